@@ -1,0 +1,6 @@
+#include "model/cancellationerror.h"
+
+const char *CancellationError::what() const noexcept
+{
+    return "Cancelled";
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "model/source.h"
+#include "model/stage.h"
+#include "model/taskhandle.h"
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QUuid>
+
+#include <optional>
+
+// One transcription request and everything learnt while processing it. Lives on the main
+// thread; every assignment of an observable field stores the value, then emits changed().
+class Job final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Job)
+
+public:
+    // The log is cut back to its last kLogKeptCharacters once it grows past kLogCapCharacters
+    // (user-perceived characters, i.e. extended grapheme clusters).
+    static constexpr qsizetype kLogCapCharacters = 300'000;
+    static constexpr qsizetype kLogKeptCharacters = 200'000;
+
+    explicit Job(const Source &source, QObject *parent = nullptr);
+    ~Job() override;
+
+    QUuid id() const;
+    const Source &source() const;
+
+    QString title() const;
+    void setTitle(const QString &title);
+
+    Stage stage() const;
+    void setStage(const Stage &stage);
+
+    std::optional<double> progress() const;
+    void setProgress(std::optional<double> progress);
+
+    const QString &transcript() const;
+    void setTranscript(const QString &transcript);
+    // Extends the transcript in place: one change, no copy of what is already there.
+    void appendTranscript(QStringView text);
+    // Counts whole replacements of the transcript, so a view that appends what is new
+    // knows when it has to start over.
+    quint64 transcriptResets() const;
+
+    const QString &log() const;
+    // Appends the line and a line feed; cuts the log when it passes the cap.
+    void appendLog(QStringView line);
+    // The log's length in grapheme clusters.
+    qsizetype logCharacters() const;
+    // Counts the cuts of the log, so a view that appends what is new knows when to start over.
+    quint64 logCuts() const;
+
+    std::optional<QString> detectedLanguage() const;
+    void setDetectedLanguage(const std::optional<QString> &language);
+
+    std::optional<QUrl> outputDir() const;
+    void setOutputDir(const std::optional<QUrl> &url);
+    std::optional<QUrl> mp3() const;
+    void setMp3(const std::optional<QUrl> &url);
+    std::optional<QUrl> txt() const;
+    void setTxt(const std::optional<QUrl> &url);
+    std::optional<QUrl> srt() const;
+    void setSrt(const std::optional<QUrl> &url);
+    std::optional<QUrl> vtt() const;
+    void setVtt(const std::optional<QUrl> &url);
+
+    // Not observable: the handle of the task that processes this job.
+    const std::optional<TaskHandle> &task() const;
+    void setTask(const std::optional<TaskHandle> &task);
+
+signals:
+    void changed();
+
+private:
+    const QUuid m_id;
+    const Source m_source;
+    QString m_title;
+    Stage m_stage;
+    std::optional<double> m_progress;
+    QString m_transcript;
+    quint64 m_transcriptResets = 0;
+    QString m_log;
+    qsizetype m_logCharacters = 0;
+    quint64 m_logCuts = 0;
+    std::optional<QString> m_detectedLanguage;
+    std::optional<QUrl> m_outputDir;
+    std::optional<QUrl> m_mp3;
+    std::optional<QUrl> m_txt;
+    std::optional<QUrl> m_srt;
+    std::optional<QUrl> m_vtt;
+    std::optional<TaskHandle> m_task;
+};

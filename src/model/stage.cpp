@@ -1,0 +1,63 @@
+#include "model/stage.h"
+
+#include <utility>
+
+Stage::Stage()
+    : Stage(Kind::Queued, {})
+{
+}
+
+Stage::Stage(Kind kind, QString message)
+    : m_kind(kind)
+    , m_message(std::move(message))
+{
+}
+
+Stage Stage::queued() { return Stage(Kind::Queued, {}); }
+Stage Stage::downloading() { return Stage(Kind::Downloading, {}); }
+Stage Stage::converting() { return Stage(Kind::Converting, {}); }
+Stage Stage::transcribing() { return Stage(Kind::Transcribing, {}); }
+Stage Stage::done() { return Stage(Kind::Done, {}); }
+Stage Stage::failed(const QString &message) { return Stage(Kind::Failed, message); }
+Stage Stage::cancelled() { return Stage(Kind::Cancelled, {}); }
+
+Stage::Kind Stage::kind() const
+{
+    return m_kind;
+}
+
+QString Stage::message() const
+{
+    return m_message;
+}
+
+QString Stage::label() const
+{
+    switch (m_kind) {
+    case Kind::Queued:
+        return QStringLiteral("Waiting\u2026");
+    case Kind::Downloading:
+        return QStringLiteral("Downloading audio\u2026");
+    case Kind::Converting:
+        return QStringLiteral("Converting to MP3\u2026");
+    case Kind::Transcribing:
+        return QStringLiteral("Transcribing\u2026");
+    case Kind::Done:
+        return QStringLiteral("Done");
+    case Kind::Failed:
+        return QStringLiteral("Failed: ") + m_message;
+    case Kind::Cancelled:
+        return QStringLiteral("Cancelled");
+    }
+    return {};
+}
+
+bool Stage::isActive() const
+{
+    return m_kind == Kind::Downloading || m_kind == Kind::Converting || m_kind == Kind::Transcribing;
+}
+
+bool Stage::isFinished() const
+{
+    return m_kind == Kind::Done || m_kind == Kind::Failed || m_kind == Kind::Cancelled;
+}

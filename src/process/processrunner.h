@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <stop_token>
+
+// Runs outside programs as child processes in their own process group and streams what they
+// print to the main thread, line by line.
+class ProcessRunner final
+{
+public:
+    using LineHandler = std::function<void(const QString &line)>;
+
+    // Seconds between the interrupt and the terminate of a cancelled child.
+    static constexpr int kTerminateDelayMs = 2000;
+
+    ProcessRunner() = delete;
+
+    // Runs `executable` with exactly `arguments` and `environment`; stdin is the null device.
+    // Every non-empty trimmed line of stdout and stderr reaches onLine on the main thread, in
+    // order, before the call completes with the exit code (or the number of the signal that
+    // ended the child). A stop request interrupts the child's group (SIGINT) and terminates it
+    // (SIGTERM) two seconds later if the child still runs. Throws LaunchError when the child
+    // cannot be started.
+    static QCoro::Task<int> run(QString executable, QStringList arguments, QProcessEnvironment environment,
+                                LineHandler onLine, std::stop_token stop = {});
+
+    // Runs the program to its end and returns its output lines joined with "\n".
+    // Ignores the exit status; throws LaunchError like run().
+    static QCoro::Task<QString> output(QString executable, QStringList arguments,
+                                       QProcessEnvironment environment, std::stop_token stop = {});
+
+    // Interrupts every child still running, then terminates the ones that outlive the delay.
+    // Called when the application quits.
+    static void stopAll();
+};

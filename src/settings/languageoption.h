@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// An entry of the language catalog: the code passed to whisper and the name in the picker.
+struct LanguageOption
+{
+    QString code;
+    QString name;
+};

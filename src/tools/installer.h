@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/taskhandle.h"
+#include "tools/tool.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class ToolLocator;
+
+// Installs missing tools with Homebrew and keeps brew's output as a log. Main thread only;
+// every change of a published member emits changed().
+class Installer final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Installer)
+
+public:
+    // Uses ToolLocator::shared() unless given a locator, which must outlive the installer.
+    explicit Installer(QObject *parent = nullptr);
+    explicit Installer(const ToolLocator *locator, QObject *parent = nullptr);
+    ~Installer() override;
+
+    bool isInstalling() const;
+    const QString &log() const;
+    bool copied() const;
+    void setCopied(bool copied);
+    // The running or last installation; requestStop() on it stops brew.
+    const std::optional<TaskHandle> &task() const;
+
+    // Runs `brew install` for the tools' formulae; onDone is called on the main thread once a
+    // started run has ended, whatever its outcome. Does nothing without brew or tools.
+    void install(const QList<Tool> &tools, std::function<void()> onDone);
+
+signals:
+    void changed();
+
+private:
+    const ToolLocator &locator() const;
+
+    const ToolLocator *m_locator = nullptr;
+    bool m_isInstalling = false;
+    QString m_log;
+    bool m_copied = false;
+    std::optional<TaskHandle> m_task;
+};
