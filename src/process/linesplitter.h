@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 
 // Cuts a stream of raw byte chunks into trimmed, non-empty text lines. CR and LF both end a
 // line; a line that is not valid UTF-8 is dropped. Safe to call from any thread.
@@ -23,6 +24,9 @@ public:
     void flush();
 
 private:
+    // Decodes, trims and hands on one line; the caller holds the lock.
+    void emitLine(QByteArrayView bytes);
+
     QByteArray m_buffer;
     std::mutex m_lock;
     const Emit m_emit;

@@ -1,0 +1,191 @@
+#include "tools/toollocator.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringDecoder>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <utility>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int kLoginShellDeadlineMs = 4000;
+constexpr int kLoginShellPollMs = 50;
+
+const QString kPathMarker = QStringLiteral("__PATH__");
+const QString kDefaultShell = QStringLiteral("/bin/zsh");
+const QString kDefaultLanguage = QStringLiteral("en_US.UTF-8");
+
+// The install folders searched after the login shell's PATH, in priority order.
+QStringList wellKnownFolders(const QString &home)
+{
+    return {
+        QStringLiteral("/opt/homebrew/bin"),
+        QStringLiteral("/opt/homebrew/sbin"),
+        QStringLiteral("/usr/local/bin"),
+        home + QStringLiteral("/.local/bin"),
+        home + QStringLiteral("/.pyenv/shims"),
+        home + QStringLiteral("/miniconda3/bin"),
+        home + QStringLiteral("/anaconda3/bin"),
+        home + QStringLiteral("/miniforge3/bin"),
+        QStringLiteral("/usr/bin"),
+        QStringLiteral("/bin"),
+        QStringLiteral("/usr/sbin"),
+        QStringLiteral("/sbin"),
+    };
+}
+
+// Per-version user installs of Python tools, newest-looking name first by plain text order
+// (so 3.9 comes before 3.12). The entries are not checked for being folders.
+QStringList pythonUserFolders(const QString &home)
+{
+    const QString pythonRoot = home + QStringLiteral("/Library/Python");
+    const QDir root(pythonRoot);
+    if (!root.exists())
+        return {};
+    QStringList names = root.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                       QDir::NoSort);
+    std::sort(names.begin(), names.end());
+    QStringList folders;
+    folders.reserve(names.size());
+    for (auto name = names.crbegin(); name != names.crend(); ++name)
+        folders.append(pythonRoot + QLatin1Char('/') + *name + QStringLiteral("/bin"));
+    return folders;
+}
+
+// Where Homebrew on Linux installs itself and the tools, as the setup sheet's command does.
+QStringList linuxbrewFolders([[maybe_unused]] const QString &home)
+{
+#ifndef Q_OS_MACOS
+    return {QStringLiteral("/home/linuxbrew/.linuxbrew/bin"), home + QStringLiteral("/.linuxbrew/bin")};
+#else
+    return {};
+#endif
+}
+
+QStringList withoutEmptiesAndRepeats(const QStringList &folders)
+{
+    QStringList kept;
+    kept.reserve(folders.size());
+    for (const QString &folder : folders) {
+        if (!folder.isEmpty() && !kept.contains(folder))
+            kept.append(folder);
+    }
+    return kept;
+}
+
+QProcessEnvironment childEnvironment(const QProcessEnvironment &appEnvironment, const QStringList &searchPath)
+{
+    QProcessEnvironment environment = appEnvironment;
+    environment.insert(QStringLiteral("PATH"), searchPath.join(QLatin1Char(':')));
+    environment.insert(QStringLiteral("PYTHONUNBUFFERED"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
+    if (!environment.contains(QStringLiteral("LANG")))
+        environment.insert(QStringLiteral("LANG"), kDefaultLanguage);
+    environment.insert(QStringLiteral("HOMEBREW_NO_ENV_HINTS"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("HOMEBREW_NO_INSTALL_CLEANUP"), QStringLiteral("1"));
+    return environment;
+}
+
+bool isExecutableFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && ::access(QFile::encodeName(path).constData(), X_OK) == 0;
+}
+
+} // namespace
+
+const ToolLocator &ToolLocator::shared()
+{
+    static const ToolLocator instance = build(QProcessEnvironment::systemEnvironment(), QDir::homePath());
+    return instance;
+}
+
+void ToolLocator::prepareShared()
+{
+    QThreadPool::globalInstance()->start([] { shared(); });
+}
+
+ToolLocator ToolLocator::build(const QProcessEnvironment &appEnvironment, const QString &home)
+{
+    QStringList folders = loginShellPath(appEnvironment);
+    folders += wellKnownFolders(home);
+    folders += pythonUserFolders(home);
+    folders += linuxbrewFolders(home);
+    QStringList searchPath = withoutEmptiesAndRepeats(folders);
+    QProcessEnvironment environment = childEnvironment(appEnvironment, searchPath);
+    return ToolLocator(std::move(searchPath), std::move(environment));
+}
+
+ToolLocator::ToolLocator(QStringList searchPath, QProcessEnvironment environment)
+    : m_searchPath(std::move(searchPath))
+    , m_environment(std::move(environment))
+{
+}
+
+std::optional<QString> ToolLocator::find(const QString &name) const
+{
+    for (const QString &folder : m_searchPath) {
+        const QString candidate = folder.endsWith(QLatin1Char('/')) ? folder + name
+                                                                     : folder + QLatin1Char('/') + name;
+        if (isExecutableFile(candidate))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+const QStringList &ToolLocator::searchPath() const
+{
+    return m_searchPath;
+}
+
+const QProcessEnvironment &ToolLocator::environment() const
+{
+    return m_environment;
+}
+
+QStringList ToolLocator::loginShellPath(const QProcessEnvironment &appEnvironment)
+{
+    const QString shell = appEnvironment.contains(QStringLiteral("SHELL"))
+        ? appEnvironment.value(QStringLiteral("SHELL"))
+        : kDefaultShell;
+
+    // The one shell command Quorvel runs; it holds no outside text.
+    const QStringList arguments{QStringLiteral("-l"), QStringLiteral("-c"),
+                                QStringLiteral("printf '__PATH__%s__PATH__' \"$PATH\"")};
+    QProcess process;
+    process.setProcessEnvironment(appEnvironment);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(shell, arguments, QIODevice::ReadOnly);
+    if (!process.waitForStarted(-1))
+        return {};
+
+    const QDeadlineTimer deadline(kLoginShellDeadlineMs);
+    while (process.state() != QProcess::NotRunning && !deadline.hasExpired())
+        process.waitForFinished(kLoginShellPollMs);
+    if (process.state() != QProcess::NotRunning) {
+        process.terminate();
+        return {};
+    }
+
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    const QString text = decoder.decode(process.readAllStandardOutput());
+    if (decoder.hasError())
+        return {};
+    const qsizetype first = text.indexOf(kPathMarker);
+    if (first < 0)
+        return {};
+    const qsizetype start = first + kPathMarker.size();
+    const qsizetype second = text.indexOf(kPathMarker, start);
+    if (second < 0)
+        return {};
+    return text.sliced(start, second - start).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+}
