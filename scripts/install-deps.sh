@@ -12,7 +12,7 @@ packages=(
     ffmpeg yt-dlp python3
     # tests: a virtual display, desktop-file checks, screenshots
     xvfb xauth x11-utils imagemagick fonts-dejavu-core
-    desktop-file-utils appstream
+    desktop-file-utils appstream locales-all
 )
 
 missing=()

@@ -2,9 +2,11 @@
 
 TaskHandle::TaskHandle() = default;
 
-void TaskHandle::requestStop()
+void TaskHandle::requestStop() const
 {
-    m_stopSource.request_stop();
+    // A copy shares the stop state, so asking through it reaches every holder.
+    std::stop_source shared = m_stopSource;
+    shared.request_stop();
 }
 
 bool TaskHandle::stopRequested() const

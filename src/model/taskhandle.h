@@ -9,7 +9,7 @@ class TaskHandle final
 public:
     TaskHandle();
 
-    void requestStop();
+    void requestStop() const;
     bool stopRequested() const;
     std::stop_token token() const;
 

@@ -1,0 +1,214 @@
+#include "model/job.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBoundaryFinder>
+
+namespace {
+
+const QUrl kTalk = QUrl::fromLocalFile(QStringLiteral("/home/ann/Movies/talk.mov"));
+
+qsizetype clusters(const QString &text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (finder.toNextBoundary() != -1)
+        ++count;
+    return count;
+}
+
+// 99 user-perceived characters in 198 UTF-16 units: a letter, a letter with a combining
+// accent, and a thumbs-up with a skin-tone modifier, over and over.
+QString mixedLine()
+{
+    QString line;
+    for (int i = 0; i < 33; ++i)
+        line += QStringLiteral("a") + QStringLiteral("e\u0301") + QStringLiteral("\U0001F44D\U0001F3FD");
+    return line;
+}
+
+} // namespace
+
+class TestJob final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initialValues();
+    void titleOfALink();
+    void idsAreUnique();
+    void changedComesAfterTheValueIsStored();
+    void taskDoesNotNotify();
+    void appendLogAddsOneLineFeed();
+    void logAtTheCapStaysWhole();
+    void logPastTheCapKeepsItsLastCharacters();
+    void logKeepsGrowingAfterACut();
+    void appendTranscriptExtends();
+};
+
+void TestJob::initialValues()
+{
+    const Job job(Source::file(kTalk));
+    QVERIFY(!job.id().isNull());
+    QCOMPARE(job.source(), Source::file(kTalk));
+    QCOMPARE(job.title(), QStringLiteral("talk.mov"));
+    QCOMPARE(job.stage(), Stage::queued());
+    QCOMPARE(job.stage().label(), QStringLiteral("Waiting\u2026"));
+    QVERIFY(!job.progress());
+    QVERIFY(job.transcript().isEmpty());
+    QVERIFY(job.log().isEmpty());
+    QCOMPARE(job.logCharacters(), 0);
+    QVERIFY(!job.detectedLanguage());
+    QVERIFY(!job.outputDir());
+    QVERIFY(!job.mp3());
+    QVERIFY(!job.txt());
+    QVERIFY(!job.srt());
+    QVERIFY(!job.vtt());
+    QVERIFY(!job.task());
+}
+
+void TestJob::titleOfALink()
+{
+    const QString link = QStringLiteral("https://www.youtube.com/watch?v=dQw4w9WgXcQ");
+    const Job job(Source::url(link));
+    QCOMPARE(job.title(), link);
+}
+
+void TestJob::idsAreUnique()
+{
+    const Job first(Source::file(kTalk));
+    const Job second(Source::file(kTalk));
+    QVERIFY(first.id() != second.id());
+}
+
+void TestJob::changedComesAfterTheValueIsStored()
+{
+    Job job(Source::file(kTalk));
+    QList<Stage> stagesSeen;
+    QList<std::optional<double>> progressSeen;
+    connect(&job, &Job::changed, this, [&] {
+        stagesSeen.append(job.stage());
+        progressSeen.append(job.progress());
+    });
+
+    job.setStage(Stage::converting());
+    job.setProgress(0.25);
+    // Assigning the same value again is still an assignment: views re-read on it.
+    job.setProgress(0.25);
+    job.setProgress(std::nullopt);
+
+    QCOMPARE(stagesSeen.size(), 4);
+    QCOMPARE(stagesSeen.first(), Stage::converting());
+    QCOMPARE(progressSeen, (QList<std::optional<double>>{std::nullopt, 0.25, 0.25, std::nullopt}));
+
+    QSignalSpy spy(&job, &Job::changed);
+    job.setTitle(QStringLiteral("Talk"));
+    job.setDetectedLanguage(QStringLiteral("English"));
+    job.setOutputDir(QUrl::fromLocalFile(QStringLiteral("/tmp/talk")));
+    job.setMp3(QUrl::fromLocalFile(QStringLiteral("/tmp/talk/talk.mp3")));
+    job.setTxt(QUrl::fromLocalFile(QStringLiteral("/tmp/talk/talk.txt")));
+    job.setSrt(QUrl::fromLocalFile(QStringLiteral("/tmp/talk/talk.srt")));
+    job.setVtt(QUrl::fromLocalFile(QStringLiteral("/tmp/talk/talk.vtt")));
+    job.setTranscript(QStringLiteral("[00:01]  Hi\n"));
+    job.appendLog(u"line");
+    QCOMPARE(spy.count(), 9);
+}
+
+void TestJob::taskDoesNotNotify()
+{
+    Job job(Source::file(kTalk));
+    QSignalSpy spy(&job, &Job::changed);
+    TaskHandle handle;
+    job.setTask(handle);
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(job.task());
+
+    // The stored handle shares its stop state with the one the task watches.
+    const std::stop_token token = handle.token();
+    job.task()->requestStop();
+    QVERIFY(token.stop_requested());
+}
+
+void TestJob::appendLogAddsOneLineFeed()
+{
+    Job job(Source::file(kTalk));
+    job.appendLog(u"x");
+    QCOMPARE(job.log(), QStringLiteral("x\n"));
+    job.appendLog(u"");
+    QCOMPARE(job.log(), QStringLiteral("x\n\n"));
+    // The line is taken as it is, blanks included.
+    job.appendLog(u"  y\t");
+    QCOMPARE(job.log(), QStringLiteral("x\n\n  y\t\n"));
+    QCOMPARE(job.logCharacters(), 8);
+}
+
+void TestJob::logAtTheCapStaysWhole()
+{
+    Job job(Source::file(kTalk));
+    const QString line = mixedLine();
+    // Each line is 99 characters plus its line feed: 3,000 of them make exactly the cap.
+    for (int i = 0; i < 3000; ++i)
+        job.appendLog(line);
+
+    QCOMPARE(job.logCharacters(), Job::kLogCapCharacters);
+    QCOMPARE(clusters(job.log()), Job::kLogCapCharacters);
+    // In UTF-16 units the log is far longer: the cap counts what a reader sees.
+    QVERIFY(job.log().size() > 2 * Job::kLogCapCharacters - 3000);
+    QCOMPARE(job.logCuts(), 0u);
+}
+
+void TestJob::logPastTheCapKeepsItsLastCharacters()
+{
+    Job job(Source::file(kTalk));
+    const QString line = mixedLine();
+    for (int i = 0; i < 3000; ++i)
+        job.appendLog(line);
+
+    QSignalSpy spy(&job, &Job::changed);
+    job.appendLog(u""); // one bare line feed: 300,001 characters
+    QCOMPARE(spy.count(), 2); // the append, then the cut
+
+    // The last 200,000 characters: the bare line feed, 1,999 whole lines, and the 99
+    // characters that end the line before them (all but its leading letter).
+    QString expected = line.mid(1) + u'\n';
+    for (int i = 0; i < 1999; ++i)
+        expected += line + u'\n';
+    expected += u'\n';
+
+    QCOMPARE(job.logCharacters(), Job::kLogKeptCharacters);
+    QCOMPARE(clusters(job.log()), Job::kLogKeptCharacters);
+    QVERIFY(job.log() == expected);
+    QCOMPARE(job.logCuts(), 1u);
+}
+
+void TestJob::logKeepsGrowingAfterACut()
+{
+    Job job(Source::file(kTalk));
+    const QString line(999, u'z');
+    for (int i = 0; i < 301; ++i)
+        job.appendLog(line);
+    QCOMPARE(job.logCuts(), 1u);
+    QCOMPARE(job.logCharacters(), Job::kLogKeptCharacters);
+
+    job.appendLog(u"after the cut");
+    QCOMPARE(job.logCharacters(), Job::kLogKeptCharacters + 14);
+    QVERIFY(job.log().endsWith(QLatin1String("z\nafter the cut\n")));
+}
+
+void TestJob::appendTranscriptExtends()
+{
+    Job job(Source::file(kTalk));
+    QSignalSpy spy(&job, &Job::changed);
+    job.appendTranscript(u"[00:01]  Hello there.\n");
+    job.appendTranscript(u"[00:04]  General Kenobi.\n");
+    QCOMPARE(job.transcript(), QStringLiteral("[00:01]  Hello there.\n[00:04]  General Kenobi.\n"));
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(job.transcriptResets(), 0u);
+
+    job.setTranscript(QString());
+    QVERIFY(job.transcript().isEmpty());
+    QCOMPARE(job.transcriptResets(), 1u);
+}
+
+QTEST_APPLESS_MAIN(TestJob)
+#include "tst_job.moc"

@@ -1,0 +1,77 @@
+#include "model/stage.h"
+
+#include <QTest>
+
+class TestStage final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void label_data();
+    void label();
+    void groups_data();
+    void groups();
+    void equality();
+};
+
+void TestStage::label_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("queued") << Stage::queued() << QStringLiteral("Waiting\u2026");
+    QTest::newRow("downloading") << Stage::downloading() << QStringLiteral("Downloading audio\u2026");
+    QTest::newRow("converting") << Stage::converting() << QStringLiteral("Converting to MP3\u2026");
+    QTest::newRow("transcribing") << Stage::transcribing() << QStringLiteral("Transcribing\u2026");
+    QTest::newRow("done") << Stage::done() << QStringLiteral("Done");
+    QTest::newRow("failed") << Stage::failed(QStringLiteral("ffmpeg is not installed"))
+                            << QStringLiteral("Failed: ffmpeg is not installed");
+    QTest::newRow("failed, empty message") << Stage::failed(QString()) << QStringLiteral("Failed: ");
+    QTest::newRow("cancelled") << Stage::cancelled() << QStringLiteral("Cancelled");
+}
+
+void TestStage::label()
+{
+    QFETCH(Stage, stage);
+    QFETCH(QString, label);
+    QCOMPARE(stage.label(), label);
+    // The ellipsis is one character, never three full stops.
+    QVERIFY(!stage.label().contains(QLatin1String("...")));
+}
+
+void TestStage::groups_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<bool>("finished");
+
+    QTest::newRow("queued") << Stage::queued() << false << false;
+    QTest::newRow("downloading") << Stage::downloading() << true << false;
+    QTest::newRow("converting") << Stage::converting() << true << false;
+    QTest::newRow("transcribing") << Stage::transcribing() << true << false;
+    QTest::newRow("done") << Stage::done() << false << true;
+    QTest::newRow("failed") << Stage::failed(QStringLiteral("x")) << false << true;
+    QTest::newRow("cancelled") << Stage::cancelled() << false << true;
+}
+
+void TestStage::groups()
+{
+    QFETCH(Stage, stage);
+    QFETCH(bool, active);
+    QFETCH(bool, finished);
+    QCOMPARE(stage.isActive(), active);
+    QCOMPARE(stage.isFinished(), finished);
+}
+
+void TestStage::equality()
+{
+    QCOMPARE(Stage(), Stage::queued());
+    QCOMPARE(Stage::failed(QStringLiteral("a")), Stage::failed(QStringLiteral("a")));
+    QVERIFY(Stage::failed(QStringLiteral("a")) != Stage::failed(QStringLiteral("b")));
+    QVERIFY(Stage::failed(QString()) != Stage::cancelled());
+    QVERIFY(Stage::failed(QString()) != Stage::done());
+    QVERIFY(Stage::done() != Stage::cancelled());
+}
+
+QTEST_APPLESS_MAIN(TestStage)
+#include "tst_stage.moc"
