@@ -5,6 +5,7 @@
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QUuid>
@@ -15,6 +16,7 @@
 
 class CompletionSound;
 class Job;
+class TaskHandle;
 class ToolLocator;
 
 // The one application model: the job list, the selection, the tool check and the queue that
@@ -74,6 +76,9 @@ signals:
 private:
     void enqueue(const std::shared_ptr<Job> &job);
     void runQueue();
+    // The body of a job's task; holds the model weakly, so it touches nothing once it is gone.
+    static QCoro::Task<> runJob(QPointer<AppModel> model, std::shared_ptr<Job> job, TaskHandle task);
+    void jobTaskEnded();
 
     const ToolLocator *m_locator = nullptr;
     std::shared_ptr<CompletionSound> m_sound;

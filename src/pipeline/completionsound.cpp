@@ -1,0 +1,3 @@
+#include "pipeline/completionsound.h"
+
+CompletionSound::~CompletionSound() = default;

@@ -1,0 +1,79 @@
+#include "pipeline/filesystem.h"
+
+#include "pipeline/filesystemerror.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr mode_t kFolderMode = 0777; // narrowed by the umask, as for any folder the user makes
+
+std::filesystem::path nativePath(const QString &path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+QString reason(const std::error_code &error)
+{
+    return QString::fromLocal8Bit(error.message());
+}
+
+} // namespace
+
+bool FileSystem::exists(const QString &path)
+{
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(nativePath(path), error));
+}
+
+void FileSystem::createFolders(const QString &path)
+{
+    std::error_code error;
+    const std::filesystem::path native = nativePath(path);
+    std::filesystem::create_directories(native, error);
+    if (!error && !std::filesystem::is_directory(native, error) && !error)
+        error = std::make_error_code(std::errc::not_a_directory);
+    if (error)
+        throw FileSystemError(path, reason(error));
+}
+
+bool FileSystem::createNewFolder(const QString &path)
+{
+    if (::mkdir(QFile::encodeName(path).constData(), kFolderMode) == 0)
+        return true;
+    const int number = errno;
+    if (number == EEXIST)
+        return false;
+    throw FileSystemError(path, reason(std::error_code(number, std::generic_category())));
+}
+
+QString FileSystem::expandTilde(const QString &path)
+{
+    if (path == u"~")
+        return QDir::homePath();
+    if (path.startsWith(u"~/"))
+        return QDir::homePath() + path.mid(1);
+    return path;
+}
+
+QString FileSystem::baseName(const QString &fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    return dot > 0 ? fileName.left(dot) : fileName;
+}
+
+std::optional<qint64> FileSystem::modificationStamp(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    constexpr qint64 kNanosecondsPerSecond = 1'000'000'000;
+    return qint64(info.st_mtim.tv_sec) * kNanosecondsPerSecond + info.st_mtim.tv_nsec;
+}

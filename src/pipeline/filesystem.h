@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The few file-system questions the pipeline asks, on plain paths.
+class FileSystem final
+{
+public:
+    FileSystem() = delete;
+
+    // Whether anything, even a dangling symbolic link, stands at the path.
+    static bool exists(const QString &path);
+    // Creates the folder and any missing parents; an existing folder is fine.
+    // Throws FileSystemError.
+    static void createFolders(const QString &path);
+    // Creates the folder if nothing stands at the path; false when something already does.
+    // Throws FileSystemError for any other failure.
+    static bool createNewFolder(const QString &path);
+    // A leading "~" or "~/" stands for the home folder; other paths are returned unchanged.
+    static QString expandTilde(const QString &path);
+    // A file name without its last extension: "talk.final.mov" gives "talk.final",
+    // "memo" and ".hidden" stay as they are.
+    static QString baseName(const QString &fileName);
+    // When the file at the path was last written, in nanoseconds; nothing when there is no file.
+    static std::optional<qint64> modificationStamp(const QString &path);
+};

@@ -1,0 +1,78 @@
+#include "pipeline/jobprocessor.h"
+
+#include "model/cancellationerror.h"
+#include "model/job.h"
+#include "pipeline/completionsound.h"
+#include "pipeline/conversionstage.h"
+#include "pipeline/downloadstage.h"
+#include "pipeline/filesystem.h"
+#include "pipeline/transcriptionstage.h"
+#include "settings/settings.h"
+
+#include <QFileInfo>
+
+#include <exception>
+#include <optional>
+
+namespace {
+
+const QString kFallbackModel = QStringLiteral("turbo");
+const QString kFallbackLanguage = QStringLiteral("auto");
+constexpr bool kFallbackTranslate = false;
+
+QString key(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+} // namespace
+
+QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator *locator,
+                                    std::shared_ptr<CompletionSound> sound, std::stop_token stop)
+{
+    std::optional<QString> failure;
+    try {
+        // A path typed by hand may still start with "~"; the folder is meant to be in the home
+        // folder, not a folder named "~".
+        const QString rootPath = FileSystem::expandTilde(
+            Settings::text(key(Settings::outputDirectoryKey), Settings::defaultOutputDirectory()));
+        FileSystem::createFolders(rootPath);
+        const QUrl root = QUrl::fromLocalFile(rootPath);
+
+        const QUrl mp3 = job->source().isFile()
+            ? co_await ConversionStage::convert(job->source().fileUrl(), root, job, locator, stop)
+            : co_await DownloadStage::download(job->source().link(), root, job, locator, stop);
+        job->setMp3(mp3);
+        job->setOutputDir(QUrl::fromLocalFile(QFileInfo(mp3.toLocalFile()).absolutePath()));
+
+        if (stop.stop_requested())
+            throw CancellationError();
+
+        const QString model = Settings::text(key(Settings::whisperModelKey), kFallbackModel);
+        const QString language = Settings::text(key(Settings::languageKey), kFallbackLanguage);
+        const bool translate = Settings::boolean(key(Settings::translateToEnglishKey), kFallbackTranslate);
+
+        co_await TranscriptionStage::transcribe(mp3, job, model, language, translate, locator, stop);
+
+        job->setProgress(1.0);
+        job->setStage(Stage::done());
+        if (sound)
+            sound->play();
+        co_return;
+    } catch (const CancellationError &) {
+        // Handled below: no log line for a cancellation the pipeline raised itself.
+    } catch (const std::exception &error) {
+        failure = QString::fromUtf8(error.what());
+    } catch (...) {
+        failure = QStringLiteral("Unknown error");
+    }
+
+    if (!failure) {
+        job->setStage(Stage::cancelled());
+        job->setProgress(std::nullopt);
+        co_return;
+    }
+    job->setStage(stop.stop_requested() ? Stage::cancelled() : Stage::failed(*failure));
+    job->setProgress(std::nullopt);
+    job->appendLog(QStringLiteral("ERROR: ") + *failure);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QCoroTask>
+
+#include <memory>
+#include <stop_token>
+
+class CompletionSound;
+class Job;
+class ToolLocator;
+
+// Takes one job through its stages to done, failed or cancelled: creates the output folder,
+// downloads or converts, transcribes. The one place that catches the stages' errors.
+class JobProcessor final
+{
+public:
+    JobProcessor() = delete;
+
+    // Never throws. `locator` must outlive the call; `sound` may be null (nothing plays).
+    static QCoro::Task<> process(std::shared_ptr<Job> job, const ToolLocator *locator,
+                                 std::shared_ptr<CompletionSound> sound, std::stop_token stop);
+};
