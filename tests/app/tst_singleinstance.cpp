@@ -1,0 +1,214 @@
+#include "app/singleinstance.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr int kWaitMs = 10000;
+constexpr mode_t kPrivateMask = S_IRWXG | S_IRWXO;
+
+} // namespace
+
+// Every test uses a socket of its own in a temporary folder.
+class tst_SingleInstance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void messagesRoundTrip();
+    void malformedMessagesAreRejected_data();
+    void malformedMessagesAreRejected();
+
+    void secondLaunchHandsItsPathsToTheFirst();
+    void socketIsPrivateToTheUser();
+    void garbageConnectionIsIgnored();
+    void staleSocketIsTakenOver();
+    void silentInstanceIsReported();
+
+private:
+    QString serverName() const;
+
+    QTemporaryDir m_dir;
+};
+
+void tst_SingleInstance::init()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+QString tst_SingleInstance::serverName() const
+{
+    return m_dir.filePath(QString::fromLatin1(QTest::currentTestFunction()).left(40));
+}
+
+void tst_SingleInstance::messagesRoundTrip()
+{
+    const QStringList paths = {QStringLiteral("/home/u/Videos/a talk.mp4"), QStringLiteral("/tmp/ünï \"q\"\n.wav"),
+                               QStringLiteral("/x")};
+    QCOMPARE(SingleInstance::decode(SingleInstance::encode(paths)), paths);
+    QCOMPARE(SingleInstance::decode(SingleInstance::encode({})), QStringList());
+}
+
+void tst_SingleInstance::malformedMessagesAreRejected_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    const QByteArray good = SingleInstance::encode({QStringLiteral("/a.mp4")});
+    const QByteArray magic = good.left(good.indexOf('\n') + 1);
+
+    QTest::newRow("wrong magic") << QByteArray("quorvel-open/2\n[\"/a.mp4\"]\n");
+    QTest::newRow("no magic") << QByteArray("[\"/a.mp4\"]\n");
+    QTest::newRow("unterminated") << good.chopped(1);
+    QTest::newRow("trailing data") << good + "x";
+    QTest::newRow("third line") << good + "[]\n";
+    QTest::newRow("invalid utf-8") << magic + "[\"/a\xff\xfe.mp4\"]\n";
+    QTest::newRow("relative path") << magic + "[\"Videos/a.mp4\"]\n";
+    QTest::newRow("empty path") << magic + "[\"\"]\n";
+    QTest::newRow("nul in path") << magic + "[\"/a\\u0000b\"]\n";
+    QTest::newRow("not strings") << magic + "[\"/a\", 3]\n";
+    QTest::newRow("object") << magic + "{\"open\": [\"/a\"]}\n";
+    QTest::newRow("not json") << magic + "/a.mp4\n";
+    QTest::newRow("oversized") << magic + "[\"/" + QByteArray(2 * 1024 * 1024, 'a') + "\"]\n";
+}
+
+void tst_SingleInstance::malformedMessagesAreRejected()
+{
+    QFETCH(QByteArray, message);
+    QVERIFY(!SingleInstance::decode(message).has_value());
+}
+
+void tst_SingleInstance::secondLaunchHandsItsPathsToTheFirst()
+{
+    SingleInstance first(serverName());
+    QCOMPARE(first.start({}), SingleInstance::Role::Primary);
+    QVERIFY(first.isListening());
+    QSignalSpy received(&first, &SingleInstance::filesReceived);
+
+    // A real second process: it must give up its files and end, reporting success.
+    const QStringList paths = {QStringLiteral("/media/one.mp4"), QStringLiteral("/media/two ö.mkv")};
+    QProcess second;
+    second.setProgram(QCoreApplication::applicationFilePath());
+    second.setArguments(QStringList{QStringLiteral("--hand-over"), serverName()} + paths);
+    second.start();
+    QVERIFY(second.waitForStarted(kWaitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, kWaitMs);
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(received.first().first().toStringList(), paths);
+}
+
+void tst_SingleInstance::socketIsPrivateToTheUser()
+{
+    SingleInstance first(serverName());
+    QCOMPARE(first.start({}), SingleInstance::Role::Primary);
+    struct stat info = {};
+    QCOMPARE(::lstat(QFile::encodeName(serverName()).constData(), &info), 0);
+    QVERIFY(S_ISSOCK(info.st_mode));
+    QCOMPARE(info.st_uid, ::getuid());
+    QCOMPARE(info.st_mode & kPrivateMask, mode_t(0));
+}
+
+void tst_SingleInstance::garbageConnectionIsIgnored()
+{
+    SingleInstance first(serverName());
+    QCOMPARE(first.start({}), SingleInstance::Role::Primary);
+    QSignalSpy received(&first, &SingleInstance::filesReceived);
+
+    QLocalSocket garbage;
+    garbage.connectToServer(serverName());
+    QVERIFY(garbage.waitForConnected(kWaitMs));
+    garbage.write("GET / HTTP/1.0\r\n\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(garbage.state(), QLocalSocket::UnconnectedState, kWaitMs);
+    QVERIFY(garbage.readAll().isEmpty());
+    QCOMPARE(received.size(), 0);
+
+    // The instance still serves a proper launch afterwards.
+    QSignalSpy secondReceived(&first, &SingleInstance::filesReceived);
+    QProcess launch;
+    launch.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--hand-over"), serverName(), QStringLiteral("/ok.mp3")});
+    QTRY_COMPARE_WITH_TIMEOUT(launch.state(), QProcess::NotRunning, kWaitMs);
+    QCOMPARE(launch.exitCode(), 0);
+    QCOMPARE(secondReceived.size(), 1);
+    QCOMPARE(secondReceived.first().first().toStringList(), QStringList{QStringLiteral("/ok.mp3")});
+}
+
+void tst_SingleInstance::staleSocketIsTakenOver()
+{
+    // What a crashed instance leaves: a bound socket file that nobody listens on.
+    const QByteArray path = QFile::encodeName(serverName());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    QVERIFY(size_t(path.size()) < sizeof(address.sun_path));
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+    ::close(fd);
+    QVERIFY(QFileInfo::exists(serverName()));
+
+    SingleInstance instance(serverName());
+    QCOMPARE(instance.start({QStringLiteral("/a.mp4")}), SingleInstance::Role::Primary);
+    QVERIFY(instance.isListening());
+    QSignalSpy received(&instance, &SingleInstance::filesReceived);
+
+    QProcess launch;
+    launch.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--hand-over"), serverName(), QStringLiteral("/b.mp4")});
+    QTRY_COMPARE_WITH_TIMEOUT(launch.state(), QProcess::NotRunning, kWaitMs);
+    QCOMPARE(launch.exitCode(), 0);
+    QCOMPARE(received.size(), 1);
+}
+
+void tst_SingleInstance::silentInstanceIsReported()
+{
+    // Something listens but never answers: the launch must not claim the files were taken.
+    QLocalServer silent;
+    silent.setSocketOptions(QLocalServer::UserAccessOption);
+    QVERIFY(silent.listen(serverName()));
+
+    QProcess launch;
+    launch.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--hand-over"), serverName(), QStringLiteral("/b.mp4")});
+    QTRY_COMPARE_WITH_TIMEOUT(launch.state(), QProcess::NotRunning, kWaitMs);
+    QCOMPARE(launch.exitCode(), 2);
+}
+
+// With --hand-over NAME PATH…, the test binary plays a second launch of the application.
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() >= 3 && arguments.at(1) == QLatin1String("--hand-over")) {
+        SingleInstance launch(arguments.at(2));
+        switch (launch.start(arguments.mid(3))) {
+        case SingleInstance::Role::HandedOver:
+            return 0;
+        case SingleInstance::Role::Primary:
+            return 1;
+        case SingleInstance::Role::Unanswered:
+            return 2;
+        }
+    }
+    tst_SingleInstance test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_singleinstance.moc"
