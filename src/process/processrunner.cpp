@@ -1,0 +1,221 @@
+#include "process/processrunner.h"
+
+#include "process/launcherror.h"
+#include "process/linesplitter.h"
+
+#include <QDeadlineTimer>
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QProcess>
+#include <QTimer>
+
+#include <coroutine>
+#include <mutex>
+#include <utility>
+
+#include <signal.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace {
+
+// One child and its process group, as seen by the stop callback (any thread) and the
+// main-thread code that runs the child.
+struct ChildGroup
+{
+    std::mutex lock;
+    pid_t id = 0; // the child's pid, which is also its group's id; 0 until launched
+    bool running = false;
+    bool stopRequested = false;
+    QProcess *process = nullptr;
+};
+
+// The children now running, for stopAll(). Main thread only.
+QList<ChildGroup *> &runningGroups()
+{
+    static QList<ChildGroup *> groups;
+    return groups;
+}
+
+void signalGroup(pid_t group, int signalNumber)
+{
+    if (group > 0)
+        ::kill(-group, signalNumber);
+}
+
+// Interrupts the group now and terminates it after the delay if the child still runs then.
+// Safe from any thread: the timer is started on the main thread, where `context` lives.
+void interrupt(ChildGroup &group, pid_t id, QObject &context)
+{
+    signalGroup(id, SIGINT);
+    QMetaObject::invokeMethod(&context, [&group, &context] {
+        QTimer::singleShot(ProcessRunner::kTerminateDelayMs, &context, [&group] {
+            const std::lock_guard guard(group.lock);
+            if (group.running)
+                signalGroup(group.id, SIGTERM);
+        });
+    });
+}
+
+// A one-shot wake-up for the running coroutine. Opened from a signal handler, it resumes the
+// coroutine from the event loop rather than from inside the emitting object.
+class Gate final
+{
+public:
+    Q_DISABLE_COPY_MOVE(Gate)
+
+    explicit Gate(QObject &context)
+        : m_context(context)
+    {
+    }
+
+    void open()
+    {
+        if (m_open)
+            return;
+        m_open = true;
+        if (const std::coroutine_handle<> waiter = std::exchange(m_waiter, {}))
+            QMetaObject::invokeMethod(&m_context, [waiter] { waiter.resume(); }, Qt::QueuedConnection);
+    }
+
+    // The awaiter refers to the gate, so whatever copies the awaiter still reaches it.
+    struct Awaiter
+    {
+        Gate *gate;
+        bool await_ready() const noexcept { return gate->m_open; }
+        void await_suspend(std::coroutine_handle<> waiter) noexcept { gate->m_waiter = waiter; }
+        void await_resume() const noexcept {}
+    };
+
+    Awaiter wait() { return Awaiter{this}; }
+
+private:
+    QObject &m_context;
+    std::coroutine_handle<> m_waiter;
+    bool m_open = false;
+};
+
+int terminationStatus(const QProcess &process)
+{
+    // For a child ended by a signal, QProcess reports the signal number as the exit code.
+    return process.exitCode();
+}
+
+} // namespace
+
+QCoro::Task<int> ProcessRunner::run(QString executable, QStringList arguments, QProcessEnvironment environment,
+                                    LineHandler onLine, std::stop_token stop)
+{
+    ChildGroup group;
+    const auto deliver = [&onLine](const QString &line) { onLine(line); };
+    LineSplitter standardOutput(deliver);
+    LineSplitter standardError(deliver);
+
+    QProcess process;
+    process.setProgram(executable);
+    process.setArguments(arguments);
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
+    // Its own process group, so that a stop reaches the tool's own children too.
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+
+    QObject context;
+    Gate launched(context);
+    Gate ended(context);
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, &process,
+                     [&] { standardOutput.feed(process.readAllStandardOutput()); });
+    QObject::connect(&process, &QProcess::readyReadStandardError, &process,
+                     [&] { standardError.feed(process.readAllStandardError()); });
+    QObject::connect(&process, &QProcess::started, &context, [&] { launched.open(); });
+    QObject::connect(&process, &QProcess::errorOccurred, &context, [&](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            launched.open();
+    });
+    QObject::connect(&process, &QProcess::finished, &context, [&] {
+        {
+            const std::lock_guard guard(group.lock);
+            group.running = false;
+        }
+        ended.open();
+    });
+
+    // Registered before the launch: a stop that comes first is acted on right after it.
+    const std::stop_callback onStop(stop, [&group, &context] {
+        pid_t id = 0;
+        {
+            const std::lock_guard guard(group.lock);
+            group.stopRequested = true;
+            if (group.running)
+                id = group.id;
+        }
+        if (id > 0)
+            interrupt(group, id, context);
+    });
+
+    process.start(QIODevice::ReadOnly);
+    co_await launched.wait();
+    if (process.state() == QProcess::NotRunning && process.error() == QProcess::FailedToStart)
+        throw LaunchError(process.errorString());
+
+    bool interruptNow = false;
+    {
+        const std::lock_guard guard(group.lock);
+        group.id = static_cast<pid_t>(process.processId());
+        group.process = &process;
+        // The child may already have ended (finished is queued behind started).
+        group.running = process.state() != QProcess::NotRunning;
+        interruptNow = group.stopRequested && group.running;
+    }
+    if (interruptNow)
+        interrupt(group, group.id, context);
+    runningGroups().append(&group);
+
+    co_await ended.wait();
+    runningGroups().removeOne(&group);
+
+    standardOutput.feed(process.readAllStandardOutput());
+    standardError.feed(process.readAllStandardError());
+    standardOutput.flush();
+    standardError.flush();
+
+    bool stopped = false;
+    {
+        const std::lock_guard guard(group.lock);
+        stopped = group.stopRequested;
+    }
+    // What a stopped child leaves behind (say, background jobs that ignore SIGINT) goes too.
+    if (stopped)
+        signalGroup(group.id, SIGTERM);
+    co_return terminationStatus(process);
+}
+
+QCoro::Task<QString> ProcessRunner::output(QString executable, QStringList arguments,
+                                           QProcessEnvironment environment, std::stop_token stop)
+{
+    QStringList lines;
+    const LineHandler collect = [&lines](const QString &line) { lines.append(line); };
+    co_await run(std::move(executable), std::move(arguments), std::move(environment), collect, std::move(stop));
+    co_return lines.join(QLatin1Char('\n'));
+}
+
+void ProcessRunner::stopAll()
+{
+    const QList<ChildGroup *> groups = runningGroups();
+    for (ChildGroup *group : groups) {
+        const std::lock_guard guard(group->lock);
+        group->stopRequested = true;
+        signalGroup(group->id, SIGINT);
+    }
+    const QDeadlineTimer deadline(kTerminateDelayMs);
+    for (ChildGroup *group : groups) {
+        if (group->process->state() != QProcess::NotRunning)
+            group->process->waitForFinished(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0)));
+    }
+    // Terminate every group, ended or not, so that no grandchild outlives the application.
+    for (ChildGroup *group : groups) {
+        const std::lock_guard guard(group->lock);
+        signalGroup(group->id, SIGTERM);
+    }
+}
