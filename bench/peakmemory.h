@@ -1,0 +1,4 @@
+#pragma once
+
+// The process's peak resident memory so far, in megabytes (VmHWM), or -1 where unknown.
+double peakResidentMegabytes();
