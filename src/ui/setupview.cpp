@@ -1,0 +1,537 @@
+#include "ui/setupview.h"
+
+#include "model/appmodel.h"
+#include "tools/installer.h"
+#include "tools/toollocator.h"
+#include "ui/symbolicon.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+const QString kScriptName = QStringLiteral("install-quorvel-tools.command");
+const QString kHomebrewInstallScript = QStringLiteral("https://raw.githubusercontent.com/Homebrew/install/HEAD/install.sh");
+const QString kBrew = QStringLiteral("brew");
+
+constexpr int kMargin = 24;
+constexpr int kSectionSpacing = 16;
+constexpr int kSheetWidth = 640;
+constexpr int kHeaderSpacing = 12;
+constexpr int kTitleSpacing = 2;
+constexpr int kHeaderIconPoints = 30;
+constexpr int kRowSpacing = 8;
+constexpr int kBoxPadding = 12;
+constexpr int kBoxRadius = 8;
+constexpr int kTextBoxRadius = 6;
+constexpr int kTextBoxPadding = 8;
+constexpr int kLogHeight = 160;
+constexpr int kRowIconPixels = 16;
+constexpr int kProgressWidth = 48;
+constexpr int kPointsPerInch = 72;
+
+constexpr qreal kTitleScale = 1.5;
+constexpr qreal kCaptionScale = 0.85;
+constexpr qreal kCalloutScale = 0.95;
+// Text styles as shares of the text colour's strength.
+constexpr qreal kSecondaryOpacity = 0.65;
+constexpr qreal kTertiaryOpacity = 0.45;
+// The tools box: a faint fill of the text colour, at half strength.
+constexpr qreal kQuaternaryFillOpacity = 0.10 * 0.5;
+
+const QColor kGreen(0x2e, 0xa0, 0x43);
+const QColor kOrange(0xe6, 0x7e, 0x00);
+const QColor kRed(0xd9, 0x2d, 0x20);
+
+constexpr mode_t kPrivateFolderMode = S_IRWXU;
+constexpr mode_t kGroupAndOthers = S_IRWXG | S_IRWXO;
+const QFileDevice::Permissions kScriptPermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+    | QFileDevice::ExeOwner | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser
+    | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+
+// Keeps the terminal open after the script, so its last lines can be read. The script and its
+// interpreter arrive as arguments; nothing of theirs is part of this text.
+const QString kHoldOpenWrapper
+    = QStringLiteral("\"$@\"; echo; printf 'Press Return to close. '; read _");
+
+QFont scaledFont(const QFont &base, qreal scale)
+{
+    QFont font = base;
+    font.setPointSizeF(base.pointSizeF() * scale);
+    return font;
+}
+
+QFont monospaced(qreal scale)
+{
+    return scaledFont(QFontDatabase::systemFont(QFontDatabase::FixedFont), scale);
+}
+
+void setTextOpacity(QWidget *widget, qreal opacity)
+{
+    QPalette palette = widget->palette();
+    QColor text = palette.color(QPalette::WindowText);
+    text.setAlphaF(opacity);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+}
+
+QString rgba(QColor color, qreal opacity)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(opacity);
+}
+
+QPushButton *button(const QString &text, const QString &name)
+{
+    auto *pushButton = new QPushButton(text);
+    pushButton->setObjectName(name);
+    // Only the buttons named for Return take it, not whichever has focus.
+    pushButton->setAutoDefault(false);
+    return pushButton;
+}
+
+// A folder only this user can enter and nobody can swap for a link.
+bool isPrivateFolder(const QString &path)
+{
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & kGroupAndOthers) == 0;
+}
+
+QString findProgram(const QString &name, const QStringList &searchPath)
+{
+    return searchPath.isEmpty() ? QStandardPaths::findExecutable(name)
+                                : QStandardPaths::findExecutable(name, searchPath);
+}
+
+// How each terminal is told to run a program with arguments.
+QStringList runArguments(const QString &terminal, const QStringList &invocation)
+{
+    const QString name = QFileInfo(terminal).fileName();
+    if (name == QLatin1String("gnome-terminal"))
+        return QStringList{QStringLiteral("--")} + invocation;
+    if (name == QLatin1String("xfce4-terminal"))
+        return QStringList{QStringLiteral("-x")} + invocation;
+    if (name == QLatin1String("kitty"))
+        return invocation;
+    // x-terminal-emulator, konsole, alacritty, xterm and the convention for $TERMINAL.
+    return QStringList{QStringLiteral("-e")} + invocation;
+}
+
+} // namespace
+
+SetupView::SetupView(AppModel *model, QWidget *parent)
+    : QDialog(parent)
+    , m_model(model)
+    , m_installer(new Installer(&model->locator(), this))
+{
+    setWindowTitle(QStringLiteral("Quorvel"));
+    setWindowModality(Qt::WindowModal);
+    setFixedWidth(kSheetWidth);
+    buildLayout();
+    connect(m_model, &AppModel::changed, this, &SetupView::refresh);
+    connect(m_installer, &Installer::changed, this, &SetupView::refresh);
+    refresh();
+}
+
+SetupView::~SetupView() = default;
+
+Installer &SetupView::installer() const
+{
+    return *m_installer;
+}
+
+void SetupView::buildLayout()
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    column->setSpacing(kSectionSpacing);
+
+    auto *header = new QHBoxLayout;
+    header->setSpacing(kHeaderSpacing);
+    m_headerIcon = new QLabel;
+    m_headerIcon->setObjectName(QStringLiteral("headerIcon"));
+    header->addWidget(m_headerIcon, 0, Qt::AlignVCenter);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(kTitleSpacing);
+    m_title = new QLabel;
+    m_title->setObjectName(QStringLiteral("title"));
+    QFont titleFont = scaledFont(font(), kTitleScale);
+    titleFont.setBold(true);
+    m_title->setFont(titleFont);
+    auto *subtitle = new QLabel(QStringLiteral("Quorvel uses these free command-line tools."));
+    subtitle->setObjectName(QStringLiteral("subtitle"));
+    setTextOpacity(subtitle, kSecondaryOpacity);
+    titles->addWidget(m_title);
+    titles->addWidget(subtitle);
+    header->addLayout(titles, 1);
+    column->addLayout(header);
+
+    auto *toolsBox = new QFrame;
+    toolsBox->setObjectName(QStringLiteral("toolsBox"));
+    toolsBox->setStyleSheet(QStringLiteral("QFrame#toolsBox { background: %1; border-radius: %2px; }")
+                                .arg(rgba(palette().color(QPalette::WindowText), kQuaternaryFillOpacity))
+                                .arg(kBoxRadius));
+    auto *rows = new QVBoxLayout(toolsBox);
+    rows->setContentsMargins(kBoxPadding, kBoxPadding, kBoxPadding, kBoxPadding);
+    rows->setSpacing(kRowSpacing);
+    for (const Tool &tool : Tool::allCases()) {
+        auto *row = new QHBoxLayout;
+        auto *icon = new QLabel;
+        icon->setObjectName(tool.rawValue() + QStringLiteral("Icon"));
+        auto *name = new QLabel(tool.rawValue());
+        name->setObjectName(tool.rawValue() + QStringLiteral("Name"));
+        QFont nameFont = monospaced(1.0);
+        nameFont.setBold(true);
+        name->setFont(nameFont);
+        auto *summary = new QLabel(QStringLiteral("— ") + tool.summary());
+        summary->setObjectName(tool.rawValue() + QStringLiteral("Summary"));
+        setTextOpacity(summary, kSecondaryOpacity);
+        auto *path = new QLabel;
+        path->setObjectName(tool.rawValue() + QStringLiteral("Path"));
+        path->setFont(monospaced(kCaptionScale));
+        setTextOpacity(path, kTertiaryOpacity);
+        row->addWidget(icon, 0, Qt::AlignVCenter);
+        row->addWidget(name, 0, Qt::AlignVCenter);
+        row->addWidget(summary, 0, Qt::AlignVCenter);
+        row->addStretch(1);
+        row->addWidget(path, 0, Qt::AlignVCenter);
+        rows->addLayout(row);
+        m_rows.append(ToolRow{tool, icon, path});
+    }
+    column->addWidget(toolsBox);
+
+    const QString textBoxStyle = QStringLiteral("background: palette(base); border-radius: %1px; padding: %2px;")
+                                     .arg(kTextBoxRadius)
+                                     .arg(kTextBoxPadding);
+
+    m_log = new QPlainTextEdit;
+    m_log->setObjectName(QStringLiteral("log"));
+    m_log->setReadOnly(true);
+    m_log->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_log->setFont(monospaced(kCaptionScale));
+    m_log->setFixedHeight(kLogHeight);
+    m_log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_log->setFrameShape(QFrame::NoFrame);
+    m_log->setStyleSheet(QStringLiteral("QPlainTextEdit#log { %1 }").arg(textBoxStyle));
+    column->addWidget(m_log);
+
+    m_instructions = new QLabel;
+    m_instructions->setObjectName(QStringLiteral("instructions"));
+    m_instructions->setFont(scaledFont(font(), kCalloutScale));
+    m_instructions->setWordWrap(true);
+    column->addWidget(m_instructions);
+
+    auto *commandRow = new QHBoxLayout;
+    m_command = new QLabel;
+    m_command->setObjectName(QStringLiteral("command"));
+    m_command->setTextFormat(Qt::PlainText);
+    m_command->setFont(monospaced(kCalloutScale));
+    m_command->setWordWrap(true);
+    m_command->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_command->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    m_command->setStyleSheet(QStringLiteral("QLabel#command { %1 }").arg(textBoxStyle));
+    m_copy = button(QStringLiteral("Copy"), QStringLiteral("copy"));
+    commandRow->addWidget(m_command, 1, Qt::AlignTop);
+    commandRow->addWidget(m_copy, 0, Qt::AlignTop);
+    column->addLayout(commandRow);
+
+    m_pipxHint = new QLabel(QStringLiteral("Alternatively, Whisper can be installed with pip: "
+                                           "<code>pipx install openai-whisper</code>. First use downloads "
+                                           "the selected model (75 MB – 3 GB)."));
+    m_pipxHint->setObjectName(QStringLiteral("pipxHint"));
+    m_pipxHint->setTextFormat(Qt::RichText);
+    m_pipxHint->setWordWrap(true);
+    m_pipxHint->setFont(scaledFont(font(), kCaptionScale));
+    setTextOpacity(m_pipxHint, kSecondaryOpacity);
+    column->addWidget(m_pipxHint);
+
+    auto *buttons = new QHBoxLayout;
+    m_checkAgain = button(QStringLiteral("Check Again"), QStringLiteral("checkAgain"));
+    m_openInTerminal = button(QStringLiteral("Open in Terminal"), QStringLiteral("openInTerminal"));
+    m_progress = new QProgressBar;
+    m_progress->setObjectName(QStringLiteral("progress"));
+    m_progress->setRange(0, 0);
+    m_progress->setTextVisible(false);
+    m_progress->setFixedWidth(kProgressWidth);
+    m_stop = button(QStringLiteral("Stop"), QStringLiteral("stop"));
+    m_install = button(QStringLiteral("Install for Me"), QStringLiteral("install"));
+    m_close = button(QStringLiteral("Later"), QStringLiteral("close"));
+    buttons->addWidget(m_checkAgain);
+    buttons->addStretch(1);
+    buttons->addWidget(m_openInTerminal);
+    buttons->addWidget(m_progress);
+    buttons->addWidget(m_stop);
+    buttons->addWidget(m_install);
+    buttons->addWidget(m_close);
+    column->addLayout(buttons);
+
+    connect(m_copy, &QPushButton::clicked, this, &SetupView::copyCommand);
+    connect(m_checkAgain, &QPushButton::clicked, m_model, &AppModel::toolsInstalled);
+    connect(m_openInTerminal, &QPushButton::clicked, this, [this] { openInTerminal(currentCommand()); });
+    connect(m_install, &QPushButton::clicked, this, &SetupView::installForMe);
+    connect(m_stop, &QPushButton::clicked, this, &SetupView::stopInstalling);
+    connect(m_close, &QPushButton::clicked, this, [this] {
+        if (m_model->missingTools().isEmpty())
+            accept();
+        else
+            reject();
+    });
+}
+
+void SetupView::refresh()
+{
+    const QList<Tool> &missing = m_model->missingTools();
+    const bool anyMissing = !missing.isEmpty();
+    const bool installing = m_installer->isInstalling();
+    const bool withBrew = anyMissing && brewPresent();
+
+    const int headerPixels = kHeaderIconPoints * logicalDpiY() / kPointsPerInch;
+    m_headerIcon->setPixmap(
+        SymbolIcon::glyph(anyMissing ? QStringLiteral("wrench.and.screwdriver.fill") : QStringLiteral("checkmark.seal.fill"),
+                          anyMissing ? kOrange : kGreen)
+            .pixmap(headerPixels, headerPixels));
+    m_title->setText(anyMissing ? QStringLiteral("Some tools need to be installed") : QStringLiteral("All set!"));
+
+    const ToolLocator &locator = m_model->locator();
+    for (const ToolRow &row : std::as_const(m_rows)) {
+        const bool present = !missing.contains(row.tool);
+        row.icon->setPixmap(SymbolIcon::glyph(present ? QStringLiteral("checkmark.circle.fill")
+                                                      : QStringLiteral("xmark.circle.fill"),
+                                              present ? kGreen : kRed)
+                                .pixmap(kRowIconPixels, kRowIconPixels));
+        // Looked up afresh: a tool installed a moment ago shows its path before the next check.
+        row.path->setText(locator.find(row.tool.rawValue()).value_or(QString()));
+    }
+
+    const bool showLogBox = anyMissing && (installing || !m_installer->log().isEmpty());
+    m_log->setVisible(showLogBox);
+    if (showLogBox)
+        showLog(m_installer->log());
+
+    m_instructions->setVisible(anyMissing);
+    m_instructions->setText(
+        withBrew ? QStringLiteral("Install automatically with Homebrew, or run this in Terminal:")
+                 : QStringLiteral("Homebrew isn't installed. Run this in Terminal to install Homebrew and the tools:"));
+    m_command->setVisible(anyMissing);
+    m_command->setText(currentCommand());
+    m_copy->setVisible(anyMissing);
+    m_copy->setText(m_installer->copied() ? QStringLiteral("Copied") : QStringLiteral("Copy"));
+    m_pipxHint->setVisible(anyMissing && missing.contains(Tool::whisper()));
+
+    m_checkAgain->setEnabled(!installing);
+    m_openInTerminal->setVisible(anyMissing);
+    m_openInTerminal->setEnabled(!installing);
+    m_progress->setVisible(withBrew && installing);
+    m_stop->setVisible(withBrew && installing);
+    m_install->setVisible(withBrew && !installing);
+    m_install->setDefault(withBrew && !installing);
+    m_close->setText(anyMissing ? QStringLiteral("Later") : QStringLiteral("Done"));
+    m_close->setEnabled(!installing);
+    m_close->setDefault(!anyMissing);
+
+    // The sheet takes the height of what it shows; only resize when that changes.
+    const QString layoutKey = QStringLiteral("%1%2%3%4").arg(anyMissing).arg(showLogBox).arg(withBrew).arg(
+        m_pipxHint->isVisibleTo(this));
+    if (layoutKey != m_layoutKey) {
+        m_layoutKey = layoutKey;
+        adjustSize();
+    }
+}
+
+void SetupView::showLog(const QString &log)
+{
+    if (log != m_shownLog) {
+        if (!m_shownLog.isEmpty() && log.startsWith(m_shownLog)) {
+            QTextCursor end = m_log->textCursor();
+            end.movePosition(QTextCursor::End);
+            end.insertText(log.sliced(m_shownLog.size()));
+        } else {
+            m_log->setPlainText(log);
+        }
+        m_shownLog = log;
+    }
+    // Keep the newest line at the bottom edge.
+    m_log->verticalScrollBar()->setValue(m_log->verticalScrollBar()->maximum());
+}
+
+bool SetupView::brewPresent() const
+{
+    return m_model->locator().find(kBrew).has_value();
+}
+
+QString SetupView::currentCommand() const
+{
+    return installCommand(m_model->missingTools(), brewPresent());
+}
+
+void SetupView::copyCommand()
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(currentCommand());
+    m_installer->setCopied(true);
+}
+
+void SetupView::installForMe()
+{
+    m_installer->install(m_model->missingTools(), [model = QPointer<AppModel>(m_model)] {
+        if (model)
+            model->toolsInstalled();
+    });
+}
+
+void SetupView::stopInstalling()
+{
+    if (const std::optional<TaskHandle> &task = m_installer->task())
+        task->requestStop();
+}
+
+void SetupView::reject()
+{
+    // The sheet owns the installer: it stays until brew has been stopped or has finished.
+    if (m_installer->isInstalling())
+        return;
+    QDialog::reject();
+}
+
+QString SetupView::brewCommand(const QList<Tool> &missing)
+{
+    QStringList formulae;
+    formulae.reserve(missing.size());
+    for (const Tool &tool : missing)
+        formulae.append(tool.formula());
+    return QStringLiteral("brew install ") + formulae.join(QLatin1Char(' '));
+}
+
+QString SetupView::installCommand(const QList<Tool> &missing, bool brewPresent)
+{
+    if (brewPresent)
+        return brewCommand(missing);
+    return QStringLiteral("/bin/bash -c \"$(curl -fsSL ") + kHomebrewInstallScript + QStringLiteral(")\" && ")
+        + brewCommand(missing);
+}
+
+QString SetupView::shellQuoted(const QString &text)
+{
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+QString SetupView::scriptText(const QString &command)
+{
+    // printf, not echo: echo in zsh and dash would turn backslashes in the text into escapes.
+    const QStringList lines = {
+        QStringLiteral("#!/bin/zsh -l"),
+        QStringLiteral("echo \"Installing tools for Quorvel…\""),
+        QStringLiteral("printf '%s\\n' ") + shellQuoted(QStringLiteral("$ ") + command),
+        command,
+        QStringLiteral("echo"),
+        QStringLiteral("echo \"Finished. Return to Quorvel and click 'Check Again'.\""),
+    };
+    return lines.join(QLatin1Char('\n'));
+}
+
+std::optional<QString> SetupView::scriptFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && isPrivateFolder(runtime))
+        return runtime;
+
+    const QString own = QDir(QDir::tempPath()).filePath(QStringLiteral("quorvel-setup-%1").arg(::getuid()));
+    if (::mkdir(QFile::encodeName(own).constData(), kPrivateFolderMode) != 0 && errno != EEXIST)
+        return std::nullopt;
+    // An existing folder of that name counts only if it is ours and private: in a shared
+    // temporary folder anybody could have made it first.
+    if (!isPrivateFolder(own))
+        return std::nullopt;
+    return own;
+}
+
+std::optional<QString> SetupView::writeScript(const QString &command)
+{
+    const std::optional<QString> folder = scriptFolder();
+    if (!folder)
+        return std::nullopt;
+    const QString path = QDir(*folder).filePath(kScriptName);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return std::nullopt;
+    const QByteArray text = scriptText(command).toUtf8();
+    if (file.write(text) != text.size() || !file.commit())
+        return std::nullopt;
+    if (!QFile::setPermissions(path, kScriptPermissions))
+        return std::nullopt;
+    return path;
+}
+
+QStringList SetupView::scriptInvocation(const QString &scriptPath, const QString &zsh)
+{
+    QStringList invocation = {QStringLiteral("/bin/sh"), QStringLiteral("-c"), kHoldOpenWrapper, QStringLiteral("sh")};
+    if (QFileInfo(zsh).isExecutable()) {
+        // The script's own first line names zsh as a login shell.
+        invocation.append(scriptPath);
+    } else {
+        const QString shell = qEnvironmentVariable("SHELL");
+        const bool usable = !shell.isEmpty() && QFileInfo(shell).isExecutable();
+        invocation.append({usable ? shell : QStringLiteral("/bin/sh"), QStringLiteral("-l"), scriptPath});
+    }
+    return invocation;
+}
+
+std::optional<SetupView::TerminalCommand> SetupView::terminalCommand(const QStringList &invocation,
+                                                                     const QStringList &searchPath)
+{
+    QStringList candidates;
+    const QString chosen = qEnvironmentVariable("TERMINAL");
+    if (!chosen.isEmpty())
+        candidates.append(chosen);
+    candidates.append({QStringLiteral("x-terminal-emulator"), QStringLiteral("gnome-terminal"),
+                       QStringLiteral("konsole"), QStringLiteral("xfce4-terminal"), QStringLiteral("kitty"),
+                       QStringLiteral("alacritty"), QStringLiteral("xterm")});
+    for (const QString &candidate : std::as_const(candidates)) {
+        const QString program = findProgram(candidate, searchPath);
+        if (!program.isEmpty())
+            return TerminalCommand{program, runArguments(program, invocation)};
+    }
+    return std::nullopt;
+}
+
+bool SetupView::openInTerminal(const QString &command)
+{
+    const std::optional<QString> script = writeScript(command);
+    const std::optional<TerminalCommand> terminal
+        = script ? terminalCommand(scriptInvocation(*script)) : std::nullopt;
+    if (!terminal || !QProcess::startDetached(terminal->program, terminal->arguments, QDir::homePath())) {
+        QApplication::beep();
+        return false;
+    }
+    return true;
+}
