@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kLoginShellDeadlineMs = 4000;
 constexpr int kLoginShellPollMs = 50;
+// How long a terminated login shell may take to go before it is killed.
+constexpr int kLoginShellTerminateGraceMs = 200;
 
 const QString kPathMarker = QStringLiteral("__PATH__");
 const QString kDefaultShell = QStringLiteral("/bin/zsh");
@@ -172,6 +174,10 @@ QStringList ToolLocator::loginShellPath(const QProcessEnvironment &appEnvironmen
         process.waitForFinished(kLoginShellPollMs);
     if (process.state() != QProcess::NotRunning) {
         process.terminate();
+        if (!process.waitForFinished(kLoginShellTerminateGraceMs)) {
+            process.kill();
+            process.waitForFinished(-1);
+        }
         return {};
     }
 

@@ -1,0 +1,223 @@
+#include "tools/toollocator.h"
+
+#include "testpaths.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <signal.h>
+
+namespace {
+
+// Fixed folders after the login shell's PATH, for a home folder of `home`.
+QStringList wellKnown(const QString &home)
+{
+    return {"/opt/homebrew/bin", "/opt/homebrew/sbin", "/usr/local/bin", home + "/.local/bin",
+            home + "/.pyenv/shims", home + "/miniconda3/bin", home + "/anaconda3/bin",
+            home + "/miniforge3/bin", "/usr/bin", "/bin", "/usr/sbin", "/sbin"};
+}
+
+QStringList linuxbrew(const QString &home)
+{
+#ifndef Q_OS_MACOS
+    return {"/home/linuxbrew/.linuxbrew/bin", home + "/.linuxbrew/bin"};
+#else
+    Q_UNUSED(home);
+    return {};
+#endif
+}
+
+QProcessEnvironment shellEnvironment(const QString &loginPath, const QString &mode = {})
+{
+    QProcessEnvironment environment;
+    environment.insert("SHELL", TestPaths::standIn("shell-login"));
+    environment.insert("PATH", "/usr/bin:/bin");
+    environment.insert("QUORVEL_LOGIN_PATH", loginPath);
+    if (!mode.isEmpty())
+        environment.insert("QUORVEL_SHELL_MODE", mode);
+    return environment;
+}
+
+bool writeFile(const QString &path, bool executable)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write("#!/bin/sh\n");
+    file.close();
+    const QFile::Permissions readWrite = QFile::ReadOwner | QFile::WriteOwner;
+    return file.setPermissions(executable ? readWrite | QFile::ExeOwner : readWrite);
+}
+
+} // namespace
+
+class TstToolLocator final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void asksTheLoginShell();
+    void usesTheLoginShellPath_data();
+    void usesTheLoginShellPath();
+    void givesUpOnAHangingShell();
+    void addsPythonUserFolders();
+    void buildsTheChildEnvironment_data();
+    void buildsTheChildEnvironment();
+    void findsExecutablesInOrder();
+
+private:
+    std::optional<QTemporaryDir> m_home;
+};
+
+void TstToolLocator::init()
+{
+    m_home.emplace();
+    QVERIFY(m_home->isValid());
+}
+
+void TstToolLocator::asksTheLoginShell()
+{
+    const QString argumentsFile = m_home->filePath("shell-arguments");
+    QProcessEnvironment environment = shellEnvironment("/login/bin");
+    environment.insert("QUORVEL_SHELL_ARGS", argumentsFile);
+    ToolLocator::build(environment, m_home->path());
+
+    QFile file(argumentsFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()),
+             QStringLiteral("-l\n-c\nprintf '__PATH__%s__PATH__' \"$PATH\"\n"));
+}
+
+void TstToolLocator::usesTheLoginShellPath_data()
+{
+    QTest::addColumn<QProcessEnvironment>("environment");
+    QTest::addColumn<QStringList>("fromShell");
+    QTest::addColumn<QStringList>("wellKnownKept");
+
+    const QStringList all = wellKnown("HOME");
+    QStringList withoutHomebrew = all;
+    withoutHomebrew.removeOne("/opt/homebrew/bin");
+
+    QTest::newRow("startup text before the markers ignored")
+        << shellEnvironment("/login/a:/login/b") << QStringList{"/login/a", "/login/b"} << all;
+    QTest::newRow("empty pieces dropped")
+        << shellEnvironment(":/login/a::/login/b:") << QStringList{"/login/a", "/login/b"} << all;
+    QTest::newRow("homebrew keeps the shell's place")
+        << shellEnvironment("/login/a:/opt/homebrew/bin:/login/a")
+        << QStringList{"/login/a", "/opt/homebrew/bin"} << withoutHomebrew;
+    QTest::newRow("no markers") << shellEnvironment("/login/a", "nomarkers") << QStringList{} << all;
+    QTest::newRow("not UTF-8") << shellEnvironment("/login/a", "invalid") << QStringList{} << all;
+    QProcessEnvironment missingShell = shellEnvironment("/login/a");
+    missingShell.insert("SHELL", "/nonexistent/shell");
+    QTest::newRow("shell cannot start") << missingShell << QStringList{} << all;
+}
+
+void TstToolLocator::usesTheLoginShellPath()
+{
+    QFETCH(QProcessEnvironment, environment);
+    QFETCH(QStringList, fromShell);
+    QFETCH(QStringList, wellKnownKept);
+
+    const QString home = m_home->path();
+    wellKnownKept.replaceInStrings(QStringLiteral("HOME"), home);
+    const ToolLocator locator = ToolLocator::build(environment, home);
+    QCOMPARE(locator.searchPath(), fromShell + wellKnownKept + linuxbrew(home));
+}
+
+void TstToolLocator::givesUpOnAHangingShell()
+{
+    const QString pidFile = m_home->filePath("shell.pid");
+    QProcessEnvironment environment = shellEnvironment("/login/a", "hang");
+    environment.insert("QUORVEL_SHELL_PID", pidFile);
+
+    QElapsedTimer clock;
+    clock.start();
+    const ToolLocator locator = ToolLocator::build(environment, m_home->path());
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+
+    QCOMPARE(locator.searchPath().value(0), QStringLiteral("/opt/homebrew/bin"));
+    QFile file(pidFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const pid_t shell = file.readAll().trimmed().toInt();
+    QVERIFY(shell > 0);
+    QCOMPARE(::kill(shell, 0), -1);
+}
+
+void TstToolLocator::addsPythonUserFolders()
+{
+    const QString home = m_home->path();
+    QDir root(home);
+    for (const char *version : {"3.11", "3.9", "3.12"})
+        QVERIFY(root.mkpath(QStringLiteral("Library/Python/") + version));
+    QProcessEnvironment environment = shellEnvironment({});
+    environment.insert("SHELL", "/nonexistent/shell");
+
+    const ToolLocator locator = ToolLocator::build(environment, home);
+    const QString python = home + "/Library/Python/";
+    const QStringList pythonFolders{python + "3.9/bin", python + "3.12/bin", python + "3.11/bin"};
+    QCOMPARE(locator.searchPath(), wellKnown(home) + pythonFolders + linuxbrew(home));
+}
+
+void TstToolLocator::buildsTheChildEnvironment_data()
+{
+    QTest::addColumn<std::optional<QString>>("appLanguage");
+    QTest::addColumn<QString>("childLanguage");
+
+    QTest::newRow("German locale kept") << std::optional<QString>("de_DE.UTF-8") << "de_DE.UTF-8";
+    QTest::newRow("empty value kept") << std::optional<QString>("") << "";
+    QTest::newRow("missing defaulted") << std::optional<QString>() << "en_US.UTF-8";
+}
+
+void TstToolLocator::buildsTheChildEnvironment()
+{
+    QFETCH(std::optional<QString>, appLanguage);
+    QFETCH(QString, childLanguage);
+
+    QProcessEnvironment app = shellEnvironment("/login/a");
+    app.insert("PATH", "/somewhere/else");
+    app.insert("QUORVEL_PASSED_THROUGH", "yes");
+    if (appLanguage)
+        app.insert("LANG", *appLanguage);
+
+    const ToolLocator locator = ToolLocator::build(app, m_home->path());
+    const QProcessEnvironment child = locator.environment();
+    QVERIFY(child.contains("LANG"));
+    QCOMPARE(child.value("LANG"), childLanguage);
+    QCOMPARE(child.value("PATH"), locator.searchPath().join(':'));
+    QCOMPARE(child.value("PYTHONUNBUFFERED"), QStringLiteral("1"));
+    QCOMPARE(child.value("PYTHONIOENCODING"), QStringLiteral("utf-8"));
+    QCOMPARE(child.value("HOMEBREW_NO_ENV_HINTS"), QStringLiteral("1"));
+    QCOMPARE(child.value("HOMEBREW_NO_INSTALL_CLEANUP"), QStringLiteral("1"));
+    QCOMPARE(child.value("QUORVEL_PASSED_THROUGH"), QStringLiteral("yes"));
+}
+
+void TstToolLocator::findsExecutablesInOrder()
+{
+    QDir root(m_home->path());
+    for (const char *folder : {"first", "second", "third", "fourth"})
+        QVERIFY(root.mkdir(folder));
+    const QString first = root.filePath("first");
+    const QString second = root.filePath("second");
+    const QString third = root.filePath("third");
+    const QString fourth = root.filePath("fourth");
+    QVERIFY(writeFile(first + "/tool", false)); // right name, not executable
+    QVERIFY(root.mkdir("second/tool"));         // right name, a folder
+    QVERIFY(writeFile(third + "/tool", true));
+    QVERIFY(writeFile(fourth + "/tool", true));
+
+    const ToolLocator locator({first, second + "/", third + "/", fourth}, QProcessEnvironment());
+    QCOMPARE(locator.find("tool"), third + "/tool");
+    QCOMPARE(locator.find("absent"), std::nullopt);
+
+    // Asked anew each time: a tool installed now is found by the next call.
+    QVERIFY(writeFile(second + "/late", true));
+    QCOMPARE(locator.find("late"), second + "/late");
+}
+
+QTEST_GUILESS_MAIN(TstToolLocator)
+#include "tst_toollocator.moc"
