@@ -3,11 +3,16 @@
 #include "model/taskhandle.h"
 #include "tools/tool.h"
 
+#include <QCoroTask>
 #include <QObject>
+#include <QPointer>
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
+#include <stop_token>
 
 class ToolLocator;
 
@@ -40,6 +45,11 @@ signals:
 
 private:
     const ToolLocator &locator() const;
+    // Runs brew and writes its lines and ending into the log, as long as the installer lives.
+    static QCoro::Task<> runBrew(QPointer<Installer> installer, QString brew, QStringList arguments,
+                                 QProcessEnvironment environment, std::stop_token stop,
+                                 std::function<void()> onDone);
+    void appendLog(const QString &text);
 
     const ToolLocator *m_locator = nullptr;
     bool m_isInstalling = false;

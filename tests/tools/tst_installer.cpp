@@ -1,0 +1,200 @@
+#include "tools/installer.h"
+#include "tools/toollocator.h"
+
+#include "testpaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr int kInstallTimeoutMs = 20000;
+
+// What the onDone callback saw, and how often it ran.
+struct Completion
+{
+    int calls = 0;
+    bool installingWhenDone = true;
+};
+
+} // namespace
+
+class TstInstaller final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void doesNothingWithoutBrewOrTools_data();
+    void doesNothingWithoutBrewOrTools();
+    void runsBrewAndLogsItsEnd_data();
+    void runsBrewAndLogsItsEnd();
+    void reportsALaunchFailure();
+    void stopsBrew();
+    void freshLogForEachInstall();
+
+private:
+    // A locator that finds the stand-in brew and hands it `extra` in its environment.
+    ToolLocator standInLocator(const QMap<QString, QString> &extra = {}) const;
+    std::function<void()> recordInto(Completion &completion, const Installer &installer) const;
+    QString brewArguments() const;
+
+    std::optional<QTemporaryDir> m_dir;
+};
+
+void TstInstaller::init()
+{
+    m_dir.emplace();
+    QVERIFY(m_dir->isValid());
+}
+
+ToolLocator TstInstaller::standInLocator(const QMap<QString, QString> &extra) const
+{
+    QProcessEnvironment environment;
+    environment.insert("PATH", "/usr/bin:/bin");
+    environment.insert("QUORVEL_BREW_ARGS", m_dir->filePath("brew-arguments"));
+    for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+        environment.insert(it.key(), it.value());
+    const QStringList searchPath{m_dir->path(), QFileInfo(TestPaths::standIn("brew")).absolutePath()};
+    return ToolLocator(searchPath, environment);
+}
+
+std::function<void()> TstInstaller::recordInto(Completion &completion, const Installer &installer) const
+{
+    return [&completion, &installer] {
+        ++completion.calls;
+        completion.installingWhenDone = installer.isInstalling();
+    };
+}
+
+QString TstInstaller::brewArguments() const
+{
+    QFile file(m_dir->filePath("brew-arguments"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+void TstInstaller::doesNothingWithoutBrewOrTools_data()
+{
+    QTest::addColumn<bool>("brewFound");
+    QTest::addColumn<QList<Tool>>("tools");
+
+    QTest::newRow("no brew") << false << QList<Tool>{Tool::whisper()};
+    QTest::newRow("no tools") << true << QList<Tool>{};
+}
+
+void TstInstaller::doesNothingWithoutBrewOrTools()
+{
+    QFETCH(bool, brewFound);
+    QFETCH(QList<Tool>, tools);
+
+    const ToolLocator locator = brewFound ? standInLocator() : ToolLocator({m_dir->path()}, {});
+    Installer installer(&locator);
+    QSignalSpy changes(&installer, &Installer::changed);
+    Completion completion;
+    installer.install(tools, recordInto(completion, installer));
+    QTest::qWait(100);
+
+    QVERIFY(!installer.isInstalling());
+    QVERIFY(installer.log().isEmpty());
+    QVERIFY(!installer.task());
+    QCOMPARE(changes.size(), 0);
+    QCOMPARE(completion.calls, 0);
+    QVERIFY(brewArguments().isEmpty());
+}
+
+void TstInstaller::runsBrewAndLogsItsEnd_data()
+{
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<QString>("ending");
+
+    QTest::newRow("success") << 0 << QStringLiteral(u"\n✅ Installation finished.\n");
+    QTest::newRow("failure") << 1 << QStringLiteral(u"\n❌ brew exited with code 1.\n");
+}
+
+void TstInstaller::runsBrewAndLogsItsEnd()
+{
+    QFETCH(int, exitStatus);
+    QFETCH(QString, ending);
+
+    const ToolLocator locator = standInLocator({{"QUORVEL_BREW_EXIT", QString::number(exitStatus)}});
+    Installer installer(&locator);
+    Completion completion;
+    installer.install({Tool::whisper(), Tool::ytdlp()}, recordInto(completion, installer));
+    QVERIFY(installer.isInstalling());
+    QVERIFY(installer.task());
+    QCOMPARE(installer.log(), QStringLiteral("$ brew install openai-whisper yt-dlp\n"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(completion.calls, 1, kInstallTimeoutMs);
+    QVERIFY(!completion.installingWhenDone);
+    QVERIFY(!installer.isInstalling());
+    QCOMPARE(brewArguments(), TestPaths::standIn("brew") + "\ninstall\nopenai-whisper\nyt-dlp\n");
+
+    const QString log = installer.log();
+    QVERIFY2(log.startsWith("$ brew install openai-whisper yt-dlp\n"), qPrintable(log));
+    QVERIFY2(log.contains("==> Fetching openai-whisper\n"), qPrintable(log));
+    QVERIFY2(log.contains("Warning: openai-whisper is a stand-in\n"), qPrintable(log));
+    QVERIFY2(log.endsWith(ending), qPrintable(log));
+    QTest::qWait(50);
+    QCOMPARE(completion.calls, 1);
+}
+
+void TstInstaller::reportsALaunchFailure()
+{
+    // Executable, but its interpreter does not exist, so the launch itself fails.
+    QFile brew(m_dir->filePath("brew"));
+    QVERIFY(brew.open(QIODevice::WriteOnly));
+    brew.write("#!/nonexistent/interpreter\n");
+    brew.close();
+    QVERIFY(brew.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    const ToolLocator locator = standInLocator();
+    Installer installer(&locator);
+    Completion completion;
+    installer.install({Tool::ffmpeg()}, recordInto(completion, installer));
+    QTRY_COMPARE_WITH_TIMEOUT(completion.calls, 1, kInstallTimeoutMs);
+    QCOMPARE(installer.log(), QStringLiteral(u"$ brew install ffmpeg\n\n❌ execve: No such file or directory\n"));
+    QVERIFY(!installer.isInstalling());
+}
+
+void TstInstaller::stopsBrew()
+{
+    const ToolLocator locator = standInLocator({{"QUORVEL_BREW_SLOW", "1"}});
+    Installer installer(&locator);
+    Completion completion;
+    installer.install({Tool::ffmpeg()}, recordInto(completion, installer));
+    QTRY_VERIFY_WITH_TIMEOUT(installer.log().contains("==> Pouring"), kInstallTimeoutMs);
+
+    installer.task()->requestStop();
+    QTRY_COMPARE_WITH_TIMEOUT(completion.calls, 1, kInstallTimeoutMs);
+    QVERIFY(!completion.installingWhenDone);
+    QVERIFY2(installer.log().endsWith(QStringLiteral(u"\n❌ brew exited with code 2.\n")), qPrintable(installer.log()));
+}
+
+void TstInstaller::freshLogForEachInstall()
+{
+    const ToolLocator failing = standInLocator({{"QUORVEL_BREW_EXIT", "1"}});
+    Installer installer(&failing);
+    Completion first;
+    installer.install({Tool::whisper()}, recordInto(first, installer));
+    QTRY_COMPARE_WITH_TIMEOUT(first.calls, 1, kInstallTimeoutMs);
+    const std::optional<TaskHandle> firstTask = installer.task();
+
+    Completion second;
+    installer.install({Tool::ffmpeg(), Tool::ytdlp()}, recordInto(second, installer));
+    QCOMPARE(installer.log(), QStringLiteral("$ brew install ffmpeg yt-dlp\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(second.calls, 1, kInstallTimeoutMs);
+    QVERIFY(!installer.log().contains("openai-whisper"));
+    QCOMPARE(first.calls, 1);
+    // A new handle: stopping the old one must not reach the new run.
+    QVERIFY(firstTask && installer.task());
+    QVERIFY(firstTask->token() != installer.task()->token());
+}
+
+QTEST_GUILESS_MAIN(TstInstaller)
+#include "tst_installer.moc"
