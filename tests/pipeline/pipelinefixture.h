@@ -1,0 +1,119 @@
+#pragma once
+
+#include "tools/toollocator.h"
+
+#include <QCoroTask>
+#include <QEventLoop>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <exception>
+#include <memory>
+#include <optional>
+
+// Shared by the pipeline and model tests: a private home and settings store, a folder of
+// tools to search, media files made by ffmpeg, a local web server, and a way to run a
+// coroutine to its end from a plain test function.
+namespace PipelineFixture {
+
+// Generous: the suite runs in parallel on small machines.
+constexpr int kLongWaitMs = 60'000;
+
+// Points HOME and the settings store at `folder`, so no test sees the user's own.
+void isolateHomeAndSettings(const QString &folder, const QString &applicationName);
+
+// Makes `folder` hold links to the real ffmpeg, ffprobe and (unless left out) yt-dlp, and the
+// stand-in whisper.
+bool makeToolFolder(const QString &folder, bool withYtdlp = true, bool withWhisper = true);
+
+// A locator that searches only `toolFolder`; the children see the test's environment with
+// `extra` on top, and a PATH that starts with the tool folder.
+ToolLocator locatorFor(const QString &toolFolder, const QProcessEnvironment &extra = {});
+
+// Runs ffmpeg to make a test input from lavfi sources, in the format the name asks for (.wav,
+// .mp3, …); true when the file is there.
+bool makeAudio(const QString &path, double seconds);
+bool makeVideo(const QString &path, double seconds, bool withAudio);
+
+// The length of a media file by ffprobe, or a negative number.
+double probeDuration(const QString &path);
+
+// Processes still running whose command line mentions `text` (a test's own temp folder).
+QStringList processesMentioning(const QString &text);
+
+// A python3 http.server on 127.0.0.1 and a free port, serving `folder`.
+class WebServer final
+{
+public:
+    explicit WebServer(const QString &folder);
+    ~WebServer();
+    WebServer(const WebServer &) = delete;
+    WebServer &operator=(const WebServer &) = delete;
+
+    bool isRunning() const;
+    QString url(const QString &fileName) const;
+
+private:
+    QProcess m_process;
+    int m_port = 0;
+};
+
+// The end of a coroutine: its value, or what it threw.
+template<typename T>
+struct Outcome
+{
+    bool finished = false;
+    std::optional<T> value;
+    std::exception_ptr error;
+};
+
+struct Nothing
+{
+};
+
+// The error's UTF-8 description, "" without one.
+QString describe(const std::exception_ptr &error);
+bool isCancellation(const std::exception_ptr &error);
+
+namespace Detail {
+
+template<typename T>
+QCoro::Task<> capture(QCoro::Task<T> task, Outcome<T> *outcome, QEventLoop *loop)
+{
+    try {
+        outcome->value = co_await std::move(task);
+    } catch (...) {
+        outcome->error = std::current_exception();
+    }
+    outcome->finished = true;
+    loop->quit();
+}
+
+QCoro::Task<> captureVoid(QCoro::Task<> task, Outcome<Nothing> *outcome, QEventLoop *loop);
+
+// A coroutine that outlived its wait would write into a dead stack frame.
+[[noreturn]] void abandon();
+
+} // namespace Detail
+
+// Runs the task to its end in a local event loop.
+template<typename T>
+Outcome<T> runToEnd(QCoro::Task<T> task, int timeoutMs = kLongWaitMs)
+{
+    Outcome<T> outcome;
+    QEventLoop loop;
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    Detail::capture(std::move(task), &outcome, &loop);
+    if (!outcome.finished)
+        loop.exec();
+    if (!outcome.finished)
+        Detail::abandon();
+    return outcome;
+}
+
+Outcome<Nothing> runToEnd(QCoro::Task<> task, int timeoutMs = kLongWaitMs);
+
+} // namespace PipelineFixture

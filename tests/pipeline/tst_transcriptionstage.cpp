@@ -1,0 +1,280 @@
+#include "model/job.h"
+#include "pipeline/transcriptionstage.h"
+#include "pipelinefixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace PipelineFixture;
+
+namespace {
+
+constexpr double kAudioSeconds = 6.0;
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QStringList lines(const QString &text)
+{
+    return text.split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class TestTranscriptionStage final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void buildsTheTranscriptAndRecordsTheFiles();
+    void passesTheSettingsOn_data();
+    void passesTheSettingsOn();
+    void segmentsFromOneHourOnAndBeyondTheEnd();
+    void failures_data();
+    void failures();
+    void anEarlierRunsTranscriptDoesNotCount();
+    void anEarlierRunsTranscriptIsReplacedByANewOne();
+    void withoutSubtitlesOnlyTheTextIsRecorded();
+    void missingWhisperLeavesTheJobUntouched();
+
+private:
+    struct Run
+    {
+        std::shared_ptr<Job> job;
+        std::exception_ptr error;
+        QStringList arguments;
+    };
+    Run transcribe(const QProcessEnvironment &knobs, const QString &language = QStringLiteral("auto"),
+                   bool translate = false, const QString &model = QStringLiteral("turbo"));
+
+    QTemporaryDir m_home;
+    std::unique_ptr<QTemporaryDir> m_work;
+    QString m_tools;
+    QString m_folder;
+    QString m_mp3;
+};
+
+void TestTranscriptionStage::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    isolateHomeAndSettings(m_home.path(), QStringLiteral("tst_transcriptionstage"));
+}
+
+void TestTranscriptionStage::init()
+{
+    m_work = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_work->isValid());
+    m_tools = m_work->filePath(QStringLiteral("tools"));
+    QVERIFY(makeToolFolder(m_tools));
+    m_folder = m_work->filePath(QStringLiteral("out/talk"));
+    QVERIFY(QDir().mkpath(m_folder));
+    m_mp3 = QDir(m_folder).filePath(QStringLiteral("talk.mp3"));
+    QVERIFY(makeAudio(m_mp3, kAudioSeconds));
+}
+
+TestTranscriptionStage::Run TestTranscriptionStage::transcribe(const QProcessEnvironment &knobs, const QString &language,
+                                                               bool translate, const QString &model)
+{
+    QProcessEnvironment environment = knobs;
+    const QString argumentsFile = m_work->filePath(QStringLiteral("whisper-arguments.json"));
+    QFile::remove(argumentsFile);
+    environment.insert(QStringLiteral("WHISPER_STANDIN_ARGS_FILE"), argumentsFile);
+    const ToolLocator locator = locatorFor(m_tools, environment);
+
+    Run run;
+    run.job = std::make_shared<Job>(Source::file(QUrl::fromLocalFile(m_work->filePath(QStringLiteral("talk.wav")))));
+    const auto outcome = runToEnd(TranscriptionStage::transcribe(QUrl::fromLocalFile(m_mp3), run.job, model, language,
+                                                                 translate, &locator, {}));
+    run.error = outcome.error;
+    for (const QJsonValue &value : QJsonDocument::fromJson(readAll(argumentsFile)).array())
+        run.arguments << value.toString();
+    return run;
+}
+
+void TestTranscriptionStage::buildsTheTranscriptAndRecordsTheFiles()
+{
+    QProcessEnvironment knobs;
+    knobs.insert(QStringLiteral("WHISPER_STANDIN_SEGMENTS"), QStringLiteral("3"));
+    knobs.insert(QStringLiteral("WHISPER_STANDIN_SEGMENT_SECONDS"), QStringLiteral("2"));
+    const Run run = transcribe(knobs);
+    QVERIFY2(!run.error, qPrintable(describe(run.error)));
+
+    const Job &job = *run.job;
+    QCOMPARE(job.stage(), Stage::transcribing());
+    QCOMPARE(job.transcript(), QStringLiteral("[00:00]  Hello there.\n"
+                                              "[00:02]  This is a stand-in transcript.\n"
+                                              "[00:04]  Nothing here was really heard.\n"));
+    QCOMPARE(job.detectedLanguage(), std::optional<QString>(QStringLiteral("English")));
+    QCOMPARE(job.txt(), std::optional<QUrl>(QUrl::fromLocalFile(QDir(m_folder).filePath(QStringLiteral("talk.txt")))));
+    QCOMPARE(job.srt(), std::optional<QUrl>(QUrl::fromLocalFile(QDir(m_folder).filePath(QStringLiteral("talk.srt")))));
+    QCOMPARE(job.vtt(), std::optional<QUrl>(QUrl::fromLocalFile(QDir(m_folder).filePath(QStringLiteral("talk.vtt")))));
+
+    const QStringList log = lines(job.log());
+    QCOMPARE(log.first(), QStringLiteral("$ whisper talk.mp3 --model turbo"));
+    QVERIFY(log.contains(QStringLiteral("Detected language: English")));
+    QCOMPARE(log.last(), QStringLiteral("Saved talk.txt, talk.srt, talk.vtt in ") + m_folder);
+    // Segment lines go to the transcript, not the log.
+    QVERIFY(std::none_of(log.cbegin(), log.cend(), [](const QString &line) { return line.contains(u"-->"); }));
+}
+
+void TestTranscriptionStage::passesTheSettingsOn_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("translate");
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<QString>("logLine");
+    QTest::newRow("auto") << QStringLiteral("auto") << false << QStringList()
+                          << QStringLiteral("$ whisper talk.mp3 --model small");
+    QTest::newRow("auto, translate") << QStringLiteral("auto") << true
+                                     << QStringList{QStringLiteral("--task"), QStringLiteral("translate")}
+                                     << QStringLiteral("$ whisper talk.mp3 --model small");
+    QTest::newRow("de") << QStringLiteral("de") << false
+                        << QStringList{QStringLiteral("--language"), QStringLiteral("de")}
+                        << QStringLiteral("$ whisper talk.mp3 --model small --language de");
+    QTest::newRow("de, translate") << QStringLiteral("de") << true
+                                   << QStringList{QStringLiteral("--language"), QStringLiteral("de"),
+                                                  QStringLiteral("--task"), QStringLiteral("translate")}
+                                   << QStringLiteral("$ whisper talk.mp3 --model small --language de");
+}
+
+void TestTranscriptionStage::passesTheSettingsOn()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, translate);
+    QFETCH(QStringList, extra);
+    QFETCH(QString, logLine);
+    const Run run = transcribe({}, language, translate, QStringLiteral("small"));
+    QVERIFY2(!run.error, qPrintable(describe(run.error)));
+
+    const QStringList expected = QStringList{m_mp3, QStringLiteral("--model"), QStringLiteral("small"),
+                                             QStringLiteral("--output_dir"), m_folder,
+                                             QStringLiteral("--output_format"), QStringLiteral("all"),
+                                             QStringLiteral("--verbose"), QStringLiteral("True"),
+                                             QStringLiteral("--fp16"), QStringLiteral("False")}
+        + extra;
+    QCOMPARE(run.arguments, expected);
+    QCOMPARE(lines(run.job->log()).first(), logLine);
+    // whisper reports a language only when it had to detect one.
+    QCOMPARE(run.job->detectedLanguage().has_value(), language == u"auto");
+}
+
+void TestTranscriptionStage::segmentsFromOneHourOnAndBeyondTheEnd()
+{
+    QProcessEnvironment knobs;
+    knobs.insert(QStringLiteral("WHISPER_STANDIN_SEGMENTS"), QStringLiteral("3"));
+    knobs.insert(QStringLiteral("WHISPER_STANDIN_SEGMENT_SECONDS"), QStringLiteral("1900"));
+    const Run run = transcribe(knobs);
+    QVERIFY2(!run.error, qPrintable(describe(run.error)));
+    QCOMPARE(lines(run.job->transcript()),
+             (QStringList{QStringLiteral("[00:00]  Hello there."), QStringLiteral("[31:40]  This is a stand-in transcript."),
+                          QStringLiteral("[1:03:20]  Nothing here was really heard.")}));
+    // The segments end long after the six seconds of audio: the fraction stops at 1.
+    QVERIFY(run.job->progress() == std::nullopt || run.job->progress() == std::optional<double>(1.0));
+}
+
+void TestTranscriptionStage::failures_data()
+{
+    QTest::addColumn<QString>("knob");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("writesAudio");
+    QTest::addColumn<QString>("expected");
+    // whisper prints the traceback to stderr and the "Skipping" line to stdout: either may
+    // arrive last.
+    QTest::newRow("not audio, exit 0") << QString() << QString() << false
+                                       << QStringLiteral("RuntimeError: Failed to load audio: "
+                                                         "Invalid data found when processing input");
+    QTest::newRow("exit 3, no error line") << QStringLiteral("WHISPER_STANDIN_EXIT") << QStringLiteral("3") << true
+                                           << QStringLiteral("Whisper failed (exit code 3)");
+}
+
+void TestTranscriptionStage::failures()
+{
+    QFETCH(QString, knob);
+    QFETCH(QString, value);
+    QFETCH(bool, writesAudio);
+    QFETCH(QString, expected);
+    if (!writesAudio)
+        QVERIFY(writeFile(m_mp3, "this is no audio\n"));
+    QProcessEnvironment knobs;
+    if (!knob.isEmpty())
+        knobs.insert(knob, value);
+    const Run run = transcribe(knobs);
+    const QString message = describe(run.error);
+    QVERIFY2(message == expected || message == QStringLiteral("Skipping %1 due to %2").arg(m_mp3, expected),
+             qPrintable(message));
+    QVERIFY(!run.job->txt() && !run.job->srt() && !run.job->vtt());
+}
+
+void TestTranscriptionStage::anEarlierRunsTranscriptDoesNotCount()
+{
+    // The folder of a link fetched before still holds that run's files.
+    const QString txt = QDir(m_folder).filePath(QStringLiteral("talk.txt"));
+    const QByteArray earlier("from an earlier run\n");
+    QVERIFY(writeFile(txt, earlier));
+    QVERIFY(writeFile(QDir(m_folder).filePath(QStringLiteral("talk.srt")), earlier));
+
+    QProcessEnvironment knobs;
+    knobs.insert(QStringLiteral("WHISPER_STANDIN_FAIL"), QStringLiteral("1"));
+    const Run run = transcribe(knobs);
+    QVERIFY(run.error);
+    QVERIFY2(describe(run.error).contains(QStringLiteral("RuntimeError: Failed to load audio")),
+             qPrintable(describe(run.error)));
+    QVERIFY(!run.job->txt() && !run.job->srt());
+    QCOMPARE(readAll(txt), earlier);
+}
+
+void TestTranscriptionStage::anEarlierRunsTranscriptIsReplacedByANewOne()
+{
+    const QString txt = QDir(m_folder).filePath(QStringLiteral("talk.txt"));
+    QVERIFY(writeFile(txt, "from an earlier run\n"));
+    QFile file(txt);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    file.close();
+
+    const Run run = transcribe({});
+    QVERIFY2(!run.error, qPrintable(describe(run.error)));
+    QCOMPARE(run.job->txt(), std::optional<QUrl>(QUrl::fromLocalFile(txt)));
+    QVERIFY(readAll(txt).startsWith("Hello there."));
+}
+
+void TestTranscriptionStage::withoutSubtitlesOnlyTheTextIsRecorded()
+{
+    QProcessEnvironment knobs;
+    knobs.insert(QStringLiteral("WHISPER_STANDIN_NO_SUBTITLES"), QStringLiteral("1"));
+    const Run run = transcribe(knobs);
+    QVERIFY2(!run.error, qPrintable(describe(run.error)));
+    QVERIFY(run.job->txt());
+    QVERIFY(!run.job->srt() && !run.job->vtt());
+    QCOMPARE(lines(run.job->log()).last(), QStringLiteral("Saved talk.txt, talk.srt, talk.vtt in ") + m_folder);
+}
+
+void TestTranscriptionStage::missingWhisperLeavesTheJobUntouched()
+{
+    QVERIFY(QFile::remove(QDir(m_tools).filePath(QStringLiteral("whisper"))));
+    const Run run = transcribe({});
+    QCOMPARE(describe(run.error), QStringLiteral("Whisper is not installed"));
+    QCOMPARE(run.job->stage(), Stage::queued());
+    QCOMPARE(run.job->progress(), std::nullopt);
+    QVERIFY(run.job->log().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestTranscriptionStage)
+#include "tst_transcriptionstage.moc"
