@@ -3,10 +3,11 @@
 #include "pipelinefixture.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace PipelineFixture;
 

@@ -1,0 +1,252 @@
+#include "model/job.h"
+#include "pipeline/downloadstage.h"
+#include "pipelinefixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace PipelineFixture;
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A yt-dlp that records its arguments and prints the lines of a file, for the rules that a real
+// download cannot be made to show on demand.
+constexpr auto kScriptedYtdlp = R"(#!/bin/sh
+printf '%s\0' "$@" > "$YTDLP_ARGS_FILE"
+[ -n "$YTDLP_LINES_FILE" ] && cat "$YTDLP_LINES_FILE"
+exit "${YTDLP_EXIT:-0}"
+)";
+
+} // namespace
+
+class TestDownloadStage final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void downloadsFromALocalServer();
+    void unreachableLinkFailsWithYtdlpsOwnText();
+    void aLinkThatLooksLikeAnOptionStaysALink();
+    void passesExactlyTheArguments();
+    void readsTheOutputLines_data();
+    void readsTheOutputLines();
+    void missingYtdlpLeavesTheJobUntouched();
+
+private:
+    struct Run
+    {
+        std::shared_ptr<Job> job;
+        QUrl mp3;
+        std::exception_ptr error;
+        QList<double> progress;
+    };
+    Run download(const QString &link, const ToolLocator &locator);
+    ToolLocator scriptedLocator(const QByteArray &lines, int exitCode);
+
+    QTemporaryDir m_home;
+    std::unique_ptr<QTemporaryDir> m_work;
+    QString m_tools;
+    QString m_root;
+};
+
+void TestDownloadStage::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    isolateHomeAndSettings(m_home.path(), QStringLiteral("tst_downloadstage"));
+}
+
+void TestDownloadStage::init()
+{
+    m_work = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_work->isValid());
+    m_tools = m_work->filePath(QStringLiteral("tools"));
+    m_root = m_work->filePath(QStringLiteral("out"));
+    QVERIFY(makeToolFolder(m_tools));
+    QVERIFY(QDir().mkpath(m_root));
+}
+
+TestDownloadStage::Run TestDownloadStage::download(const QString &link, const ToolLocator &locator)
+{
+    Run run;
+    run.job = std::make_shared<Job>(Source::url(link));
+    Job *job = run.job.get();
+    connect(job, &Job::changed, this, [&run, job] {
+        if (job->progress() && (run.progress.isEmpty() || run.progress.last() != *job->progress()))
+            run.progress.append(*job->progress());
+    });
+    auto outcome = runToEnd(DownloadStage::download(link, QUrl::fromLocalFile(m_root), run.job, &locator, {}));
+    disconnect(job, nullptr, this, nullptr);
+    run.mp3 = outcome.value.value_or(QUrl());
+    run.error = outcome.error;
+    return run;
+}
+
+ToolLocator TestDownloadStage::scriptedLocator(const QByteArray &lines, int exitCode)
+{
+    const QString folder = m_work->filePath(QStringLiteral("scripted"));
+    QDir().mkpath(folder);
+    const QString script = QDir(folder).filePath(QStringLiteral("yt-dlp"));
+    writeFile(script, kScriptedYtdlp);
+    QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
+    const QString linesFile = m_work->filePath(QStringLiteral("lines.txt"));
+    writeFile(linesFile, lines);
+    QProcessEnvironment knobs;
+    knobs.insert(QStringLiteral("YTDLP_ARGS_FILE"), m_work->filePath(QStringLiteral("arguments")));
+    knobs.insert(QStringLiteral("YTDLP_LINES_FILE"), linesFile);
+    knobs.insert(QStringLiteral("YTDLP_EXIT"), QString::number(exitCode));
+    return locatorFor(folder, knobs);
+}
+
+void TestDownloadStage::downloadsFromALocalServer()
+{
+    const QString served = m_work->filePath(QStringLiteral("site"));
+    QVERIFY(QDir().mkpath(served));
+    QVERIFY(makeVideo(QDir(served).filePath(QStringLiteral("clip.mp4")), 2.0, true));
+    const WebServer server(served);
+    QVERIFY(server.isRunning());
+    const ToolLocator locator = locatorFor(m_tools);
+
+    const QString link = server.url(QStringLiteral("clip.mp4"));
+    const Run run = download(link, locator);
+    QVERIFY2(!run.error, qPrintable(describe(run.error) + u'\n' + run.job->log()));
+
+    QCOMPARE(run.mp3.toLocalFile(), QDir(m_root).filePath(QStringLiteral("clip [clip]/clip.mp3")));
+    QVERIFY(QFile::exists(run.mp3.toLocalFile()));
+    QCOMPARE(run.job->title(), QStringLiteral("clip"));
+    // "--print" keeps yt-dlp quiet, so it may not announce the extraction that would switch the
+    // job to converting.
+    QVERIFY(run.job->stage() == Stage::converting() || run.job->stage() == Stage::downloading());
+    QCOMPARE(run.progress.first(), 0.0);
+    QVERIFY(run.progress.contains(1.0));
+    QCOMPARE(run.job->log().section(u'\n', 0, 0), QStringLiteral("$ yt-dlp ") + link);
+}
+
+void TestDownloadStage::unreachableLinkFailsWithYtdlpsOwnText()
+{
+    QString link;
+    {
+        // A port that was free a moment ago and has nobody listening now.
+        const WebServer gone(m_work->path());
+        QVERIFY(gone.isRunning());
+        link = gone.url(QStringLiteral("clip.mp4"));
+    }
+    const Run run = download(link, locatorFor(m_tools));
+    QVERIFY(run.error);
+    const QString message = describe(run.error);
+    QVERIFY2(!message.startsWith(QStringLiteral("yt-dlp failed")), qPrintable(message));
+    QVERIFY(run.job->log().contains(QStringLiteral("ERROR: ") + message));
+    QCOMPARE(run.job->title(), link);
+}
+
+void TestDownloadStage::aLinkThatLooksLikeAnOptionStaysALink()
+{
+    // Taken as an option, "--version" would print the version and exit 0.
+    const QString link = QStringLiteral("--version");
+    const Run run = download(link, locatorFor(m_tools));
+    QVERIFY(run.error);
+    const QString message = describe(run.error);
+    QVERIFY2(message.contains(link), qPrintable(message));
+    QVERIFY2(!message.contains(QStringLiteral("exit code")), qPrintable(message));
+}
+
+void TestDownloadStage::passesExactlyTheArguments()
+{
+    const QString link = QStringLiteral("-x $(touch pwned) `touch pwned2` 'quoted' \"double\"");
+    const Run run = download(link, scriptedLocator({}, 0));
+    QVERIFY(run.error);
+    QStringList arguments = QString::fromUtf8(readAll(m_work->filePath(QStringLiteral("arguments")))).split(u'\0');
+    QCOMPARE(arguments.takeLast(), QString()); // after the last terminator
+    const QStringList expected = {
+        QStringLiteral("--no-playlist"), QStringLiteral("--newline"), QStringLiteral("--progress"),
+        QStringLiteral("-x"), QStringLiteral("--audio-format"), QStringLiteral("mp3"),
+        QStringLiteral("--audio-quality"), QStringLiteral("0"), QStringLiteral("-P"), m_root,
+        QStringLiteral("-o"), QStringLiteral("%(title).120B [%(id)s]/%(title).120B.%(ext)s"),
+        QStringLiteral("--print"), QStringLiteral("after_move:filepath"), QStringLiteral("--no-simulate"),
+        QStringLiteral("--"), link,
+    };
+    QCOMPARE(arguments, expected);
+    QVERIFY(!QFile::exists(QStringLiteral("pwned")) && !QFile::exists(QStringLiteral("pwned2")));
+    QVERIFY(!QFile::exists(m_work->filePath(QStringLiteral("pwned"))));
+}
+
+void TestDownloadStage::readsTheOutputLines_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("makeFinalFile");
+    QTest::addColumn<QString>("expectedError");
+    QTest::addColumn<QList<double>>("expectedProgress");
+    QTest::addColumn<bool>("converting");
+
+    QTest::newRow("percentages, errors, the last one wins")
+        << QByteArray("[download]  42.5% of 1.00MiB\n[download] 1.2.3% of 1.00MiB\n"
+                      "ERROR: first\n[download] 100% of 1.00MiB\nERROR:   second  \n")
+        << 1 << false << QStringLiteral("second") << QList<double>{0.0, 0.425, 1.0} << false;
+    QTest::newRow("exit 0 without a path") << QByteArray("[info] nothing\n") << 0 << false
+                                           << QStringLiteral("yt-dlp failed (exit code 0)") << QList<double>{0.0} << false;
+    QTest::newRow("exit 2 without an error line") << QByteArray() << 2 << false
+                                                  << QStringLiteral("yt-dlp failed (exit code 2)") << QList<double>{0.0} << false;
+    QTest::newRow("a path that is not there") << QByteArray("%ROOT%/gone.mp3\n") << 0 << false
+                                              << QStringLiteral("yt-dlp failed (exit code 0)") << QList<double>{0.0} << false;
+    QTest::newRow("extraction, then the path in capitals")
+        << QByteArray("[download]  50% of 1.00MiB\n[ExtractAudio] Destination: x.mp3\n%ROOT%/Clip Name.MP3\n"
+                      "/not/a/final/path.txt\n")
+        << 0 << true << QString() << QList<double>{0.0, 0.5} << true;
+}
+
+void TestDownloadStage::readsTheOutputLines()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(int, exitCode);
+    QFETCH(bool, makeFinalFile);
+    QFETCH(QString, expectedError);
+    QFETCH(QList<double>, expectedProgress);
+    QFETCH(bool, converting);
+    lines.replace("%ROOT%", QFile::encodeName(m_root));
+    if (makeFinalFile)
+        QVERIFY(writeFile(QDir(m_root).filePath(QStringLiteral("Clip Name.MP3")), "ID3"));
+
+    const Run run = download(QStringLiteral("https://example.invalid/v"), scriptedLocator(lines, exitCode));
+    QCOMPARE(describe(run.error), expectedError);
+    QCOMPARE(run.progress, expectedProgress);
+    QCOMPARE(run.job->stage(), converting ? Stage::converting() : Stage::downloading());
+    if (makeFinalFile) {
+        QCOMPARE(run.mp3, QUrl::fromLocalFile(QDir(m_root).filePath(QStringLiteral("Clip Name.MP3"))));
+        QCOMPARE(run.job->title(), QStringLiteral("Clip Name"));
+    }
+    // Every line is logged, after the invocation.
+    const QStringList logged = run.job->log().split(u'\n', Qt::SkipEmptyParts).mid(1);
+    QStringList printed;
+    for (const QString &line : QString::fromUtf8(lines).split(u'\n', Qt::SkipEmptyParts))
+        printed << line.trimmed();
+    QCOMPARE(logged, printed);
+}
+
+void TestDownloadStage::missingYtdlpLeavesTheJobUntouched()
+{
+    QVERIFY(QFile::remove(QDir(m_tools).filePath(QStringLiteral("yt-dlp"))));
+    const Run run = download(QStringLiteral("https://example.invalid/v"), locatorFor(m_tools));
+    QCOMPARE(describe(run.error), QStringLiteral("yt-dlp is not installed"));
+    QCOMPARE(run.job->stage(), Stage::queued());
+    QVERIFY(run.job->log().isEmpty());
+    QVERIFY(run.progress.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestDownloadStage)
+#include "tst_downloadstage.moc"
