@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+class AppModel;
+class DropZone;
+class ElidedLabel;
+class FileDialogs;
+class JobDetail;
+class JobList;
+class LinkButton;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QMimeData;
+class QPushButton;
+class QSplitter;
+class QStackedWidget;
+
+// The main window's content: the input area (drop zone, link row, settings row, output row),
+// a divider and the split view with the job list and the detail pane. The whole view takes
+// drops of file URLs, URLs and text.
+class ContentView final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ContentView)
+
+public:
+    explicit ContentView(AppModel *model, QWidget *parent = nullptr);
+    ~ContentView() override;
+
+    void setFileDialogs(std::unique_ptr<FileDialogs> dialogs);
+
+    // Hands every usable item to the model by its own call; false when none was usable.
+    bool handleDrop(const QMimeData *data);
+    static bool canAccept(const QMimeData *data);
+
+    void submitLink();
+    void chooseFiles();
+    void chooseOutputDir();
+
+    // The path with the home folder shown as "~".
+    static QString abbreviatedPath(const QString &path);
+
+    DropZone *dropZone() const;
+    QLineEdit *linkField() const;
+    QPushButton *transcribeButton() const;
+    QComboBox *modelPicker() const;
+    QComboBox *languagePicker() const;
+    QCheckBox *translateBox() const;
+    ElidedLabel *outputPath() const;
+    LinkButton *changeButton() const;
+    LinkButton *openButton() const;
+    QSplitter *splitter() const;
+    JobList *jobList() const;
+    JobDetail *jobDetail() const;
+    // The detail pane: the job detail or the placeholder.
+    QStackedWidget *detailPane() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    QWidget *buildInputArea();
+    QWidget *buildPlaceholder();
+    void readSettings();
+    void updateDetailPane();
+    void updateTranscribeEnabled();
+
+    AppModel *m_model;
+    std::unique_ptr<FileDialogs> m_dialogs;
+    DropZone *m_dropZone = nullptr;
+    QLineEdit *m_link = nullptr;
+    QPushButton *m_transcribe = nullptr;
+    QComboBox *m_modelPicker = nullptr;
+    QComboBox *m_languagePicker = nullptr;
+    QCheckBox *m_translate = nullptr;
+    ElidedLabel *m_outputPath = nullptr;
+    LinkButton *m_change = nullptr;
+    LinkButton *m_open = nullptr;
+    QSplitter *m_splitter = nullptr;
+    JobList *m_jobList = nullptr;
+    QStackedWidget *m_detailPane = nullptr;
+    JobDetail *m_detail = nullptr;
+    bool m_shownOnce = false;
+};

@@ -1,0 +1,125 @@
+#include "ui/dropzone.h"
+
+#include "ui/jobrow.h"
+#include "ui/symbolicon.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kHeight = 84;
+constexpr qreal kCornerRadius = 12.0;
+constexpr qreal kStrokeWidth = 2.0;
+// Dash pattern 7 on, 5 off, in units of the stroke width.
+constexpr qreal kDashOn = 7.0 / kStrokeWidth;
+constexpr qreal kDashOff = 5.0 / kStrokeWidth;
+constexpr qreal kIdleStrokeOpacity = 0.5;
+constexpr qreal kTargetedFillOpacity = 0.08;
+constexpr int kContentInset = 20;
+constexpr int kContentSpacing = 14;
+constexpr int kTextSpacing = 4;
+constexpr int kIconSize = 30;
+
+} // namespace
+
+DropZone::DropZone(QWidget *parent)
+    : QWidget(parent)
+    , m_icon(new QLabel(this))
+    , m_choose(new QPushButton(QStringLiteral("Choose Files\u2026"), this))
+{
+    setFixedHeight(kHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(kContentInset, 0, kContentInset, 0);
+    layout->setSpacing(kContentSpacing);
+    m_icon->setFixedSize(kIconSize, kIconSize);
+    m_icon->setAccessibleName(QStringLiteral("Media files"));
+    layout->addWidget(m_icon, 0, Qt::AlignVCenter);
+
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(kTextSpacing);
+    auto *title = new QLabel(QStringLiteral("Drop video or audio files here"), this);
+    QFont headline = title->font();
+    headline.setBold(true);
+    title->setFont(headline);
+    auto *subtitle = new QLabel(QStringLiteral("They're converted to MP3, then transcribed with Whisper."), this);
+    QPalette secondary = subtitle->palette();
+    secondary.setColor(QPalette::WindowText, JobRow::secondary(secondary));
+    subtitle->setPalette(secondary);
+    texts->addStretch();
+    texts->addWidget(title);
+    texts->addWidget(subtitle);
+    texts->addStretch();
+    layout->addLayout(texts);
+    layout->addStretch();
+    m_choose->setAccessibleName(m_choose->text());
+    m_choose->setAutoDefault(false);
+    layout->addWidget(m_choose, 0, Qt::AlignVCenter);
+    updateIcon();
+}
+
+void DropZone::setTargeted(bool targeted)
+{
+    if (targeted == m_targeted)
+        return;
+    m_targeted = targeted;
+    updateIcon();
+    update();
+}
+
+bool DropZone::isTargeted() const
+{
+    return m_targeted;
+}
+
+QPushButton *DropZone::chooseButton() const
+{
+    return m_choose;
+}
+
+void DropZone::updateIcon()
+{
+    const QColor colour = m_targeted ? palette().color(QPalette::Highlight) : JobRow::secondary(palette());
+    m_icon->setPixmap(SymbolIcon::glyph(QStringLiteral("film.stack"), colour).pixmap(kIconSize, kIconSize));
+}
+
+void DropZone::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        updateIcon();
+}
+
+void DropZone::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Stroked inside the bounds: the path runs half a stroke in from the edge.
+    const qreal half = kStrokeWidth / 2.0;
+    const QRectF box = QRectF(rect()).adjusted(half, half, -half, -half);
+    QPainterPath path;
+    path.addRoundedRect(box, kCornerRadius, kCornerRadius);
+
+    const QColor accent = palette().color(QPalette::Highlight);
+    if (m_targeted) {
+        QColor fill = accent;
+        fill.setAlphaF(kTargetedFillOpacity);
+        painter.fillPath(path, fill);
+    }
+    QColor stroke = accent;
+    if (!m_targeted) {
+        stroke = JobRow::secondary(palette());
+        stroke.setAlphaF(stroke.alphaF() * kIdleStrokeOpacity);
+    }
+    QPen pen(stroke, kStrokeWidth);
+    pen.setDashPattern({kDashOn, kDashOff});
+    painter.setPen(pen);
+    painter.drawPath(path);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+// The dashed box at the top of the window that invites drops and lights up while an
+// acceptable drag hovers over the window. Holds the "Choose Files…" button.
+class DropZone final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DropZone)
+
+public:
+    explicit DropZone(QWidget *parent = nullptr);
+
+    void setTargeted(bool targeted);
+    bool isTargeted() const;
+    QPushButton *chooseButton() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void updateIcon();
+
+    QLabel *m_icon;
+    QPushButton *m_choose;
+    bool m_targeted = false;
+};

@@ -1,0 +1,414 @@
+#include "ui/jobdetail.h"
+
+#include "model/appmodel.h"
+#include "model/job.h"
+#include "ui/jobrow.h"
+#include "ui/openfolder.h"
+#include "ui/symbolicon.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStringDecoder>
+#include <QTabBar>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// One update per frame at most, however often the job changes.
+constexpr int kFrameMs = 16;
+constexpr int kInset = 16;
+constexpr int kSpacing = 10;
+constexpr int kStageSpacing = 8;
+constexpr int kFileSpacing = 8;
+constexpr int kTabWidth = 220;
+constexpr int kTitleLines = 2;
+constexpr qreal kTitleScale = 1.25;
+constexpr qreal kSmallScale = 0.9;
+constexpr int kTextInset = 10;
+// The determinate bar counts in tenths of a percent.
+constexpr int kProgressSteps = 1000;
+constexpr int kTranscriptTab = 0;
+constexpr int kLogTab = 1;
+
+void setSecondary(QWidget *widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, JobRow::secondary(palette));
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+JobDetail::JobDetail(AppModel *model, QWidget *parent)
+    : QWidget(parent)
+    , m_model(model)
+    , m_title(new QLabel(this))
+    , m_stageLabel(new QLabel(this))
+    , m_languageLabel(new QLabel(this))
+    , m_percentLabel(new QLabel(this))
+    , m_actionButton(new QPushButton(this))
+    , m_progress(new QProgressBar(this))
+    , m_fileRow(new QWidget(this))
+    , m_showInFinder(new QPushButton(QStringLiteral("Show in Finder"), m_fileRow))
+    , m_txt(makeFileButton(QStringLiteral("TXT"), QStringLiteral("doc.text")))
+    , m_srt(makeFileButton(QStringLiteral("SRT"), QStringLiteral("captions.bubble")))
+    , m_vtt(makeFileButton(QStringLiteral("VTT"), QStringLiteral("captions.bubble")))
+    , m_mp3(makeFileButton(QStringLiteral("MP3"), QStringLiteral("music.note")))
+    , m_copyText(new QPushButton(QStringLiteral("Copy Text"), m_fileRow))
+    , m_tabs(new QTabBar(this))
+    , m_text(new QPlainTextEdit(this))
+{
+    m_updateTimer.setSingleShot(true);
+    m_updateTimer.setInterval(kFrameMs);
+    connect(&m_updateTimer, &QTimer::timeout, this, &JobDetail::refresh);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kInset, kInset, kInset, kInset);
+    layout->setSpacing(kSpacing);
+
+    auto *header = new QHBoxLayout;
+    auto *titleColumn = new QVBoxLayout;
+    titleColumn->setSpacing(2);
+    m_title->setObjectName(QStringLiteral("title"));
+    QFont titleFont = font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * kTitleScale);
+    titleFont.setBold(true);
+    m_title->setFont(titleFont);
+    m_title->setWordWrap(true);
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_title->setMaximumHeight(QFontMetrics(titleFont).lineSpacing() * kTitleLines + 2);
+    titleColumn->addWidget(m_title);
+
+    auto *stageRow = new QHBoxLayout;
+    stageRow->setSpacing(kStageSpacing);
+    m_stageLabel->setObjectName(QStringLiteral("stage"));
+    m_languageLabel->setObjectName(QStringLiteral("language"));
+    m_percentLabel->setObjectName(QStringLiteral("percent"));
+    for (QLabel *label : {m_stageLabel, m_languageLabel, m_percentLabel}) {
+        label->setTextFormat(Qt::PlainText);
+        setSecondary(label);
+        stageRow->addWidget(label);
+    }
+    // The percentage keeps one width from 0 to 100 %, so the line does not wobble.
+    m_percentLabel->setMinimumWidth(
+        QFontMetrics(m_percentLabel->font()).horizontalAdvance(QStringLiteral("\u00b7 100%")));
+    m_stageLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    stageRow->setStretchFactor(m_stageLabel, 1);
+    titleColumn->addLayout(stageRow);
+    header->addLayout(titleColumn, 1);
+    m_actionButton->setObjectName(QStringLiteral("action"));
+    header->addWidget(m_actionButton, 0, Qt::AlignTop);
+    layout->addLayout(header);
+
+    m_progress->setObjectName(QStringLiteral("progress"));
+    m_progress->setAccessibleName(QStringLiteral("Progress"));
+    m_progress->setTextVisible(false);
+    layout->addWidget(m_progress);
+
+    m_fileRow->setObjectName(QStringLiteral("files"));
+    auto *files = new QHBoxLayout(m_fileRow);
+    files->setContentsMargins(0, 0, 0, 0);
+    files->setSpacing(kFileSpacing);
+    m_showInFinder->setIcon(SymbolIcon::icon(QStringLiteral("folder")));
+    m_copyText->setIcon(SymbolIcon::icon(QStringLiteral("doc.on.doc")));
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * kSmallScale);
+    for (QPushButton *button : {m_showInFinder, m_txt, m_srt, m_vtt, m_mp3, m_copyText}) {
+        button->setFont(small);
+        button->setAutoDefault(false);
+        button->setAccessibleName(button->text());
+    }
+    files->addWidget(m_showInFinder);
+    for (QPushButton *button : {m_txt, m_srt, m_vtt, m_mp3})
+        files->addWidget(button);
+    files->addStretch();
+    files->addWidget(m_copyText);
+    layout->addWidget(m_fileRow);
+
+    m_tabs->setObjectName(QStringLiteral("tabs"));
+    m_tabs->setAccessibleName(QStringLiteral("Transcript or log"));
+    m_tabs->addTab(QStringLiteral("Transcript"));
+    m_tabs->addTab(QStringLiteral("Log"));
+    m_tabs->setFixedWidth(kTabWidth);
+    m_tabs->setExpanding(true);
+    m_tabs->setDrawBase(false);
+    layout->addWidget(m_tabs);
+
+    m_text->setObjectName(QStringLiteral("text"));
+    m_text->setAccessibleName(QStringLiteral("Transcript"));
+    m_text->setReadOnly(true);
+    m_text->setAcceptDrops(false);
+    m_text->setUndoRedoEnabled(false);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text->document()->setDocumentMargin(kTextInset);
+    layout->addWidget(m_text, 1);
+
+    connect(m_actionButton, &QPushButton::clicked, this, [this] {
+        if (!m_job)
+            return;
+        const std::shared_ptr<Job> job = m_job;
+        if (job->stage().kind() == Stage::Kind::Failed || job->stage().kind() == Stage::Kind::Cancelled)
+            m_model->retry(job);
+        else
+            m_model->cancel(job);
+    });
+    connect(m_showInFinder, &QPushButton::clicked, this, [this] {
+        if (m_job && m_job->outputDir())
+            openFolder(*m_job->outputDir());
+    });
+    connect(m_copyText, &QPushButton::clicked, this, [this] {
+        if (m_job && m_job->txt())
+            copyText(*m_job->txt());
+    });
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
+        if (m_updatingTabs || index < 0)
+            return;
+        m_model->setDetailTab(index);
+    });
+    connect(m_model, &AppModel::changed, this, [this] {
+        const int tab = m_model->detailTab() == kTranscriptTab ? kTranscriptTab : kLogTab;
+        if (tab != m_tabs->currentIndex() || (m_job && (m_shown == Shown::Log) != (tab == kLogTab)))
+            refresh();
+    });
+    setJob(nullptr);
+}
+
+JobDetail::~JobDetail() = default;
+
+QPushButton *JobDetail::makeFileButton(const QString &text, const QString &symbol)
+{
+    auto *button = new QPushButton(SymbolIcon::icon(symbol), text, this);
+    connect(button, &QPushButton::clicked, this, [button] {
+        const QUrl url = button->property("url").toUrl();
+        if (url.isValid())
+            QDesktopServices::openUrl(url);
+    });
+    return button;
+}
+
+std::shared_ptr<Job> JobDetail::job() const
+{
+    return m_job;
+}
+
+QString JobDetail::percentText(std::optional<double> progress)
+{
+    if (!progress || !std::isfinite(*progress) || *progress < 0.0 || *progress > 1.0)
+        return {};
+    const auto percent = static_cast<long long>(std::trunc(*progress * 100.0));
+    return QString::asprintf("%lld", percent) + QLatin1Char('%');
+}
+
+QString JobDetail::placeholder(const Stage &stage)
+{
+    switch (stage.kind()) {
+    case Stage::Kind::Queued:
+        return QStringLiteral("Waiting in queue\u2026");
+    case Stage::Kind::Downloading:
+    case Stage::Kind::Converting:
+        return QStringLiteral("Preparing audio\u2026");
+    case Stage::Kind::Transcribing:
+        return QStringLiteral("Loading Whisper model\u2026 (the first run downloads it)");
+    case Stage::Kind::Failed:
+        return QStringLiteral("Something went wrong \u2014 see the Log tab.");
+    case Stage::Kind::Done:
+    case Stage::Kind::Cancelled:
+        break;
+    }
+    return {};
+}
+
+void JobDetail::setJob(const std::shared_ptr<Job> &job)
+{
+    if (m_job)
+        disconnect(m_job.get(), nullptr, this, nullptr);
+    m_job = job;
+    m_updateTimer.stop();
+    m_shown = Shown::Nothing;
+    m_shownLength = 0;
+    m_shownGeneration = 0;
+    m_seenStage.reset();
+    m_seenTranscriptLength = 0;
+    m_seenTranscriptResets = 0;
+    m_seenLogLength = 0;
+    m_seenLogCuts = 0;
+    if (m_job) {
+        connect(m_job.get(), &Job::changed, this, &JobDetail::scheduleUpdate);
+        m_seenStage = m_job->stage().kind();
+        m_seenTranscriptLength = m_job->transcript().size();
+        m_seenTranscriptResets = m_job->transcriptResets();
+        m_seenLogLength = m_job->log().size();
+        m_seenLogCuts = m_job->logCuts();
+    }
+    refresh();
+}
+
+void JobDetail::scheduleUpdate()
+{
+    if (!m_updateTimer.isActive())
+        m_updateTimer.start();
+}
+
+void JobDetail::refresh()
+{
+    m_updateTimer.stop();
+    if (!m_job) {
+        m_text->clear();
+        return;
+    }
+    const std::shared_ptr<Job> job = m_job;
+
+    // A failure while the job is shown brings up its log; one that was already there does not.
+    const Stage::Kind stage = job->stage().kind();
+    const bool failedNow = m_seenStage && *m_seenStage != stage && stage == Stage::Kind::Failed;
+    m_seenStage = stage;
+    if (failedNow && m_model->detailTab() != kLogTab) {
+        // The model's change notification brings this pane up to date.
+        m_model->setDetailTab(kLogTab);
+        return;
+    }
+
+    updateHeader(*job);
+    updateFiles(*job);
+    updateText(*job);
+}
+
+void JobDetail::updateHeader(const Job &job)
+{
+    const Stage stage = job.stage();
+    m_title->setText(job.title());
+    m_title->setAccessibleName(job.title());
+    m_stageLabel->setText(stage.label());
+    const std::optional<QString> language = job.detectedLanguage();
+    m_languageLabel->setVisible(language.has_value());
+    if (language)
+        m_languageLabel->setText(QStringLiteral("\u00b7 Language: ") + *language);
+    const QString percent = stage.isActive() ? percentText(job.progress()) : QString();
+    m_percentLabel->setVisible(!percent.isEmpty());
+    m_percentLabel->setText(percent.isEmpty() ? QString() : QStringLiteral("\u00b7 ") + percent);
+
+    const bool retry = stage.kind() == Stage::Kind::Failed || stage.kind() == Stage::Kind::Cancelled;
+    const bool cancel = stage.kind() == Stage::Kind::Queued || stage.isActive();
+    m_actionButton->setVisible(retry || cancel);
+    m_actionButton->setText(retry ? QStringLiteral("Retry") : QStringLiteral("Cancel"));
+    m_actionButton->setAccessibleName(m_actionButton->text());
+
+    m_progress->setVisible(stage.isActive());
+    const std::optional<double> progress = job.progress();
+    if (progress && std::isfinite(*progress)) {
+        m_progress->setRange(0, kProgressSteps);
+        m_progress->setValue(int(std::lround(std::clamp(*progress, 0.0, 1.0) * kProgressSteps)));
+    } else {
+        m_progress->setRange(0, 0);
+    }
+}
+
+void JobDetail::updateFiles(const Job &job)
+{
+    m_fileRow->setVisible(job.txt() || job.mp3());
+    m_showInFinder->setVisible(job.outputDir().has_value());
+    const std::pair<QPushButton *, std::optional<QUrl>> files[] = {
+        {m_txt, job.txt()}, {m_srt, job.srt()}, {m_vtt, job.vtt()}, {m_mp3, job.mp3()}};
+    for (const auto &[button, url] : files) {
+        button->setVisible(url.has_value());
+        button->setProperty("url", url.value_or(QUrl()));
+        button->setToolTip(url ? url->toLocalFile() : QString());
+    }
+    m_copyText->setVisible(job.txt().has_value());
+}
+
+void JobDetail::updateText(const Job &job)
+{
+    const int tab = m_model->detailTab() == kTranscriptTab ? kTranscriptTab : kLogTab;
+    if (m_tabs->currentIndex() != tab) {
+        m_updatingTabs = true;
+        m_tabs->setCurrentIndex(tab);
+        m_updatingTabs = false;
+    }
+
+    const QString &transcript = job.transcript();
+    const QString &log = job.log();
+    const bool transcriptChanged = transcript.size() != m_seenTranscriptLength
+                                   || job.transcriptResets() != m_seenTranscriptResets;
+    const bool logChanged = log.size() != m_seenLogLength || job.logCuts() != m_seenLogCuts;
+    m_seenTranscriptLength = transcript.size();
+    m_seenTranscriptResets = job.transcriptResets();
+    m_seenLogLength = log.size();
+    m_seenLogCuts = job.logCuts();
+
+    if (tab == kLogTab) {
+        showText(Shown::Log, log, job.logCuts());
+        m_text->setPlaceholderText(QString());
+    } else if (!transcript.isEmpty()) {
+        showText(Shown::Transcript, transcript, job.transcriptResets());
+        m_text->setPlaceholderText(QString());
+    } else {
+        showText(Shown::Nothing, QString(), 0);
+        m_text->setPlaceholderText(placeholder(job.stage()));
+    }
+
+    // Follow the end while new text arrives, but leave a finished job where the user put it.
+    const bool follow = (transcriptChanged && job.stage().isActive()) || (logChanged && tab == kLogTab);
+    if (follow) {
+        QScrollBar *bar = m_text->verticalScrollBar();
+        bar->setValue(bar->maximum());
+    }
+}
+
+void JobDetail::showText(Shown shown, const QString &text, quint64 generation)
+{
+    const bool sameText = shown == m_shown && generation == m_shownGeneration
+                          && text.size() >= m_shownLength;
+    if (sameText) {
+        if (text.size() > m_shownLength) {
+            QTextCursor cursor(m_text->document());
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertText(QStringView(text).mid(m_shownLength).toString());
+            m_shownLength = text.size();
+        }
+        return;
+    }
+    if (shown != m_shown) {
+        QFont font = this->font();
+        if (shown == Shown::Log) {
+            font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+            font.setPointSizeF(this->font().pointSizeF() * kSmallScale);
+        }
+        m_text->setFont(font);
+        m_text->setAccessibleName(shown == Shown::Log ? QStringLiteral("Log")
+                                                      : QStringLiteral("Transcript"));
+    }
+    m_text->setPlainText(text);
+    m_shown = shown;
+    m_shownLength = text.size();
+    m_shownGeneration = generation;
+}
+
+void JobDetail::copyText(const QUrl &url)
+{
+    QFile file(url.toLocalFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return;
+    QGuiApplication::clipboard()->setText(text);
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "model/stage.h"
+
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class AppModel;
+class Job;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabBar;
+
+// The right pane for the selected job: title, stage line, Cancel or Retry, progress, the
+// output files and the transcript or log. A job's changes are coalesced to one update per
+// frame, and the text area only ever appends what is new unless the text was replaced.
+class JobDetail final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(JobDetail)
+
+public:
+    explicit JobDetail(AppModel *model, QWidget *parent = nullptr);
+    ~JobDetail() override;
+
+    // Shows another job (or none), as if the pane were built anew for it.
+    void setJob(const std::shared_ptr<Job> &job);
+    std::shared_ptr<Job> job() const;
+
+    // "45%" for 0.456; empty when there is no value or it is not a usable fraction.
+    static QString percentText(std::optional<double> progress);
+    // The text area's placeholder for a job without transcript text.
+    static QString placeholder(const Stage &stage);
+
+private:
+    enum class Shown { Nothing, Transcript, Log };
+
+    void scheduleUpdate();
+    void refresh();
+    void updateHeader(const Job &job);
+    void updateFiles(const Job &job);
+    void updateText(const Job &job);
+    void showText(Shown shown, const QString &text, quint64 generation);
+    void copyText(const QUrl &url);
+    QPushButton *makeFileButton(const QString &text, const QString &symbol);
+
+    AppModel *m_model;
+    std::shared_ptr<Job> m_job;
+    QTimer m_updateTimer;
+
+    QLabel *m_title;
+    QLabel *m_stageLabel;
+    QLabel *m_languageLabel;
+    QLabel *m_percentLabel;
+    QPushButton *m_actionButton;
+    QProgressBar *m_progress;
+    QWidget *m_fileRow;
+    QPushButton *m_showInFinder;
+    QPushButton *m_txt;
+    QPushButton *m_srt;
+    QPushButton *m_vtt;
+    QPushButton *m_mp3;
+    QPushButton *m_copyText;
+    QTabBar *m_tabs;
+    QPlainTextEdit *m_text;
+
+    // What the text area holds: which text, how much of it, and from which generation
+    // (the log's cuts or the transcript's resets), so growth can be appended.
+    Shown m_shown = Shown::Nothing;
+    qsizetype m_shownLength = 0;
+    quint64 m_shownGeneration = 0;
+
+    // What the last update saw, to tell what changed since.
+    std::optional<Stage::Kind> m_seenStage;
+    qsizetype m_seenTranscriptLength = 0;
+    quint64 m_seenTranscriptResets = 0;
+    qsizetype m_seenLogLength = 0;
+    quint64 m_seenLogCuts = 0;
+    bool m_updatingTabs = false;
+};

@@ -1,0 +1,217 @@
+#include "ui/joblist.h"
+
+#include "model/appmodel.h"
+#include "model/job.h"
+#include "ui/joblistmodel.h"
+#include "ui/jobrow.h"
+#include "ui/linkbutton.h"
+#include "ui/openfolder.h"
+#include "ui/symbolicon.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kEmptyPage = 0;
+constexpr int kListPage = 1;
+constexpr int kEmptyIconSize = 34;
+constexpr int kEmptySpacing = 8;
+constexpr int kClearInset = 8;
+// The busy bars move at about 30 frames a second while some active job has no progress.
+constexpr int kBusyFrameMs = 33;
+
+} // namespace
+
+JobList::JobList(AppModel *model, QWidget *parent)
+    : QWidget(parent)
+    , m_model(model)
+    , m_rows(new JobListModel(model, this))
+    , m_delegate(new JobRow(this))
+    , m_pages(new QStackedWidget(this))
+    , m_view(new QListView(this))
+    , m_clearFinished(new LinkButton(QStringLiteral("Clear Finished"), this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_pages);
+
+    auto *empty = new QWidget(m_pages);
+    auto *emptyLayout = new QVBoxLayout(empty);
+    emptyLayout->setSpacing(kEmptySpacing);
+    emptyLayout->addStretch();
+    auto *emptyIcon = new QLabel(empty);
+    QColor tertiary = JobRow::secondary(palette());
+    tertiary.setAlphaF(tertiary.alphaF() * 0.6);
+    emptyIcon->setPixmap(
+        SymbolIcon::icon(QStringLiteral("text.bubble"), tertiary).pixmap(kEmptyIconSize, kEmptyIconSize));
+    emptyIcon->setAlignment(Qt::AlignCenter);
+    emptyIcon->setAccessibleName(QStringLiteral("No transcriptions"));
+    auto *emptyText = new QLabel(QStringLiteral("No transcriptions yet"), empty);
+    emptyText->setObjectName(QStringLiteral("emptyText"));
+    emptyText->setAlignment(Qt::AlignCenter);
+    QPalette secondaryPalette = emptyText->palette();
+    secondaryPalette.setColor(QPalette::WindowText, JobRow::secondary(palette()));
+    emptyText->setPalette(secondaryPalette);
+    emptyLayout->addWidget(emptyIcon);
+    emptyLayout->addWidget(emptyText);
+    emptyLayout->addStretch();
+    m_pages->insertWidget(kEmptyPage, empty);
+
+    auto *listPage = new QWidget(m_pages);
+    auto *listLayout = new QVBoxLayout(listPage);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->setSpacing(0);
+    m_view->setObjectName(QStringLiteral("jobListView"));
+    m_view->setAccessibleName(QStringLiteral("Jobs"));
+    m_view->setModel(m_rows);
+    m_view->setItemDelegate(m_delegate);
+    m_view->setUniformItemSizes(true);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    listLayout->addWidget(m_view);
+    auto *clearRow = new QHBoxLayout;
+    clearRow->setContentsMargins(kClearInset, kClearInset, kClearInset, kClearInset);
+    clearRow->addStretch();
+    m_clearFinished->setFont(JobRow::captionFont(font()));
+    m_clearFinished->setAccessibleName(m_clearFinished->text());
+    clearRow->addWidget(m_clearFinished);
+    listLayout->addLayout(clearRow);
+    m_pages->insertWidget(kListPage, listPage);
+
+    m_busyTimer.setInterval(kBusyFrameMs);
+    connect(&m_busyTimer, &QTimer::timeout, this, &JobList::repaintBusyRows);
+    connect(m_rows, &QAbstractItemModel::dataChanged, this, &JobList::updateBusyAnimation);
+    connect(m_rows, &QAbstractItemModel::rowsRemoved, this, &JobList::updateBusyAnimation);
+    connect(m_clearFinished, &QPushButton::clicked, this, [this] { m_model->clearFinished(); });
+    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &JobList::takeSelectionFromView);
+    connect(m_view, &QWidget::customContextMenuRequested, this, &JobList::showContextMenu);
+    connect(m_model, &AppModel::changed, this, &JobList::syncWithModel);
+    syncWithModel();
+}
+
+JobList::~JobList() = default;
+
+QListView *JobList::view() const
+{
+    return m_view;
+}
+
+JobListModel *JobList::rows() const
+{
+    return m_rows;
+}
+
+void JobList::syncWithModel()
+{
+    m_syncing = true;
+    m_rows->sync();
+    m_pages->setCurrentIndex(m_rows->rowCount() == 0 ? kEmptyPage : kListPage);
+    showSelection();
+    m_syncing = false;
+    updateBusyAnimation();
+}
+
+void JobList::showSelection()
+{
+    const std::optional<QUuid> selection = m_model->selection();
+    const int row = selection ? m_rows->rowOf(*selection) : -1;
+    QItemSelectionModel *selectionModel = m_view->selectionModel();
+    if (row < 0) {
+        if (selectionModel->hasSelection())
+            selectionModel->clearSelection();
+        return;
+    }
+    const QModelIndex index = m_rows->index(row);
+    if (!selectionModel->isSelected(index) || selectionModel->selectedIndexes().size() != 1)
+        selectionModel->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    else if (selectionModel->currentIndex() != index)
+        selectionModel->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    m_view->scrollTo(index);
+}
+
+void JobList::takeSelectionFromView()
+{
+    if (m_syncing)
+        return;
+    const QModelIndexList selected = m_view->selectionModel()->selectedIndexes();
+    std::optional<QUuid> id;
+    if (!selected.isEmpty())
+        id = selected.first().data(JobListModel::IdRole).toUuid();
+    if (id != m_model->selection())
+        m_model->setSelection(id);
+}
+
+QMenu *JobList::createMenu(const std::shared_ptr<Job> &job, QWidget *parent)
+{
+    auto *menu = new QMenu(parent);
+    const std::weak_ptr<Job> weak = job;
+    const Stage stage = job->stage();
+    if (stage.kind() == Stage::Kind::Queued || stage.isActive()) {
+        menu->addAction(QStringLiteral("Cancel"), this, [this, weak] {
+            if (const auto job = weak.lock())
+                m_model->cancel(job);
+        });
+    }
+    if (stage.kind() == Stage::Kind::Failed || stage.kind() == Stage::Kind::Cancelled) {
+        menu->addAction(QStringLiteral("Retry"), this, [this, weak] {
+            if (const auto job = weak.lock())
+                m_model->retry(job);
+        });
+    }
+    if (const std::optional<QUrl> folder = job->outputDir()) {
+        const QUrl url = *folder;
+        menu->addAction(QStringLiteral("Show in Finder"), this, [url] { openFolder(url); });
+    }
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Remove"), this, [this, weak] {
+        if (const auto job = weak.lock())
+            m_model->remove(job);
+    });
+    return menu;
+}
+
+void JobList::showContextMenu(const QPoint &position)
+{
+    const QModelIndex index = m_view->indexAt(position);
+    const std::shared_ptr<Job> job = m_rows->jobAt(index.row());
+    if (!job)
+        return;
+    QMenu *menu = createMenu(job, this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(m_view->viewport()->mapToGlobal(position));
+}
+
+void JobList::updateBusyAnimation()
+{
+    bool busy = false;
+    for (int row = 0; row < m_rows->rowCount() && !busy; ++row) {
+        const QModelIndex index = m_rows->index(row);
+        const auto kind = Stage::Kind(index.data(JobListModel::StageKindRole).toInt());
+        const bool active = kind == Stage::Kind::Downloading || kind == Stage::Kind::Converting
+                            || kind == Stage::Kind::Transcribing;
+        busy = active && !index.data(JobListModel::ProgressRole).isValid();
+    }
+    if (busy && !m_busyTimer.isActive())
+        m_busyTimer.start();
+    else if (!busy)
+        m_busyTimer.stop();
+}
+
+void JobList::repaintBusyRows()
+{
+    for (int row = 0; row < m_rows->rowCount(); ++row) {
+        const QModelIndex index = m_rows->index(row);
+        if (!index.data(JobListModel::ProgressRole).isValid())
+            m_view->update(index);
+    }
+}

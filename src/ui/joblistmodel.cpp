@@ -1,0 +1,141 @@
+#include "ui/joblistmodel.h"
+
+#include "model/appmodel.h"
+#include "model/job.h"
+
+#include <algorithm>
+
+JobListModel::JobListModel(const AppModel *model, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_model(model)
+{
+    m_flush.setSingleShot(true);
+    m_flush.setInterval(0);
+    connect(&m_flush, &QTimer::timeout, this, &JobListModel::flushChanged);
+    sync();
+}
+
+JobListModel::~JobListModel()
+{
+    for (const Row &row : std::as_const(m_rows))
+        disconnect(row.connection);
+}
+
+int JobListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant JobListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const Job &job = *m_rows.at(index.row()).job;
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+    case Qt::ToolTipRole:
+        return job.title();
+    case Qt::AccessibleDescriptionRole:
+    case StageLabelRole:
+        return job.stage().label();
+    case IdRole:
+        return job.id();
+    case StageKindRole:
+        return int(job.stage().kind());
+    case ProgressRole:
+        return job.progress() ? QVariant(*job.progress()) : QVariant();
+    default:
+        return {};
+    }
+}
+
+std::shared_ptr<Job> JobListModel::jobAt(int row) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return nullptr;
+    return m_rows.at(row).job;
+}
+
+int JobListModel::rowOf(const QUuid &id) const
+{
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row).job->id() == id)
+            return row;
+    }
+    return -1;
+}
+
+JobListModel::Row JobListModel::makeRow(const std::shared_ptr<Job> &job)
+{
+    const QUuid id = job->id();
+    Row row{job, connect(job.get(), &Job::changed, this, [this, id] { markChanged(id); })};
+    return row;
+}
+
+void JobListModel::sync()
+{
+    const QList<std::shared_ptr<Job>> &jobs = m_model->jobs();
+    QSet<QUuid> wanted;
+    wanted.reserve(jobs.size());
+    for (const std::shared_ptr<Job> &job : jobs)
+        wanted.insert(job->id());
+
+    // Rows whose job left the list, from the back so the indexes stay valid.
+    for (int row = int(m_rows.size()) - 1; row >= 0; --row) {
+        if (wanted.contains(m_rows.at(row).job->id()))
+            continue;
+        beginRemoveRows({}, row, row);
+        disconnect(m_rows.at(row).connection);
+        m_changed.remove(m_rows.at(row).job->id());
+        m_rows.removeAt(row);
+        endRemoveRows();
+    }
+
+    // Jobs are only appended or replaced in place, so what is left is in order; new ids go in
+    // where they stand.
+    for (int index = 0; index < jobs.size(); ++index) {
+        const std::shared_ptr<Job> &job = jobs.at(index);
+        if (index < m_rows.size() && m_rows.at(index).job->id() == job->id())
+            continue;
+        if (rowOf(job->id()) >= 0)
+            break; // reordered: handled below
+        beginInsertRows({}, index, index);
+        m_rows.insert(index, makeRow(job));
+        endInsertRows();
+    }
+
+    const bool inOrder = m_rows.size() == jobs.size()
+                         && std::equal(m_rows.cbegin(), m_rows.cend(), jobs.cbegin(),
+                                       [](const Row &row, const std::shared_ptr<Job> &job) {
+                                           return row.job->id() == job->id();
+                                       });
+    if (inOrder)
+        return;
+    beginResetModel();
+    for (const Row &row : std::as_const(m_rows))
+        disconnect(row.connection);
+    m_rows.clear();
+    for (const std::shared_ptr<Job> &job : jobs)
+        m_rows.append(makeRow(job));
+    endResetModel();
+}
+
+void JobListModel::markChanged(const QUuid &id)
+{
+    m_changed.insert(id);
+    if (!m_flush.isActive())
+        m_flush.start();
+}
+
+void JobListModel::flushChanged()
+{
+    const QSet<QUuid> changed = std::exchange(m_changed, {});
+    for (const QUuid &id : changed) {
+        const int row = rowOf(id);
+        if (row < 0)
+            continue;
+        const QModelIndex index = this->index(row);
+        emit dataChanged(index, index);
+    }
+}

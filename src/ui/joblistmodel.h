@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QSet>
+#include <QTimer>
+#include <QUuid>
+
+#include <memory>
+
+class AppModel;
+class Job;
+
+// The rows of the job list: mirrors AppModel::jobs() by id. Each job's changes repaint only
+// that job's row, coalesced to one dataChanged per row and event-loop turn.
+class JobListModel final : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(JobListModel)
+
+public:
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        StageKindRole,  // int: Stage::Kind
+        StageLabelRole, // QString
+        ProgressRole,   // double, or invalid when the job has no progress value
+    };
+
+    explicit JobListModel(const AppModel *model, QObject *parent = nullptr);
+    ~JobListModel() override;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+    std::shared_ptr<Job> jobAt(int row) const;
+    // The row of the job with this id, or -1.
+    int rowOf(const QUuid &id) const;
+    // Brings the rows in line with the model's job list (inserting and removing, never
+    // resetting unless the order changed in a way adding and removing cannot explain).
+    void sync();
+
+private:
+    struct Row
+    {
+        std::shared_ptr<Job> job;
+        QMetaObject::Connection connection;
+    };
+
+    Row makeRow(const std::shared_ptr<Job> &job);
+    void markChanged(const QUuid &id);
+    void flushChanged();
+
+    const AppModel *m_model;
+    QList<Row> m_rows;
+    QSet<QUuid> m_changed;
+    QTimer m_flush;
+};

@@ -1,0 +1,181 @@
+#include "ui/jobrow.h"
+
+#include "ui/joblistmodel.h"
+#include "ui/symbolicon.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kVerticalInset = 3;
+constexpr int kHorizontalInset = 6;
+constexpr int kIconFrameWidth = 18;
+constexpr int kIconSize = 16;
+constexpr int kSpacing = 10;
+constexpr int kLineSpacing = 3;
+constexpr int kBarHeight = 4;
+constexpr qreal kCaptionScale = 0.85;
+// The busy bar: a segment a third of the track wide, crossing it in this time.
+constexpr qreal kBusySegment = 1.0 / 3.0;
+constexpr qint64 kBusyCycleMs = 1500;
+
+bool isActive(Stage::Kind kind)
+{
+    return kind == Stage::Kind::Downloading || kind == Stage::Kind::Converting
+           || kind == Stage::Kind::Transcribing;
+}
+
+} // namespace
+
+JobRow::JobRow(QObject *parent)
+    : QStyledItemDelegate(parent)
+{
+    m_clock.start();
+}
+
+QString JobRow::symbol(Stage::Kind kind)
+{
+    switch (kind) {
+    case Stage::Kind::Queued:
+        return QStringLiteral("clock");
+    case Stage::Kind::Downloading:
+        return QStringLiteral("arrow.down.circle");
+    case Stage::Kind::Converting:
+        return QStringLiteral("music.note");
+    case Stage::Kind::Transcribing:
+        return QStringLiteral("waveform");
+    case Stage::Kind::Done:
+        return QStringLiteral("checkmark.circle.fill");
+    case Stage::Kind::Failed:
+        return QStringLiteral("exclamationmark.triangle.fill");
+    case Stage::Kind::Cancelled:
+        return QStringLiteral("stop.circle");
+    }
+    return QStringLiteral("clock");
+}
+
+QColor JobRow::colour(Stage::Kind kind, const QPalette &palette)
+{
+    switch (kind) {
+    case Stage::Kind::Downloading:
+        return QColor(0x0a, 0x7a, 0xff);
+    case Stage::Kind::Converting:
+        return QColor(0xaf, 0x52, 0xde);
+    case Stage::Kind::Transcribing:
+        return QColor(0xff, 0x95, 0x00);
+    case Stage::Kind::Done:
+        return QColor(0x28, 0xa7, 0x45);
+    case Stage::Kind::Failed:
+        return QColor(0xe0, 0x2e, 0x24);
+    case Stage::Kind::Queued:
+    case Stage::Kind::Cancelled:
+        break;
+    }
+    return secondary(palette);
+}
+
+QColor JobRow::secondary(const QPalette &palette)
+{
+    return palette.color(QPalette::PlaceholderText);
+}
+
+QFont JobRow::captionFont(const QFont &base)
+{
+    QFont font = base;
+    font.setPointSizeF(base.pointSizeF() * kCaptionScale);
+    return font;
+}
+
+QSize JobRow::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    // Every row keeps room for the bar, so rows do not jump when a job starts or ends.
+    const QFontMetrics title(option.font);
+    const QFontMetrics caption(captionFont(option.font));
+    const int height = kVerticalInset + title.height() + kLineSpacing + kBarHeight + kLineSpacing
+                       + caption.height() + kVerticalInset;
+    return {kIconFrameWidth + kSpacing + title.averageCharWidth() * 10, height};
+}
+
+void JobRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) const
+{
+    QStyleOptionViewItem background = option;
+    initStyleOption(&background, index);
+    background.text.clear();
+    background.icon = QIcon();
+    const QWidget *widget = option.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+
+    const auto kind = Stage::Kind(index.data(JobListModel::StageKindRole).toInt());
+    const QString title = index.data(Qt::DisplayRole).toString();
+    const QString label = index.data(JobListModel::StageLabelRole).toString();
+    const QVariant progress = index.data(JobListModel::ProgressRole);
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    const QPalette &palette = option.palette;
+    const QColor text = palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRect content = option.rect.adjusted(kHorizontalInset, kVerticalInset, -kHorizontalInset,
+                                               -kVerticalInset);
+
+    const QRect iconFrame(content.left(), content.top(), kIconFrameWidth, content.height());
+    const QRect iconRect(iconFrame.center().x() - kIconSize / 2 + 1,
+                         iconFrame.center().y() - kIconSize / 2 + 1, kIconSize, kIconSize);
+    SymbolIcon::glyph(symbol(kind), colour(kind, palette)).paint(painter, iconRect);
+
+    const int left = iconFrame.right() + 1 + kSpacing;
+    const int width = std::max(0, content.right() - left);
+    const QFont captionFont = JobRow::captionFont(option.font);
+    const QFontMetrics titleMetrics(option.font);
+    const QFontMetrics captionMetrics(captionFont);
+    const bool active = isActive(kind);
+    const int blockHeight = titleMetrics.height() + kLineSpacing + captionMetrics.height()
+                            + (active ? kBarHeight + kLineSpacing : 0);
+    int y = content.top() + (content.height() - blockHeight) / 2;
+
+    painter->setFont(option.font);
+    painter->setPen(text);
+    painter->drawText(QRect(left, y, width, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                      titleMetrics.elidedText(title, Qt::ElideMiddle, width));
+    y += titleMetrics.height() + kLineSpacing;
+
+    if (active) {
+        const QRectF track(left, y, width, kBarHeight);
+        QColor trackColour = secondary(palette);
+        trackColour.setAlphaF(0.25);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(trackColour);
+        painter->drawRoundedRect(track, kBarHeight / 2.0, kBarHeight / 2.0);
+        QRectF chunk = track;
+        const double value = progress.isValid() ? progress.toDouble() : 0.0;
+        if (progress.isValid() && std::isfinite(value)) {
+            chunk.setWidth(track.width() * std::clamp(value, 0.0, 1.0));
+        } else {
+            const qreal phase = qreal(m_clock.elapsed() % kBusyCycleMs) / kBusyCycleMs;
+            const qreal segment = track.width() * kBusySegment;
+            const qreal x = track.left() - segment + phase * (track.width() + segment);
+            chunk = QRectF(x, track.top(), segment, track.height()).intersected(track);
+        }
+        painter->setBrush(selected ? palette.color(QPalette::HighlightedText)
+                                   : palette.color(QPalette::Highlight));
+        if (chunk.width() > 0)
+            painter->drawRoundedRect(chunk, kBarHeight / 2.0, kBarHeight / 2.0);
+        y += kBarHeight + kLineSpacing;
+    }
+
+    painter->setFont(captionFont);
+    QColor labelColour = kind == Stage::Kind::Failed ? colour(kind, palette) : secondary(palette);
+    if (selected && kind != Stage::Kind::Failed)
+        labelColour = text;
+    painter->setPen(labelColour);
+    painter->drawText(QRect(left, y, width, captionMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                      captionMetrics.elidedText(label, Qt::ElideRight, width));
+    painter->restore();
+}

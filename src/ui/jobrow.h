@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/stage.h"
+
+#include <QElapsedTimer>
+#include <QStyledItemDelegate>
+
+// Paints one row of the job list: the stage icon in its colour, the title shortened in the
+// middle, a small progress bar while the job is active (busy when it has no value) and the
+// stage label, red for a failure.
+class JobRow final : public QStyledItemDelegate
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(JobRow)
+
+public:
+    explicit JobRow(QObject *parent = nullptr);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+    // The symbol and colour of a stage's icon.
+    static QString symbol(Stage::Kind kind);
+    static QColor colour(Stage::Kind kind, const QPalette &palette);
+    // The secondary text colour of the views.
+    static QColor secondary(const QPalette &palette);
+    static QFont captionFont(const QFont &base);
+
+private:
+    QElapsedTimer m_clock;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QPushButton>
+
+// A button drawn as a hyperlink: link-coloured text, no bezel, still reachable with Tab.
+class LinkButton final : public QPushButton
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(LinkButton)
+
+public:
+    explicit LinkButton(const QString &text, QWidget *parent = nullptr);
+};

@@ -1,0 +1,430 @@
+#include "model/job.h"
+#include "ui/contentview.h"
+#include "ui/jobdetail.h"
+#include "uifixture.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using Progress = std::optional<double>;
+Q_DECLARE_METATYPE(Stage)
+Q_DECLARE_METATYPE(Progress)
+
+namespace {
+
+constexpr int kTranscriptTab = 0;
+constexpr int kLogTab = 1;
+
+template<typename T>
+T *part(const QWidget &view, const char *name)
+{
+    return view.findChild<T *>(QLatin1String(name));
+}
+
+// The text the pane shows: the document, or its placeholder while the document is empty.
+QString shownText(const JobDetail &detail)
+{
+    const auto *text = part<QPlainTextEdit>(detail, "text");
+    return text->document()->isEmpty() ? text->placeholderText() : text->toPlainText();
+}
+
+QString visibleText(const QLabel *label)
+{
+    return label->isVisibleTo(label->parentWidget()) ? label->text() : QString();
+}
+
+} // namespace
+
+class TestJobDetail : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsEachStage_data();
+    void showsEachStage();
+    void percentage_data();
+    void percentage();
+    void languageInStageLine();
+    void fileRow();
+    void copyText_data();
+    void copyText();
+    void actionButtonCallsTheModel();
+    void tabsFollowTheModel();
+    void failureSwitchesToLogAndSurvivesSelection();
+    void alreadyFailedJobKeepsTheTab();
+    void logAppendsAndStartsOverAfterACut();
+    void transcriptResetIsShownWhole();
+    void manyChangesMakeOneUpdate();
+    void autoScroll();
+};
+
+void TestJobDetail::showsEachStage_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("bar");
+    QTest::addColumn<QString>("placeholder");
+
+    QTest::newRow("queued") << Stage::queued() << "Cancel" << false << "Waiting in queue\u2026";
+    QTest::newRow("downloading") << Stage::downloading() << "Cancel" << true << "Preparing audio\u2026";
+    QTest::newRow("converting") << Stage::converting() << "Cancel" << true << "Preparing audio\u2026";
+    QTest::newRow("transcribing") << Stage::transcribing() << "Cancel" << true
+                                  << "Loading Whisper model\u2026 (the first run downloads it)";
+    QTest::newRow("done") << Stage::done() << "" << false << "";
+    QTest::newRow("failed") << Stage::failed(QStringLiteral("no audio")) << "Retry" << false
+                            << "Something went wrong \u2014 see the Log tab.";
+    QTest::newRow("cancelled") << Stage::cancelled() << "Retry" << false << "";
+}
+
+void TestJobDetail::showsEachStage()
+{
+    QFETCH(Stage, stage);
+    QFETCH(QString, action);
+    QFETCH(bool, bar);
+    QFETCH(QString, placeholder);
+
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mov"));
+    job->setStage(stage);
+    JobDetail detail(&fixture.model);
+    detail.setJob(job);
+
+    QCOMPARE(part<QLabel>(detail, "title")->text(), QStringLiteral("talk.mov"));
+    QCOMPARE(part<QLabel>(detail, "stage")->text(), stage.label());
+    QCOMPARE(visibleText(part<QLabel>(detail, "percent")), QString());
+    const auto *button = part<QPushButton>(detail, "action");
+    QCOMPARE(button->isVisibleTo(&detail) ? button->text() : QString(), action);
+    QCOMPARE(part<QProgressBar>(detail, "progress")->isVisibleTo(&detail), bar);
+    QCOMPARE(part<QWidget>(detail, "files")->isVisibleTo(&detail), false);
+    QCOMPARE(shownText(detail), placeholder);
+    // Without a value an active job shows a busy bar.
+    if (bar)
+        QCOMPARE(part<QProgressBar>(detail, "progress")->maximum(), 0);
+}
+
+void TestJobDetail::percentage_data()
+{
+    QTest::addColumn<Progress>("progress");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("none") << Progress() << "";
+    QTest::newRow("0.456") << Progress(0.456) << "\u00b7 45%";
+    QTest::newRow("1.0") << Progress(1.0) << "\u00b7 100%";
+    QTest::newRow("0") << Progress(0.0) << "\u00b7 0%";
+    QTest::newRow("0.999") << Progress(0.999) << "\u00b7 99%";
+    QTest::newRow("NaN") << Progress(std::numeric_limits<double>::quiet_NaN()) << "";
+    QTest::newRow("inf") << Progress(std::numeric_limits<double>::infinity()) << "";
+    QTest::newRow("-inf") << Progress(-std::numeric_limits<double>::infinity()) << "";
+    QTest::newRow("1e300") << Progress(1e300) << "";
+    QTest::newRow("-0.5") << Progress(-0.5) << "";
+}
+
+void TestJobDetail::percentage()
+{
+    QFETCH(Progress, progress);
+    QFETCH(QString, shown);
+
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mov"));
+    job->setStage(Stage::transcribing());
+    job->setProgress(progress);
+    JobDetail detail(&fixture.model);
+    detail.setJob(job);
+    QCOMPARE(visibleText(part<QLabel>(detail, "percent")), shown);
+    // Whatever the value, the bar is drawn without trouble.
+    detail.resize(500, 400);
+    QVERIFY(!detail.grab().isNull());
+}
+
+void TestJobDetail::languageInStageLine()
+{
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mov"));
+    JobDetail detail(&fixture.model);
+    detail.setJob(job);
+    QCOMPARE(visibleText(part<QLabel>(detail, "language")), QString());
+
+    job->setStage(Stage::done());
+    job->setProgress(1.0);
+    job->setDetectedLanguage(QStringLiteral("German"));
+    QTRY_COMPARE(visibleText(part<QLabel>(detail, "language")), QStringLiteral("\u00b7 Language: German"));
+    // A finished job shows no percentage, whatever its progress.
+    QCOMPARE(visibleText(part<QLabel>(detail, "percent")), QString());
+}
+
+void TestJobDetail::fileRow()
+{
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mov"));
+    job->setStage(Stage::transcribing());
+    JobDetail detail(&fixture.model);
+    detail.setJob(job);
+    const auto *row = part<QWidget>(detail, "files");
+    const auto buttons = [&] {
+        QStringList shown;
+        for (int i = 0; i < row->layout()->count(); ++i) {
+            const auto *button = qobject_cast<QPushButton *>(row->layout()->itemAt(i)->widget());
+            if (button && button->isVisibleTo(row))
+                shown << button->text();
+        }
+        return shown;
+    };
+
+    const QString folder = fixture.path(QStringLiteral("talk"));
+    const QString mp3 = folder + QStringLiteral("/talk.mp3");
+    job->setOutputDir(QUrl::fromLocalFile(folder));
+    job->setMp3(QUrl::fromLocalFile(mp3));
+    QTRY_VERIFY(row->isVisibleTo(&detail));
+    QCOMPARE(buttons(), (QStringList{"Show in Finder", "MP3"}));
+
+    job->setTxt(QUrl::fromLocalFile(folder + QStringLiteral("/talk.txt")));
+    job->setSrt(QUrl::fromLocalFile(folder + QStringLiteral("/talk.srt")));
+    job->setVtt(QUrl::fromLocalFile(folder + QStringLiteral("/talk.vtt")));
+    QTRY_COMPARE(buttons(), (QStringList{"Show in Finder", "TXT", "SRT", "VTT", "MP3", "Copy Text"}));
+    QPushButton *mp3Button = nullptr;
+    for (QPushButton *button : row->findChildren<QPushButton *>()) {
+        if (button->text() == QLatin1String("MP3"))
+            mp3Button = button;
+    }
+    QVERIFY(mp3Button);
+    QCOMPARE(mp3Button->toolTip(), mp3);
+    mp3Button->click();
+    QCOMPARE(fixture.urls.opened, QList<QUrl>{QUrl::fromLocalFile(mp3)});
+}
+
+void TestJobDetail::copyText_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("clipboard");
+
+    QTest::newRow("readable") << QByteArray("Gr\xc3\xbc\xc3\x9f Gott.\n") << true << QStringLiteral("Grüß Gott.\n");
+    QTest::newRow("deleted") << QByteArray("gone") << false << QStringLiteral("before");
+    QTest::newRow("not UTF-8") << QByteArray("bad \xff\xfe bytes") << true << QStringLiteral("before");
+}
+
+void TestJobDetail::copyText()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, exists);
+    QFETCH(QString, clipboard);
+
+    UiFixture fixture;
+    const QString txt = fixture.path(QStringLiteral("talk.txt"));
+    QFile file(txt);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    const auto job = fixture.addFile(QStringLiteral("talk.mov"));
+    job->setStage(Stage::done());
+    job->setTxt(QUrl::fromLocalFile(txt));
+    job->setTranscript(QStringLiteral("what the screen shows"));
+    if (!exists)
+        QVERIFY(QFile::remove(txt));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    JobDetail detail(&fixture.model);
+    detail.setJob(job);
+    QPushButton *copy = nullptr;
+    for (QPushButton *button : detail.findChildren<QPushButton *>()) {
+        if (button->text() == QLatin1String("Copy Text"))
+            copy = button;
+    }
+    QVERIFY(copy && copy->isVisibleTo(&detail));
+    copy->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+}
+
+void TestJobDetail::actionButtonCallsTheModel()
+{
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mov"));
+    JobDetail detail(&fixture.model);
+    detail.setJob(job);
+    auto *button = part<QPushButton>(detail, "action");
+    QCOMPARE(button->text(), QStringLiteral("Cancel"));
+    button->click();
+    QCOMPARE(job->stage(), Stage::cancelled());
+
+    QTRY_COMPARE(button->text(), QStringLiteral("Retry"));
+    button->click();
+    QCOMPARE(fixture.model.jobs().size(), 1);
+    QVERIFY(fixture.model.jobs().first() != job);
+    QCOMPARE(fixture.model.selection(), fixture.model.jobs().first()->id());
+}
+
+void TestJobDetail::tabsFollowTheModel()
+{
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mov"));
+    job->setStage(Stage::transcribing());
+    job->appendLog(QStringLiteral("$ whisper talk.mp3"));
+    job->appendTranscript(QStringLiteral("Hello there."));
+    JobDetail detail(&fixture.model);
+    detail.setJob(job);
+    auto *tabs = part<QTabBar>(detail, "tabs");
+    QCOMPARE(tabs->currentIndex(), kTranscriptTab);
+    QCOMPARE(shownText(detail), QStringLiteral("Hello there."));
+
+    tabs->setCurrentIndex(kLogTab);
+    QCOMPARE(fixture.model.detailTab(), kLogTab);
+    QTRY_COMPARE(shownText(detail), QStringLiteral("$ whisper talk.mp3\n"));
+
+    fixture.model.setDetailTab(kTranscriptTab);
+    QTRY_COMPARE(tabs->currentIndex(), kTranscriptTab);
+    QCOMPARE(shownText(detail), QStringLiteral("Hello there."));
+    // Any value other than 0 is the log.
+    fixture.model.setDetailTab(7);
+    QTRY_COMPARE(tabs->currentIndex(), kLogTab);
+}
+
+void TestJobDetail::failureSwitchesToLogAndSurvivesSelection()
+{
+    UiFixture fixture;
+    ContentView view(&fixture.model);
+    const auto first = fixture.addFile(QStringLiteral("one.mov"));
+    const auto second = fixture.addFile(QStringLiteral("two.mov"));
+    first->setStage(Stage::transcribing());
+    QCOMPARE(view.jobDetail()->job(), first);
+    QCOMPARE(fixture.model.detailTab(), kTranscriptTab);
+
+    first->appendLog(QStringLiteral("ERROR: whisper failed"));
+    first->setStage(Stage::failed(QStringLiteral("whisper failed")));
+    QTRY_COMPARE(fixture.model.detailTab(), kLogTab);
+    QCOMPARE(shownText(*view.jobDetail()), first->log());
+
+    fixture.model.setSelection(second->id());
+    QCOMPARE(view.jobDetail()->job(), second);
+    QCOMPARE(fixture.model.detailTab(), kLogTab);
+    QCOMPARE(part<QTabBar>(*view.jobDetail(), "tabs")->currentIndex(), kLogTab);
+}
+
+void TestJobDetail::alreadyFailedJobKeepsTheTab()
+{
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("one.mov"));
+    job->setStage(Stage::failed(QStringLiteral("no audio")));
+    JobDetail detail(&fixture.model);
+    detail.setJob(job);
+    job->setTitle(QStringLiteral("renamed"));
+    QTRY_COMPARE(part<QLabel>(detail, "title")->text(), QStringLiteral("renamed"));
+    QCOMPARE(fixture.model.detailTab(), kTranscriptTab);
+}
+
+void TestJobDetail::logAppendsAndStartsOverAfterACut()
+{
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mov"));
+    job->setStage(Stage::transcribing());
+    fixture.model.setDetailTab(kLogTab);
+    JobDetail detail(&fixture.model);
+    detail.setJob(job);
+    QTextDocument *document = part<QPlainTextEdit>(detail, "text")->document();
+    QSignalSpy edits(document, &QTextDocument::contentsChange);
+
+    job->appendLog(QStringLiteral("first"));
+    job->appendLog(QStringLiteral("second"));
+    QTRY_COMPARE(shownText(detail), QStringLiteral("first\nsecond\n"));
+    // What is new is appended; nothing already shown is taken out.
+    for (const QList<QVariant> &edit : std::as_const(edits))
+        QCOMPARE(edit.at(1).toInt(), 0);
+
+    // Past the cap the log is cut: the area starts over with what the log holds now.
+    const QString line(1000, QLatin1Char('x'));
+    const quint64 cuts = job->logCuts();
+    while (job->logCuts() == cuts)
+        job->appendLog(line);
+    job->appendLog(QStringLiteral("after the cut"));
+    QTRY_COMPARE(shownText(detail).size(), job->log().size());
+    QCOMPARE(shownText(detail), job->log());
+    QVERIFY(shownText(detail).endsWith(QStringLiteral("after the cut\n")));
+}
+
+void TestJobDetail::transcriptResetIsShownWhole()
+{
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mov"));
+    job->setStage(Stage::transcribing());
+    JobDetail detail(&fixture.model);
+    detail.setJob(job);
+    job->appendTranscript(QStringLiteral("Hello there. This is long."));
+    QTRY_COMPARE(shownText(detail), QStringLiteral("Hello there. This is long."));
+    job->setTranscript(QStringLiteral("Hello there. Also long, but different."));
+    QTRY_COMPARE(shownText(detail), QStringLiteral("Hello there. Also long, but different."));
+    job->appendTranscript(QStringLiteral(" More."));
+    QTRY_COMPARE(shownText(detail), QStringLiteral("Hello there. Also long, but different. More."));
+}
+
+void TestJobDetail::manyChangesMakeOneUpdate()
+{
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mov"));
+    job->setStage(Stage::transcribing());
+    JobDetail detail(&fixture.model);
+    detail.setJob(job);
+    QTextDocument *document = part<QPlainTextEdit>(detail, "text")->document();
+    job->appendTranscript(QStringLiteral("start"));
+    QTRY_COMPARE(shownText(detail), QStringLiteral("start"));
+
+    QSignalSpy edits(document, &QTextDocument::contentsChange);
+    QString expected = QStringLiteral("start");
+    constexpr int kChanges = 2000;
+    for (int i = 0; i < kChanges; ++i) {
+        const QString piece = QStringLiteral(" word%1").arg(i);
+        job->appendTranscript(piece);
+        expected += piece;
+    }
+    QTRY_COMPARE(shownText(detail), expected);
+    QCOMPARE(edits.size(), 1);
+}
+
+void TestJobDetail::autoScroll()
+{
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mov"));
+    job->setStage(Stage::transcribing());
+    JobDetail detail(&fixture.model);
+    detail.resize(500, 300);
+    detail.setJob(job);
+    detail.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&detail));
+    QScrollBar *bar = part<QPlainTextEdit>(detail, "text")->verticalScrollBar();
+
+    QString lines;
+    for (int i = 0; i < 200; ++i)
+        lines += QStringLiteral("Line %1.\n").arg(i);
+    job->appendTranscript(lines);
+    QTRY_VERIFY(bar->maximum() > 0);
+    QTRY_COMPARE(bar->value(), bar->maximum());
+
+    // A finished job stays where the reader scrolled to, even when its text changes.
+    job->setStage(Stage::done());
+    QTRY_VERIFY(!part<QPushButton>(detail, "action")->isVisibleTo(&detail));
+    bar->setValue(0);
+    job->appendTranscript(QStringLiteral("A late line.\n"));
+    QTRY_VERIFY(shownText(detail).endsWith(QStringLiteral("A late line.\n")));
+    QCOMPARE(bar->value(), 0);
+
+    // The log tab follows new log lines, whatever the stage.
+    fixture.model.setDetailTab(kLogTab);
+    for (int i = 0; i < 200; ++i)
+        job->appendLog(QStringLiteral("log %1").arg(i));
+    QTRY_VERIFY(shownText(detail).endsWith(QStringLiteral("log 199\n")));
+    QTRY_COMPARE(bar->value(), bar->maximum());
+}
+
+QTEST_MAIN(TestJobDetail)
+#include "tst_jobdetail.moc"
