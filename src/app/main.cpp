@@ -1,12 +1,9 @@
+#include "app/quorvelapp.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quorvel"));
-    window.resize(820, 600);
-    window.show();
-    return app.exec();
+    QApplication application(argc, argv);
+    return QuorvelApp::run(application);
 }

@@ -1,0 +1,144 @@
+#include "app/quorvelapp.h"
+
+#include "app/appdelegate.h"
+#include "app/canberrasound.h"
+#include "app/singleinstance.h"
+#include "model/appmodel.h"
+#include "process/processrunner.h"
+#include "settings/settings.h"
+#include "tools/toollocator.h"
+#include "ui/mainwindow.h"
+#include "ui/setupview.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kExitUnanswered = 1;
+
+} // namespace
+
+void QuorvelApp::setApplicationNames()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("quorvel.github.io"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
+    // The desktop entry's name, so the window is matched to its launcher and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quorvel"));
+}
+
+QStringList QuorvelApp::fileArguments(const QStringList &arguments, const QString &currentDirectory)
+{
+    const QDir base(currentDirectory);
+    QStringList paths;
+    paths.reserve(arguments.size());
+    for (const QString &argument : arguments) {
+        if (!argument.isEmpty())
+            paths.append(QDir::cleanPath(base.absoluteFilePath(argument)));
+    }
+    return paths;
+}
+
+int QuorvelApp::run(QApplication &application)
+{
+    setApplicationNames();
+    const QStringList files = fileArguments(QCoreApplication::arguments().mid(1), QDir::currentPath());
+
+    SingleInstance instance(SingleInstance::defaultServerName());
+    switch (instance.start(files)) {
+    case SingleInstance::Role::HandedOver:
+        return 0;
+    case SingleInstance::Role::Unanswered:
+        std::fputs("quorvel: a running Quorvel did not take the files; it may be busy or stuck.\n", stderr);
+        return kExitUnanswered;
+    case SingleInstance::Role::Primary:
+        break;
+    }
+
+    Settings::registerDefaults();
+    // The login shell is asked on a worker thread while the window comes up.
+    ToolLocator::prepareShared();
+
+    QuorvelApp quorvel;
+    connect(&instance, &SingleInstance::filesReceived, &quorvel, &QuorvelApp::open);
+    connect(&application, &QCoreApplication::aboutToQuit, &quorvel, [] { ProcessRunner::stopAll(); });
+    quorvel.open(files);
+    return QApplication::exec();
+}
+
+QuorvelApp::QuorvelApp(const ToolLocator *locator, QObject *parent)
+    : QObject(parent)
+    , m_model(locator ? std::make_unique<AppModel>(locator) : std::make_unique<AppModel>())
+    , m_window(std::make_unique<MainWindow>(m_model.get()))
+    , m_delegate(new AppDelegate(this))
+{
+    m_model->setCompletionSound(std::make_shared<CanberraSound>());
+    connect(m_window.get(), &MainWindow::shown, m_delegate, [this] { m_delegate->attach(m_model.get()); });
+    connect(m_model.get(), &AppModel::changed, this, &QuorvelApp::followShowSetup);
+}
+
+// The window goes first: it and the sheet on it refer to the model.
+QuorvelApp::~QuorvelApp()
+{
+    m_window.reset();
+}
+
+AppModel &QuorvelApp::model() const
+{
+    return *m_model;
+}
+
+MainWindow &QuorvelApp::window() const
+{
+    return *m_window;
+}
+
+AppDelegate &QuorvelApp::delegate() const
+{
+    return *m_delegate;
+}
+
+SetupView *QuorvelApp::setupView() const
+{
+    return m_sheet;
+}
+
+void QuorvelApp::open(const QStringList &absolutePaths)
+{
+    QList<QUrl> files;
+    files.reserve(absolutePaths.size());
+    for (const QString &path : absolutePaths)
+        files.append(QUrl::fromLocalFile(path));
+    m_delegate->open(files);
+    activate();
+}
+
+void QuorvelApp::activate()
+{
+    m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void QuorvelApp::followShowSetup()
+{
+    if (m_model->showSetup() && !m_sheet) {
+        auto *sheet = new SetupView(m_model.get(), m_window.get());
+        m_sheet = sheet;
+        // However the sheet goes (Later, Done, Escape, the model), the model hears of it.
+        connect(sheet, &QDialog::finished, this, [this, sheet] {
+            if (m_sheet == sheet)
+                m_sheet = nullptr;
+            sheet->deleteLater();
+            m_model->setShowSetup(false);
+        });
+        sheet->open();
+    } else if (!m_model->showSetup() && m_sheet) {
+        m_sheet->accept();
+    }
+}

@@ -1,0 +1,192 @@
+#include "app/appdelegate.h"
+#include "app/quorvelapp.h"
+#include "model/appmodel.h"
+#include "model/job.h"
+#include "tools/installer.h"
+#include "tools/toollocator.h"
+#include "ui/mainwindow.h"
+#include "ui/setupview.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 10000;
+
+QList<QUrl> fileUrls(const AppModel &model)
+{
+    QList<QUrl> urls;
+    for (const auto &job : model.jobs())
+        urls.append(job->source().fileUrl());
+    return urls;
+}
+
+} // namespace
+
+// The application on a locator whose only folder is a test bin folder, in a test home.
+class tst_QuorvelApp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void fileArgumentsBecomeAbsolutePaths();
+    void filesOpenedBeforeTheWindowArriveWhenItIsShown();
+    void filesOpenedLaterJoinTheList();
+    void sheetFollowsShowSetup();
+    void sheetClosingItselfClearsShowSetup();
+    void sheetClosesOnceNothingIsMissing();
+
+private:
+    void addTools(const QStringList &names);
+
+    QTemporaryDir m_home;
+    std::unique_ptr<QTemporaryDir> m_bin;
+    std::unique_ptr<ToolLocator> m_locator;
+    std::unique_ptr<QuorvelApp> m_app;
+};
+
+void tst_QuorvelApp::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral(".config"))));
+    QStandardPaths::setTestModeEnabled(true);
+    QuorvelApp::setApplicationNames();
+}
+
+void tst_QuorvelApp::init()
+{
+    m_bin = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_bin->isValid());
+    m_locator = std::make_unique<ToolLocator>(QStringList{m_bin->path()}, QProcessEnvironment::systemEnvironment());
+    m_app = std::make_unique<QuorvelApp>(m_locator.get());
+}
+
+void tst_QuorvelApp::cleanup()
+{
+    m_app.reset();
+    m_locator.reset();
+    m_bin.reset();
+}
+
+void tst_QuorvelApp::addTools(const QStringList &names)
+{
+    for (const QString &name : names) {
+        QFile tool(m_bin->filePath(name));
+        QVERIFY(tool.open(QIODevice::WriteOnly));
+        tool.write("#!/bin/sh\nexit 0\n");
+        QVERIFY(tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+}
+
+void tst_QuorvelApp::fileArgumentsBecomeAbsolutePaths()
+{
+    QCOMPARE(QuorvelApp::fileArguments({QStringLiteral("talk.mp4"), QStringLiteral("/media/a b.wav"),
+                                        QStringLiteral("../up/./x.mkv"), QString(),
+                                        QStringLiteral("not there.txt")},
+                                       QStringLiteral("/home/u/Videos")),
+             (QStringList{QStringLiteral("/home/u/Videos/talk.mp4"), QStringLiteral("/media/a b.wav"),
+                          QStringLiteral("/home/u/up/x.mkv"), QStringLiteral("/home/u/Videos/not there.txt")}));
+}
+
+void tst_QuorvelApp::filesOpenedBeforeTheWindowArriveWhenItIsShown()
+{
+    // What a launch with two files does: open, which also shows the window.
+    QList<QUrl> expected = {QUrl::fromLocalFile(QStringLiteral("/media/b.mp4")),
+                            QUrl::fromLocalFile(QStringLiteral("/media/a.mp4"))};
+    m_app->delegate().open(expected);
+    QVERIFY(m_app->model().jobs().isEmpty());
+
+    m_app->activate();
+    QVERIFY(m_app->window().isVisible());
+    QCOMPARE(m_app->window().windowTitle(), QStringLiteral("Quorvel"));
+    QCOMPARE(m_app->delegate().model(), &m_app->model());
+    QCOMPARE(fileUrls(m_app->model()), expected);
+    QCOMPARE(m_app->model().selection(), m_app->model().jobs().first()->id());
+}
+
+void tst_QuorvelApp::filesOpenedLaterJoinTheList()
+{
+    m_app->open({QStringLiteral("/media/one.mp4")});
+    m_app->window().hide();
+    m_app->open({QStringLiteral("/media/two.mp4"), QStringLiteral("/media/three.mp3")});
+    QVERIFY(m_app->window().isVisible());
+    QCOMPARE(fileUrls(m_app->model()),
+             (QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/media/one.mp4")),
+                          QUrl::fromLocalFile(QStringLiteral("/media/two.mp4")),
+                          QUrl::fromLocalFile(QStringLiteral("/media/three.mp3"))}));
+}
+
+void tst_QuorvelApp::sheetFollowsShowSetup()
+{
+    m_app->activate();
+    AppModel &model = m_app->model();
+    model.setShowSetup(true);
+    QPointer<SetupView> sheet = m_app->setupView();
+    QVERIFY(sheet);
+    QVERIFY(sheet->isVisible());
+    QCOMPARE(sheet->windowModality(), Qt::WindowModal);
+    QCOMPARE(sheet->parentWidget(), &m_app->window());
+
+    // Asking again keeps the one sheet.
+    model.setShowSetup(true);
+    QCOMPARE(m_app->setupView(), sheet.data());
+
+    model.setShowSetup(false);
+    QVERIFY(!m_app->setupView());
+    QTRY_VERIFY_WITH_TIMEOUT(!sheet, kWaitMs);
+
+    // A new sheet comes with a new installer: "Copy" again.
+    model.setShowSetup(true);
+    QVERIFY(m_app->setupView());
+    QVERIFY(!m_app->setupView()->installer().copied());
+}
+
+void tst_QuorvelApp::sheetClosingItselfClearsShowSetup()
+{
+    m_app->activate();
+    m_app->model().checkTools(true);
+    QVERIFY(m_app->model().showSetup());
+    QPointer<SetupView> sheet = m_app->setupView();
+    QVERIFY(sheet);
+
+    auto *later = sheet->findChild<QPushButton *>(QStringLiteral("close"));
+    QVERIFY(later);
+    QCOMPARE(later->text(), QStringLiteral("Later"));
+    later->click();
+    QVERIFY(!m_app->model().showSetup());
+    QVERIFY(!m_app->setupView());
+    QTRY_VERIFY_WITH_TIMEOUT(!sheet, kWaitMs);
+}
+
+void tst_QuorvelApp::sheetClosesOnceNothingIsMissing()
+{
+    m_app->activate();
+    m_app->model().checkTools(true);
+    QPointer<SetupView> sheet = m_app->setupView();
+    QVERIFY(sheet);
+
+    addTools({QStringLiteral("whisper"), QStringLiteral("ffmpeg"), QStringLiteral("yt-dlp")});
+    auto *checkAgain = sheet->findChild<QPushButton *>(QStringLiteral("checkAgain"));
+    QVERIFY(checkAgain);
+    checkAgain->click();
+    QVERIFY(!m_app->model().showSetup());
+    QVERIFY(!m_app->setupView());
+    QTRY_VERIFY_WITH_TIMEOUT(!sheet, kWaitMs);
+}
+
+QTEST_MAIN(tst_QuorvelApp)
+#include "tst_quorvelapp.moc"
