@@ -15,12 +15,13 @@ class ProcessRunner final
 public:
     using LineHandler = std::function<void(const QString &line)>;
 
-    // Seconds between the interrupt and the terminate of a cancelled child.
+    // Milliseconds between the interrupt and the terminate of a cancelled child.
     static constexpr int kTerminateDelayMs = 2000;
 
     ProcessRunner() = delete;
 
-    // Runs `executable` with exactly `arguments` and `environment`; stdin is the null device.
+    // Main thread only. Runs `executable` with exactly `arguments` and `environment`; stdin is
+    // the null device.
     // Every non-empty trimmed line of stdout and stderr reaches onLine on the main thread, in
     // order, before the call completes with the exit code (or the number of the signal that
     // ended the child). A stop request interrupts the child's group (SIGINT) and terminates it

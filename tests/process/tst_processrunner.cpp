@@ -90,6 +90,7 @@ private slots:
     void missingExecutableFailsToLaunch();
     void passesExactlyTheGivenEnvironment();
     void deliversManyLinesInOrder();
+    void deliversALongUnterminatedLine();
     void stopInterruptsThenTerminates();
     void stopFromAnotherThreadReachesGrandchildren();
     void stopBeforeLaunchInterruptsAtOnce();
@@ -169,6 +170,18 @@ void TstProcessRunner::deliversManyLinesInOrder()
         if (outcome.lines.at(i) != QString::number(i + 1))
             QFAIL(qPrintable(QStringLiteral("line %1 is %2").arg(i).arg(outcome.lines.at(i))));
     }
+}
+
+void TstProcessRunner::deliversALongUnterminatedLine()
+{
+    constexpr int kBytes = 20 * 1000 * 1000;
+    const QString script = QStringLiteral("echo first; head -c %1 /dev/zero | tr '\\0' x").arg(kBytes);
+    Outcome outcome;
+    QCoro::waitFor(shellInto(outcome, script));
+    QCOMPARE(outcome.lines.size(), 2);
+    QCOMPARE(outcome.lines.at(0), QStringLiteral("first"));
+    QCOMPARE(outcome.lines.at(1).size(), kBytes);
+    QVERIFY(outcome.lines.at(1).startsWith(QStringLiteral("xxxx")));
 }
 
 void TstProcessRunner::stopInterruptsThenTerminates()
