@@ -1,0 +1,357 @@
+#include "model/job.h"
+#include "settings/settings.h"
+#include "ui/contentview.h"
+#include "ui/dropzone.h"
+#include "ui/elidedlabel.h"
+#include "ui/filedialogs.h"
+#include "ui/jobdetail.h"
+#include "ui/joblist.h"
+#include "ui/linkbutton.h"
+#include "uifixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+// Answers the dialogs the way a test tells it to, without opening anything.
+class ScriptedDialogs final : public FileDialogs
+{
+public:
+    QList<QUrl> files;
+    std::optional<QString> folder;
+    QString folderStart;
+
+    QList<QUrl> chooseMediaFiles(QWidget *) override { return files; }
+    std::optional<QString> chooseFolder(QWidget *, const QString &start) override
+    {
+        folderStart = start;
+        return folder;
+    }
+};
+
+QStringList jobSources(const AppModel &model)
+{
+    QStringList sources;
+    for (const auto &job : model.jobs())
+        sources << (job->source().isFile() ? job->source().fileUrl().toLocalFile() : job->source().link());
+    return sources;
+}
+
+} // namespace
+
+class TestContentView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void transcribeDisabledForBlankText_data();
+    void transcribeDisabledForBlankText();
+    void returnSubmitsAndClears();
+    void drops_data();
+    void drops();
+    void dragLightsUpTheDropZone();
+    void chooseFiles();
+    void outputFolder();
+    void openCreatesMissingFolder();
+    void settingsPickers();
+    void detailPaneFollowsSelection();
+    void firstShowChecksToolsOnce();
+    void sizes();
+};
+
+void TestContentView::transcribeDisabledForBlankText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("spaces") << "   " << false;
+    QTest::newRow("tabs and spaces") << "\t \t" << false;
+    QTest::newRow("link") << "youtu.be/abc" << true;
+    QTest::newRow("link in spaces") << "  youtu.be/abc  " << true;
+}
+
+void TestContentView::transcribeDisabledForBlankText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, enabled);
+
+    UiFixture fixture;
+    ContentView view(&fixture.model);
+    view.linkField()->setText(text);
+    QCOMPARE(view.transcribeButton()->isEnabled(), enabled);
+}
+
+void TestContentView::returnSubmitsAndClears()
+{
+    UiFixture fixture;
+    ContentView view(&fixture.model);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.linkField()->setFocus();
+
+    // Blank text: Return still submits, the model ignores it, the field empties.
+    QTest::keyClicks(view.linkField(), QStringLiteral("   "));
+    QTest::keyClick(view.linkField(), Qt::Key_Return);
+    QCOMPARE(fixture.model.jobs().size(), 0);
+    QCOMPARE(view.linkField()->text(), QString());
+
+    QTest::keyClicks(view.linkField(), QStringLiteral("  youtu.be/abc "));
+    QTest::keyClick(view.linkField(), Qt::Key_Return);
+    QCOMPARE(jobSources(fixture.model), QStringList{"https://youtu.be/abc"});
+    QCOMPARE(view.linkField()->text(), QString());
+
+    view.linkField()->setText(QStringLiteral("vimeo.com/42"));
+    view.transcribeButton()->click();
+    QCOMPARE(jobSources(fixture.model), (QStringList{"https://youtu.be/abc", "https://vimeo.com/42"}));
+    QCOMPARE(view.linkField()->text(), QString());
+    QVERIFY(!view.transcribeButton()->isEnabled());
+}
+
+void TestContentView::drops_data()
+{
+    QTest::addColumn<QList<QUrl>>("urls");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QStringList>("sources");
+
+    const QList<QUrl> files{QUrl::fromLocalFile(QStringLiteral("/media/a.mov")),
+                            QUrl::fromLocalFile(QStringLiteral("/media/b c.mp3")),
+                            QUrl::fromLocalFile(QStringLiteral("/media/c.wav"))};
+    QTest::newRow("three files") << files << QString() << true
+                                 << QStringList{"/media/a.mov", "/media/b c.mp3", "/media/c.wav"};
+    // A browser's link drag carries the URL and its text; the URL is used, once.
+    QTest::newRow("web link") << QList<QUrl>{QUrl(QStringLiteral("https://www.youtube.com/watch?v=abc&t=10"))}
+                              << QStringLiteral("https://www.youtube.com/watch?v=abc&t=10") << true
+                              << QStringList{"https://www.youtube.com/watch?v=abc&t=10"};
+    QTest::newRow("plain text") << QList<QUrl>() << QStringLiteral("  vimeo.com/42\n") << true
+                                << QStringList{"https://vimeo.com/42"};
+    QTest::newRow("path as text") << QList<QUrl>() << QStringLiteral("/media/d.mkv") << true
+                                  << QStringList{"/media/d.mkv"};
+    QTest::newRow("nothing usable") << QList<QUrl>() << QString() << false << QStringList();
+}
+
+void TestContentView::drops()
+{
+    QFETCH(QList<QUrl>, urls);
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(QStringList, sources);
+
+    UiFixture fixture;
+    ContentView view(&fixture.model);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QMimeData data;
+    if (!urls.isEmpty())
+        data.setUrls(urls);
+    if (!text.isEmpty())
+        data.setText(text);
+    if (urls.isEmpty() && text.isEmpty())
+        data.setData(QStringLiteral("application/octet-stream"), QByteArray("\x01\x02"));
+
+    QSignalSpy modelChanges(&fixture.model, &AppModel::changed);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &drop);
+    QCOMPARE(jobSources(fixture.model), sources);
+    QCOMPARE(drop.isAccepted(), accepted);
+    if (!accepted)
+        QCOMPARE(modelChanges.size(), 0);
+    // Every job came from a call of its own: each file job holds exactly one file, in drop order.
+    for (const auto &job : fixture.model.jobs())
+        QCOMPARE(job->stage(), Stage::queued());
+    if (!sources.isEmpty())
+        QCOMPARE(fixture.model.selection(), fixture.model.jobs().first()->id());
+}
+
+void TestContentView::dragLightsUpTheDropZone()
+{
+    UiFixture fixture;
+    ContentView view(&fixture.model);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/media/a.mov"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &enter);
+    QVERIFY(enter.isAccepted());
+    QVERIFY(view.dropZone()->isTargeted());
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(&view, &leave);
+    QVERIFY(!view.dropZone()->isTargeted());
+
+    QMimeData unusable;
+    unusable.setData(QStringLiteral("application/octet-stream"), QByteArray("x"));
+    QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &unusable, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &refused);
+    QVERIFY(!refused.isAccepted());
+    QVERIFY(!view.dropZone()->isTargeted());
+}
+
+void TestContentView::chooseFiles()
+{
+    UiFixture fixture;
+    ContentView view(&fixture.model);
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    ScriptedDialogs *script = dialogs.get();
+    view.setFileDialogs(std::move(dialogs));
+
+    view.dropZone()->chooseButton()->click();
+    QCOMPARE(fixture.model.jobs().size(), 0);
+
+    script->files = {QUrl::fromLocalFile(QStringLiteral("/media/a.mov")),
+                     QUrl::fromLocalFile(QStringLiteral("/media/b.mp3"))};
+    view.dropZone()->chooseButton()->click();
+    QCOMPARE(jobSources(fixture.model), (QStringList{"/media/a.mov", "/media/b.mp3"}));
+
+    QVERIFY(FileDialogs::mediaFilters().first().contains(QLatin1String("*.opus")));
+    QCOMPARE(FileDialogs::mediaFilters().last(), QStringLiteral("All files (*)"));
+}
+
+void TestContentView::outputFolder()
+{
+    UiFixture fixture;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QString home = fixture.path(QStringLiteral("home"));
+    QDir().mkpath(home);
+    qputenv("HOME", home.toLocal8Bit());
+
+    Settings::setValue(QLatin1String(Settings::outputDirectoryKey), home + QStringLiteral("/Movies/Talks"));
+    ContentView view(&fixture.model);
+    QCOMPARE(view.outputPath()->fullText(), QStringLiteral("~/Movies/Talks"));
+    QCOMPARE(ContentView::abbreviatedPath(home), QStringLiteral("~"));
+    QCOMPARE(ContentView::abbreviatedPath(home + QStringLiteral("x/y")), home + QStringLiteral("x/y"));
+    QCOMPARE(ContentView::abbreviatedPath(QStringLiteral("/srv/media")), QStringLiteral("/srv/media"));
+
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    ScriptedDialogs *script = dialogs.get();
+    view.setFileDialogs(std::move(dialogs));
+    view.changeButton()->click();
+    QCOMPARE(script->folderStart, home + QStringLiteral("/Movies/Talks"));
+    QCOMPARE(Settings::text(QLatin1String(Settings::outputDirectoryKey), QString()),
+             home + QStringLiteral("/Movies/Talks"));
+
+    script->folder = QStringLiteral("/srv/media/a very long folder name that will not fit/transcripts");
+    view.changeButton()->click();
+    QCOMPARE(Settings::text(QLatin1String(Settings::outputDirectoryKey), QString()), *script->folder);
+    QCOMPARE(view.outputPath()->fullText(), *script->folder);
+
+    // Too narrow: shortened in the middle, keeping the start and the end.
+    ElidedLabel narrow;
+    narrow.setFullText(*script->folder);
+    narrow.resize(narrow.fontMetrics().horizontalAdvance(*script->folder) / 2, narrow.sizeHint().height());
+    narrow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&narrow));
+    const QString shown = narrow.text();
+    QVERIFY(shown.contains(QChar(0x2026)));
+    QVERIFY(shown.startsWith(QLatin1String("/srv")));
+    QVERIFY(shown.endsWith(QLatin1String("transcripts")));
+
+    qputenv("HOME", oldHome);
+}
+
+void TestContentView::openCreatesMissingFolder()
+{
+    UiFixture fixture;
+    const QString folder = fixture.path(QStringLiteral("not/there/yet"));
+    Settings::setValue(QLatin1String(Settings::outputDirectoryKey), folder);
+    ContentView view(&fixture.model);
+    view.openButton()->click();
+    QVERIFY(QDir(folder).exists());
+    QCOMPARE(fixture.urls.opened, QList<QUrl>{QUrl::fromLocalFile(folder)});
+}
+
+void TestContentView::settingsPickers()
+{
+    UiFixture fixture;
+    ContentView view(&fixture.model);
+    QCOMPARE(view.modelPicker()->currentData().toString(), QStringLiteral("turbo"));
+    QCOMPARE(view.languagePicker()->currentData().toString(), QStringLiteral("auto"));
+    QVERIFY(!view.translateBox()->isChecked());
+    QCOMPARE(view.modelPicker()->count(), Settings::models().size());
+    QCOMPARE(view.languagePicker()->count(), Settings::languages().size());
+
+    const int tiny = view.modelPicker()->findData(QStringLiteral("tiny"));
+    view.modelPicker()->setCurrentIndex(tiny);
+    emit view.modelPicker()->activated(tiny);
+    QCOMPARE(Settings::text(QLatin1String(Settings::whisperModelKey), QString()), QStringLiteral("tiny"));
+
+    const int last = view.languagePicker()->count() - 1;
+    view.languagePicker()->setCurrentIndex(last);
+    emit view.languagePicker()->activated(last);
+    QCOMPARE(Settings::text(QLatin1String(Settings::languageKey), QString()),
+             Settings::languages().last().code);
+
+    view.translateBox()->click();
+    QCOMPARE(Settings::boolean(QLatin1String(Settings::translateToEnglishKey), false), true);
+
+    // A new window reads what is stored.
+    ContentView again(&fixture.model);
+    QCOMPARE(again.modelPicker()->currentData().toString(), QStringLiteral("tiny"));
+    QVERIFY(again.translateBox()->isChecked());
+}
+
+void TestContentView::detailPaneFollowsSelection()
+{
+    UiFixture fixture;
+    ContentView view(&fixture.model);
+    QVERIFY(view.detailPane()->currentWidget() != view.jobDetail());
+    const auto first = fixture.addFile(QStringLiteral("one.mov"));
+    QCOMPARE(view.detailPane()->currentWidget(), view.jobDetail());
+    QCOMPARE(view.jobDetail()->job(), first);
+    const auto second = fixture.addFile(QStringLiteral("two.mov"));
+    fixture.model.setSelection(second->id());
+    QCOMPARE(view.jobDetail()->job(), second);
+    fixture.model.remove(second);
+    QCOMPARE(view.jobDetail()->job(), first);
+    fixture.model.remove(first);
+    QVERIFY(view.detailPane()->currentWidget() != view.jobDetail());
+}
+
+void TestContentView::firstShowChecksToolsOnce()
+{
+    UiFixture fixture;
+    ContentView view(&fixture.model);
+    QVERIFY(!fixture.model.toolsChecked());
+    view.show();
+    QTRY_VERIFY(fixture.model.toolsChecked());
+    // The tools are missing, so the setup sheet is asked for.
+    QVERIFY(fixture.model.showSetup());
+
+    fixture.model.setShowSetup(false);
+    view.hide();
+    ContentView second(&fixture.model);
+    second.show();
+    QTest::qWait(50);
+    QVERIFY(!fixture.model.showSetup());
+}
+
+void TestContentView::sizes()
+{
+    UiFixture fixture;
+    ContentView view(&fixture.model);
+    QCOMPARE(view.minimumSize(), QSize(820, 600));
+    QCOMPARE(view.jobList()->minimumWidth(), 240);
+    QCOMPARE(view.jobList()->maximumWidth(), 400);
+    QCOMPARE(view.detailPane()->minimumWidth(), 380);
+    QCOMPARE(view.dropZone()->height(), 84);
+    view.resize(1000, 700);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(view.splitter()->sizes().first(), 280);
+}
+
+QTEST_MAIN(TestContentView)
+#include "tst_contentview.moc"

@@ -1,0 +1,244 @@
+#include "model/job.h"
+#include "ui/joblist.h"
+#include "ui/joblistmodel.h"
+#include "ui/linkbutton.h"
+#include "uifixture.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+Q_DECLARE_METATYPE(Stage)
+
+namespace {
+
+QStringList menuTexts(QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("—") : action->text());
+    return texts;
+}
+
+QAction *menuAction(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+int selectedRow(const JobList &list)
+{
+    const QModelIndexList rows = list.view()->selectionModel()->selectedIndexes();
+    return rows.size() == 1 ? rows.first().row() : -1;
+}
+
+} // namespace
+
+class TestJobList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowShowsEachStage_data();
+    void rowShowsEachStage();
+    void menuItems_data();
+    void menuItems();
+    void menuActions();
+    void emptyStateAndClearFinished();
+    void selectionIsTwoWay();
+    void onlyTheChangedRowUpdates();
+};
+
+void TestJobList::rowShowsEachStage_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<QVariant>("progress");
+
+    QTest::newRow("queued") << Stage::queued() << QVariant();
+    QTest::newRow("downloading busy") << Stage::downloading() << QVariant();
+    QTest::newRow("converting") << Stage::converting() << QVariant(0.25);
+    QTest::newRow("transcribing") << Stage::transcribing() << QVariant(0.5);
+    QTest::newRow("done") << Stage::done() << QVariant(1.0);
+    QTest::newRow("failed") << Stage::failed(QStringLiteral("no audio stream")) << QVariant();
+    QTest::newRow("cancelled") << Stage::cancelled() << QVariant();
+}
+
+void TestJobList::rowShowsEachStage()
+{
+    QFETCH(Stage, stage);
+    QFETCH(QVariant, progress);
+
+    UiFixture fixture;
+    const QString title = QStringLiteral("a rather long recording of the weekly meeting, part two.mov");
+    const auto job = fixture.addFile(title);
+    job->setStage(stage);
+    if (progress.isValid())
+        job->setProgress(progress.toDouble());
+    JobList list(&fixture.model);
+    const QModelIndex row = list.rows()->index(0);
+    QCOMPARE(row.data(Qt::AccessibleTextRole).toString(), title);
+    QCOMPARE(row.data(Qt::AccessibleDescriptionRole).toString(), stage.label());
+    QCOMPARE(row.data(JobListModel::ProgressRole), progress);
+
+    // The row paints in a narrow list without trouble, the title shortened in the middle.
+    list.resize(240, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(!list.grab().isNull());
+}
+
+void TestJobList::menuItems_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<bool>("hasFolder");
+    QTest::addColumn<QStringList>("items");
+
+    QTest::newRow("queued") << Stage::queued() << false << QStringList{"Cancel", "—", "Remove"};
+    QTest::newRow("downloading") << Stage::downloading() << false << QStringList{"Cancel", "—", "Remove"};
+    QTest::newRow("converting, folder") << Stage::converting() << true
+                                        << QStringList{"Cancel", "Show in Finder", "—", "Remove"};
+    QTest::newRow("transcribing, folder") << Stage::transcribing() << true
+                                          << QStringList{"Cancel", "Show in Finder", "—", "Remove"};
+    QTest::newRow("done, folder") << Stage::done() << true << QStringList{"Show in Finder", "—", "Remove"};
+    QTest::newRow("done, no folder") << Stage::done() << false << QStringList{"—", "Remove"};
+    QTest::newRow("failed") << Stage::failed(QStringLiteral("x")) << false << QStringList{"Retry", "—", "Remove"};
+    QTest::newRow("failed, folder") << Stage::failed(QString()) << true
+                                    << QStringList{"Retry", "Show in Finder", "—", "Remove"};
+    QTest::newRow("cancelled") << Stage::cancelled() << false << QStringList{"Retry", "—", "Remove"};
+}
+
+void TestJobList::menuItems()
+{
+    QFETCH(Stage, stage);
+    QFETCH(bool, hasFolder);
+    QFETCH(QStringList, items);
+
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mov"));
+    job->setStage(stage);
+    if (hasFolder)
+        job->setOutputDir(QUrl::fromLocalFile(fixture.path(QStringLiteral("talk"))));
+    JobList list(&fixture.model);
+    const std::unique_ptr<QMenu> menu(list.createMenu(job, &list));
+    QCOMPARE(menuTexts(menu.get()), items);
+}
+
+void TestJobList::menuActions()
+{
+    UiFixture fixture;
+    const auto queued = fixture.addFile(QStringLiteral("one.mov"));
+    const auto failed = fixture.addFile(QStringLiteral("two.mov"));
+    const auto done = fixture.addFile(QStringLiteral("three.mov"));
+    failed->setStage(Stage::failed(QStringLiteral("x")));
+    done->setStage(Stage::done());
+    const QString folder = fixture.path(QStringLiteral("out/three"));
+    done->setOutputDir(QUrl::fromLocalFile(folder));
+    JobList list(&fixture.model);
+
+    std::unique_ptr<QMenu> menu(list.createMenu(queued, &list));
+    menuAction(menu.get(), QStringLiteral("Cancel"))->trigger();
+    QCOMPARE(queued->stage(), Stage::cancelled());
+
+    menu.reset(list.createMenu(failed, &list));
+    menuAction(menu.get(), QStringLiteral("Retry"))->trigger();
+    QCOMPARE(fixture.model.jobs().size(), 3);
+    QVERIFY(fixture.model.jobs().at(1) != failed);
+    QCOMPARE(fixture.model.jobs().at(1)->title(), QStringLiteral("two.mov"));
+
+    // "Show in Finder" makes a folder that went missing, then opens it.
+    menu.reset(list.createMenu(done, &list));
+    menuAction(menu.get(), QStringLiteral("Show in Finder"))->trigger();
+    QVERIFY(QDir(folder).exists());
+    QCOMPARE(fixture.urls.opened, QList<QUrl>{QUrl::fromLocalFile(folder)});
+
+    fixture.model.setSelection(done->id());
+    menuAction(menu.get(), QStringLiteral("Remove"))->trigger();
+    QCOMPARE(fixture.model.jobs().size(), 2);
+    QCOMPARE(list.rows()->rowCount(), 2);
+    QCOMPARE(fixture.model.selection(), fixture.model.jobs().last()->id());
+    QCOMPARE(selectedRow(list), 1);
+}
+
+void TestJobList::emptyStateAndClearFinished()
+{
+    UiFixture fixture;
+    JobList list(&fixture.model);
+    auto *pages = list.findChild<QStackedWidget *>();
+    QVERIFY(pages->currentWidget()->isAncestorOf(list.findChild<QLabel *>(QStringLiteral("emptyText"))));
+    QCOMPARE(list.findChild<QLabel *>(QStringLiteral("emptyText"))->text(), QStringLiteral("No transcriptions yet"));
+
+    const auto done = fixture.addFile(QStringLiteral("one.mov"));
+    const auto queued = fixture.addFile(QStringLiteral("two.mov"));
+    QVERIFY(pages->currentWidget()->isAncestorOf(list.view()));
+    LinkButton *clear = list.findChild<LinkButton *>();
+    QCOMPARE(clear->text(), QStringLiteral("Clear Finished"));
+
+    // Only queued and running jobs: nothing to clear.
+    clear->click();
+    QCOMPARE(fixture.model.jobs().size(), 2);
+
+    done->setStage(Stage::done());
+    clear->click();
+    QCOMPARE(fixture.model.jobs().size(), 1);
+    QCOMPARE(list.rows()->rowCount(), 1);
+    QCOMPARE(list.rows()->jobAt(0), queued);
+
+    queued->setStage(Stage::cancelled());
+    clear->click();
+    QVERIFY(pages->currentWidget()->isAncestorOf(list.findChild<QLabel *>(QStringLiteral("emptyText"))));
+}
+
+void TestJobList::selectionIsTwoWay()
+{
+    UiFixture fixture;
+    JobList list(&fixture.model);
+    const auto first = fixture.addFile(QStringLiteral("one.mov"));
+    const auto second = fixture.addFile(QStringLiteral("two.mov"));
+    const auto third = fixture.addFile(QStringLiteral("three.mov"));
+    QCOMPARE(selectedRow(list), 0);
+
+    fixture.model.setSelection(third->id());
+    QCOMPARE(selectedRow(list), 2);
+
+    list.view()->selectionModel()->setCurrentIndex(list.rows()->index(1), QItemSelectionModel::ClearAndSelect);
+    QCOMPARE(fixture.model.selection(), second->id());
+
+    // Removing the selected job moves both selections to the last job.
+    fixture.model.remove(second);
+    QCOMPARE(fixture.model.selection(), third->id());
+    QCOMPARE(selectedRow(list), 1);
+
+    fixture.model.setSelection(std::nullopt);
+    QCOMPARE(selectedRow(list), -1);
+    QVERIFY(first);
+}
+
+void TestJobList::onlyTheChangedRowUpdates()
+{
+    UiFixture fixture;
+    fixture.addFile(QStringLiteral("one.mov"));
+    const auto second = fixture.addFile(QStringLiteral("two.mov"));
+    fixture.addFile(QStringLiteral("three.mov"));
+    JobList list(&fixture.model);
+    QSignalSpy changes(list.rows(), &QAbstractItemModel::dataChanged);
+    QSignalSpy resets(list.rows(), &QAbstractItemModel::modelReset);
+
+    second->setStage(Stage::converting());
+    for (int i = 0; i <= 100; ++i)
+        second->setProgress(i / 100.0);
+    QTRY_COMPARE(changes.size(), 1);
+    QCOMPARE(changes.first().at(0).toModelIndex().row(), 1);
+    QCOMPARE(changes.first().at(1).toModelIndex().row(), 1);
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(list.rows()->index(1).data(JobListModel::ProgressRole).toDouble(), 1.0);
+}
+
+QTEST_MAIN(TestJobList)
+#include "tst_joblist.moc"

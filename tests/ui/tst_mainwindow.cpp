@@ -1,0 +1,83 @@
+#include "model/appmodel.h"
+#include "tools/toollocator.h"
+#include "ui/contentview.h"
+#include "ui/mainwindow.h"
+#include "uifixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layout();
+    void toolsButtonWithToolsMissing();
+    void toolsButtonWithEverythingPresent();
+    void shownOnce();
+};
+
+void TestMainWindow::layout()
+{
+    UiFixture fixture;
+    MainWindow window(&fixture.model);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Quorvel"));
+    QCOMPARE(window.centralWidget(), window.contentView());
+    QCOMPARE(window.toolsAction()->text(), QStringLiteral("Tools"));
+    QCOMPARE(window.toolsAction()->toolTip(), QStringLiteral("Check Whisper, ffmpeg and yt-dlp"));
+    QVERIFY(!window.toolsAction()->icon().isNull());
+    QVERIFY(window.findChild<QToolBar *>()->actions().contains(window.toolsAction()));
+}
+
+void TestMainWindow::toolsButtonWithToolsMissing()
+{
+    UiFixture fixture;
+    MainWindow window(&fixture.model);
+    window.toolsAction()->trigger();
+    QVERIFY(fixture.model.toolsChecked());
+    QVERIFY(fixture.model.showSetup());
+    QCOMPARE(window.toolsSymbol(), QStringLiteral("exclamationmark.triangle"));
+}
+
+void TestMainWindow::toolsButtonWithEverythingPresent()
+{
+    UiFixture fixture;
+    const QString bin = fixture.path(QStringLiteral("full-bin"));
+    QVERIFY(QDir().mkpath(bin));
+    for (const QString &name : {QStringLiteral("whisper"), QStringLiteral("ffmpeg"), QStringLiteral("yt-dlp")}) {
+        QFile tool(bin + QLatin1Char('/') + name);
+        QVERIFY(tool.open(QIODevice::WriteOnly));
+        tool.write("#!/bin/sh\n");
+        tool.close();
+        QVERIFY(tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    const ToolLocator locator(QStringList{bin}, QProcessEnvironment());
+    AppModel model(&locator);
+    MainWindow window(&model);
+    window.toolsAction()->trigger();
+    QVERIFY(model.toolsChecked());
+    QVERIFY(model.missingTools().isEmpty());
+    // Nothing missing, and still the sheet opens.
+    QVERIFY(model.showSetup());
+    QCOMPARE(window.toolsSymbol(), QStringLiteral("wrench.and.screwdriver"));
+}
+
+void TestMainWindow::shownOnce()
+{
+    UiFixture fixture;
+    MainWindow window(&fixture.model);
+    QSignalSpy shown(&window, &MainWindow::shown);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.hide();
+    window.show();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(window.contentView()->minimumSize().width() >= 820);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
