@@ -63,7 +63,9 @@ bool SingleInstance::isListening() const
 
 SingleInstance::Role SingleInstance::start(const QStringList &absolutePaths)
 {
-    QLockFile lock(m_serverName + QStringLiteral(".lock"));
+    // A bare name is a socket in the temporary folder; its lock goes there too.
+    const QString lockPath = QDir::isAbsolutePath(m_serverName) ? m_serverName : QDir::temp().filePath(m_serverName);
+    QLockFile lock(lockPath + QStringLiteral(".lock"));
     // Without the lock (a folder we cannot write), deciding alone is the best there is.
     const bool locked = lock.tryLock(kLockTimeoutMs);
 
