@@ -111,7 +111,8 @@ QCoro::Task<QUrl> ConversionStage::convert(QUrl input, QUrl into, std::shared_pt
 
     if (status == 0 && FileSystem::exists(mp3Path)) {
         job->appendLog(QStringLiteral("Saved ") + mp3Path);
-        co_return mp3;
+        // A copy, not the local: GCC 12 releases a co_returned const local twice.
+        co_return QUrl(mp3);
     }
     throw PipelineError(state->lastLine.value_or(
         QStringLiteral("ffmpeg failed (exit code %1). Does the file contain audio?").arg(status)));

@@ -106,7 +106,8 @@ QCoro::Task<QUrl> DownloadStage::download(QString link, QUrl into, std::shared_p
     if (status == 0 && state->finalPath && FileSystem::exists(*state->finalPath)) {
         const QUrl mp3 = QUrl::fromLocalFile(*state->finalPath);
         job->setTitle(FileSystem::baseName(mp3.fileName()));
-        co_return mp3;
+        // A copy, not the local: GCC 12 releases a co_returned const local twice.
+        co_return QUrl(mp3);
     }
     throw PipelineError(state->lastError.value_or(
         QStringLiteral("yt-dlp failed (exit code %1)").arg(status)));
