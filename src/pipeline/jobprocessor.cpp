@@ -39,9 +39,12 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator 
         FileSystem::createFolders(rootPath);
         const QUrl root = QUrl::fromLocalFile(rootPath);
 
-        const QUrl mp3 = job->source().isFile()
-            ? co_await ConversionStage::convert(job->source().fileUrl(), root, job, locator, stop)
-            : co_await DownloadStage::download(job->source().link(), root, job, locator, stop);
+        // Two plain statements: GCC 12 miscompiles co_await inside a conditional expression.
+        QUrl mp3;
+        if (job->source().isFile())
+            mp3 = co_await ConversionStage::convert(job->source().fileUrl(), root, job, locator, stop);
+        else
+            mp3 = co_await DownloadStage::download(job->source().link(), root, job, locator, stop);
         job->setMp3(mp3);
         job->setOutputDir(QUrl::fromLocalFile(QFileInfo(mp3.toLocalFile()).absolutePath()));
 

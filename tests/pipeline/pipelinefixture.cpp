@@ -226,4 +226,26 @@ Outcome<Nothing> runToEnd(QCoro::Task<> task, int timeoutMs)
     return outcome;
 }
 
+namespace {
+
+QCoro::Task<> captureShared(QCoro::Task<> task, std::shared_ptr<Outcome<Nothing>> outcome)
+{
+    try {
+        co_await std::move(task);
+        outcome->value = Nothing{};
+    } catch (...) {
+        outcome->error = std::current_exception();
+    }
+    outcome->finished = true;
+}
+
+} // namespace
+
+std::shared_ptr<Outcome<Nothing>> start(QCoro::Task<> task)
+{
+    auto outcome = std::make_shared<Outcome<Nothing>>();
+    captureShared(std::move(task), outcome);
+    return outcome;
+}
+
 } // namespace PipelineFixture

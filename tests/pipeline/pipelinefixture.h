@@ -116,4 +116,7 @@ Outcome<T> runToEnd(QCoro::Task<T> task, int timeoutMs = kLongWaitMs)
 
 Outcome<Nothing> runToEnd(QCoro::Task<> task, int timeoutMs = kLongWaitMs);
 
+// Starts the task and returns at once; the outcome fills in when it ends (wait with QTRY_*).
+std::shared_ptr<Outcome<Nothing>> start(QCoro::Task<> task);
+
 } // namespace PipelineFixture

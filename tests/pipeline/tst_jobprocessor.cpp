@@ -1,0 +1,352 @@
+#include "model/job.h"
+#include "pipeline/completionsound.h"
+#include "pipeline/jobprocessor.h"
+#include "pipelinefixture.h"
+#include "settings/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace PipelineFixture;
+
+namespace {
+
+class CountingSound final : public CompletionSound
+{
+public:
+    void play() override { ++plays; }
+    int plays = 0;
+};
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QStringList lines(const QString &text)
+{
+    return text.split(u'\n', Qt::SkipEmptyParts);
+}
+
+qsizetype errorLines(const Job &job)
+{
+    const QStringList all = lines(job.log());
+    return std::count_if(all.cbegin(), all.cend(), [](const QString &line) { return line.startsWith(u"ERROR: "); });
+}
+
+// Accepts one connection, says so, and never answers: a download that hangs.
+constexpr auto kSilentServer = R"(
+import socket, sys, time
+s = socket.socket()
+s.bind(("127.0.0.1", 0))
+s.listen(1)
+print(s.getsockname()[1], flush=True)
+c, _ = s.accept()
+print("connected", flush=True)
+time.sleep(600)
+)";
+
+// Whether the process has printed `text` so far, keeping what it read in `seen`: QTRY_* may
+// ask more than once.
+bool said(QProcess &process, QByteArray &seen, const QByteArray &text)
+{
+    seen += process.readAll();
+    return seen.contains(text);
+}
+
+constexpr double kLongInputSeconds = 3600.0; // at 8 kHz, a few seconds of work for ffmpeg
+
+} // namespace
+
+class TestJobProcessor final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void aFileJobEndsDone();
+    void badFileNamesGoThroughUnharmed_data();
+    void badFileNamesGoThroughUnharmed();
+    void outputFolderThatCannotBeCreated_data();
+    void outputFolderThatCannotBeCreated();
+    void tildeInTheOutputFolderMeansHome();
+    void aFailingSecondStageKeepsTheMp3();
+    void aLinkFetchedAgainNeedsAFreshTranscript();
+    void cancelWhileAToolRuns_data();
+    void cancelWhileAToolRuns();
+
+private:
+    std::shared_ptr<Job> runJob(const Source &source, const QProcessEnvironment &knobs = {});
+
+    QTemporaryDir m_home;
+    std::unique_ptr<QTemporaryDir> m_work;
+    QString m_tools;
+    QString m_root;
+    std::shared_ptr<CountingSound> m_sound;
+    QString m_argumentsFile;
+};
+
+void TestJobProcessor::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    isolateHomeAndSettings(m_home.path(), QStringLiteral("tst_jobprocessor"));
+}
+
+void TestJobProcessor::init()
+{
+    QSettings().clear();
+    m_work = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_work->isValid());
+    m_tools = m_work->filePath(QStringLiteral("tools"));
+    m_root = m_work->filePath(QStringLiteral("not yet/out"));
+    QVERIFY(makeToolFolder(m_tools));
+    Settings::setValue(QLatin1String(Settings::outputDirectoryKey), m_root);
+    m_sound = std::make_shared<CountingSound>();
+    m_argumentsFile = m_work->filePath(QStringLiteral("whisper-arguments.json"));
+}
+
+std::shared_ptr<Job> TestJobProcessor::runJob(const Source &source, const QProcessEnvironment &knobs)
+{
+    QProcessEnvironment environment = knobs;
+    environment.insert(QStringLiteral("WHISPER_STANDIN_ARGS_FILE"), m_argumentsFile);
+    const ToolLocator locator = locatorFor(m_tools, environment);
+    auto job = std::make_shared<Job>(source);
+    const auto outcome = runToEnd(JobProcessor::process(job, &locator, m_sound, {}));
+    if (outcome.error)
+        qWarning("process() threw: %s", qPrintable(describe(outcome.error)));
+    return job;
+}
+
+void TestJobProcessor::aFileJobEndsDone()
+{
+    const QString input = m_work->filePath(QStringLiteral("talk.wav"));
+    QVERIFY(makeAudio(input, 6.0));
+    const auto job = runJob(Source::file(QUrl::fromLocalFile(input)));
+
+    QCOMPARE(job->stage(), Stage::done());
+    QCOMPARE(job->progress(), std::optional<double>(1.0));
+    QCOMPARE(m_sound->plays, 1);
+    const QString folder = QDir(m_root).filePath(QStringLiteral("talk"));
+    QCOMPARE(job->mp3(), std::optional<QUrl>(QUrl::fromLocalFile(folder + QStringLiteral("/talk.mp3"))));
+    QCOMPARE(job->outputDir(), std::optional<QUrl>(QUrl::fromLocalFile(folder)));
+    QCOMPARE(job->txt(), std::optional<QUrl>(QUrl::fromLocalFile(folder + QStringLiteral("/talk.txt"))));
+    QCOMPARE(job->srt(), std::optional<QUrl>(QUrl::fromLocalFile(folder + QStringLiteral("/talk.srt"))));
+    QCOMPARE(job->vtt(), std::optional<QUrl>(QUrl::fromLocalFile(folder + QStringLiteral("/talk.vtt"))));
+    QCOMPARE(lines(job->transcript()).first(), QStringLiteral("[00:00]  Hello there."));
+    QCOMPARE(job->detectedLanguage(), std::optional<QString>(QStringLiteral("English")));
+    QCOMPARE(errorLines(*job), 0);
+
+    // Nothing stored for the transcription settings: turbo, auto, no translation.
+    QFile file(m_argumentsFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonArray arguments = QJsonDocument::fromJson(file.readAll()).array();
+    QCOMPARE(arguments.size(), 11);
+    QCOMPARE(arguments.at(2).toString(), QStringLiteral("turbo"));
+}
+
+void TestJobProcessor::badFileNamesGoThroughUnharmed_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::newRow("spaces") << QStringLiteral("my  talk with spaces");
+    QTest::newRow("quotes") << QStringLiteral("it's a \"talk\"");
+    QTest::newRow("command substitution") << QStringLiteral("$(touch pwned)");
+    QTest::newRow("backquotes") << QStringLiteral("`touch pwned`");
+    QTest::newRow("leading dash") << QStringLiteral("-y -i talk");
+    QTest::newRow("non-ASCII") << QStringLiteral("Grüße, Ærøskøbing — 東京");
+    // 236 bytes of name and ".wav" make the 240-byte file name.
+    QTest::newRow("240 bytes") << QString(236, u'n');
+}
+
+void TestJobProcessor::badFileNamesGoThroughUnharmed()
+{
+    QFETCH(QString, base);
+    const QString source = m_work->filePath(QStringLiteral("source.wav"));
+    QVERIFY(makeAudio(source, 2.0));
+    const QString input = m_work->filePath(base + QStringLiteral(".wav"));
+    QVERIFY(QFile::rename(source, input));
+
+    const auto job = runJob(Source::file(QUrl::fromLocalFile(input)));
+    QVERIFY2(job->stage() == Stage::done(), qPrintable(job->stage().label() + u'\n' + job->log()));
+    const QString mp3 = QDir(m_root).filePath(base + u'/' + base + QStringLiteral(".mp3"));
+    QCOMPARE(job->mp3(), std::optional<QUrl>(QUrl::fromLocalFile(mp3)));
+    QVERIFY(QFile::exists(mp3));
+    QVERIFY(QFile::exists(QDir(m_root).filePath(base + u'/' + base + QStringLiteral(".txt"))));
+    QFile file(m_argumentsFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QJsonDocument::fromJson(file.readAll()).array().first().toString(), mp3);
+    for (const QString &folder : {QDir::currentPath(), m_work->path(), m_root})
+        QVERIFY(!QFile::exists(QDir(folder).filePath(QStringLiteral("pwned"))));
+}
+
+void TestJobProcessor::outputFolderThatCannotBeCreated_data()
+{
+    QTest::addColumn<bool>("underAFile");
+    QTest::newRow("under a plain file") << true;
+    QTest::newRow("under a read-only folder") << false;
+}
+
+void TestJobProcessor::outputFolderThatCannotBeCreated()
+{
+    QFETCH(bool, underAFile);
+    QString root;
+    if (underAFile) {
+        QVERIFY(writeFile(m_work->filePath(QStringLiteral("plain")), "x"));
+        root = m_work->filePath(QStringLiteral("plain/out"));
+    } else {
+        if (::geteuid() == 0)
+            QSKIP("root writes into read-only folders");
+        const QString locked = m_work->filePath(QStringLiteral("locked"));
+        QVERIFY(QDir().mkpath(locked));
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        root = locked + QStringLiteral("/out");
+    }
+    Settings::setValue(QLatin1String(Settings::outputDirectoryKey), root);
+    const QString input = m_work->filePath(QStringLiteral("talk.wav"));
+    QVERIFY(makeAudio(input, 1.0));
+
+    const auto job = runJob(Source::file(QUrl::fromLocalFile(input)));
+    QCOMPARE(job->stage().kind(), Stage::Kind::Failed);
+    QVERIFY2(job->stage().message().contains(root), qPrintable(job->stage().message()));
+    QVERIFY2(job->stage().message().contains(underAFile ? QStringLiteral("Not a directory")
+                                                        : QStringLiteral("Permission denied")),
+             qPrintable(job->stage().message()));
+    // No tool ran: the one line of the log is the failure.
+    QCOMPARE(lines(job->log()), QStringList{QStringLiteral("ERROR: ") + job->stage().message()});
+    QCOMPARE(job->progress(), std::nullopt);
+    QCOMPARE(m_sound->plays, 0);
+}
+
+void TestJobProcessor::tildeInTheOutputFolderMeansHome()
+{
+    const QString sub = QFileInfo(m_work->path()).fileName() + QStringLiteral("-transcripts");
+    Settings::setValue(QLatin1String(Settings::outputDirectoryKey), QStringLiteral("~/") + sub);
+    const QString input = m_work->filePath(QStringLiteral("talk.wav"));
+    QVERIFY(makeAudio(input, 1.0));
+
+    const auto job = runJob(Source::file(QUrl::fromLocalFile(input)));
+    QCOMPARE(job->stage(), Stage::done());
+    QCOMPARE(job->outputDir(), std::optional<QUrl>(QUrl::fromLocalFile(QDir::home().filePath(sub + QStringLiteral("/talk")))));
+    QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("~"))));
+    QDir(QDir::home().filePath(sub)).removeRecursively();
+}
+
+void TestJobProcessor::aFailingSecondStageKeepsTheMp3()
+{
+    QVERIFY(QFile::remove(QDir(m_tools).filePath(QStringLiteral("whisper"))));
+    const QString input = m_work->filePath(QStringLiteral("talk.wav"));
+    QVERIFY(makeAudio(input, 1.0));
+
+    const auto job = runJob(Source::file(QUrl::fromLocalFile(input)));
+    QCOMPARE(job->stage(), Stage::failed(QStringLiteral("Whisper is not installed")));
+    QVERIFY(job->mp3() && job->outputDir());
+    QCOMPARE(lines(job->log()).last(), QStringLiteral("ERROR: Whisper is not installed"));
+    QCOMPARE(job->progress(), std::nullopt);
+    QCOMPARE(m_sound->plays, 0);
+}
+
+void TestJobProcessor::aLinkFetchedAgainNeedsAFreshTranscript()
+{
+    const QString served = m_work->filePath(QStringLiteral("site"));
+    QVERIFY(QDir().mkpath(served));
+    QVERIFY(makeVideo(QDir(served).filePath(QStringLiteral("clip.mp4")), 2.0, true));
+    const WebServer server(served);
+    QVERIFY(server.isRunning());
+    const Source link = Source::url(server.url(QStringLiteral("clip.mp4")));
+
+    const auto first = runJob(link);
+    QVERIFY2(first->stage() == Stage::done(), qPrintable(first->log()));
+    QCOMPARE(first->title(), QStringLiteral("clip"));
+    QCOMPARE(first->outputDir(), std::optional<QUrl>(QUrl::fromLocalFile(QDir(m_root).filePath(QStringLiteral("clip [clip]")))));
+
+    // Same folder again; this time whisper skips the file, and the old TXT must not count.
+    QProcessEnvironment failing;
+    failing.insert(QStringLiteral("WHISPER_STANDIN_FAIL"), QStringLiteral("1"));
+    const auto second = runJob(link, failing);
+    QCOMPARE(second->outputDir(), first->outputDir());
+    QCOMPARE(second->stage().kind(), Stage::Kind::Failed);
+    QVERIFY(!second->txt());
+    QCOMPARE(m_sound->plays, 1);
+}
+
+void TestJobProcessor::cancelWhileAToolRuns_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::newRow("ffmpeg") << QStringLiteral("ffmpeg");
+    QTest::newRow("whisper") << QStringLiteral("whisper");
+    QTest::newRow("yt-dlp") << QStringLiteral("yt-dlp");
+}
+
+void TestJobProcessor::cancelWhileAToolRuns()
+{
+    QFETCH(QString, tool);
+    QProcessEnvironment knobs;
+    knobs.insert(QStringLiteral("WHISPER_STANDIN_SEGMENTS"), QStringLiteral("200"));
+    knobs.insert(QStringLiteral("WHISPER_STANDIN_DELAY"), QStringLiteral("0.2"));
+    const ToolLocator locator = locatorFor(m_tools, knobs);
+
+    QProcess silentServer;
+    std::shared_ptr<Job> job;
+    if (tool == u"yt-dlp") {
+        silentServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        silentServer.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), QString::fromLatin1(kSilentServer)});
+        QVERIFY(silentServer.waitForReadyRead(kLongWaitMs));
+        const int port = silentServer.readLine().trimmed().toInt();
+        QVERIFY(port > 0);
+        job = std::make_shared<Job>(Source::url(QStringLiteral("http://127.0.0.1:%1/clip.mp4").arg(port)));
+    } else {
+        const QString input = m_work->filePath(QStringLiteral("long.wav"));
+        QVERIFY(makeAudio(input + QStringLiteral(".mp3"), tool == u"ffmpeg" ? 1.0 : 4.0));
+        if (tool == u"ffmpeg") {
+            const QStringList arguments = {
+                QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
+                QStringLiteral("-f"), QStringLiteral("lavfi"),
+                QStringLiteral("-i"), QStringLiteral("anoisesrc=d=%1:r=8000").arg(kLongInputSeconds), input,
+            };
+            QProcess ffmpeg;
+            ffmpeg.start(QStringLiteral("/usr/bin/ffmpeg"), arguments);
+            QVERIFY(ffmpeg.waitForFinished(kLongWaitMs) && ffmpeg.exitCode() == 0);
+        } else {
+            QVERIFY(QFile::rename(input + QStringLiteral(".mp3"), input));
+        }
+        job = std::make_shared<Job>(Source::file(QUrl::fromLocalFile(input)));
+    }
+
+    std::stop_source stop;
+    QByteArray seen;
+    const auto outcome = start(JobProcessor::process(job, &locator, m_sound, stop.get_token()));
+    if (tool == u"ffmpeg")
+        QTRY_VERIFY_WITH_TIMEOUT(job->progress().value_or(0) > 0, kLongWaitMs);
+    else if (tool == u"whisper")
+        QTRY_VERIFY_WITH_TIMEOUT(!job->transcript().isEmpty(), kLongWaitMs);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(said(silentServer, seen, "connected") || outcome->finished, kLongWaitMs);
+    QVERIFY2(!outcome->finished, qPrintable(job->log()));
+    stop.request_stop();
+    QTRY_VERIFY_WITH_TIMEOUT(outcome->finished, kLongWaitMs);
+
+    QVERIFY(!outcome->error);
+    QCOMPARE(job->stage(), Stage::cancelled());
+    QCOMPARE(job->progress(), std::nullopt);
+    QCOMPARE(m_sound->plays, 0);
+    // The stage's own check raised: the driver adds no "ERROR: " line. yt-dlp may log its own
+    // "ERROR: Interrupted by user".
+    if (tool != u"yt-dlp")
+        QCOMPARE(errorLines(*job), 0);
+    QVERIFY(errorLines(*job) <= 1);
+    QVERIFY2(!job->log().contains(QStringLiteral("ERROR: Cancelled")), qPrintable(job->log()));
+    QCOMPARE(processesMentioning(m_work->path()), QStringList());
+    silentServer.kill();
+    silentServer.waitForFinished(kLongWaitMs);
+}
+
+QTEST_GUILESS_MAIN(TestJobProcessor)
+#include "tst_jobprocessor.moc"
