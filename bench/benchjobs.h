@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class AppModel;
+class Job;
+
+// Running jobs for the benchmarks: through the real queue, and the same programs by hand.
+namespace BenchJobs {
+
+// Adds `input` to the model and waits until its job has finished; returns the job.
+std::shared_ptr<Job> runFileJob(AppModel &model, const QString &input);
+
+// Runs the programs a file job runs (the two probes, ffmpeg, whisper) with the same arguments,
+// one after the other, their output going to /dev/null. Returns false when one failed.
+bool runByHand(const QString &toolFolder, const QProcessEnvironment &environment, const QString &input,
+               const QString &outputFolder);
+
+} // namespace BenchJobs
