@@ -106,8 +106,9 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     // The percentage keeps one width from 0 to 100 %, so the line does not wobble.
     m_percentLabel->setMinimumWidth(
         QFontMetrics(m_percentLabel->font()).horizontalAdvance(QStringLiteral("\u00b7 100%")));
-    m_stageLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    stageRow->setStretchFactor(m_stageLabel, 1);
+    // A long failure message gives way (its full text is the tooltip) instead of widening the pane.
+    m_stageLabel->setMinimumWidth(1);
+    stageRow->addStretch();
     titleColumn->addLayout(stageRow);
     header->addLayout(titleColumn, 1);
     m_actionButton->setObjectName(QStringLiteral("action"));
@@ -293,6 +294,7 @@ void JobDetail::updateHeader(const Job &job)
     m_title->setText(job.title());
     m_title->setAccessibleName(job.title());
     m_stageLabel->setText(stage.label());
+    m_stageLabel->setToolTip(stage.label());
     const std::optional<QString> language = job.detectedLanguage();
     m_languageLabel->setVisible(language.has_value());
     if (language)
