@@ -1,0 +1,350 @@
+#include "model/appmodel.h"
+#include "model/job.h"
+#include "pipeline/completionsound.h"
+#include "pipelinefixture.h"
+#include "settings/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace PipelineFixture;
+
+namespace {
+
+class CountingSound final : public CompletionSound
+{
+public:
+    void play() override { ++plays; }
+    int plays = 0;
+};
+
+QStringList titles(const AppModel &model)
+{
+    QStringList result;
+    for (const auto &job : model.jobs())
+        result << job->title();
+    return result;
+}
+
+} // namespace
+
+class TestAppModel final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void addText_data();
+    void addText();
+    void selectionFollowsNewJobsOnlyAfterFinishedOnes();
+    void removeMovesTheSelectionToTheLastJob_data();
+    void removeMovesTheSelectionToTheLastJob();
+    void clearFinishedKeepsWaitingAndActiveJobs();
+    void retryReplacesTheJobInPlace();
+    void cancelEndsAWaitingJobOnly();
+    void threeFilesRunOneAfterAnother();
+    void missingYtdlpBlocksTheQueueUntilToolsAreInstalled();
+    void cancellingTheRunningJobStartsTheNext();
+    void cancellingAJobWhoseTaskHasNotBegunRunsNothing();
+
+private:
+    QString makeInput(const QString &name, double seconds = 1.0);
+    std::unique_ptr<AppModel> blockedModel();
+
+    QTemporaryDir m_home;
+    std::unique_ptr<QTemporaryDir> m_work;
+    QString m_tools;
+    std::unique_ptr<ToolLocator> m_locator;
+    std::unique_ptr<ToolLocator> m_noTools;
+    std::shared_ptr<CountingSound> m_sound;
+};
+
+void TestAppModel::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    isolateHomeAndSettings(m_home.path(), QStringLiteral("tst_appmodel"));
+}
+
+void TestAppModel::init()
+{
+    QSettings().clear();
+    m_work = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_work->isValid());
+    m_tools = m_work->filePath(QStringLiteral("tools"));
+    QVERIFY(makeToolFolder(m_tools));
+    QProcessEnvironment knobs;
+    knobs.insert(QStringLiteral("WHISPER_STANDIN_DELAY"), QStringLiteral("0.05"));
+    m_locator = std::make_unique<ToolLocator>(locatorFor(m_tools, knobs));
+    const QString empty = m_work->filePath(QStringLiteral("empty"));
+    QVERIFY(QDir().mkpath(empty));
+    m_noTools = std::make_unique<ToolLocator>(locatorFor(empty));
+    Settings::setValue(QLatin1String(Settings::outputDirectoryKey), m_work->filePath(QStringLiteral("out")));
+    m_sound = std::make_shared<CountingSound>();
+}
+
+QString TestAppModel::makeInput(const QString &name, double seconds)
+{
+    const QString path = m_work->filePath(name);
+    return makeAudio(path, seconds) ? path : QString();
+}
+
+// A model whose queue never starts: no tool is found.
+std::unique_ptr<AppModel> TestAppModel::blockedModel()
+{
+    return std::make_unique<AppModel>(m_noTools.get());
+}
+
+void TestAppModel::addText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("jobs");
+    QTest::addColumn<bool>("isFile");
+    QTest::addColumn<QString>("expected"); // the file path or the link
+
+    const QString home = QDir::homePath();
+    QTest::newRow("path with blanks around") << QStringLiteral("  /tmp/a talk.mp4\n") << 1 << true << QStringLiteral("/tmp/a talk.mp4");
+    QTest::newRow("tilde") << QStringLiteral("~/talk.mov") << 1 << true << home + QStringLiteral("/talk.mov");
+    QTest::newRow("lone tilde") << QStringLiteral("~") << 1 << true << home;
+    QTest::newRow("file URL with escape") << QStringLiteral("file:///tmp/a%20b.mp4") << 1 << true << QStringLiteral("/tmp/a b.mp4");
+    QTest::newRow("path containing a scheme") << QStringLiteral("/x/http://y") << 1 << true << QStringLiteral("/x/http://y");
+    QTest::newRow("bare host") << QStringLiteral("example.org/watch?v=1") << 1 << false << QStringLiteral("https://example.org/watch?v=1");
+    QTest::newRow("any scheme stays") << QStringLiteral(" ftp://host/x ") << 1 << false << QStringLiteral("ftp://host/x");
+    QTest::newRow("leading dash") << QStringLiteral("-x") << 1 << false << QStringLiteral("https://-x");
+    QTest::newRow("blank") << QStringLiteral(" \n\t ") << 0 << false << QString();
+}
+
+void TestAppModel::addText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, jobs);
+    QFETCH(bool, isFile);
+    QFETCH(QString, expected);
+    const auto model = blockedModel();
+    model->add(text);
+    QCOMPARE(model->jobs().size(), jobs);
+    if (jobs == 0)
+        return;
+    const Source &source = model->jobs().first()->source();
+    QCOMPARE(source.isFile(), isFile);
+    QCOMPARE(isFile ? source.fileUrl().toLocalFile() : source.link(), expected);
+    QCOMPARE(model->jobs().first()->stage(), Stage::queued());
+}
+
+void TestAppModel::selectionFollowsNewJobsOnlyAfterFinishedOnes()
+{
+    const auto model = blockedModel();
+    model->add(QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/a.wav")), QUrl::fromLocalFile(QStringLiteral("/b.wav")),
+                           QUrl::fromLocalFile(QStringLiteral("/c.wav"))});
+    QCOMPARE(model->selection(), model->jobs().at(0)->id());
+    QVERIFY(model->showSetup());
+
+    // A waiting job stays selected.
+    model->add(QStringLiteral("/d.wav"));
+    QCOMPARE(model->selection(), model->jobs().at(0)->id());
+
+    // A finished one gives way.
+    model->cancel(model->jobs().at(0));
+    model->add(QStringLiteral("/e.wav"));
+    QCOMPARE(model->selectedJob(), model->jobs().last());
+}
+
+void TestAppModel::removeMovesTheSelectionToTheLastJob_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<QString>("expectedSelection");
+    QTest::newRow("selected") << 0 << 0 << QStringLiteral("c.wav");
+    QTest::newRow("unselected") << 0 << 1 << QStringLiteral("a.wav");
+}
+
+void TestAppModel::removeMovesTheSelectionToTheLastJob()
+{
+    QFETCH(int, selected);
+    QFETCH(int, removed);
+    QFETCH(QString, expectedSelection);
+    const auto model = blockedModel();
+    model->add(QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/a.wav")), QUrl::fromLocalFile(QStringLiteral("/b.wav")),
+                           QUrl::fromLocalFile(QStringLiteral("/c.wav"))});
+    model->setSelection(model->jobs().at(selected)->id());
+    const auto gone = model->jobs().at(removed);
+    model->remove(gone);
+    QCOMPARE(model->jobs().size(), 2);
+    QVERIFY(!model->jobs().contains(gone));
+    QCOMPARE(gone->stage(), Stage::cancelled());
+    QCOMPARE(model->selectedJob()->title(), expectedSelection);
+
+    model->remove(model->jobs().at(0));
+    model->remove(model->jobs().at(0));
+    QCOMPARE(model->selection(), std::nullopt);
+}
+
+void TestAppModel::clearFinishedKeepsWaitingAndActiveJobs()
+{
+    const auto model = blockedModel();
+    model->add(QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/done.wav")), QUrl::fromLocalFile(QStringLiteral("/queued.wav")),
+                           QUrl::fromLocalFile(QStringLiteral("/failed.wav")), QUrl::fromLocalFile(QStringLiteral("/active.wav"))});
+    model->jobs().at(0)->setStage(Stage::done());
+    model->jobs().at(2)->setStage(Stage::failed(QStringLiteral("no")));
+    model->jobs().at(3)->setStage(Stage::transcribing());
+    model->setSelection(model->jobs().at(0)->id());
+
+    model->clearFinished();
+    QCOMPARE(titles(*model), (QStringList{QStringLiteral("queued.wav"), QStringLiteral("active.wav")}));
+    QCOMPARE(model->selectedJob()->title(), QStringLiteral("active.wav"));
+
+    model->setSelection(model->jobs().at(0)->id());
+    model->clearFinished();
+    QCOMPARE(model->selectedJob()->title(), QStringLiteral("queued.wav"));
+}
+
+void TestAppModel::retryReplacesTheJobInPlace()
+{
+    const QString input = makeInput(QStringLiteral("b.wav"));
+    QVERIFY(!input.isEmpty());
+    AppModel model(m_locator.get());
+    model.add(QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/missing/a.wav")), QUrl::fromLocalFile(input),
+                          QUrl::fromLocalFile(QStringLiteral("/missing/c.wav"))});
+    const auto old = model.jobs().at(1);
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(model.jobs().cbegin(), model.jobs().cend(),
+                                         [](const auto &job) { return job->stage().isFinished(); }), kLongWaitMs);
+    QTRY_VERIFY(!model.isRunning());
+
+    model.retry(old);
+    const auto fresh = model.jobs().at(1);
+    QVERIFY(fresh != old);
+    QCOMPARE(fresh->source(), old->source());
+    QCOMPARE(model.selectedJob(), fresh);
+    QCOMPARE(model.jobs().size(), 3);
+    QVERIFY(model.isRunning());
+    QTRY_COMPARE_WITH_TIMEOUT(fresh->stage(), Stage::done(), kLongWaitMs);
+}
+
+void TestAppModel::cancelEndsAWaitingJobOnly()
+{
+    const auto model = blockedModel();
+    model->add(QStringLiteral("/a.wav"));
+    const auto job = model->jobs().first();
+    model->cancel(job);
+    QCOMPARE(job->stage(), Stage::cancelled());
+
+    job->setStage(Stage::done());
+    model->cancel(job);
+    QCOMPARE(job->stage(), Stage::done());
+}
+
+void TestAppModel::threeFilesRunOneAfterAnother()
+{
+    QList<QUrl> files;
+    for (const QString &name : {QStringLiteral("one.wav"), QStringLiteral("two.wav"), QStringLiteral("three.wav")}) {
+        const QString input = makeInput(name);
+        QVERIFY(!input.isEmpty());
+        files << QUrl::fromLocalFile(input);
+    }
+    AppModel model(m_locator.get());
+    model.setCompletionSound(m_sound);
+    QStringList finished;
+    int mostActive = 0;
+    model.add(files);
+    for (const auto &job : model.jobs()) {
+        connect(job.get(), &Job::changed, this, [&model, &finished, &mostActive, raw = job.get()] {
+            if (raw->stage() == Stage::done() && !finished.contains(raw->title()))
+                finished << raw->title();
+            const auto active = std::count_if(model.jobs().cbegin(), model.jobs().cend(),
+                                              [](const auto &job) { return job->stage().isActive(); });
+            mostActive = std::max<int>(mostActive, int(active));
+        });
+    }
+    QCOMPARE(model.selectedJob(), model.jobs().first());
+    QVERIFY(model.isRunning());
+    QTRY_COMPARE_WITH_TIMEOUT(model.jobs().at(0)->stage().kind(), Stage::Kind::Converting, kLongWaitMs);
+    QCOMPARE(model.jobs().at(1)->stage(), Stage::queued());
+    QCOMPARE(model.jobs().at(2)->stage(), Stage::queued());
+
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 3, kLongWaitMs);
+    QCOMPARE(finished, (QStringList{QStringLiteral("one.wav"), QStringLiteral("two.wav"), QStringLiteral("three.wav")}));
+    QCOMPARE(mostActive, 1);
+    QCOMPARE(m_sound->plays, 3);
+    QTRY_VERIFY(!model.isRunning());
+}
+
+void TestAppModel::missingYtdlpBlocksTheQueueUntilToolsAreInstalled()
+{
+    QVERIFY(QFile::remove(QDir(m_tools).filePath(QStringLiteral("yt-dlp"))));
+    const QString input = makeInput(QStringLiteral("behind.wav"));
+    QVERIFY(!input.isEmpty());
+    QString link;
+    {
+        const WebServer gone(m_work->path()); // a port nobody listens on once it is gone
+        QVERIFY(gone.isRunning());
+        link = gone.url(QStringLiteral("clip.mp4"));
+    }
+    AppModel model(m_locator.get());
+    model.add(link);
+    model.add(input);
+    QVERIFY(model.showSetup());
+    QCOMPARE(model.missingTools(), QList<Tool>{Tool::ytdlp()});
+    QVERIFY(!model.isRunning());
+    QTest::qWait(100); // the event loop gets its turn: still nothing may start
+    QCOMPARE(model.jobs().at(0)->stage(), Stage::queued());
+    QCOMPARE(model.jobs().at(1)->stage(), Stage::queued());
+
+    QVERIFY(QFile::link(QStringLiteral("/usr/bin/yt-dlp"), QDir(m_tools).filePath(QStringLiteral("yt-dlp"))));
+    model.toolsInstalled();
+    QVERIFY(!model.showSetup());
+    QVERIFY(model.missingTools().isEmpty());
+    QVERIFY(model.isRunning());
+    // The link fails (nobody listens), and the queue goes on with the file.
+    QTRY_COMPARE_WITH_TIMEOUT(model.jobs().at(0)->stage().kind(), Stage::Kind::Failed, kLongWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(model.jobs().at(1)->stage(), Stage::done(), kLongWaitMs);
+}
+
+void TestAppModel::cancellingTheRunningJobStartsTheNext()
+{
+    const QString first = makeInput(QStringLiteral("first.mp3"), 30.0);
+    const QString second = makeInput(QStringLiteral("second.wav"));
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    QProcessEnvironment knobs;
+    knobs.insert(QStringLiteral("WHISPER_STANDIN_SEGMENTS"), QStringLiteral("10"));
+    knobs.insert(QStringLiteral("WHISPER_STANDIN_DELAY"), QStringLiteral("0.3"));
+    const ToolLocator slow = locatorFor(m_tools, knobs);
+    AppModel model(&slow);
+    model.setCompletionSound(m_sound);
+    model.add(QList<QUrl>{QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
+    const auto running = model.jobs().at(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!running->transcript().isEmpty(), kLongWaitMs);
+
+    model.cancel(running);
+    QTRY_COMPARE_WITH_TIMEOUT(running->stage(), Stage::cancelled(), kLongWaitMs);
+    QVERIFY(!running->log().contains(QStringLiteral("ERROR: ")));
+    QTRY_COMPARE_WITH_TIMEOUT(model.jobs().at(1)->stage(), Stage::done(), kLongWaitMs);
+    QCOMPARE(m_sound->plays, 1);
+    QCOMPARE(processesMentioning(first), QStringList());
+}
+
+void TestAppModel::cancellingAJobWhoseTaskHasNotBegunRunsNothing()
+{
+    const QString first = makeInput(QStringLiteral("first.wav"));
+    const QString second = makeInput(QStringLiteral("second.wav"));
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    AppModel model(m_locator.get());
+    model.add(first);
+    const auto job = model.jobs().first();
+    // The task exists but begins only from the event loop.
+    QVERIFY(job->task());
+    QVERIFY(model.isRunning());
+    model.cancel(job);
+    QCOMPARE(job->stage(), Stage::cancelled());
+    QVERIFY(job->task()->stopRequested());
+
+    model.add(second);
+    QTRY_COMPARE_WITH_TIMEOUT(model.jobs().at(1)->stage(), Stage::done(), kLongWaitMs);
+    QVERIFY(job->log().isEmpty());
+    QCOMPARE(job->stage(), Stage::cancelled());
+}
+
+QTEST_GUILESS_MAIN(TestAppModel)
+#include "tst_appmodel.moc"
