@@ -4,11 +4,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
 #include <QProcess>
 #include <QStringDecoder>
 #include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
+#include <mutex>
 #include <utility>
 
 #include <unistd.h>
@@ -103,15 +109,70 @@ bool isExecutableFile(const QString &path)
 
 } // namespace
 
+namespace {
+
+std::atomic<bool> &sharedIsBuilt()
+{
+    static std::atomic<bool> built = false;
+    return built;
+}
+
+// Who waits on the main thread for the shared locator. Main thread only.
+struct Waiter
+{
+    QPointer<QObject> context;
+    std::function<void()> callback;
+};
+
+QList<Waiter> &waiters()
+{
+    static QList<Waiter> list;
+    return list;
+}
+
+void callWaiters()
+{
+    const QList<Waiter> ready = std::exchange(waiters(), {});
+    for (const Waiter &waiter : ready) {
+        if (waiter.context)
+            waiter.callback();
+    }
+}
+
+} // namespace
+
 const ToolLocator &ToolLocator::shared()
 {
     static const ToolLocator instance = build(QProcessEnvironment::systemEnvironment(), QDir::homePath());
+    sharedIsBuilt().store(true);
     return instance;
+}
+
+bool ToolLocator::isSharedReady()
+{
+    return sharedIsBuilt().load();
 }
 
 void ToolLocator::prepareShared()
 {
-    QThreadPool::globalInstance()->start([] { shared(); });
+    static std::once_flag started;
+    std::call_once(started, [] {
+        QThreadPool::globalInstance()->start([] {
+            shared();
+            if (QCoreApplication *application = QCoreApplication::instance())
+                QMetaObject::invokeMethod(application, &callWaiters, Qt::QueuedConnection);
+        });
+    });
+}
+
+void ToolLocator::whenSharedReady(QObject *context, std::function<void()> callback)
+{
+    if (isSharedReady()) {
+        callback();
+        return;
+    }
+    waiters().append({context, std::move(callback)});
+    prepareShared();
 }
 
 ToolLocator ToolLocator::build(const QProcessEnvironment &appEnvironment, const QString &home)

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+class QObject;
+
+#include <functional>
 #include <optional>
 
 // Finds the outside programs: a search path made once per run from the login shell's PATH
@@ -15,7 +18,13 @@ public:
     // however many threads ask. Immutable afterwards.
     static const ToolLocator &shared();
     // Starts building shared() on a worker thread, so the first tool check rarely waits.
+    // Later calls do nothing.
     static void prepareShared();
+    // Whether shared() is built, so that asking for it will not block.
+    static bool isSharedReady();
+    // Calls `callback` on the main thread once shared() is built: at once when it is, else
+    // later from the event loop, unless `context` is gone by then. Starts the build if needed.
+    static void whenSharedReady(QObject *context, std::function<void()> callback);
 
     // The full construction for a given application environment and home folder.
     static ToolLocator build(const QProcessEnvironment &appEnvironment, const QString &home);
