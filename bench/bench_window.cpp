@@ -1,0 +1,138 @@
+// The window under a flood of tool output: a transcription printing 200,000 segments and
+// 200,000 log lines while the main window shows the job, first on the Transcript tab, then on
+// the Log tab, against the same job with no window; and the longest stall of the event loop.
+
+#include "benchjobs.h"
+#include "figure.h"
+#include "stallmeter.h"
+
+#include "model/appmodel.h"
+#include "model/job.h"
+#include "pipelinefixture.h"
+#include "settings/settings.h"
+#include "tools/toollocator.h"
+#include "ui/mainwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int kRounds = 3;
+constexpr double kInputSeconds = 5;
+constexpr double kWindowTarget = 1.2;
+constexpr double kStallTargetMs = 50;
+constexpr int kTranscriptTab = 0;
+constexpr int kLogTab = 1;
+
+struct Run
+{
+    double milliseconds = 0;
+    double longestStallMs = 0;
+    bool done = false;
+};
+
+double median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+// One flood job; with `tab`, in a main window that shows it on that tab.
+Run floodJob(const ToolLocator &locator, const QString &input, std::optional<int> tab)
+{
+    AppModel model(&locator);
+    std::optional<MainWindow> window;
+    if (tab) {
+        window.emplace(&model);
+        window->resize(1100, 760);
+        window->show();
+        model.setDetailTab(*tab);
+        // Let it come up and paint before the clock starts.
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 300)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+
+    StallMeter meter;
+    meter.start();
+    QElapsedTimer clock;
+    clock.start();
+    const std::shared_ptr<Job> job = BenchJobs::runFileJob(model, input);
+    Run run;
+    run.milliseconds = clock.nsecsElapsed() / 1e6;
+    meter.stop();
+    run.longestStallMs = meter.longestStallMs();
+    run.done = job->stage() == Stage::done() && (!tab || model.selectedJob() == job);
+    return run;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTemporaryDir root;
+    PipelineFixture::isolateHomeAndSettings(root.path(), QStringLiteral("bench_window"));
+    Settings::registerDefaults();
+    Settings::setValue(QLatin1String(Settings::outputDirectoryKey), QDir(root.path()).filePath(QStringLiteral("out")));
+
+    const QString tools = QDir(root.path()).filePath(QStringLiteral("bin"));
+    PipelineFixture::makeToolFolder(tools);
+    QProcessEnvironment flood;
+    flood.insert(QStringLiteral("WHISPER_STANDIN_SEGMENTS"), QStringLiteral("200000"));
+    flood.insert(QStringLiteral("WHISPER_STANDIN_LOG_LINES"), QStringLiteral("200000"));
+    flood.insert(QStringLiteral("WHISPER_STANDIN_SEGMENT_SECONDS"), QStringLiteral("0.01"));
+    const ToolLocator locator = PipelineFixture::locatorFor(tools, flood);
+    const QString input = QDir(root.path()).filePath(QStringLiteral("talk.wav"));
+    PipelineFixture::makeAudio(input, kInputSeconds);
+
+    std::vector<double> headless;
+    std::vector<double> transcript;
+    std::vector<double> log;
+    double stallTranscript = 0;
+    double stallLog = 0;
+    double stallHeadless = 0;
+    bool allDone = true;
+    for (int round = 0; round < kRounds; ++round) {
+        const Run plain = floodJob(locator, input, std::nullopt);
+        const Run onTranscript = floodJob(locator, input, kTranscriptTab);
+        const Run onLog = floodJob(locator, input, kLogTab);
+        headless.push_back(plain.milliseconds);
+        transcript.push_back(onTranscript.milliseconds);
+        log.push_back(onLog.milliseconds);
+        stallHeadless = std::max(stallHeadless, plain.longestStallMs);
+        stallTranscript = std::max(stallTranscript, onTranscript.longestStallMs);
+        stallLog = std::max(stallLog, onLog.longestStallMs);
+        allDone &= plain.done && onTranscript.done && onLog.done;
+    }
+
+    QTextStream out(stdout);
+    out << "flood job: " << median(headless) << " ms headless, " << median(transcript) << " ms on the Transcript tab, "
+        << median(log) << " ms on the Log tab; longest stall headless " << stallHeadless << " ms" << Qt::endl;
+    const QList<Figure> figures = {
+        Figure(QStringLiteral("flood with the window on the Transcript tab vs headless"),
+               median(transcript) / median(headless), QStringLiteral("x"), kWindowTarget),
+        Figure(QStringLiteral("flood with the window on the Log tab vs headless"), median(log) / median(headless),
+               QStringLiteral("x"), kWindowTarget),
+        Figure(QStringLiteral("longest main-thread stall, Transcript tab"), stallTranscript, QStringLiteral(" ms"),
+               kStallTargetMs),
+        Figure(QStringLiteral("longest main-thread stall, Log tab"), stallLog, QStringLiteral(" ms"), kStallTargetMs),
+    };
+    bool allHold = allDone;
+    for (const Figure &figure : figures) {
+        figure.print();
+        allHold &= figure.holds();
+    }
+    if (!allDone)
+        out << "a flood job did not end done; the figures above are not to be trusted" << Qt::endl;
+    return allHold ? 0 : 1;
+}
