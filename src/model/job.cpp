@@ -25,17 +25,20 @@ qsizetype countClusters(QStringView text)
     return count;
 }
 
-// The position where the last `keep` grapheme clusters of `text` begin.
-qsizetype startOfLastClusters(const QString &text, qsizetype keep)
+// Lines are gathered into stretches of about this many UTF-16 units: few enough records to
+// keep, short enough that a cut only counts clusters inside one of them.
+constexpr qsizetype kLogStretchUnits = 4096;
+
+// The position after the first `count` grapheme clusters of `text`.
+qsizetype skipClusters(QStringView text, qsizetype count)
 {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    finder.toEnd();
-    qsizetype position = text.size();
-    for (qsizetype i = 0; i < keep; ++i) {
-        const qsizetype previous = finder.toPreviousBoundary();
-        if (previous == -1)
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
+    qsizetype position = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next == -1)
             break;
-        position = previous;
+        position = next;
     }
     return position;
 }
@@ -130,15 +133,42 @@ void Job::appendLog(QStringView line)
     m_log.append(u'\n');
     // The log always ends in a line feed, which ends a cluster, so the count of the
     // appended text adds up with the count of what was there.
-    m_logCharacters += countClusters(QStringView(m_log).sliced(start));
+    const LogStretch appended{m_log.size() - start, countClusters(QStringView(m_log).sliced(start))};
+    m_logCharacters += appended.clusters;
+    if (!m_logStretches.empty() && m_logStretches.back().units < kLogStretchUnits) {
+        m_logStretches.back().units += appended.units;
+        m_logStretches.back().clusters += appended.clusters;
+    } else {
+        m_logStretches.push_back(appended);
+    }
     emit changed();
 
-    if (m_logCharacters > kLogCapCharacters) {
-        m_log.remove(0, startOfLastClusters(m_log, kLogKeptCharacters));
-        m_logCharacters = countClusters(m_log);
-        ++m_logCuts;
-        emit changed();
+    if (m_logCharacters > kLogCapCharacters)
+        cutLog();
+}
+
+void Job::cutLog()
+{
+    // Whole stretches go first; inside the stretch where the cut falls, clusters are
+    // counted from its start, which is a boundary.
+    qsizetype drop = m_logCharacters - kLogKeptCharacters;
+    qsizetype position = 0;
+    while (drop > 0 && m_logStretches.front().clusters <= drop) {
+        drop -= m_logStretches.front().clusters;
+        position += m_logStretches.front().units;
+        m_logStretches.pop_front();
     }
+    if (drop > 0) {
+        LogStretch &partial = m_logStretches.front();
+        const qsizetype units = skipClusters(QStringView(m_log).sliced(position, partial.units), drop);
+        partial.units -= units;
+        partial.clusters -= drop;
+        position += units;
+    }
+    m_log.remove(0, position);
+    m_logCharacters = kLogKeptCharacters;
+    m_logTrimmed += position;
+    emit changed();
 }
 
 qsizetype Job::logCharacters() const
@@ -146,9 +176,9 @@ qsizetype Job::logCharacters() const
     return m_logCharacters;
 }
 
-quint64 Job::logCuts() const
+qint64 Job::logTrimmed() const
 {
-    return m_logCuts;
+    return m_logTrimmed;
 }
 
 std::optional<QString> Job::detectedLanguage() const

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <deque>
 #include <optional>
 
 // One transcription request and everything learnt while processing it. Lives on the main
@@ -52,8 +53,9 @@ public:
     void appendLog(QStringView line);
     // The log's length in grapheme clusters.
     qsizetype logCharacters() const;
-    // Counts the cuts of the log, so a view that appends what is new knows when to start over.
-    quint64 logCuts() const;
+    // UTF-16 units cut from the front of the log so far, so a view that appends what is new
+    // can drop the same front from what it shows.
+    qint64 logTrimmed() const;
 
     std::optional<QString> detectedLanguage() const;
     void setDetectedLanguage(const std::optional<QString> &language);
@@ -77,6 +79,9 @@ signals:
     void changed();
 
 private:
+    // Keeps the last kLogKeptCharacters of the log.
+    void cutLog();
+
     const QUuid m_id;
     const Source m_source;
     QString m_title;
@@ -84,9 +89,18 @@ private:
     std::optional<double> m_progress;
     QString m_transcript;
     quint64 m_transcriptResets = 0;
+    // The log's text in stretches that begin and end on cluster boundaries, each with its
+    // length and cluster count, so a cut finds its place without counting the whole log.
+    struct LogStretch
+    {
+        qsizetype units;
+        qsizetype clusters;
+    };
+
     QString m_log;
+    std::deque<LogStretch> m_logStretches;
     qsizetype m_logCharacters = 0;
-    quint64 m_logCuts = 0;
+    qint64 m_logTrimmed = 0;
     std::optional<QString> m_detectedLanguage;
     std::optional<QUrl> m_outputDir;
     std::optional<QUrl> m_mp3;

@@ -242,18 +242,19 @@ void JobDetail::setJob(const std::shared_ptr<Job> &job)
     m_shown = Shown::Nothing;
     m_shownLength = 0;
     m_shownGeneration = 0;
+    m_shownTrimmed = 0;
     m_seenStage.reset();
     m_seenTranscriptLength = 0;
     m_seenTranscriptResets = 0;
     m_seenLogLength = 0;
-    m_seenLogCuts = 0;
+    m_seenLogTrimmed = 0;
     if (m_job) {
         connect(m_job.get(), &Job::changed, this, &JobDetail::scheduleUpdate);
         m_seenStage = m_job->stage().kind();
         m_seenTranscriptLength = m_job->transcript().size();
         m_seenTranscriptResets = m_job->transcriptResets();
         m_seenLogLength = m_job->log().size();
-        m_seenLogCuts = m_job->logCuts();
+        m_seenLogTrimmed = m_job->logTrimmed();
     }
     refresh();
 }
@@ -346,20 +347,20 @@ void JobDetail::updateText(const Job &job)
     const QString &log = job.log();
     const bool transcriptChanged = transcript.size() != m_seenTranscriptLength
                                    || job.transcriptResets() != m_seenTranscriptResets;
-    const bool logChanged = log.size() != m_seenLogLength || job.logCuts() != m_seenLogCuts;
+    const bool logChanged = log.size() != m_seenLogLength || job.logTrimmed() != m_seenLogTrimmed;
     m_seenTranscriptLength = transcript.size();
     m_seenTranscriptResets = job.transcriptResets();
     m_seenLogLength = log.size();
-    m_seenLogCuts = job.logCuts();
+    m_seenLogTrimmed = job.logTrimmed();
 
     if (tab == kLogTab) {
-        showText(Shown::Log, log, job.logCuts());
+        showText(Shown::Log, log, 0, job.logTrimmed());
         m_text->setPlaceholderText(QString());
     } else if (!transcript.isEmpty()) {
-        showText(Shown::Transcript, transcript, job.transcriptResets());
+        showText(Shown::Transcript, transcript, job.transcriptResets(), 0);
         m_text->setPlaceholderText(QString());
     } else {
-        showText(Shown::Nothing, QString(), 0);
+        showText(Shown::Nothing, QString(), 0, 0);
         m_text->setPlaceholderText(placeholder(job.stage()));
     }
 
@@ -371,11 +372,21 @@ void JobDetail::updateText(const Job &job)
     }
 }
 
-void JobDetail::showText(Shown shown, const QString &text, quint64 generation)
+void JobDetail::showText(Shown shown, const QString &text, quint64 generation, qint64 trimmed)
 {
-    const bool sameText = shown == m_shown && generation == m_shownGeneration
-                          && text.size() >= m_shownLength;
+    // A log cut since the last look drops the same front from the document, which is far
+    // cheaper than laying the whole text out again.
+    const qint64 cut = trimmed - m_shownTrimmed;
+    const bool sameText = shown == m_shown && generation == m_shownGeneration && cut >= 0 && cut <= m_shownLength
+                          && text.size() >= m_shownLength - cut;
     if (sameText) {
+        if (cut > 0) {
+            QTextCursor front(m_text->document());
+            front.setPosition(int(cut), QTextCursor::KeepAnchor);
+            front.removeSelectedText();
+            m_shownLength -= cut;
+            m_shownTrimmed = trimmed;
+        }
         if (text.size() > m_shownLength) {
             QTextCursor cursor(m_text->document());
             cursor.movePosition(QTextCursor::End);
@@ -398,6 +409,7 @@ void JobDetail::showText(Shown shown, const QString &text, quint64 generation)
     m_shown = shown;
     m_shownLength = text.size();
     m_shownGeneration = generation;
+    m_shownTrimmed = trimmed;
 }
 
 void JobDetail::copyText(const QUrl &url)

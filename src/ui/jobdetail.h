@@ -46,7 +46,9 @@ private:
     void updateHeader(const Job &job);
     void updateFiles(const Job &job);
     void updateText(const Job &job);
-    void showText(Shown shown, const QString &text, quint64 generation);
+    // Shows `text`, appending only what is new. `generation` changes when the text was
+    // replaced whole; `trimmed` counts the units cut from its front so far.
+    void showText(Shown shown, const QString &text, quint64 generation, qint64 trimmed);
     void copyText(const QUrl &url);
     QPushButton *makeFileButton(const QString &text, const QString &symbol);
 
@@ -75,12 +77,13 @@ private:
     Shown m_shown = Shown::Nothing;
     qsizetype m_shownLength = 0;
     quint64 m_shownGeneration = 0;
+    qint64 m_shownTrimmed = 0;
 
     // What the last update saw, to tell what changed since.
     std::optional<Stage::Kind> m_seenStage;
     qsizetype m_seenTranscriptLength = 0;
     quint64 m_seenTranscriptResets = 0;
     qsizetype m_seenLogLength = 0;
-    quint64 m_seenLogCuts = 0;
+    qint64 m_seenLogTrimmed = 0;
     bool m_updatingTabs = false;
 };

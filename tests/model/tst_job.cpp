@@ -1,6 +1,7 @@
 #include "model/job.h"
 
 #include <QSignalSpy>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QTextBoundaryFinder>
 
@@ -43,6 +44,7 @@ private slots:
     void logAtTheCapStaysWhole();
     void logPastTheCapKeepsItsLastCharacters();
     void logKeepsGrowingAfterACut();
+    void logCutsMatchCountingTheWholeLog();
     void appendTranscriptExtends();
 };
 
@@ -154,7 +156,7 @@ void TestJob::logAtTheCapStaysWhole()
     QCOMPARE(clusters(job.log()), Job::kLogCapCharacters);
     // In UTF-16 units the log is far longer: the cap counts what a reader sees.
     QVERIFY(job.log().size() > 2 * Job::kLogCapCharacters - 3000);
-    QCOMPARE(job.logCuts(), 0u);
+    QCOMPARE(job.logTrimmed(), 0);
 }
 
 void TestJob::logPastTheCapKeepsItsLastCharacters()
@@ -178,7 +180,7 @@ void TestJob::logPastTheCapKeepsItsLastCharacters()
     QCOMPARE(job.logCharacters(), Job::kLogKeptCharacters);
     QCOMPARE(clusters(job.log()), Job::kLogKeptCharacters);
     QVERIFY(job.log() == expected);
-    QCOMPARE(job.logCuts(), 1u);
+    QCOMPARE(job.logTrimmed(), 3000 * (line.size() + 1) + 1 - expected.size());
 }
 
 void TestJob::logKeepsGrowingAfterACut()
@@ -187,12 +189,53 @@ void TestJob::logKeepsGrowingAfterACut()
     const QString line(999, u'z');
     for (int i = 0; i < 301; ++i)
         job.appendLog(line);
-    QCOMPARE(job.logCuts(), 1u);
+    QCOMPARE(job.logTrimmed(), 101 * 1000);
     QCOMPARE(job.logCharacters(), Job::kLogKeptCharacters);
 
     job.appendLog(u"after the cut");
     QCOMPARE(job.logCharacters(), Job::kLogKeptCharacters + 14);
     QVERIFY(job.log().endsWith(QLatin1String("z\nafter the cut\n")));
+}
+
+// The cut found the slow way, from the end of the whole text, must match the job's.
+void TestJob::logCutsMatchCountingTheWholeLog()
+{
+    // Pieces whose cluster counts add up line by line (a line feed ends a cluster).
+    const QStringList pieces = {
+        QStringLiteral("plain ASCII output"), QStringLiteral("e\u0301"), QStringLiteral("\U0001F44D\U0001F3FD"),
+        QStringLiteral("\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7"), QStringLiteral("100%|\u2588\u2588\u2588|"),
+        QStringLiteral("\r"), QString(),
+    };
+    QRandomGenerator random(20261218);
+    Job job(Source::file(kTalk));
+    QString reference;
+    qsizetype referenceCharacters = 0;
+    qint64 trimmed = 0;
+    for (int i = 0; i < 30'000; ++i) {
+        QString line;
+        const int parts = random.bounded(40);
+        for (int p = 0; p < parts; ++p)
+            line += pieces.at(random.bounded(pieces.size()));
+        job.appendLog(line);
+
+        reference += line + u'\n';
+        referenceCharacters += clusters(line + u'\n');
+        if (referenceCharacters > Job::kLogCapCharacters) {
+            QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, reference);
+            finder.toEnd();
+            for (qsizetype k = 0; k < Job::kLogKeptCharacters; ++k)
+                finder.toPreviousBoundary();
+            trimmed += finder.position();
+            reference.remove(0, finder.position());
+            referenceCharacters = clusters(reference);
+        }
+        if (job.logTrimmed() != trimmed)
+            break;
+    }
+    QVERIFY(trimmed > 0);
+    QCOMPARE(job.logTrimmed(), trimmed);
+    QVERIFY(job.log() == reference);
+    QCOMPARE(job.logCharacters(), clusters(reference));
 }
 
 void TestJob::appendTranscriptExtends()

@@ -342,15 +342,31 @@ void TestJobDetail::logAppendsAndStartsOverAfterACut()
     for (const QList<QVariant> &edit : std::as_const(edits))
         QCOMPARE(edit.at(1).toInt(), 0);
 
-    // Past the cap the log is cut: the area starts over with what the log holds now.
-    const QString line(1000, QLatin1Char('x'));
-    const quint64 cuts = job->logCuts();
-    while (job->logCuts() == cuts)
+    // Past the cap the log is cut: the area drops the same front and keeps what it shows.
+    const QString line(999, QLatin1Char('x'));
+    while (job->logCharacters() + line.size() + 1 <= Job::kLogCapCharacters)
         job->appendLog(line);
-    job->appendLog(QStringLiteral("after the cut"));
+    QTRY_COMPARE(shownText(detail).size(), job->log().size());
+    edits.clear();
+    // One character past the cap.
+    const QString last(Job::kLogCapCharacters - job->logCharacters(), QLatin1Char('y'));
+    job->appendLog(last);
+    QVERIFY(job->logTrimmed() > 0);
     QTRY_COMPARE(shownText(detail).size(), job->log().size());
     QCOMPARE(shownText(detail), job->log());
-    QVERIFY(shownText(detail).endsWith(QStringLiteral("after the cut\n")));
+    QCOMPARE(edits.size(), 2);
+    QCOMPARE(edits.at(0).at(0).toInt(), 0);
+    QCOMPARE(edits.at(0).at(1).toInt(), int(job->logTrimmed()));
+    QCOMPARE(edits.at(0).at(2).toInt(), 0);
+    QCOMPARE(edits.at(1).at(2).toInt(), int(last.size() + 1));
+
+    // A cut of more than the area shows, all in one turn: it starts over with the log.
+    const qint64 trimmedBefore = job->logTrimmed();
+    while (job->logTrimmed() - trimmedBefore < 2 * Job::kLogKeptCharacters)
+        job->appendLog(line);
+    job->appendLog(QStringLiteral("the very end"));
+    QTRY_COMPARE(shownText(detail).size(), job->log().size());
+    QCOMPARE(shownText(detail), job->log());
 }
 
 void TestJobDetail::transcriptResetIsShownWhole()
