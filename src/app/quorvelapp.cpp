@@ -77,7 +77,11 @@ QuorvelApp::QuorvelApp(const ToolLocator *locator, QObject *parent)
     , m_delegate(new AppDelegate(this))
 {
     m_model->setCompletionSound(std::make_shared<CanberraSound>());
-    connect(m_window.get(), &MainWindow::shown, m_delegate, [this] { m_delegate->attach(m_model.get()); });
+    // The files opened so far become jobs, whose queue asks for the tools: once the login shell
+    // has answered, so that the window comes up without waiting for it.
+    connect(m_window.get(), &MainWindow::shown, m_delegate, [this] {
+        m_model->whenLocatorReady(m_delegate, [this] { m_delegate->attach(m_model.get()); });
+    });
     connect(m_model.get(), &AppModel::changed, this, &QuorvelApp::followShowSetup);
 }
 

@@ -288,3 +288,11 @@ const ToolLocator &AppModel::locator() const
 {
     return m_locator ? *m_locator : ToolLocator::shared();
 }
+
+void AppModel::whenLocatorReady(QObject *context, std::function<void()> callback) const
+{
+    if (m_locator)
+        callback();
+    else
+        ToolLocator::whenSharedReady(context, std::move(callback));
+}

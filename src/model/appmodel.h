@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -68,7 +69,10 @@ public:
 
     // The sound for finished jobs; none plays nothing.
     void setCompletionSound(std::shared_ptr<CompletionSound> sound);
+    // Asking for the user's locator blocks until the login shell has answered; this calls
+    // `callback` once that no longer blocks, without blocking meanwhile.
     const ToolLocator &locator() const;
+    void whenLocatorReady(QObject *context, std::function<void()> callback) const;
 
 signals:
     void changed();

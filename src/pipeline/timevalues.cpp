@@ -1,7 +1,7 @@
 #include "pipeline/timevalues.h"
 
 #include <QByteArray>
-#include <QStringList>
+#include <QStringTokenizer>
 
 #include <cmath>
 #include <cstdlib>
@@ -36,10 +36,22 @@ std::optional<double> TimeValues::readDecimal(QStringView text)
         if (c.unicode() == 0 || c.unicode() >= 0x80)
             return std::nullopt;
     }
-    const QByteArray bytes = text.toLatin1();
+    // Tool output reads thousands of numbers a second: short ones are copied to the stack.
+    constexpr qsizetype kShortText = 64;
+    char shortCopy[kShortText];
+    QByteArray longCopy;
+    const char *bytes = shortCopy;
+    if (text.size() < kShortText) {
+        for (qsizetype i = 0; i < text.size(); ++i)
+            shortCopy[i] = char(text[i].unicode());
+        shortCopy[text.size()] = '\0';
+    } else {
+        longCopy = text.toLatin1();
+        bytes = longCopy.constData();
+    }
     char *end = nullptr;
-    const double value = strtod_l(bytes.constData(), &end, cLocale());
-    if (end != bytes.constData() + bytes.size())
+    const double value = strtod_l(bytes, &end, cLocale());
+    if (end != bytes + text.size())
         return std::nullopt;
     return value;
 }
@@ -47,7 +59,7 @@ std::optional<double> TimeValues::readDecimal(QStringView text)
 std::optional<double> TimeValues::seconds(QStringView text)
 {
     std::optional<double> value;
-    for (const QStringView piece : text.split(u':', Qt::SkipEmptyParts)) {
+    for (const QStringView piece : text.tokenize(u':', Qt::SkipEmptyParts)) {
         if (const auto number = readDecimal(piece))
             value = value.value_or(0.0) * kSecondsPerMinute + *number;
     }

@@ -20,6 +20,8 @@ namespace {
 
 constexpr QStringView kAutoLanguage = u"auto";
 constexpr QStringView kLanguagePrefix = u"Detected language:";
+// What a transcript line adds around the segment's time and text: "[", "]  " and "\n".
+constexpr qsizetype kEntryDecoration = 5;
 
 // What the line handler keeps while whisper runs.
 struct TranscriptionState
@@ -48,7 +50,7 @@ void handleLine(Job &job, TranscriptionState &state, const QString &line)
             QString entry;
             const QStringView text = match.capturedView(3);
             const QString start = TimeValues::shortTime(match.capturedView(1));
-            entry.reserve(start.size() + text.size() + 4);
+            entry.reserve(start.size() + text.size() + kEntryDecoration);
             entry.append(u'[').append(start).append(u"]  ").append(text).append(u'\n');
             job.appendTranscript(entry);
             if (state.duration && *state.duration > 0) {

@@ -378,11 +378,13 @@ void ContentView::showEvent(QShowEvent *event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    // After this turn of the event loop: the window paints first, and files opened with the
-    // application are handed over on the same first show before the check.
+    // After this turn of the event loop, so files opened with the application are handed over
+    // first; and only once the login shell has answered, so the window never waits for it.
     QTimer::singleShot(0, this, [this] {
-        if (!m_model->toolsChecked())
-            m_model->checkTools(true);
+        m_model->whenLocatorReady(this, [this] {
+            if (!m_model->toolsChecked())
+                m_model->checkTools(true);
+        });
     });
 }
 

@@ -1,5 +1,7 @@
 #include "ui/jobdetail.h"
 
+#include "ui/frameinterval.h"
+
 #include "model/appmodel.h"
 #include "model/job.h"
 #include "ui/jobrow.h"
@@ -27,7 +29,6 @@
 namespace {
 
 // One update per frame at most, however often the job changes.
-constexpr int kFrameMs = 16;
 constexpr int kInset = 16;
 constexpr int kSpacing = 10;
 constexpr int kStageSpacing = 8;
@@ -71,7 +72,7 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     , m_text(new QPlainTextEdit(this))
 {
     m_updateTimer.setSingleShot(true);
-    m_updateTimer.setInterval(kFrameMs);
+    m_updateTimer.setInterval(kFrameIntervalMs);
     connect(&m_updateTimer, &QTimer::timeout, this, &JobDetail::refresh);
 
     auto *layout = new QVBoxLayout(this);

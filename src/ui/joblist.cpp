@@ -194,13 +194,8 @@ void JobList::showContextMenu(const QPoint &position)
 void JobList::updateBusyAnimation()
 {
     bool busy = false;
-    for (int row = 0; row < m_rows->rowCount() && !busy; ++row) {
-        const QModelIndex index = m_rows->index(row);
-        const auto kind = Stage::Kind(index.data(JobListModel::StageKindRole).toInt());
-        const bool active = kind == Stage::Kind::Downloading || kind == Stage::Kind::Converting
-                            || kind == Stage::Kind::Transcribing;
-        busy = active && !index.data(JobListModel::ProgressRole).isValid();
-    }
+    for (int row = 0; row < m_rows->rowCount() && !busy; ++row)
+        busy = m_rows->showsBusyBar(row);
     if (busy && !m_busyTimer.isActive())
         m_busyTimer.start();
     else if (!busy)
@@ -210,8 +205,7 @@ void JobList::updateBusyAnimation()
 void JobList::repaintBusyRows()
 {
     for (int row = 0; row < m_rows->rowCount(); ++row) {
-        const QModelIndex index = m_rows->index(row);
-        if (!index.data(JobListModel::ProgressRole).isValid())
-            m_view->update(index);
+        if (m_rows->showsBusyBar(row))
+            m_view->update(m_rows->index(row));
     }
 }

@@ -2,15 +2,18 @@
 
 #include "model/appmodel.h"
 #include "model/job.h"
+#include "ui/frameinterval.h"
 
 #include <algorithm>
+#include <cmath>
 
 JobListModel::JobListModel(const AppModel *model, QObject *parent)
     : QAbstractListModel(parent)
     , m_model(model)
 {
     m_flush.setSingleShot(true);
-    m_flush.setInterval(0);
+    // Rows of jobs that change thousands of times a second repaint once per frame.
+    m_flush.setInterval(kFrameIntervalMs);
     connect(&m_flush, &QTimer::timeout, this, &JobListModel::flushChanged);
     sync();
 }
@@ -138,4 +141,13 @@ void JobListModel::flushChanged()
         const QModelIndex index = this->index(row);
         emit dataChanged(index, index);
     }
+}
+
+bool JobListModel::showsBusyBar(int row) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return false;
+    const Job &job = *m_rows.at(row).job;
+    const std::optional<double> progress = job.progress();
+    return job.stage().isActive() && (!progress || !std::isfinite(*progress));
 }

@@ -31,6 +31,8 @@ public:
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
+    // The row's job is being worked on with no measurable progress: its bar is a busy one.
+    bool showsBusyBar(int row) const;
 
     std::shared_ptr<Job> jobAt(int row) const;
     // The row of the job with this id, or -1.
