@@ -1,19 +1,17 @@
 #include "ui/symbolicon.h"
 
+#include "ui/glyphiconengine.h"
+
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
-#include <QPixmap>
 
-#include <array>
 
 namespace {
 
-// Sizes the drawn glyph is rendered at; QIcon scales from the nearest.
-constexpr std::array kGlyphSizes{16, 22, 24, 32, 48, 64};
-// The glyphs are drawn on a 24-unit grid, then scaled to the pixmap.
+// The glyphs are drawn on a 24-unit grid, then scaled to the size asked for.
 constexpr qreal kGrid = 24.0;
 constexpr qreal kStroke = 2.0;
 
@@ -200,22 +198,6 @@ void drawGlyph(QPainter &p, const QString &symbol, const QColor &tint)
     }
 }
 
-QIcon drawnIcon(const QString &symbol, const QColor &tint)
-{
-    QIcon icon;
-    for (const int size : kGlyphSizes) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size / kGrid, size / kGrid);
-        drawGlyph(painter, symbol, tint);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
-
 } // namespace
 
 QIcon SymbolIcon::icon(const QString &symbol)
@@ -228,12 +210,22 @@ QIcon SymbolIcon::icon(const QString &symbol, const QColor &tint)
     const QString name = themeName(symbol);
     if (!name.isEmpty() && QIcon::hasThemeIcon(name))
         return QIcon::fromTheme(name);
-    return drawnIcon(symbol, tint);
+    return glyph(symbol, tint);
 }
 
 QIcon SymbolIcon::glyph(const QString &symbol, const QColor &tint)
 {
-    return drawnIcon(symbol, tint);
+    return QIcon(new GlyphIconEngine(symbol, tint));
+}
+
+void SymbolIcon::paintGlyph(QPainter &painter, const QRectF &rect, const QString &symbol, const QColor &tint)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(rect.topLeft());
+    painter.scale(rect.width() / kGrid, rect.height() / kGrid);
+    drawGlyph(painter, symbol, tint);
+    painter.restore();
 }
 
 QString SymbolIcon::themeName(const QString &symbol)

@@ -4,6 +4,9 @@
 #include <QIcon>
 #include <QString>
 
+class QPainter;
+class QRectF;
+
 // Icons named by the symbol names the views use ("folder", "waveform", "checkmark.circle.fill", …).
 // Each name maps to a freedesktop icon name looked up in the current icon theme; when the theme
 // has no such icon (or there is no theme, as on the offscreen platform) a small glyph is drawn
@@ -19,6 +22,9 @@ public:
     static QIcon icon(const QString &symbol, const QColor &tint);
     // Always the drawn glyph, in `tint`: for places where the colour carries meaning.
     static QIcon glyph(const QString &symbol, const QColor &tint);
+
+    // Draws the symbol's glyph into `rect` in `tint`.
+    static void paintGlyph(QPainter &painter, const QRectF &rect, const QString &symbol, const QColor &tint);
 
     // The freedesktop name for a symbol; empty for a symbol without one.
     static QString themeName(const QString &symbol);
