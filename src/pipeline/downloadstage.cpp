@@ -40,12 +40,15 @@ void handleLine(Job &job, DownloadState &state, const QString &line)
 {
     job.appendLog(line);
 
+    // Only a readable percentage ends the handling: a title such as "[download] 1.2.3%" can
+    // stand in the final path line.
     if (line.contains(u"[download]")) {
         const QRegularExpressionMatch match = state.progress.match(line);
         if (match.hasMatch()) {
-            if (const std::optional<double> percent = TimeValues::readDecimal(match.capturedView(1)))
+            if (const std::optional<double> percent = TimeValues::readDecimal(match.capturedView(1))) {
                 job.setProgress(*percent / kPercent);
-            return;
+                return;
+            }
         }
     }
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -189,7 +190,8 @@ void TestDownloadStage::readsTheOutputLines_data()
 {
     QTest::addColumn<QByteArray>("lines");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<bool>("makeFinalFile");
+    // Relative to the output root; made before the run when not empty.
+    QTest::addColumn<QString>("finalFile");
     QTest::addColumn<QString>("expectedError");
     QTest::addColumn<QList<double>>("expectedProgress");
     QTest::addColumn<bool>("converting");
@@ -197,38 +199,47 @@ void TestDownloadStage::readsTheOutputLines_data()
     QTest::newRow("percentages, errors, the last one wins")
         << QByteArray("[download]  42.5% of 1.00MiB\n[download] 1.2.3% of 1.00MiB\n"
                       "ERROR: first\n[download] 100% of 1.00MiB\nERROR:   second  \n")
-        << 1 << false << QStringLiteral("second") << QList<double>{0.0, 0.425, 1.0} << false;
-    QTest::newRow("exit 0 without a path") << QByteArray("[info] nothing\n") << 0 << false
+        << 1 << QString() << QStringLiteral("second") << QList<double>{0.0, 0.425, 1.0} << false;
+    QTest::newRow("exit 0 without a path") << QByteArray("[info] nothing\n") << 0 << QString()
                                            << QStringLiteral("yt-dlp failed (exit code 0)") << QList<double>{0.0} << false;
-    QTest::newRow("exit 2 without an error line") << QByteArray() << 2 << false
+    QTest::newRow("exit 2 without an error line") << QByteArray() << 2 << QString()
                                                   << QStringLiteral("yt-dlp failed (exit code 2)") << QList<double>{0.0} << false;
-    QTest::newRow("a path that is not there") << QByteArray("%ROOT%/gone.mp3\n") << 0 << false
+    QTest::newRow("a path that is not there") << QByteArray("%ROOT%/gone.mp3\n") << 0 << QString()
                                               << QStringLiteral("yt-dlp failed (exit code 0)") << QList<double>{0.0} << false;
     QTest::newRow("extraction, then the path in capitals")
         << QByteArray("[download]  50% of 1.00MiB\n[ExtractAudio] Destination: x.mp3\n%ROOT%/Clip Name.MP3\n"
                       "/not/a/final/path.txt\n")
-        << 0 << true << QString() << QList<double>{0.0, 0.5} << true;
+        << 0 << QStringLiteral("Clip Name.MP3") << QString() << QList<double>{0.0, 0.5} << true;
+    // The pattern matches inside the path, but its number does not read: still the final path.
+    QTest::newRow("a title that looks like a percentage")
+        << QByteArray("[download] 1.2.3% of 1.00MiB\n"
+                      "%ROOT%/[download] 1.2.3% [v1]/[download] 1.2.3%.mp3\n")
+        << 0 << QStringLiteral("[download] 1.2.3% [v1]/[download] 1.2.3%.mp3") << QString() << QList<double>{0.0}
+        << false;
 }
 
 void TestDownloadStage::readsTheOutputLines()
 {
     QFETCH(QByteArray, lines);
     QFETCH(int, exitCode);
-    QFETCH(bool, makeFinalFile);
+    QFETCH(QString, finalFile);
     QFETCH(QString, expectedError);
     QFETCH(QList<double>, expectedProgress);
     QFETCH(bool, converting);
     lines.replace("%ROOT%", QFile::encodeName(m_root));
-    if (makeFinalFile)
-        QVERIFY(writeFile(QDir(m_root).filePath(QStringLiteral("Clip Name.MP3")), "ID3"));
+    const QString finalPath = QDir(m_root).filePath(finalFile);
+    if (!finalFile.isEmpty()) {
+        QVERIFY(QDir().mkpath(QFileInfo(finalPath).path()));
+        QVERIFY(writeFile(finalPath, "ID3"));
+    }
 
     const Run run = download(QStringLiteral("https://example.invalid/v"), scriptedLocator(lines, exitCode));
     QCOMPARE(describe(run.error), expectedError);
     QCOMPARE(run.progress, expectedProgress);
     QCOMPARE(run.job->stage(), converting ? Stage::converting() : Stage::downloading());
-    if (makeFinalFile) {
-        QCOMPARE(run.mp3, QUrl::fromLocalFile(QDir(m_root).filePath(QStringLiteral("Clip Name.MP3"))));
-        QCOMPARE(run.job->title(), QStringLiteral("Clip Name"));
+    if (!finalFile.isEmpty()) {
+        QCOMPARE(run.mp3, QUrl::fromLocalFile(finalPath));
+        QCOMPARE(run.job->title(), QFileInfo(finalPath).completeBaseName());
     }
     // Every line is logged, after the invocation.
     const QStringList logged = run.job->log().split(u'\n', Qt::SkipEmptyParts).mid(1);
