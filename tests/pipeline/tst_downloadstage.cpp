@@ -56,6 +56,8 @@ private:
         QUrl mp3;
         std::exception_ptr error;
         QList<double> progress;
+        // The progress once the line that switched the job to converting had been handled.
+        std::optional<std::optional<double>> progressWhenConverting;
     };
     Run download(const QString &link, const ToolLocator &locator);
     ToolLocator scriptedLocator(const QByteArray &lines, int exitCode);
@@ -87,12 +89,21 @@ TestDownloadStage::Run TestDownloadStage::download(const QString &link, const To
     Run run;
     run.job = std::make_shared<Job>(Source::url(link));
     Job *job = run.job.get();
-    connect(job, &Job::changed, this, [&run, job] {
+    // Every line is logged before it is handled, so the next line's arrival (or the end of the
+    // run) shows what the switching line left behind.
+    std::optional<qsizetype> logWhenConverting;
+    connect(job, &Job::changed, this, [&run, &logWhenConverting, job] {
         if (job->progress() && (run.progress.isEmpty() || run.progress.last() != *job->progress()))
             run.progress.append(*job->progress());
+        if (!logWhenConverting && job->stage() == Stage::converting())
+            logWhenConverting = job->log().size();
+        else if (logWhenConverting && !run.progressWhenConverting && job->log().size() > *logWhenConverting)
+            run.progressWhenConverting = job->progress();
     });
     auto outcome = runToEnd(DownloadStage::download(link, QUrl::fromLocalFile(m_root), run.job, &locator, {}));
     disconnect(job, nullptr, this, nullptr);
+    if (logWhenConverting && !run.progressWhenConverting)
+        run.progressWhenConverting = job->progress();
     run.mp3 = outcome.value.value_or(QUrl());
     run.error = outcome.error;
     return run;
@@ -210,6 +221,10 @@ void TestDownloadStage::readsTheOutputLines_data()
         << QByteArray("[download]  50% of 1.00MiB\n[ExtractAudio] Destination: x.mp3\n%ROOT%/Clip Name.MP3\n"
                       "/not/a/final/path.txt\n")
         << 0 << QStringLiteral("Clip Name.MP3") << QString() << QList<double>{0.0, 0.5} << true;
+    QTest::newRow("a percentage after the extraction")
+        << QByteArray("[download]  50% of 1.00MiB\n[ExtractAudio] Destination: x.mp3\n[download] 100% of 1.00MiB\n"
+                      "%ROOT%/Clip Name.MP3\n")
+        << 0 << QStringLiteral("Clip Name.MP3") << QString() << QList<double>{0.0, 0.5, 1.0} << true;
     // The pattern matches inside the path, but its number does not read: still the final path.
     QTest::newRow("a title that looks like a percentage")
         << QByteArray("[download] 1.2.3% of 1.00MiB\n"
@@ -237,6 +252,10 @@ void TestDownloadStage::readsTheOutputLines()
     QCOMPARE(describe(run.error), expectedError);
     QCOMPARE(run.progress, expectedProgress);
     QCOMPARE(run.job->stage(), converting ? Stage::converting() : Stage::downloading());
+    if (converting) {
+        QVERIFY(run.progressWhenConverting);
+        QCOMPARE(*run.progressWhenConverting, std::nullopt);
+    }
     if (!finalFile.isEmpty()) {
         QCOMPARE(run.mp3, QUrl::fromLocalFile(finalPath));
         QCOMPARE(run.job->title(), QFileInfo(finalPath).completeBaseName());
