@@ -207,8 +207,12 @@ QIcon SymbolIcon::icon(const QString &symbol)
 
 QIcon SymbolIcon::icon(const QString &symbol, const QColor &tint)
 {
+    // Without a desktop icon theme, hicolor is all there is, and it holds application icons
+    // only: searching it for every control would only slow the window's start.
+    const QString theme = QIcon::themeName();
+    const bool hasActionIcons = !theme.isEmpty() && theme != QLatin1String("hicolor");
     const QString name = themeName(symbol);
-    if (!name.isEmpty() && QIcon::hasThemeIcon(name))
+    if (hasActionIcons && !name.isEmpty() && QIcon::hasThemeIcon(name))
         return QIcon::fromTheme(name);
     return glyph(symbol, tint);
 }
