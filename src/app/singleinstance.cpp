@@ -1,5 +1,7 @@
 #include "app/singleinstance.h"
 
+#include "app/privatefolder.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QJsonArray>
@@ -8,7 +10,6 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTimer>
 
@@ -37,10 +38,12 @@ constexpr int kLockTimeoutMs = 3000;
 
 QString SingleInstance::defaultServerName()
 {
-    const QString name = QStringLiteral("quorvel-") + QString::number(::getuid());
-    // Qt checks that the runtime folder belongs to the user and is private.
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? name : QDir(runtime).filePath(name);
+    // Never a bare name: that would put the socket in the shared temporary folder, where
+    // another user could listen first and be sent our paths.
+    const std::optional<QString> folder = PrivateFolder::path(QStringLiteral("quorvel-instance"));
+    if (!folder)
+        return {};
+    return QDir(*folder).filePath(QStringLiteral("quorvel-") + QString::number(::getuid()));
 }
 
 SingleInstance::SingleInstance(QString serverName, QObject *parent)
@@ -63,9 +66,13 @@ bool SingleInstance::isListening() const
 
 SingleInstance::Role SingleInstance::start(const QStringList &absolutePaths)
 {
-    // A bare name is a socket in the temporary folder; its lock goes there too.
-    const QString lockPath = QDir::isAbsolutePath(m_serverName) ? m_serverName : QDir::temp().filePath(m_serverName);
-    QLockFile lock(lockPath + QStringLiteral(".lock"));
+    // A bare name would be a socket in the shared temporary folder; without a folder of our
+    // own this process runs alone.
+    if (!QDir::isAbsolutePath(m_serverName)) {
+        qWarning("quorvel: no private folder for the instance socket; files opened later start another window");
+        return Role::Primary;
+    }
+    QLockFile lock(m_serverName + QStringLiteral(".lock"));
     // Without the lock (a folder we cannot write), deciding alone is the best there is.
     const bool locked = lock.tryLock(kLockTimeoutMs);
 

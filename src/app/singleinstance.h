@@ -27,14 +27,15 @@ public:
         Unanswered,
     };
 
-    // The socket in the user's own runtime folder, named after the user id.
+    // The socket, named after the user id, in the user's private folder (the runtime folder,
+    // else one of the user's own under the temporary folder); empty when there is none.
     static QString defaultServerName();
 
     explicit SingleInstance(QString serverName, QObject *parent = nullptr);
     ~SingleInstance() override;
 
     // Hands `absolutePaths` to the running instance, or becomes the instance. An instance that
-    // cannot listen still runs, alone.
+    // cannot listen still runs, alone, as does one whose server name is not an absolute path.
     Role start(const QStringList &absolutePaths);
 
     const QString &serverName() const;

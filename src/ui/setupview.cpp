@@ -1,5 +1,6 @@
 #include "ui/setupview.h"
 
+#include "app/privatefolder.h"
 #include "model/appmodel.h"
 #include "tools/installer.h"
 #include "tools/toollocator.h"
@@ -24,11 +25,6 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QVBoxLayout>
-
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 
 namespace {
 
@@ -65,8 +61,6 @@ const QColor kGreen(0x2e, 0xa0, 0x43);
 const QColor kOrange(0xe6, 0x7e, 0x00);
 const QColor kRed(0xd9, 0x2d, 0x20);
 
-constexpr mode_t kPrivateFolderMode = S_IRWXU;
-constexpr mode_t kGroupAndOthers = S_IRWXG | S_IRWXO;
 const QFileDevice::Permissions kScriptPermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
     | QFileDevice::ExeOwner | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser
     | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
@@ -113,15 +107,6 @@ QPushButton *button(const QString &text, const QString &name)
     // Only the buttons named for Return take it, not whichever has focus.
     pushButton->setAutoDefault(false);
     return pushButton;
-}
-
-// A folder only this user can enter and nobody can swap for a link.
-bool isPrivateFolder(const QString &path)
-{
-    struct stat info = {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return false;
-    return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & kGroupAndOthers) == 0;
 }
 
 QString findProgram(const QString &name, const QStringList &searchPath)
@@ -461,18 +446,7 @@ QString SetupView::scriptText(const QString &command)
 
 std::optional<QString> SetupView::scriptFolder()
 {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && isPrivateFolder(runtime))
-        return runtime;
-
-    const QString own = QDir(QDir::tempPath()).filePath(QStringLiteral("quorvel-setup-%1").arg(::getuid()));
-    if (::mkdir(QFile::encodeName(own).constData(), kPrivateFolderMode) != 0 && errno != EEXIST)
-        return std::nullopt;
-    // An existing folder of that name counts only if it is ours and private: in a shared
-    // temporary folder anybody could have made it first.
-    if (!isPrivateFolder(own))
-        return std::nullopt;
-    return own;
+    return PrivateFolder::path(QStringLiteral("quorvel-setup"));
 }
 
 std::optional<QString> SetupView::writeScript(const QString &command)

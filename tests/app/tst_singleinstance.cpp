@@ -1,10 +1,12 @@
 #include "app/singleinstance.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +22,51 @@ namespace {
 
 constexpr int kWaitMs = 10000;
 constexpr mode_t kPrivateMask = S_IRWXG | S_IRWXO;
+constexpr mode_t kModeBits = 07777;
+// Some other account, for folders that are not ours.
+constexpr uid_t kOtherUser = 65534;
+
+// Sets an environment variable (a null value unsets it) for one test, then puts it back.
+class EnvironmentOverride final
+{
+public:
+    EnvironmentOverride(const char *name, const QByteArray &value)
+        : m_name(name)
+        , m_wasSet(qEnvironmentVariableIsSet(name))
+        , m_old(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~EnvironmentOverride()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    Q_DISABLE_COPY_MOVE(EnvironmentOverride)
+
+private:
+    const char *m_name;
+    bool m_wasSet;
+    QByteArray m_old;
+};
+
+struct stat statOf(const QString &path)
+{
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        info.st_mode = 0;
+    return info;
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+}
 
 } // namespace
 
@@ -40,6 +87,9 @@ private slots:
     void garbageConnectionIsIgnored();
     void staleSocketIsTakenOver();
     void silentInstanceIsReported();
+    void defaultSocketIsInAFolderOfOurOwn_data();
+    void defaultSocketIsInAFolderOfOurOwn();
+    void noPrivateFolderMeansRunningAlone();
 
 private:
     QString serverName() const;
@@ -189,6 +239,94 @@ void tst_SingleInstance::silentInstanceIsReported()
                  {QStringLiteral("--hand-over"), serverName(), QStringLiteral("/b.mp4")});
     QTRY_COMPARE_WITH_TIMEOUT(launch.state(), QProcess::NotRunning, kWaitMs);
     QCOMPARE(launch.exitCode(), 2);
+}
+
+void tst_SingleInstance::defaultSocketIsInAFolderOfOurOwn_data()
+{
+    QTest::addColumn<QString>("runtime");
+    QTest::newRow("runtime folder unset") << QString();
+    QTest::newRow("runtime folder empty") << QStringLiteral("");
+    QTest::newRow("runtime folder open to all") << QStringLiteral("open");
+    QTest::newRow("runtime folder of another user") << QStringLiteral("foreign");
+    QTest::newRow("runtime folder a link") << QStringLiteral("link");
+    QTest::newRow("runtime folder private") << QStringLiteral("private");
+}
+
+void tst_SingleInstance::defaultSocketIsInAFolderOfOurOwn()
+{
+    QFETCH(QString, runtime);
+    const QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    const QString temp = root.filePath(QStringLiteral("tmp"));
+    const QString runtimeFolder = root.filePath(QStringLiteral("runtime"));
+    QVERIFY(root.mkpath(QStringLiteral("tmp")));
+    QVERIFY(root.mkpath(QStringLiteral("runtime")));
+    QCOMPARE(::chmod(QFile::encodeName(runtimeFolder).constData(), S_IRWXU), 0);
+
+    QString runtimeValue = runtimeFolder;
+    if (runtime.isNull() || runtime.isEmpty()) {
+        runtimeValue = runtime;
+    } else if (runtime == QLatin1String("open")) {
+        QCOMPARE(::chmod(QFile::encodeName(runtimeFolder).constData(), 0777), 0);
+    } else if (runtime == QLatin1String("foreign")) {
+        if (::getuid() != 0)
+            QSKIP("making a folder of another user needs root");
+        QCOMPARE(::chown(QFile::encodeName(runtimeFolder).constData(), kOtherUser, kOtherUser), 0);
+    } else if (runtime == QLatin1String("link")) {
+        runtimeValue = root.filePath(QStringLiteral("runtime-link"));
+        QVERIFY(QFile::link(runtimeFolder, runtimeValue));
+    }
+    const EnvironmentOverride runtimeDir("XDG_RUNTIME_DIR", runtimeValue.isNull() ? QByteArray()
+                                                                                 : QFile::encodeName(runtimeValue));
+    const EnvironmentOverride tempDir("TMPDIR", QFile::encodeName(temp));
+
+    const QString name = SingleInstance::defaultServerName();
+    const QString folder = QFileInfo(name).path();
+    if (runtime == QLatin1String("private"))
+        QCOMPARE(folder, runtimeFolder);
+    else
+        QCOMPARE(folder, temp + QStringLiteral("/quorvel-instance-") + QString::number(::getuid()));
+    const struct stat info = statOf(folder);
+    QVERIFY(S_ISDIR(info.st_mode));
+    QCOMPARE(info.st_uid, ::getuid());
+    QCOMPARE(info.st_mode & kModeBits, mode_t(0700));
+
+    // The socket and its lock stay in that folder.
+    SingleInstance instance(name);
+    QCOMPARE(instance.start({}), SingleInstance::Role::Primary);
+    QVERIFY(instance.isListening());
+    QVERIFY(S_ISSOCK(statOf(name).st_mode));
+    QCOMPARE(entries(folder), QStringList{QFileInfo(name).fileName()});
+    if (runtime == QLatin1String("private")) {
+        QCOMPARE(entries(temp), QStringList());
+    } else {
+        QCOMPARE(entries(temp), QStringList{QFileInfo(folder).fileName()});
+        QCOMPARE(entries(runtimeFolder), QStringList());
+    }
+}
+
+void tst_SingleInstance::noPrivateFolderMeansRunningAlone()
+{
+    // Another user made the folder first, open to all: nothing of ours goes in it.
+    const QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    const QString temp = root.filePath(QStringLiteral("tmp"));
+    QVERIFY(root.mkpath(QStringLiteral("tmp")));
+    const QString planted = temp + QStringLiteral("/quorvel-instance-") + QString::number(::getuid());
+    QVERIFY(QDir().mkdir(planted));
+    QCOMPARE(::chmod(QFile::encodeName(planted).constData(), 0777), 0);
+    const EnvironmentOverride runtimeDir("XDG_RUNTIME_DIR", QByteArray());
+    const EnvironmentOverride tempDir("TMPDIR", QFile::encodeName(temp));
+
+    QCOMPARE(SingleInstance::defaultServerName(), QString());
+    SingleInstance instance(SingleInstance::defaultServerName());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no private folder")));
+    QCOMPARE(instance.start({QStringLiteral("/a.mp4")}), SingleInstance::Role::Primary);
+    QVERIFY(!instance.isListening());
+    QCOMPARE(entries(planted), QStringList());
+    QCOMPARE(entries(temp), QStringList{QFileInfo(planted).fileName()});
 }
 
 // With --hand-over NAME PATH…, the test binary plays a second launch of the application.
