@@ -13,6 +13,8 @@
 #include "ui/openfolder.h"
 #include "ui/symbolicon.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -23,9 +25,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -71,6 +76,14 @@ bool isBlank(const QString &text)
 {
     return std::all_of(text.cbegin(), text.cend(),
                        [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); });
+}
+
+// Widgets that do something of their own with Return (or ignore it on purpose, as a focused
+// button does); the window's default button stays out of their way.
+bool usesReturn(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractButton *>(widget)
+           || qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QTextEdit *>(widget);
 }
 
 } // namespace
@@ -120,12 +133,29 @@ ContentView::ContentView(AppModel *model, QWidget *parent)
     setTabOrder(m_change, m_open);
     setTabOrder(m_open, m_jobList->view());
 
+    // Return anywhere in the window runs "Transcribe", as a dialog's default button would; the
+    // shortcut is off while the focus is on a widget that takes Return itself, so the key
+    // reaches that widget (the link field submits on its own).
+    m_defaultAction = new QShortcut(this);
+    m_defaultAction->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    m_defaultAction->setContext(Qt::WindowShortcut);
+    connect(m_defaultAction, &QShortcut::activated, this, [this] {
+        if (m_transcribe->isEnabled())
+            m_transcribe->click();
+    });
+    m_focusConnection = connect(qApp, &QApplication::focusChanged, this, &ContentView::updateDefaultAction);
+    updateDefaultAction();
+
     connect(m_model, &AppModel::changed, this, &ContentView::updateDetailPane);
     readSettings();
     updateDetailPane();
 }
 
-ContentView::~ContentView() = default;
+ContentView::~ContentView()
+{
+    // Deleting the children moves the focus; by then this is no longer a ContentView.
+    disconnect(m_focusConnection);
+}
 
 QWidget *ContentView::buildInputArea()
 {
@@ -145,7 +175,6 @@ QWidget *ContentView::buildInputArea()
     m_link->setObjectName(QStringLiteral("link"));
     m_link->setPlaceholderText(QStringLiteral("Paste a video link (YouTube, Vimeo, X, \u2026)"));
     m_link->setAccessibleName(QStringLiteral("Video link"));
-    m_link->setClearButtonEnabled(true);
     // Drops anywhere, the field included, go to the window and become jobs.
     m_link->setAcceptDrops(false);
     linkRow->addWidget(m_link, 1);
@@ -308,6 +337,17 @@ void ContentView::updateDetailPane()
 void ContentView::updateTranscribeEnabled()
 {
     m_transcribe->setEnabled(!isBlank(m_link->text()));
+    updateDefaultAction();
+}
+
+void ContentView::updateDefaultAction()
+{
+    if (!m_defaultAction)
+        return;
+    const QWidget *focus = QApplication::focusWidget();
+    // A focus in another window (a picker's open list, the setup sheet) is not ours to take.
+    const bool focusHere = !focus || focus->window() == window();
+    m_defaultAction->setEnabled(m_transcribe->isEnabled() && focusHere && !usesReturn(focus));
 }
 
 void ContentView::submitLink()

@@ -16,6 +16,7 @@ class QComboBox;
 class QLineEdit;
 class QMimeData;
 class QPushButton;
+class QShortcut;
 class QSplitter;
 class QStackedWidget;
 
@@ -72,12 +73,16 @@ private:
     void readSettings();
     void updateDetailPane();
     void updateTranscribeEnabled();
+    void updateDefaultAction();
 
     AppModel *m_model;
     std::unique_ptr<FileDialogs> m_dialogs;
     DropZone *m_dropZone = nullptr;
     QLineEdit *m_link = nullptr;
     QPushButton *m_transcribe = nullptr;
+    // Return for "Transcribe" wherever the focus is in the window (setDefault only works in dialogs).
+    QShortcut *m_defaultAction = nullptr;
+    QMetaObject::Connection m_focusConnection;
     QComboBox *m_modelPicker = nullptr;
     QComboBox *m_languagePicker = nullptr;
     QCheckBox *m_translate = nullptr;

@@ -9,11 +9,13 @@
 #include "ui/linkbutton.h"
 #include "uifixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -59,6 +61,8 @@ private slots:
     void transcribeDisabledForBlankText_data();
     void transcribeDisabledForBlankText();
     void returnSubmitsAndClears();
+    void returnAnywhereMeansTranscribe_data();
+    void returnAnywhereMeansTranscribe();
     void drops_data();
     void drops();
     void dragLightsUpTheDropZone();
@@ -118,6 +122,70 @@ void TestContentView::returnSubmitsAndClears()
     QCOMPARE(jobSources(fixture.model), (QStringList{"https://youtu.be/abc", "https://vimeo.com/42"}));
     QCOMPARE(view.linkField()->text(), QString());
     QVERIFY(!view.transcribeButton()->isEnabled());
+}
+
+void TestContentView::returnAnywhereMeansTranscribe_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("transcribes");
+
+    QTest::newRow("Return in a picker") << QStringLiteral("picker") << int(Qt::Key_Return) << true;
+    QTest::newRow("Enter in a picker") << QStringLiteral("picker") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Return in the job list") << QStringLiteral("list") << int(Qt::Key_Return) << true;
+    QTest::newRow("Return on a focused button") << QStringLiteral("button") << int(Qt::Key_Return) << false;
+    QTest::newRow("Return on the check box") << QStringLiteral("checkbox") << int(Qt::Key_Return) << false;
+    QTest::newRow("Return in the text area") << QStringLiteral("text") << int(Qt::Key_Return) << false;
+}
+
+void TestContentView::returnAnywhereMeansTranscribe()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, transcribes);
+
+    UiFixture fixture;
+    fixture.addLink(QStringLiteral("https://example.org/first"));
+    ContentView view(&fixture.model);
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    view.setFileDialogs(std::move(dialogs));
+    view.show();
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+
+    QWidget *target = nullptr;
+    if (focus == QLatin1String("picker"))
+        target = view.modelPicker();
+    else if (focus == QLatin1String("list"))
+        target = view.jobList()->view();
+    else if (focus == QLatin1String("button"))
+        target = view.dropZone()->chooseButton();
+    else if (focus == QLatin1String("checkbox"))
+        target = view.translateBox();
+    else
+        target = view.jobDetail()->findChild<QWidget *>(QStringLiteral("text"));
+    QVERIFY(target);
+    const QStringList before = jobSources(fixture.model);
+
+    // Blank link: "Transcribe" is off, so Return does nothing anywhere.
+    view.linkField()->setText(QStringLiteral("  "));
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    QTest::keyClick(target, Qt::Key(key));
+    QCOMPARE(jobSources(fixture.model), before);
+
+    view.linkField()->setText(QStringLiteral("vimeo.com/42"));
+    QTest::keyClick(target, Qt::Key(key));
+    const QStringList expected = transcribes ? before + QStringList{"https://vimeo.com/42"} : before;
+    QCOMPARE(jobSources(fixture.model), expected);
+    QCOMPARE(view.linkField()->text(), transcribes ? QString() : QStringLiteral("vimeo.com/42"));
+
+    // In the link field Return submits once, by the field's own handling.
+    view.linkField()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), view.linkField());
+    view.linkField()->setText(QStringLiteral("youtu.be/abc"));
+    QTest::keyClick(view.linkField(), Qt::Key(key));
+    QCOMPARE(jobSources(fixture.model), expected + QStringList{"https://youtu.be/abc"});
 }
 
 void TestContentView::drops_data()
