@@ -1,9 +1,9 @@
 #include "tools/installer.h"
 
-#include "process/launcherror.h"
 #include "process/processrunner.h"
 #include "tools/toollocator.h"
 
+#include <exception>
 #include <utility>
 
 Installer::Installer(QObject *parent)
@@ -84,8 +84,10 @@ QCoro::Task<> Installer::runBrew(QPointer<Installer> installer, QString brew, QS
                                                        onLine, std::move(stop));
         ending = status == 0 ? QStringLiteral(u"\n✅ Installation finished.\n")
                              : QStringLiteral(u"\n❌ brew exited with code %1.\n").arg(status);
-    } catch (const LaunchError &error) {
-        ending = QStringLiteral(u"\n❌ ") + error.description() + QLatin1Char('\n');
+    } catch (const std::exception &error) {
+        // Not only a failed launch: anything thrown here would otherwise be lost with the
+        // detached task, leaving the installer installing for ever and onDone never called.
+        ending = QStringLiteral(u"\n❌ ") + QString::fromUtf8(error.what()) + QLatin1Char('\n');
     }
 
     // An installer that is gone took its owner's interest in the result with it.

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <stdexcept>
+
 namespace {
 
 constexpr int kInstallTimeoutMs = 20000;
@@ -34,6 +36,7 @@ private slots:
     void runsBrewAndLogsItsEnd_data();
     void runsBrewAndLogsItsEnd();
     void reportsALaunchFailure();
+    void reportsAnyOtherFailure();
     void stopsBrew();
     void freshLogForEachInstall();
 
@@ -160,6 +163,35 @@ void TstInstaller::reportsALaunchFailure()
     QTRY_COMPARE_WITH_TIMEOUT(completion.calls, 1, kInstallTimeoutMs);
     QCOMPARE(installer.log(), QStringLiteral(u"$ brew install ffmpeg\n\n❌ execve: No such file or directory\n"));
     QVERIFY(!installer.isInstalling());
+}
+
+void TstInstaller::reportsAnyOtherFailure()
+{
+    // brew's unterminated last line is handed over inside the run itself; an observer that
+    // throws on it makes the run end with an error other than a failed launch.
+    QFile brew(m_dir->filePath("brew"));
+    QVERIFY(brew.open(QIODevice::WriteOnly));
+    brew.write("#!/bin/sh\necho '==> Fetching'\nprintf 'last words'\n");
+    brew.close();
+    QVERIFY(brew.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    const ToolLocator locator = standInLocator();
+    Installer installer(&locator);
+    bool thrown = false;
+    connect(&installer, &Installer::changed, this, [&installer, &thrown] {
+        if (!thrown && installer.log().endsWith("last words\n")) {
+            thrown = true;
+            throw std::runtime_error("the log could not be shown");
+        }
+    });
+    Completion completion;
+    installer.install({Tool::ffmpeg()}, recordInto(completion, installer));
+    QTRY_COMPARE_WITH_TIMEOUT(completion.calls, 1, kInstallTimeoutMs);
+    QVERIFY(thrown);
+    QVERIFY(!completion.installingWhenDone);
+    QVERIFY(!installer.isInstalling());
+    QVERIFY2(installer.log().endsWith(QStringLiteral(u"last words\n\n❌ the log could not be shown\n")),
+             qPrintable(installer.log()));
 }
 
 void TstInstaller::stopsBrew()
