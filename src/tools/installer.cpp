@@ -17,7 +17,13 @@ Installer::Installer(const ToolLocator *locator, QObject *parent)
 {
 }
 
-Installer::~Installer() = default;
+// brew must not go on installing for an owner that has gone. The run winds down on its own;
+// onDone is not called then, since what it captured may be gone too.
+Installer::~Installer()
+{
+    if (m_task)
+        m_task->requestStop();
+}
 
 bool Installer::isInstalling() const
 {

@@ -14,6 +14,20 @@
 namespace {
 
 constexpr int kInstallTimeoutMs = 20000;
+// A stopped brew has up to two seconds before it is terminated; a few more for a loaded machine.
+constexpr int kStopTimeoutMs = 8000;
+
+// Whether the process still runs; a zombie waiting to be reaped has ended.
+bool isRunning(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    // "pid (name) state …"; the name may hold spaces and parentheses.
+    const qsizetype close = line.lastIndexOf(')');
+    return close > 0 && line.size() > close + 2 && line.at(close + 2) != 'Z';
+}
 
 // What the onDone callback saw, and how often it ran.
 struct Completion
@@ -38,6 +52,7 @@ private slots:
     void reportsALaunchFailure();
     void reportsAnyOtherFailure();
     void stopsBrew();
+    void destroyingTheInstallerStopsBrew();
     void freshLogForEachInstall();
 
 private:
@@ -206,6 +221,34 @@ void TstInstaller::stopsBrew()
     QTRY_COMPARE_WITH_TIMEOUT(completion.calls, 1, kInstallTimeoutMs);
     QVERIFY(!completion.installingWhenDone);
     QVERIFY2(installer.log().endsWith(QStringLiteral(u"\n❌ brew exited with code 2.\n")), qPrintable(installer.log()));
+}
+
+void TstInstaller::destroyingTheInstallerStopsBrew()
+{
+    // The stand-in, under a name that tells its process id.
+    const QString pidFile = m_dir->filePath("brew.pid");
+    QFile brew(m_dir->filePath("brew"));
+    QVERIFY(brew.open(QIODevice::WriteOnly));
+    brew.write("#!/bin/sh\necho $$ > '" + QFile::encodeName(pidFile) + "'\nexec '"
+               + QFile::encodeName(TestPaths::standIn("brew")) + "' \"$@\"\n");
+    brew.close();
+    QVERIFY(brew.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    const ToolLocator locator = standInLocator({{"QUORVEL_BREW_SLOW", "1"}});
+    auto installer = std::make_unique<Installer>(&locator);
+    int doneCalls = 0;
+    installer->install({Tool::ffmpeg()}, [&doneCalls] { ++doneCalls; });
+    QTRY_VERIFY_WITH_TIMEOUT(installer->log().contains("==> Pouring"), kInstallTimeoutMs);
+    QFile pid(pidFile);
+    QVERIFY(pid.open(QIODevice::ReadOnly));
+    const qint64 brewPid = pid.readAll().trimmed().toLongLong();
+    QVERIFY(brewPid > 0);
+    QVERIFY(isRunning(brewPid));
+
+    installer.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(!isRunning(brewPid), kStopTimeoutMs);
+    QTest::qWait(100);
+    QCOMPARE(doneCalls, 0);
 }
 
 void TstInstaller::freshLogForEachInstall()
