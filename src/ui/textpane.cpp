@@ -1,0 +1,637 @@
+#include "ui/textpane.h"
+
+#include "ui/textpaneaccessible.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Inner margin between the frame and the text, as a text document's default margin.
+constexpr int kMargin = 10;
+// While a drag is held above or below the viewport, the view scrolls a line this often.
+constexpr int kAutoScrollMs = 50;
+// Layouts kept beyond those on screen before the cache is trimmed.
+constexpr std::size_t kSpareLayouts = 256;
+
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c.isMark();
+}
+
+} // namespace
+
+TextPane::TextPane(QWidget *parent)
+    : QAbstractScrollArea(parent)
+    , m_starts{0}
+{
+    TextPaneAccessible::install();
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    verticalScrollBar()->setSingleStep(1);
+    updateGeometryState(false);
+}
+
+TextPane::~TextPane() = default;
+
+QString TextPane::text() const
+{
+    return m_text;
+}
+
+void TextPane::setPlainText(const QString &text)
+{
+    const QString old = QAccessible::isActive() ? m_text : QString();
+    m_text = text;
+    m_base = 0;
+    m_droppedLines = 0;
+    m_starts.assign(1, 0);
+    const QStringView view(m_text);
+    for (qsizetype at = view.indexOf(u'\n'); at >= 0; at = view.indexOf(u'\n', at + 1))
+        m_starts.push_back(at + 1);
+    m_anchor = m_cursor = 0;
+    dropAllLayouts();
+    verticalScrollBar()->setValue(0);
+    updateGeometryState(false);
+    viewport()->update();
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(this, 0, old, m_text);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TextPane::appendText(QStringView text)
+{
+    if (text.isEmpty())
+        return;
+    // The last line grows unless the text ended with a line feed.
+    if (m_starts.back() != m_base + m_text.size())
+        dropLayout(lineCount() - 1);
+    const qsizetype from = m_text.size();
+    m_text.append(text);
+    for (qsizetype at = text.indexOf(u'\n'); at >= 0; at = text.indexOf(u'\n', at + 1))
+        m_starts.push_back(m_base + from + at + 1);
+    updateGeometryState(false);
+    viewport()->update();
+    notifyTextInserted(from, text);
+}
+
+void TextPane::removeFront(qsizetype units)
+{
+    units = std::min(units, m_text.size());
+    if (units <= 0)
+        return;
+    notifyTextRemoved(0, QStringView(m_text).first(units));
+    const qsizetype first = firstVisibleLine();
+    const bool wasAtEnd = isAtEnd();
+    const qsizetype newBase = m_base + units;
+    // The last start at or before the new front becomes the (possibly partial) first line.
+    auto keep = std::upper_bound(m_starts.begin(), m_starts.end(), newBase) - 1;
+    const qsizetype dropped = keep - m_starts.begin();
+    for (qsizetype line = 0; line <= dropped; ++line)
+        dropLayout(line);
+    *keep = newBase;
+    m_starts.erase(m_starts.begin(), keep);
+    m_droppedLines += dropped;
+    m_text.remove(0, units);
+    m_base = newBase;
+    m_anchor = std::max(m_anchor, m_base);
+    m_cursor = std::max(m_cursor, m_base);
+    updateGeometryState(false);
+    verticalScrollBar()->setValue(wasAtEnd ? verticalScrollBar()->maximum() : first - dropped);
+    viewport()->update();
+}
+
+void TextPane::clear()
+{
+    setPlainText(QString());
+}
+
+void TextPane::setPlaceholderText(const QString &text)
+{
+    if (m_placeholder == text)
+        return;
+    m_placeholder = text;
+    if (m_text.isEmpty())
+        viewport()->update();
+}
+
+QString TextPane::placeholderText() const
+{
+    return m_placeholder;
+}
+
+qsizetype TextPane::lineCount() const
+{
+    return qsizetype(m_starts.size()) - (m_starts.back() == m_base + m_text.size() ? 1 : 0);
+}
+
+qsizetype TextPane::lineStart(qsizetype line) const
+{
+    return m_starts[std::size_t(line)] - m_base;
+}
+
+qsizetype TextPane::lineEnd(qsizetype line) const
+{
+    const std::size_t next = std::size_t(line) + 1;
+    return next < m_starts.size() ? m_starts[next] - 1 - m_base : m_text.size();
+}
+
+int TextPane::visualRowsOfLine(qsizetype line)
+{
+    return lineHeight(line) / m_rowHeight;
+}
+
+qsizetype TextPane::firstVisibleLine() const
+{
+    return verticalScrollBar()->value();
+}
+
+void TextPane::scrollToEnd()
+{
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+bool TextPane::isAtEnd() const
+{
+    return verticalScrollBar()->value() == verticalScrollBar()->maximum();
+}
+
+qsizetype TextPane::selectionStart() const
+{
+    return std::min(m_anchor, m_cursor) - m_base;
+}
+
+qsizetype TextPane::selectionEnd() const
+{
+    return std::max(m_anchor, m_cursor) - m_base;
+}
+
+bool TextPane::hasSelection() const
+{
+    return m_anchor != m_cursor;
+}
+
+QString TextPane::selectedText() const
+{
+    return m_text.mid(selectionStart(), selectionEnd() - selectionStart());
+}
+
+void TextPane::setSelection(qsizetype anchor, qsizetype position)
+{
+    const auto clamp = [this](qsizetype at) { return m_base + std::clamp<qsizetype>(at, 0, m_text.size()); };
+    const qsizetype newAnchor = clamp(anchor);
+    const qsizetype newCursor = clamp(position);
+    if (newAnchor == m_anchor && newCursor == m_cursor)
+        return;
+    m_anchor = newAnchor;
+    m_cursor = newCursor;
+    viewport()->update();
+    notifySelection();
+}
+
+qsizetype TextPane::offsetAt(QPoint viewportPos)
+{
+    const std::vector<Visible> shown = visibleLines();
+    if (shown.empty())
+        return 0;
+    if (viewportPos.y() < shown.front().top)
+        return lineStart(shown.front().line);
+    const Visible *hit = &shown.back();
+    for (const Visible &candidate : shown) {
+        if (viewportPos.y() < candidate.top + lineHeight(candidate.line)) {
+            hit = &candidate;
+            break;
+        }
+    }
+    const int bottom = hit->top + lineHeight(hit->line);
+    if (viewportPos.y() >= bottom && hit->line == lineCount() - 1)
+        return m_text.size();
+    QTextLayout &layout = layoutOf(hit->line);
+    const int row = std::clamp((viewportPos.y() - hit->top) / m_rowHeight, 0, layout.lineCount() - 1);
+    const QTextLine textLine = layout.lineAt(row);
+    const int column = textLine.xToCursor(viewportPos.x() - kMargin);
+    return lineStart(hit->line) + column;
+}
+
+QRect TextPane::characterRect(qsizetype offset)
+{
+    for (const Visible &shown : visibleLines()) {
+        if (offset < lineStart(shown.line) || offset > lineEnd(shown.line))
+            continue;
+        QTextLayout &layout = layoutOf(shown.line);
+        const int column = int(offset - lineStart(shown.line));
+        const QTextLine textLine = layout.lineForTextPosition(column);
+        if (!textLine.isValid())
+            return {};
+        const int x = qRound(textLine.cursorToX(column));
+        const int nextX = column < layout.text().size() ? qRound(textLine.cursorToX(column + 1)) : x + 1;
+        const int top = shown.top + textLine.lineNumber() * m_rowHeight;
+        return QRect(kMargin + std::min(x, nextX), top, std::max(1, std::abs(nextX - x)), m_rowHeight);
+    }
+    return {};
+}
+
+void TextPane::ensureVisible(qsizetype offset)
+{
+    if (lineCount() == 0)
+        return;
+    const auto after = std::upper_bound(m_starts.begin(), m_starts.end(), m_base + offset);
+    const qsizetype line = std::min<qsizetype>(after - m_starts.begin() - 1, lineCount() - 1);
+    const std::vector<Visible> shown = visibleLines();
+    const bool fullyShown = !shown.empty() && line >= shown.front().line && line <= shown.back().line
+                            && shown[std::size_t(line - shown.front().line)].top >= 0
+                            && shown[std::size_t(line - shown.front().line)].top + lineHeight(line)
+                                   <= viewport()->height();
+    if (!fullyShown)
+        verticalScrollBar()->setValue(int(line));
+}
+
+void TextPane::copy() const
+{
+    if (!hasSelection())
+        return;
+    QGuiApplication::clipboard()->setText(selectedText());
+}
+
+void TextPane::selectAll()
+{
+    setSelection(0, m_text.size());
+}
+
+bool TextPane::event(QEvent *event)
+{
+    // Copy and Select All belong to the pane while it has the focus, not to a window shortcut.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+void TextPane::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(viewport());
+    const QPalette &pal = palette();
+    if (m_text.isEmpty()) {
+        if (m_placeholder.isEmpty())
+            return;
+        painter.setPen(pal.color(QPalette::PlaceholderText));
+        const QRect area = viewport()->rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+        painter.drawText(area, int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap), m_placeholder);
+        return;
+    }
+    painter.setPen(pal.color(QPalette::Text));
+    QTextCharFormat selected;
+    selected.setBackground(pal.brush(QPalette::Highlight));
+    selected.setForeground(pal.brush(QPalette::HighlightedText));
+    const qsizetype selStart = selectionStart();
+    const qsizetype selEnd = selectionEnd();
+    const QRect dirty = event->rect();
+    for (const Visible &shown : visibleLines()) {
+        const int height = lineHeight(shown.line);
+        if (shown.top + height <= dirty.top() || shown.top > dirty.bottom())
+            continue;
+        QList<QTextLayout::FormatRange> selections;
+        const qsizetype start = lineStart(shown.line);
+        const qsizetype end = lineEnd(shown.line);
+        if (selStart < selEnd && selStart <= end && selEnd > start) {
+            const qsizetype from = std::max(selStart, start);
+            const qsizetype to = std::min(selEnd, end);
+            if (to > from)
+                selections.append({int(from - start), int(to - from), selected});
+        }
+        layoutOf(shown.line).draw(&painter, QPointF(kMargin, shown.top), selections);
+    }
+    pruneLayouts();
+}
+
+void TextPane::resizeEvent(QResizeEvent *event)
+{
+    const bool wasAtEnd = isAtEnd();
+    QAbstractScrollArea::resizeEvent(event);
+    updateGeometryState(wasAtEnd);
+}
+
+void TextPane::changeEvent(QEvent *event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        const bool wasAtEnd = isAtEnd();
+        dropAllLayouts();
+        updateGeometryState(wasAtEnd);
+        viewport()->update();
+    } else if (event->type() == QEvent::PaletteChange) {
+        viewport()->update();
+    }
+}
+
+void TextPane::keyPressEvent(QKeyEvent *event)
+{
+    QScrollBar *bar = verticalScrollBar();
+    if (event->matches(QKeySequence::Copy)) {
+        copy();
+    } else if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+    } else if (event->matches(QKeySequence::MoveToNextPage)) {
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    } else if (event->matches(QKeySequence::MoveToPreviousPage)) {
+        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    } else if (event->matches(QKeySequence::MoveToNextLine)) {
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    } else if (event->matches(QKeySequence::MoveToPreviousLine)) {
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    } else if (event->matches(QKeySequence::MoveToStartOfDocument) || event->key() == Qt::Key_Home) {
+        bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    } else if (event->matches(QKeySequence::MoveToEndOfDocument) || event->key() == Qt::Key_End) {
+        scrollToEnd();
+    } else {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void TextPane::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    m_selecting = true;
+    m_dragPos = event->position().toPoint();
+    setCursorOffset(m_base + offsetAt(m_dragPos), event->modifiers().testFlag(Qt::ShiftModifier));
+    event->accept();
+}
+
+void TextPane::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_selecting || !event->buttons().testFlag(Qt::LeftButton)) {
+        QAbstractScrollArea::mouseMoveEvent(event);
+        return;
+    }
+    m_dragPos = event->position().toPoint();
+    setCursorOffset(m_base + offsetAt(m_dragPos), true);
+    updateAutoScroll(m_dragPos);
+    event->accept();
+}
+
+void TextPane::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_selecting) {
+        QAbstractScrollArea::mouseReleaseEvent(event);
+        return;
+    }
+    m_selecting = false;
+    m_autoScroll.stop();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (hasSelection() && clipboard->supportsSelection())
+        clipboard->setText(selectedText(), QClipboard::Selection);
+    event->accept();
+}
+
+void TextPane::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mouseDoubleClickEvent(event);
+        return;
+    }
+    selectWordAt(m_base + offsetAt(event->position().toPoint()));
+    event->accept();
+}
+
+void TextPane::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    QAction *copyAction = menu.addAction(QStringLiteral("Copy"), this, &TextPane::copy);
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setEnabled(hasSelection());
+    QAction *selectAllAction = menu.addAction(QStringLiteral("Select All"), this, &TextPane::selectAll);
+    selectAllAction->setShortcut(QKeySequence::SelectAll);
+    selectAllAction->setEnabled(!m_text.isEmpty());
+    menu.exec(event->globalPos());
+}
+
+void TextPane::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_autoScroll.timerId()) {
+        QAbstractScrollArea::timerEvent(event);
+        return;
+    }
+    QScrollBar *bar = verticalScrollBar();
+    bar->triggerAction(m_dragPos.y() < 0 ? QAbstractSlider::SliderSingleStepSub
+                                         : QAbstractSlider::SliderSingleStepAdd);
+    setCursorOffset(m_base + offsetAt(m_dragPos), true);
+}
+
+void TextPane::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+qsizetype TextPane::textPos(qsizetype absolute) const
+{
+    return absolute - m_base;
+}
+
+int TextPane::textWidth() const
+{
+    return std::max(1, viewport()->width() - 2 * kMargin);
+}
+
+int TextPane::availableHeight() const
+{
+    return std::max(1, viewport()->height() - 2 * kMargin);
+}
+
+int TextPane::lineHeight(qsizetype line)
+{
+    if (fitsOneRow(line))
+        return m_rowHeight;
+    return std::max(1, layoutOf(line).lineCount()) * m_rowHeight;
+}
+
+bool TextPane::fitsOneRow(qsizetype line) const
+{
+    // Printable ASCII comes from the font itself, so its widest glyph bounds the line's width;
+    // other text may fall back to wider fonts and is laid out to find out.
+    const qsizetype start = lineStart(line);
+    const qsizetype length = lineEnd(line) - start;
+    if (length * m_maxCharWidth > textWidth())
+        return false;
+    const QChar *chars = m_text.constData() + start;
+    return std::all_of(chars, chars + length, [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+}
+
+QTextLayout &TextPane::layoutOf(qsizetype line)
+{
+    std::unique_ptr<QTextLayout> &slot = m_layouts[m_droppedLines + line];
+    if (slot)
+        return *slot;
+    const qsizetype start = lineStart(line);
+    slot = std::make_unique<QTextLayout>(m_text.mid(start, lineEnd(line) - start), font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    slot->setTextOption(option);
+    slot->setCacheEnabled(true);
+    const int width = m_layoutWidth;
+    slot->beginLayout();
+    int y = 0;
+    for (QTextLine row = slot->createLine(); row.isValid(); row = slot->createLine()) {
+        row.setLineWidth(width);
+        row.setPosition(QPointF(0, y));
+        y += m_rowHeight;
+    }
+    slot->endLayout();
+    return *slot;
+}
+
+void TextPane::dropLayout(qsizetype line)
+{
+    m_layouts.erase(m_droppedLines + line);
+}
+
+void TextPane::dropAllLayouts()
+{
+    m_layouts.clear();
+}
+
+void TextPane::pruneLayouts()
+{
+    const std::vector<Visible> shown = visibleLines();
+    if (m_layouts.size() <= shown.size() + kSpareLayouts)
+        return;
+    const qsizetype from = m_droppedLines + (shown.empty() ? 0 : shown.front().line);
+    const qsizetype to = m_droppedLines + (shown.empty() ? 0 : shown.back().line);
+    std::erase_if(m_layouts, [from, to](const auto &entry) { return entry.first < from || entry.first > to; });
+}
+
+std::vector<TextPane::Visible> TextPane::visibleLines()
+{
+    std::vector<Visible> shown;
+    const qsizetype count = lineCount();
+    const int bottom = viewport()->height();
+    int top = firstLineTop();
+    for (qsizetype line = firstVisibleLine(); line < count && top < bottom; ++line) {
+        shown.push_back({line, top});
+        top += lineHeight(line);
+    }
+    return shown;
+}
+
+int TextPane::firstLineTop() const
+{
+    // At the end the last line sits on the bottom margin, which may push the first one up.
+    const bool showingEnd = firstVisibleLine() == m_endLine && m_endLine == verticalScrollBar()->maximum();
+    return kMargin - (showingEnd ? m_endOffset : 0);
+}
+
+void TextPane::updateGeometryState(bool keepAtEnd)
+{
+    const QFontMetrics metrics(font());
+    m_rowHeight = std::max(1, metrics.lineSpacing());
+    m_maxCharWidth = std::max(1, metrics.maxWidth());
+    if (textWidth() != m_layoutWidth) {
+        dropAllLayouts();
+        m_layoutWidth = textWidth();
+    }
+
+    // Fill the viewport backwards from the last line: only the last page is measured.
+    const int available = availableHeight();
+    m_endLine = 0;
+    m_endOffset = 0;
+    int sum = 0;
+    for (qsizetype line = lineCount() - 1; line >= 0; --line) {
+        sum += lineHeight(line);
+        if (sum >= available) {
+            m_endLine = line;
+            m_endOffset = sum - available;
+            break;
+        }
+    }
+    QScrollBar *bar = verticalScrollBar();
+    bar->setPageStep(std::max(1, available / m_rowHeight));
+    bar->setRange(0, int(m_endLine));
+    if (keepAtEnd)
+        bar->setValue(bar->maximum());
+}
+
+void TextPane::setCursorOffset(qsizetype absolute, bool extend)
+{
+    const qsizetype oldAnchor = m_anchor;
+    const qsizetype oldCursor = m_cursor;
+    m_cursor = absolute;
+    if (!extend)
+        m_anchor = absolute;
+    if (m_anchor != oldAnchor || m_cursor != oldCursor) {
+        viewport()->update();
+        notifySelection();
+    }
+}
+
+void TextPane::selectWordAt(qsizetype absolute)
+{
+    const qsizetype at = textPos(absolute);
+    if (at >= m_text.size())
+        return;
+    qsizetype start = at;
+    qsizetype end = at + 1;
+    if (isWordChar(m_text.at(at))) {
+        while (start > 0 && isWordChar(m_text.at(start - 1)))
+            --start;
+        while (end < m_text.size() && isWordChar(m_text.at(end)))
+            ++end;
+    }
+    setSelection(start, end);
+}
+
+void TextPane::updateAutoScroll(QPoint viewportPos)
+{
+    const bool outside = viewportPos.y() < 0 || viewportPos.y() >= viewport()->height();
+    if (outside && !m_autoScroll.isActive())
+        m_autoScroll.start(kAutoScrollMs, this);
+    else if (!outside)
+        m_autoScroll.stop();
+}
+
+void TextPane::notifyTextInserted(qsizetype position, QStringView text)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTextInsertEvent event(this, int(position), text.toString());
+    QAccessible::updateAccessibility(&event);
+}
+
+void TextPane::notifyTextRemoved(qsizetype position, QStringView text)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTextRemoveEvent event(this, int(position), text.toString());
+    QAccessible::updateAccessibility(&event);
+}
+
+void TextPane::notifySelection()
+{
+    emit selectionChanged();
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTextSelectionEvent event(this, int(selectionStart()), int(selectionEnd()));
+    event.setCursorPosition(int(textPos(m_cursor)));
+    QAccessible::updateAccessibility(&event);
+}
