@@ -63,17 +63,17 @@ QCoro::Task<QUrl> ConversionStage::convert(QUrl input, QUrl into, std::shared_pt
     if (!ffmpeg)
         throw PipelineError(QStringLiteral("ffmpeg is not installed"));
 
+    // ffmpeg reads through links, so a link to nothing is no input.
     const QString inputPath = input.toLocalFile();
-    if (!FileSystem::exists(inputPath))
+    if (!FileSystem::existsFollowingLinks(inputPath))
         throw PipelineError(QStringLiteral("File not found: ") + inputPath);
 
     job->setStage(Stage::converting());
     job->setProgress(0.0);
 
     const QString base = FileSystem::baseName(input.fileName());
-    const QString root = into.toLocalFile();
-    FileSystem::createFolders(root);
-    const QString folder = createJobFolder(root, base);
+    // The driver has created the output root.
+    const QString folder = createJobFolder(into.toLocalFile(), base);
     const QString mp3Path = QDir(folder).filePath(base + QStringLiteral(".mp3"));
     const QUrl mp3 = QUrl::fromLocalFile(mp3Path);
 

@@ -33,6 +33,12 @@ bool FileSystem::exists(const QString &path)
     return std::filesystem::exists(std::filesystem::symlink_status(nativePath(path), error));
 }
 
+bool FileSystem::existsFollowingLinks(const QString &path)
+{
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::status(nativePath(path), error));
+}
+
 void FileSystem::createFolders(const QString &path)
 {
     std::error_code error;

@@ -12,6 +12,9 @@ public:
 
     // Whether anything, even a dangling symbolic link, stands at the path.
     static bool exists(const QString &path);
+    // Whether a file or folder stands at the path, following symbolic links: a dangling link
+    // names nothing.
+    static bool existsFollowingLinks(const QString &path);
     // Creates the folder and any missing parents; an existing folder is fine.
     // Throws FileSystemError.
     static void createFolders(const QString &path);

@@ -71,6 +71,8 @@ void TestConversionStage::init()
     m_root = m_work->filePath(QStringLiteral("out"));
     QVERIFY(makeToolFolder(m_tools));
     m_locator = std::make_unique<ToolLocator>(locatorFor(m_tools));
+    // The driver creates the output root before the stage runs.
+    QVERIFY(QDir().mkpath(m_root));
 }
 
 QUrl TestConversionStage::convertOnce(const QString &input, std::shared_ptr<Job> job, const ToolLocator &locator,
@@ -130,7 +132,6 @@ void TestConversionStage::neverReusesWhatIsAlreadyThere()
 {
     const QString input = m_work->filePath(QStringLiteral("talk.wav"));
     QVERIFY(makeAudio(input, 1.0));
-    QVERIFY(QDir().mkpath(m_root));
     const QByteArray keep("not ours");
     // A plain file named like the first candidate, a folder with an MP3 in it like the second.
     QVERIFY(writeFile(QDir(m_root).filePath(QStringLiteral("talk")), keep));
@@ -171,34 +172,37 @@ void TestConversionStage::videoWithoutAudioFailsWithFfmpegsOwnLine()
 void TestConversionStage::preconditionsLeaveTheJobUntouched_data()
 {
     QTest::addColumn<bool>("withFfmpeg");
-    QTest::addColumn<bool>("inputExists");
+    QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("ffmpeg missing") << false << true << QStringLiteral("ffmpeg is not installed");
-    QTest::newRow("input missing") << true << false << QStringLiteral("File not found: ");
+    QTest::newRow("ffmpeg missing") << false << QStringLiteral("audio") << QStringLiteral("ffmpeg is not installed");
+    QTest::newRow("input missing") << true << QStringLiteral("nothing") << QStringLiteral("File not found: ");
+    QTest::newRow("input a dangling link") << true << QStringLiteral("dangling link") << QStringLiteral("File not found: ");
 }
 
 void TestConversionStage::preconditionsLeaveTheJobUntouched()
 {
     QFETCH(bool, withFfmpeg);
-    QFETCH(bool, inputExists);
+    QFETCH(QString, input);
     QFETCH(QString, expected);
-    const QString input = m_work->filePath(QStringLiteral("gone.wav"));
-    if (inputExists)
-        QVERIFY(makeAudio(input, 1.0));
+    const QString path = m_work->filePath(QStringLiteral("gone.wav"));
+    if (input == u"audio")
+        QVERIFY(makeAudio(path, 1.0));
+    else if (input == u"dangling link")
+        QVERIFY(QFile::link(m_work->filePath(QStringLiteral("moved away.wav")), path));
     const QString emptyTools = m_work->filePath(QStringLiteral("none"));
     QVERIFY(QDir().mkpath(emptyTools));
     const ToolLocator locator = withFfmpeg ? *m_locator : locatorFor(emptyTools);
-    auto job = std::make_shared<Job>(Source::file(QUrl::fromLocalFile(input)));
+    auto job = std::make_shared<Job>(Source::file(QUrl::fromLocalFile(path)));
 
     std::exception_ptr error;
-    convertOnce(input, job, locator, &error);
-    if (!inputExists)
-        expected += input;
+    convertOnce(path, job, locator, &error);
+    if (expected.startsWith(u"File not found"))
+        expected += path;
     QCOMPARE(describe(error), expected);
     QCOMPARE(job->stage(), Stage::queued());
     QCOMPARE(job->progress(), std::nullopt);
     QVERIFY(job->log().isEmpty());
-    QVERIFY(!QFile::exists(m_root));
+    QCOMPARE(QDir(m_root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList());
 }
 
 void TestConversionStage::withoutFfprobeTheConversionStillRuns()
