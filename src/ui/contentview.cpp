@@ -255,11 +255,12 @@ QWidget *ContentView::buildInputArea()
                             static_cast<QWidget *>(m_change), static_cast<QWidget *>(m_open)})
         widget->setFont(callout);
     outputRow->addWidget(saveTo);
-    outputRow->addWidget(m_outputPath, 1);
+    // The path takes what it needs (shortened when the row is too narrow), the buttons follow
+    // it directly, and the rest of the row stays empty at the end.
+    outputRow->addWidget(m_outputPath);
     outputRow->addWidget(m_change);
     outputRow->addWidget(m_open);
-    // The path takes what it needs up to the row's width; the rest stays empty at the end.
-    outputRow->addStretch(0);
+    outputRow->addStretch(1);
     connect(m_change, &QPushButton::clicked, this, &ContentView::chooseOutputDir);
     connect(m_open, &QPushButton::clicked, this, [] {
         openFolder(QUrl::fromLocalFile(Settings::text(QLatin1String(Settings::outputDirectoryKey),

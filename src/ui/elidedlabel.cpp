@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QResizeEvent>
 
+#include <cmath>
+
 ElidedLabel::ElidedLabel(QWidget *parent)
     : QLabel(parent)
 {
@@ -27,14 +29,20 @@ QString ElidedLabel::fullText() const
 
 QSize ElidedLabel::sizeHint() const
 {
-    const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(m_fullText) + 2 * margin(), metrics.height()};
+    return {widthFor(m_fullText), QFontMetrics(font()).height()};
 }
 
 QSize ElidedLabel::minimumSizeHint() const
 {
-    const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(QStringLiteral("\u2026")) + 2 * margin(), metrics.height()};
+    return {widthFor(QStringLiteral("\u2026")), QFontMetrics(font()).height()};
+}
+
+int ElidedLabel::widthFor(const QString &text) const
+{
+    // Rounded up: at a rounded-down width the text would no longer fit and be shortened.
+    const int advance = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text)));
+    const QMargins margins = contentsMargins();
+    return advance + 2 * margin() + 2 * frameWidth() + margins.left() + margins.right();
 }
 
 void ElidedLabel::resizeEvent(QResizeEvent *event)
@@ -46,7 +54,7 @@ void ElidedLabel::resizeEvent(QResizeEvent *event)
 void ElidedLabel::updateShownText()
 {
     const QFontMetrics metrics(font());
-    const QString shown = metrics.elidedText(m_fullText, Qt::ElideMiddle, contentsRect().width());
+    const QString shown = metrics.elidedText(m_fullText, Qt::ElideMiddle, contentsRect().width() - 2 * margin());
     if (shown != text())
         setText(shown);
 }

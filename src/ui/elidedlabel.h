@@ -23,6 +23,8 @@ protected:
 
 private:
     void updateShownText();
+    // The width that shows `text` whole.
+    int widthFor(const QString &text) const;
 
     QString m_fullText;
 };

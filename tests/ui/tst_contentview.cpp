@@ -68,6 +68,7 @@ private slots:
     void dragLightsUpTheDropZone();
     void chooseFiles();
     void outputFolder();
+    void outputButtonsFollowThePath();
     void openCreatesMissingFolder();
     void settingsPickers();
     void detailPaneFollowsSelection();
@@ -328,6 +329,39 @@ void TestContentView::outputFolder()
     QVERIFY(shown.endsWith(QLatin1String("transcripts")));
 
     qputenv("HOME", oldHome);
+}
+
+void TestContentView::outputButtonsFollowThePath()
+{
+    UiFixture fixture;
+    Settings::setValue(QLatin1String(Settings::outputDirectoryKey), QStringLiteral("/srv/out"));
+    ContentView view(&fixture.model);
+    view.resize(1000, 700);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    // A short path: "Change…" right after it, "Open" right after that, the space at the end.
+    const QRect path = view.outputPath()->geometry();
+    const QRect change = view.changeButton()->geometry();
+    const QRect open = view.openButton()->geometry();
+    const int gap = 2 * 6;
+    QCOMPARE(view.outputPath()->text(), QStringLiteral("/srv/out"));
+    QVERIFY2(change.left() > path.right() && change.left() - path.right() <= gap,
+             qPrintable(QStringLiteral("%1 %2").arg(path.right()).arg(change.left())));
+    QVERIFY(open.left() > change.right() && open.left() - change.right() <= gap);
+    QVERIFY(view.width() - open.right() > view.width() / 2);
+
+    // A path longer than the row: shortened in the middle, both buttons still in view.
+    const QString longPath = QStringLiteral("/srv/") + QString(300, QLatin1Char('x')) + QStringLiteral("/end");
+    Settings::setValue(QLatin1String(Settings::outputDirectoryKey), longPath);
+    view.hide();
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTRY_VERIFY2(view.outputPath()->text().endsWith(QLatin1String("xx/end")), qPrintable(view.outputPath()->text()));
+    QVERIFY(view.outputPath()->text().startsWith(QLatin1String("/srv/xx")));
+    QVERIFY(view.outputPath()->text().contains(QChar(0x2026)));
+    QVERIFY(view.openButton()->geometry().right() < view.width());
+    QVERIFY(view.changeButton()->geometry().left() > view.outputPath()->geometry().right());
 }
 
 void TestContentView::openCreatesMissingFolder()
