@@ -1,6 +1,7 @@
 #include "model/job.h"
 #include "pipeline/conversionstage.h"
 #include "pipelinefixture.h"
+#include "testpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +42,8 @@ private slots:
     void convertsToAnMp3InAFolderOfItsOwn();
     void neverReusesWhatIsAlreadyThere();
     void videoWithoutAudioFailsWithFfmpegsOwnLine();
+    void failureMessages_data();
+    void failureMessages();
     void preconditionsLeaveTheJobUntouched_data();
     void preconditionsLeaveTheJobUntouched();
     void withoutFfprobeTheConversionStillRuns();
@@ -167,6 +170,71 @@ void TestConversionStage::videoWithoutAudioFailsWithFfmpegsOwnLine()
     QVERIFY2(lines.size() >= 2, qPrintable(job->log()));
     QCOMPARE(message, lines.last());
     QVERIFY(!message.contains(u'='));
+}
+
+void TestConversionStage::failureMessages_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("writesMp3");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("logged");
+
+    QTest::newRow("exit 1, nothing printed")
+        << QByteArray() << 1 << false
+        << QStringLiteral("ffmpeg failed (exit code 1). Does the file contain audio?") << QStringList();
+    QTest::newRow("exit 0, no MP3 on disk")
+        << QByteArray() << 0 << false
+        << QStringLiteral("ffmpeg failed (exit code 0). Does the file contain audio?") << QStringList();
+    QTest::newRow("exit 1, an MP3 on disk all the same")
+        << QByteArray() << 1 << true
+        << QStringLiteral("ffmpeg failed (exit code 1). Does the file contain audio?") << QStringList();
+    QTest::newRow("an error line with = is dropped")
+        << QByteArray("Invalid argument\nError opening output file bitrate=128k\n") << 1 << false
+        << QStringLiteral("Invalid argument") << QStringList{QStringLiteral("Invalid argument")};
+    QTest::newRow("only lines with =")
+        << QByteArray("progress=end\nError: size=0\n") << 1 << false
+        << QStringLiteral("ffmpeg failed (exit code 1). Does the file contain audio?") << QStringList();
+    QTest::newRow("the last collected line, exit 0 without an MP3")
+        << QByteArray("first problem\nout_time_us=not a number\nsecond problem\nprogress=end\n") << 0 << false
+        << QStringLiteral("second problem") << QStringList{QStringLiteral("first problem"), QStringLiteral("second problem")};
+}
+
+void TestConversionStage::failureMessages()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(int, exitCode);
+    QFETCH(bool, writesMp3);
+    QFETCH(QString, expected);
+    QFETCH(QStringList, logged);
+
+    // The scripted ffmpeg beside the real ffprobe, so the duration is known as in a real run.
+    const QString tools = m_work->filePath(QStringLiteral("scripted"));
+    QVERIFY(QDir().mkpath(tools));
+    QVERIFY(QFile::link(TestPaths::standIn(QStringLiteral("ffmpeg-scripted")), QDir(tools).filePath(QStringLiteral("ffmpeg"))));
+    QVERIFY(QFile::link(QStringLiteral("/usr/bin/ffprobe"), QDir(tools).filePath(QStringLiteral("ffprobe"))));
+    const QString linesFile = m_work->filePath(QStringLiteral("ffmpeg-lines.txt"));
+    QVERIFY(writeFile(linesFile, lines));
+    QProcessEnvironment knobs;
+    knobs.insert(QStringLiteral("FFMPEG_SCRIPTED_LINES"), linesFile);
+    knobs.insert(QStringLiteral("FFMPEG_SCRIPTED_EXIT"), QString::number(exitCode));
+    knobs.insert(QStringLiteral("FFMPEG_SCRIPTED_MP3"), writesMp3 ? QStringLiteral("1") : QStringLiteral("0"));
+    const ToolLocator locator = locatorFor(tools, knobs);
+
+    const QString input = m_work->filePath(QStringLiteral("talk.wav"));
+    QVERIFY(makeAudio(input, 1.0));
+    auto job = std::make_shared<Job>(Source::file(QUrl::fromLocalFile(input)));
+    std::exception_ptr error;
+    convertOnce(input, job, locator, &error);
+
+    QVERIFY(error);
+    QVERIFY(!isCancellation(error));
+    QCOMPARE(describe(error), expected);
+    QCOMPARE(QFile::exists(QDir(m_root).filePath(QStringLiteral("talk/talk.mp3"))), writesMp3);
+    // After the invocation: the collected lines only, and no "Saved" line.
+    const QStringList log = job->log().split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(!log.isEmpty() && log.first().startsWith(QStringLiteral("$ ffmpeg -i talk.wav")), qPrintable(job->log()));
+    QCOMPARE(log.mid(1), logged);
 }
 
 void TestConversionStage::preconditionsLeaveTheJobUntouched_data()
