@@ -18,6 +18,8 @@ void ElidedLabel::setFullText(const QString &text)
         return;
     m_fullText = text;
     setToolTip(text);
+    // Assistive technology reads the whole text, not the shortened one on screen.
+    setAccessibleName(text);
     updateGeometry();
     updateShownText();
 }

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 // A one-line label that shortens its text in the middle when it does not fit, keeping the
-// start and the end. The full text is its tooltip.
+// start and the end. The full text is its tooltip and its accessible name.
 class ElidedLabel final : public QLabel
 {
     Q_OBJECT

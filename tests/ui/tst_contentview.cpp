@@ -9,6 +9,7 @@
 #include "ui/linkbutton.h"
 #include "uifixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -327,6 +328,9 @@ void TestContentView::outputFolder()
     QVERIFY(shown.contains(QChar(0x2026)));
     QVERIFY(shown.startsWith(QLatin1String("/srv")));
     QVERIFY(shown.endsWith(QLatin1String("transcripts")));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&narrow);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), *script->folder);
 
     qputenv("HOME", oldHome);
 }
