@@ -407,7 +407,7 @@ bool ContentView::handleDrop(const QMimeData *data)
         if (url.isLocalFile())
             m_model->add(QList<QUrl>{url});
         else
-            m_model->add(url.toString());
+            m_model->add(url.toString(QUrl::FullyEncoded));
     }
     return true;
 }

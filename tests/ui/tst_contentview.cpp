@@ -206,6 +206,13 @@ void TestContentView::drops_data()
     QTest::newRow("web link") << QList<QUrl>{QUrl(QStringLiteral("https://www.youtube.com/watch?v=abc&t=10"))}
                               << QStringLiteral("https://www.youtube.com/watch?v=abc&t=10") << true
                               << QStringList{"https://www.youtube.com/watch?v=abc&t=10"};
+    // The link's full text as sent: spaces and letters beyond ASCII percent-encoded.
+    QTest::newRow("web link with a space and umlauts")
+        << QList<QUrl>{QUrl(QStringLiteral("https://example.org/talks/a b/Grüße.mp4?q=ä"))} << QString() << true
+        << QStringList{"https://example.org/talks/a%20b/Gr%C3%BC%C3%9Fe.mp4?q=%C3%A4"};
+    QTest::newRow("web link with an international domain")
+        << QList<QUrl>{QUrl(QStringLiteral("https://bücher.example/v/1"))} << QString() << true
+        << QStringList{"https://xn--bcher-kva.example/v/1"};
     QTest::newRow("plain text") << QList<QUrl>() << QStringLiteral("  vimeo.com/42\n") << true
                                 << QStringList{"https://vimeo.com/42"};
     QTest::newRow("path as text") << QList<QUrl>() << QStringLiteral("/media/d.mkv") << true
