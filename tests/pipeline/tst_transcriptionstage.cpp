@@ -16,6 +16,18 @@ using namespace PipelineFixture;
 namespace {
 
 constexpr double kAudioSeconds = 6.0;
+// ffprobe reads a WAV's length exactly; an MP3 encoder pads the end.
+constexpr double kExactSeconds = 9.0;
+
+// A whisper that prints the lines of a file and writes the TXT, for the line rules the stand-in
+// whisper does not show on demand. Its arguments begin: MP3, --model, model, --output_dir, folder.
+constexpr auto kScriptedWhisper = R"(#!/bin/sh
+cat "$WHISPER_LINES_FILE"
+echo text > "$5/$(basename "$1" .mp3).txt"
+exit "${WHISPER_EXIT:-0}"
+)";
+
+using ProgressHistory = QList<std::optional<double>>;
 
 QByteArray readAll(const QString &path)
 {
@@ -47,6 +59,8 @@ private slots:
     void passesTheSettingsOn_data();
     void passesTheSettingsOn();
     void segmentsFromOneHourOnAndBeyondTheEnd();
+    void readsTheOutputLines_data();
+    void readsTheOutputLines();
     void failures_data();
     void failures();
     void anEarlierRunsTranscriptDoesNotCount();
@@ -60,9 +74,12 @@ private:
         std::shared_ptr<Job> job;
         std::exception_ptr error;
         QStringList arguments;
+        // Every value the progress took, from the job's initial one on.
+        ProgressHistory progress;
     };
     Run transcribe(const QProcessEnvironment &knobs, const QString &language = QStringLiteral("auto"),
                    bool translate = false, const QString &model = QStringLiteral("turbo"));
+    Run transcribeWith(const ToolLocator &locator, const QString &language, bool translate, const QString &model);
 
     QTemporaryDir m_home;
     std::unique_ptr<QTemporaryDir> m_work;
@@ -96,15 +113,27 @@ TestTranscriptionStage::Run TestTranscriptionStage::transcribe(const QProcessEnv
     const QString argumentsFile = m_work->filePath(QStringLiteral("whisper-arguments.json"));
     QFile::remove(argumentsFile);
     environment.insert(QStringLiteral("WHISPER_STANDIN_ARGS_FILE"), argumentsFile);
-    const ToolLocator locator = locatorFor(m_tools, environment);
-
-    Run run;
-    run.job = std::make_shared<Job>(Source::file(QUrl::fromLocalFile(m_work->filePath(QStringLiteral("talk.wav")))));
-    const auto outcome = runToEnd(TranscriptionStage::transcribe(QUrl::fromLocalFile(m_mp3), run.job, model, language,
-                                                                 translate, &locator, {}));
-    run.error = outcome.error;
+    Run run = transcribeWith(locatorFor(m_tools, environment), language, translate, model);
     for (const QJsonValue &value : QJsonDocument::fromJson(readAll(argumentsFile)).array())
         run.arguments << value.toString();
+    return run;
+}
+
+TestTranscriptionStage::Run TestTranscriptionStage::transcribeWith(const ToolLocator &locator, const QString &language,
+                                                                   bool translate, const QString &model)
+{
+    Run run;
+    run.job = std::make_shared<Job>(Source::file(QUrl::fromLocalFile(m_work->filePath(QStringLiteral("talk.wav")))));
+    Job *job = run.job.get();
+    run.progress.append(job->progress());
+    connect(job, &Job::changed, this, [&run, job] {
+        if (run.progress.last() != job->progress())
+            run.progress.append(job->progress());
+    });
+    const auto outcome = runToEnd(TranscriptionStage::transcribe(QUrl::fromLocalFile(m_mp3), run.job, model, language,
+                                                                 translate, &locator, {}));
+    disconnect(job, nullptr, this, nullptr);
+    run.error = outcome.error;
     return run;
 }
 
@@ -186,7 +215,67 @@ void TestTranscriptionStage::segmentsFromOneHourOnAndBeyondTheEnd()
              (QStringList{QStringLiteral("[00:00]  Hello there."), QStringLiteral("[31:40]  This is a stand-in transcript."),
                           QStringLiteral("[1:03:20]  Nothing here was really heard.")}));
     // The segments end long after the six seconds of audio: the fraction stops at 1.
-    QVERIFY(run.job->progress() == std::nullopt || run.job->progress() == std::optional<double>(1.0));
+    double largest = -1.0;
+    for (const std::optional<double> &value : run.progress) {
+        if (value)
+            largest = std::max(largest, *value);
+    }
+    QVERIFY2(largest == 1.0, qPrintable(QString::number(largest, 'g', 17)));
+}
+
+void TestTranscriptionStage::readsTheOutputLines_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("expectedError");
+    QTest::addColumn<QString>("expectedTranscript");
+    QTest::addColumn<ProgressHistory>("expectedProgress");
+
+    const std::optional<double> none;
+    QTest::newRow("end 4.5 s of 9 s is half way")
+        << QByteArray("[00:01.000 --> 00:04.500]  Hello there.\n") << 0 << QString()
+        << QStringLiteral("[00:01]  Hello there.\n") << ProgressHistory{none, 0.0, 0.5};
+    QTest::newRow("a bar that mentions Error only clears the progress")
+        << QByteArray("[00:00.000 --> 00:04.500]  One.\nError: the real problem\n"
+                      " 50%|#####     | Error 3/6 [00:01<00:01]\n")
+        << 1 << QStringLiteral("Error: the real problem") << QStringLiteral("[00:00]  One.\n")
+        << ProgressHistory{none, 0.0, 0.5, none};
+    QTest::newRow("a segment after a bar sets the progress again")
+        << QByteArray("[00:00.000 --> 00:02.250]  One.\n 10%|#         | 1/9\n[00:02.250 --> 00:04.500]  Two.\n")
+        << 0 << QString() << QStringLiteral("[00:00]  One.\n[00:02]  Two.\n")
+        << ProgressHistory{none, 0.0, 0.25, none, 0.5};
+}
+
+void TestTranscriptionStage::readsTheOutputLines()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(int, exitCode);
+    QFETCH(QString, expectedError);
+    QFETCH(QString, expectedTranscript);
+    QFETCH(ProgressHistory, expectedProgress);
+
+    QVERIFY(QFile::remove(m_mp3));
+    const QString wav = m_work->filePath(QStringLiteral("exact.wav"));
+    QVERIFY(makeAudio(wav, kExactSeconds));
+    QVERIFY(QFile::rename(wav, m_mp3));
+
+    const QString tools = m_work->filePath(QStringLiteral("scripted"));
+    QVERIFY(QDir().mkpath(tools));
+    const QString script = QDir(tools).filePath(QStringLiteral("whisper"));
+    QVERIFY(writeFile(script, kScriptedWhisper));
+    QVERIFY(QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner));
+    QVERIFY(QFile::link(QStringLiteral("/usr/bin/ffprobe"), QDir(tools).filePath(QStringLiteral("ffprobe"))));
+    const QString linesFile = m_work->filePath(QStringLiteral("whisper-lines.txt"));
+    QVERIFY(writeFile(linesFile, lines));
+    QProcessEnvironment knobs;
+    knobs.insert(QStringLiteral("WHISPER_LINES_FILE"), linesFile);
+    knobs.insert(QStringLiteral("WHISPER_EXIT"), QString::number(exitCode));
+
+    const Run run = transcribeWith(locatorFor(tools, knobs), QStringLiteral("auto"), false, QStringLiteral("turbo"));
+    QCOMPARE(describe(run.error), expectedError);
+    QCOMPARE(run.job->transcript(), expectedTranscript);
+    // Exact: each value is the ratio of two exactly representable numbers.
+    QCOMPARE(run.progress, expectedProgress);
 }
 
 void TestTranscriptionStage::failures_data()
