@@ -153,6 +153,8 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     m_text->setObjectName(QStringLiteral("text"));
     m_text->setAccessibleName(QStringLiteral("Transcript"));
     m_text->setReadOnly(true);
+    // Read-only text is selectable with the mouse only, unless told otherwise.
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_text->setAcceptDrops(false);
     m_text->setUndoRedoEnabled(false);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -67,6 +67,7 @@ private slots:
     void alreadyFailedJobKeepsTheTab();
     void logAppendsAndStartsOverAfterACut();
     void transcriptResetIsShownWhole();
+    void textIsSelectableFromTheKeyboard();
     void manyChangesMakeOneUpdate();
     void autoScroll();
 };
@@ -382,6 +383,30 @@ void TestJobDetail::transcriptResetIsShownWhole()
     QTRY_COMPARE(shownText(detail), QStringLiteral("Hello there. Also long, but different."));
     job->appendTranscript(QStringLiteral(" More."));
     QTRY_COMPARE(shownText(detail), QStringLiteral("Hello there. Also long, but different. More."));
+}
+
+void TestJobDetail::textIsSelectableFromTheKeyboard()
+{
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mov"));
+    job->setStage(Stage::done());
+    job->setTranscript(QStringLiteral("First line.\nSecond line."));
+    JobDetail detail(&fixture.model);
+    detail.setJob(job);
+    detail.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&detail));
+    auto *text = part<QPlainTextEdit>(detail, "text");
+    QTRY_COMPARE(text->toPlainText(), QStringLiteral("First line.\nSecond line."));
+    text->setFocus();
+
+    QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(text->textCursor().selectedText(), QStringLiteral("First line."));
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(text->textCursor().selectedText(), QStringLiteral("First line.\u2029Second line."));
+    // Still nothing to type into.
+    QTest::keyClicks(text, QStringLiteral("x"));
+    QCOMPARE(text->toPlainText(), QStringLiteral("First line.\nSecond line."));
 }
 
 void TestJobDetail::manyChangesMakeOneUpdate()
