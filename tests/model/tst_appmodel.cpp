@@ -46,6 +46,7 @@ private slots:
     void clearFinishedKeepsWaitingAndActiveJobs();
     void retryReplacesTheJobInPlace();
     void cancelEndsAWaitingJobOnly();
+    void aFileJobRunsThroughTheQueueToDone();
     void threeFilesRunOneAfterAnother();
     void missingYtdlpBlocksTheQueueUntilToolsAreInstalled();
     void cancellingTheRunningJobStartsTheNext();
@@ -234,6 +235,40 @@ void TestAppModel::cancelEndsAWaitingJobOnly()
     job->setStage(Stage::done());
     model->cancel(job);
     QCOMPARE(job->stage(), Stage::done());
+}
+
+void TestAppModel::aFileJobRunsThroughTheQueueToDone()
+{
+    const QString input = makeInput(QStringLiteral("talk.wav"), 3.0);
+    QVERIFY(!input.isEmpty());
+    AppModel model(m_locator.get());
+    model.setCompletionSound(m_sound);
+    model.add(QList<QUrl>{QUrl::fromLocalFile(input)});
+    QCOMPARE(model.jobs().size(), 1);
+    const auto job = model.jobs().first();
+    QTRY_VERIFY_WITH_TIMEOUT(job->stage().isFinished(), kLongWaitMs);
+    QTRY_VERIFY(!model.isRunning());
+
+    QVERIFY2(job->stage() == Stage::done(), qPrintable(job->log()));
+    // Exactly 1.0, not merely close: the driver sets it on success.
+    QVERIFY(job->progress() == std::optional<double>(1.0));
+    QCOMPARE(m_sound->plays, 1);
+
+    const QDir folder(m_work->filePath(QStringLiteral("out/talk")));
+    QCOMPARE(job->mp3(), std::optional<QUrl>(QUrl::fromLocalFile(folder.filePath(QStringLiteral("talk.mp3")))));
+    QCOMPARE(job->outputDir(), std::optional<QUrl>(QUrl::fromLocalFile(folder.path())));
+    for (const auto &[recorded, name] : {std::pair{job->txt(), QStringLiteral("talk.txt")},
+                                         std::pair{job->srt(), QStringLiteral("talk.srt")},
+                                         std::pair{job->vtt(), QStringLiteral("talk.vtt")}}) {
+        QCOMPARE(recorded, std::optional<QUrl>(QUrl::fromLocalFile(folder.filePath(name))));
+        QVERIFY2(QFile::exists(folder.filePath(name)), qPrintable(name));
+    }
+
+    // "[MM:SS]", two spaces, the segment's text, one line each.
+    QCOMPARE(job->transcript(), QStringLiteral("[00:00]  Hello there.\n"
+                                               "[00:02]  This is a stand-in transcript.\n"
+                                               "[00:04]  Nothing here was really heard.\n"));
+    QCOMPARE(job->detectedLanguage(), std::optional<QString>(QStringLiteral("English")));
 }
 
 void TestAppModel::threeFilesRunOneAfterAnother()
