@@ -6,6 +6,7 @@
 #include "model/job.h"
 #include "ui/jobrow.h"
 #include "ui/openfolder.h"
+#include "ui/singleline.h"
 #include "ui/symbolicon.h"
 
 #include <QClipboard>
@@ -297,7 +298,8 @@ void JobDetail::updateHeader(const Job &job)
     const Stage stage = job.stage();
     m_title->setText(job.title());
     m_title->setAccessibleName(job.title());
-    m_stageLabel->setText(stage.label());
+    // The stage line is one line: a failure message's line breaks show as spaces.
+    m_stageLabel->setText(singleLine(stage.label()));
     m_stageLabel->setToolTip(stage.label());
     const std::optional<QString> language = job.detectedLanguage();
     m_languageLabel->setVisible(language.has_value());

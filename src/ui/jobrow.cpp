@@ -1,6 +1,7 @@
 #include "ui/jobrow.h"
 
 #include "ui/joblistmodel.h"
+#include "ui/singleline.h"
 #include "ui/symbolicon.h"
 
 #include <QApplication>
@@ -113,8 +114,9 @@ void JobRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
     style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
 
     const auto kind = Stage::Kind(index.data(JobListModel::StageKindRole).toInt());
-    const QString title = index.data(Qt::DisplayRole).toString();
-    const QString label = index.data(JobListModel::StageLabelRole).toString();
+    // One line each, whatever line breaks a file name, a downloaded title or a tool's message holds.
+    const QString title = singleLine(index.data(Qt::DisplayRole).toString());
+    const QString label = singleLine(index.data(JobListModel::StageLabelRole).toString());
     const QVariant progress = index.data(JobListModel::ProgressRole);
     const bool selected = option.state.testFlag(QStyle::State_Selected);
     const QPalette &palette = option.palette;
@@ -142,7 +144,8 @@ void JobRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
 
     painter->setFont(option.font);
     painter->setPen(text);
-    painter->drawText(QRect(left, y, width, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+    painter->drawText(QRect(left, y, width, titleMetrics.height()),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                       titleMetrics.elidedText(title, Qt::ElideMiddle, width));
     y += titleMetrics.height() + kLineSpacing;
 
@@ -175,7 +178,8 @@ void JobRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
     if (selected && kind != Stage::Kind::Failed)
         labelColour = text;
     painter->setPen(labelColour);
-    painter->drawText(QRect(left, y, width, captionMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+    painter->drawText(QRect(left, y, width, captionMetrics.height()),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                       captionMetrics.elidedText(label, Qt::ElideRight, width));
     painter->restore();
 }

@@ -58,6 +58,7 @@ private slots:
     void percentage_data();
     void percentage();
     void languageInStageLine();
+    void stageLineIsOneLine();
     void fileRow();
     void copyText_data();
     void copyText();
@@ -164,6 +165,17 @@ void TestJobDetail::languageInStageLine()
     QTRY_COMPARE(visibleText(part<QLabel>(detail, "language")), QStringLiteral("\u00b7 Language: German"));
     // A finished job shows no percentage, whatever its progress.
     QCOMPARE(visibleText(part<QLabel>(detail, "percent")), QString());
+}
+
+void TestJobDetail::stageLineIsOneLine()
+{
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mov"));
+    JobDetail detail(&fixture.model);
+    detail.setJob(job);
+    job->setStage(Stage::failed(QStringLiteral("ffmpeg exited with code 1:\nInvalid data\r\nfound\u2029here")));
+    QTRY_COMPARE(part<QLabel>(detail, "stage")->text(),
+                 QStringLiteral("Failed: ffmpeg exited with code 1: Invalid data found here"));
 }
 
 void TestJobDetail::fileRow()

@@ -48,6 +48,7 @@ class TestJobList : public QObject
 private slots:
     void rowShowsEachStage_data();
     void rowShowsEachStage();
+    void rowTextsStayOnOneLine();
     void menuItems_data();
     void menuItems();
     void menuActions();
@@ -92,6 +93,27 @@ void TestJobList::rowShowsEachStage()
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QVERIFY(!list.grab().isNull());
+}
+
+void TestJobList::rowTextsStayOnOneLine()
+{
+    // A row whose title and failure message hold line breaks paints exactly like one holding
+    // spaces in their place.
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mov"));
+    job->setTitle(QStringLiteral("Weekly\nmeeting\r\npart two"));
+    job->setStage(Stage::failed(QStringLiteral("no audio\nstream\u2028found")));
+    JobList list(&fixture.model);
+    list.resize(320, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QWidget *viewport = list.view()->viewport();
+    const QImage withBreaks = viewport->grab().toImage();
+
+    job->setTitle(QStringLiteral("Weekly meeting part two"));
+    job->setStage(Stage::failed(QStringLiteral("no audio stream found")));
+    QTRY_COMPARE(list.rows()->index(0).data(Qt::DisplayRole).toString(), QStringLiteral("Weekly meeting part two"));
+    QCOMPARE(viewport->grab().toImage(), withBreaks);
 }
 
 void TestJobList::menuItems_data()
