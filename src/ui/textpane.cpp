@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -42,6 +43,7 @@ TextPane::TextPane(QWidget *parent)
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     verticalScrollBar()->setSingleStep(1);
+    updateFontTables();
     updateGeometryState(false);
 }
 
@@ -220,6 +222,8 @@ qsizetype TextPane::offsetAt(QPoint viewportPos)
     const int bottom = hit->top + lineHeight(hit->line);
     if (viewportPos.y() >= bottom && hit->line == lineCount() - 1)
         return m_text.size();
+    if (fitsOneRow(hit->line))
+        return lineStart(hit->line) + asciiColumnAt(hit->line, viewportPos.x() - kMargin);
     QTextLayout &layout = layoutOf(hit->line);
     const int row = std::clamp((viewportPos.y() - hit->top) / m_rowHeight, 0, layout.lineCount() - 1);
     const QTextLine textLine = layout.lineAt(row);
@@ -232,8 +236,13 @@ QRect TextPane::characterRect(qsizetype offset)
     for (const Visible &shown : visibleLines()) {
         if (offset < lineStart(shown.line) || offset > lineEnd(shown.line))
             continue;
-        QTextLayout &layout = layoutOf(shown.line);
         const int column = int(offset - lineStart(shown.line));
+        if (fitsOneRow(shown.line)) {
+            const int x = qRound(asciiX(shown.line, column));
+            const int nextX = offset < lineEnd(shown.line) ? qRound(asciiX(shown.line, column + 1)) : x + 1;
+            return QRect(kMargin + x, shown.top, std::max(1, nextX - x), m_rowHeight);
+        }
+        QTextLayout &layout = layoutOf(shown.line);
         const QTextLine textLine = layout.lineForTextPosition(column);
         if (!textLine.isValid())
             return {};
@@ -308,9 +317,13 @@ void TextPane::paintEvent(QPaintEvent *event)
         const int height = lineHeight(shown.line);
         if (shown.top + height <= dirty.top() || shown.top > dirty.bottom())
             continue;
-        QList<QTextLayout::FormatRange> selections;
         const qsizetype start = lineStart(shown.line);
         const qsizetype end = lineEnd(shown.line);
+        if (fitsOneRow(shown.line)) {
+            drawAsciiLine(painter, shown.line, shown.top, selStart - start, selEnd - start);
+            continue;
+        }
+        QList<QTextLayout::FormatRange> selections;
         if (selStart < selEnd && selStart <= end && selEnd > start) {
             const qsizetype from = std::max(selStart, start);
             const qsizetype to = std::min(selEnd, end);
@@ -335,6 +348,7 @@ void TextPane::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange) {
         const bool wasAtEnd = isAtEnd();
         dropAllLayouts();
+        updateFontTables();
         updateGeometryState(wasAtEnd);
         viewport()->update();
     } else if (event->type() == QEvent::PaletteChange) {
@@ -469,14 +483,112 @@ int TextPane::lineHeight(qsizetype line)
 
 bool TextPane::fitsOneRow(qsizetype line) const
 {
-    // Printable ASCII comes from the font itself, so its widest glyph bounds the line's width;
-    // other text may fall back to wider fonts and is laid out to find out.
+    const qreal width = asciiWidth(line);
+    return width >= 0 && width <= m_layoutWidth;
+}
+
+qreal TextPane::asciiWidth(qsizetype line) const
+{
+    if (!m_asciiTables)
+        return -1;
+    const qsizetype start = lineStart(line);
+    const QChar *chars = m_text.constData() + start;
+    const QChar *end = m_text.constData() + lineEnd(line);
+    qreal width = 0;
+    for (; chars != end; ++chars) {
+        const char16_t c = chars->unicode();
+        if (c < kFirstAscii || c >= kEndAscii)
+            return -1;
+        width += m_asciiAdvances[c - kFirstAscii];
+    }
+    return width;
+}
+
+int TextPane::asciiColumnAt(qsizetype line, qreal x) const
+{
     const qsizetype start = lineStart(line);
     const qsizetype length = lineEnd(line) - start;
-    if (length * m_maxCharWidth > textWidth())
-        return false;
-    const QChar *chars = m_text.constData() + start;
-    return std::all_of(chars, chars + length, [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+    qreal left = 0;
+    for (qsizetype column = 0; column < length; ++column) {
+        const qreal advance = m_asciiAdvances[m_text.at(start + column).unicode() - kFirstAscii];
+        if (x < left + advance / 2)
+            return int(column);
+        left += advance;
+    }
+    return int(length);
+}
+
+qreal TextPane::asciiX(qsizetype line, qsizetype column) const
+{
+    const qsizetype start = lineStart(line);
+    qreal x = 0;
+    for (qsizetype at = start; at < start + column; ++at)
+        x += m_asciiAdvances[m_text.at(at).unicode() - kFirstAscii];
+    return x;
+}
+
+void TextPane::drawAsciiLine(QPainter &painter, qsizetype line, int top, qsizetype selFrom, qsizetype selTo)
+{
+    const qsizetype start = lineStart(line);
+    const qsizetype length = lineEnd(line) - start;
+    if (length == 0)
+        return;
+    m_glyphBuffer.resize(length);
+    m_positionBuffer.resize(length);
+    qreal x = 0;
+    for (qsizetype column = 0; column < length; ++column) {
+        const std::size_t index = m_text.at(start + column).unicode() - kFirstAscii;
+        m_glyphBuffer[column] = m_asciiGlyphs[index];
+        m_positionBuffer[column] = QPointF(x, 0);
+        x += m_asciiAdvances[index];
+    }
+    const QPointF origin(kMargin, top + m_ascent);
+    const auto drawRun = [&](qsizetype from, qsizetype to) {
+        QGlyphRun run;
+        run.setRawFont(m_rawFont);
+        run.setGlyphIndexes(m_glyphBuffer.mid(from, to - from));
+        run.setPositions(m_positionBuffer.mid(from, to - from));
+        painter.drawGlyphRun(origin, run);
+    };
+    selFrom = std::clamp<qsizetype>(selFrom, 0, length);
+    selTo = std::clamp<qsizetype>(selTo, selFrom, length);
+    if (selFrom == selTo) {
+        drawRun(0, length);
+        return;
+    }
+    const QPalette &pal = palette();
+    const qreal left = m_positionBuffer[selFrom].x();
+    const qreal right = selTo < length ? m_positionBuffer[selTo].x() : x;
+    painter.fillRect(QRectF(kMargin + left, top, right - left, m_rowHeight), pal.brush(QPalette::Highlight));
+    if (selFrom > 0)
+        drawRun(0, selFrom);
+    if (selTo < length)
+        drawRun(selTo, length);
+    const QPen textPen = painter.pen();
+    painter.setPen(pal.color(QPalette::HighlightedText));
+    drawRun(selFrom, selTo);
+    painter.setPen(textPen);
+}
+
+void TextPane::updateFontTables()
+{
+    const QFont current = font();
+    const QFontMetrics metrics(current);
+    m_rowHeight = std::max(1, metrics.lineSpacing());
+    m_ascent = metrics.ascent();
+    m_rawFont = QRawFont::fromFont(current);
+    QString ascii;
+    for (char16_t c = kFirstAscii; c < kEndAscii; ++c)
+        ascii.append(QChar(c));
+    const QList<quint32> glyphs = m_rawFont.isValid() ? m_rawFont.glyphIndexesForString(ascii) : QList<quint32>();
+    const QList<QPointF> advances = m_rawFont.advancesForGlyphIndexes(glyphs);
+    // A font missing any of them leaves every line to the text layout.
+    m_asciiTables = glyphs.size() == ascii.size() && advances.size() == ascii.size()
+                    && std::none_of(glyphs.begin(), glyphs.end(), [](quint32 glyph) { return glyph == 0; });
+    for (std::size_t index = 0; m_asciiTables && index < m_asciiGlyphs.size(); ++index) {
+        m_asciiGlyphs[index] = glyphs[qsizetype(index)];
+        m_asciiAdvances[index] = advances[qsizetype(index)].x();
+    }
 }
 
 QTextLayout &TextPane::layoutOf(qsizetype line)
@@ -544,9 +656,6 @@ int TextPane::firstLineTop() const
 
 void TextPane::updateGeometryState(bool keepAtEnd)
 {
-    const QFontMetrics metrics(font());
-    m_rowHeight = std::max(1, metrics.lineSpacing());
-    m_maxCharWidth = std::max(1, metrics.maxWidth());
     if (textWidth() != m_layoutWidth) {
         dropAllLayouts();
         m_layoutWidth = textWidth();

@@ -2,13 +2,18 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <QList>
+#include <QPointF>
+#include <QRawFont>
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+class QPainter;
 class QTextLayout;
 
 // A read-only view of plain text that grows at the end and is cut at the front, such as a
@@ -95,6 +100,11 @@ private:
     int availableHeight() const;
     int lineHeight(qsizetype line);
     bool fitsOneRow(qsizetype line) const;
+    qreal asciiWidth(qsizetype line) const;
+    int asciiColumnAt(qsizetype line, qreal x) const;
+    qreal asciiX(qsizetype line, qsizetype column) const;
+    void drawAsciiLine(QPainter &painter, qsizetype line, int top, qsizetype selFrom, qsizetype selTo);
+    void updateFontTables();
     QTextLayout &layoutOf(qsizetype line);
     void dropLayout(qsizetype line);
     void dropAllLayouts();
@@ -128,7 +138,18 @@ private:
     QBasicTimer m_autoScroll;
 
     int m_rowHeight = 1;
-    int m_maxCharWidth = 1;
+    int m_ascent = 0;
+    // Glyphs and advances of printable ASCII in the pane's font. A line of only these that fits
+    // in one row is measured and drawn from the tables, skipping text shaping, which is what
+    // almost every line of tool output is.
+    static constexpr char16_t kFirstAscii = 0x20;
+    static constexpr char16_t kEndAscii = 0x7f;
+    QRawFont m_rawFont;
+    bool m_asciiTables = false;
+    std::array<quint32, kEndAscii - kFirstAscii> m_asciiGlyphs{};
+    std::array<qreal, kEndAscii - kFirstAscii> m_asciiAdvances{};
+    QList<quint32> m_glyphBuffer;
+    QList<QPointF> m_positionBuffer;
     // The width the cached layouts were wrapped at.
     int m_layoutWidth = 0;
     // The first line shown and how far it is pushed up when the view shows the end.
