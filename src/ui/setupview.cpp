@@ -4,6 +4,7 @@
 #include "model/appmodel.h"
 #include "tools/installer.h"
 #include "tools/toollocator.h"
+#include "ui/frameinterval.h"
 #include "ui/symbolicon.h"
 
 #include <QApplication>
@@ -24,6 +25,8 @@
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTextCursor>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -140,9 +143,37 @@ SetupView::SetupView(AppModel *model, QWidget *parent)
     setWindowModality(Qt::WindowModal);
     setFixedWidth(kSheetWidth);
     buildLayout();
-    connect(m_model, &AppModel::changed, this, &SetupView::refresh);
-    connect(m_installer, &Installer::changed, this, &SetupView::refresh);
+    m_refreshTimer = new QTimer(this);
+    m_refreshTimer->setSingleShot(true);
+    m_refreshTimer->setInterval(kFrameIntervalMs);
+    connect(m_refreshTimer, &QTimer::timeout, this, [this] {
+        if (!m_refreshPending)
+            return;
+        m_refreshPending = false;
+        refresh();
+        m_refreshTimer->start();
+    });
+    connect(m_model, &AppModel::changed, this, &SetupView::scheduleRefresh);
+    connect(m_installer, &Installer::changed, this, [this] {
+        // A run starts over with a log of its own; within a run the log only grows.
+        if (m_installer->isInstalling() && !m_sawInstalling)
+            m_logRestarted = true;
+        m_sawInstalling = m_installer->isInstalling();
+        scheduleRefresh();
+    });
     refresh();
+}
+
+void SetupView::scheduleRefresh()
+{
+    // At most one refresh per frame: the first change shows at once, the ones after it within
+    // the same frame together at its end. brew can print thousands of lines a second.
+    if (m_refreshTimer->isActive()) {
+        m_refreshPending = true;
+        return;
+    }
+    refresh();
+    m_refreshTimer->start();
 }
 
 SetupView::~SetupView() = default;
@@ -352,16 +383,17 @@ void SetupView::refresh()
 
 void SetupView::showLog(const QString &log)
 {
-    if (log != m_shownLog) {
-        if (!m_shownLog.isEmpty() && log.startsWith(m_shownLog)) {
-            QTextCursor end = m_log->textCursor();
-            end.movePosition(QTextCursor::End);
-            end.insertText(log.sliced(m_shownLog.size()));
-        } else {
-            m_log->setPlainText(log);
-        }
-        m_shownLog = log;
+    if (m_logRestarted || log.size() < m_shownLogLength) {
+        m_log->setPlainText(log);
+    } else if (log.size() > m_shownLogLength) {
+        QTextCursor end(m_log->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(log.sliced(m_shownLogLength));
+    } else {
+        return;
     }
+    m_logRestarted = false;
+    m_shownLogLength = log.size();
     // Keep the newest line at the bottom edge.
     m_log->verticalScrollBar()->setValue(m_log->verticalScrollBar()->maximum());
 }

@@ -15,6 +15,7 @@ class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 
 // The sheet that shows which outside tools are there and installs the missing ones: with
 // Homebrew run by Quorvel, with a command to copy, or with a script opened in a terminal.
@@ -74,6 +75,7 @@ private:
     };
 
     void buildLayout();
+    void scheduleRefresh();
     void refresh();
     void showLog(const QString &log);
     QString currentCommand() const;
@@ -90,7 +92,10 @@ private:
     QLabel *m_title = nullptr;
     QList<ToolRow> m_rows;
     QPlainTextEdit *m_log = nullptr;
-    QString m_shownLog;
+    // How much of the installer's log the box shows, and whether a new run replaced the log.
+    qsizetype m_shownLogLength = 0;
+    bool m_logRestarted = false;
+    bool m_sawInstalling = false;
     QLabel *m_instructions = nullptr;
     QLabel *m_command = nullptr;
     QPushButton *m_copy = nullptr;
@@ -102,4 +107,6 @@ private:
     QPushButton *m_install = nullptr;
     QPushButton *m_close = nullptr;
     QString m_layoutKey;
+    QTimer *m_refreshTimer = nullptr;
+    bool m_refreshPending = false;
 };

@@ -3,6 +3,7 @@
 #include "tools/installer.h"
 #include "tools/tool.h"
 #include "tools/toollocator.h"
+#include "ui/frameinterval.h"
 #include "ui/setupview.h"
 
 #include <QApplication>
@@ -106,6 +107,7 @@ private slots:
 
     void installForMeInstallsAndCloses();
     void failedInstallKeepsTheLogInView();
+    void logStartsOverPerRunAndScrollsOnlyWhenItGrows();
     void stopEndsTheInstallation();
     void checkAgainClosesWhenToolsAppeared();
 
@@ -712,7 +714,7 @@ void tst_SetupView::installForMeInstallsAndCloses()
     // The re-check found everything: the model lets the sheet go.
     QVERIFY(model.missingTools().isEmpty());
     QVERIFY(!model.showSetup());
-    QCOMPARE(child<QLabel>(view, QStringLiteral("title"))->text(), QStringLiteral("All set!"));
+    QTRY_COMPARE(child<QLabel>(view, QStringLiteral("title"))->text(), QStringLiteral("All set!"));
 }
 
 void tst_SetupView::failedInstallKeepsTheLogInView()
@@ -733,12 +735,49 @@ void tst_SetupView::failedInstallKeepsTheLogInView()
 
     const auto *log = child<QPlainTextEdit>(view, QStringLiteral("log"));
     QVERIFY(log->isVisibleTo(&view));
-    QCOMPARE(log->toPlainText(), view.installer().log());
+    QTRY_COMPARE(log->toPlainText(), view.installer().log());
     QVERIFY(log->toPlainText().endsWith(QStringLiteral("\n❌ brew exited with code 1.\n")));
     QVERIFY(log->verticalScrollBar()->maximum() > 0);
     QCOMPARE(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
     QVERIFY(shown(view, QStringLiteral("install")));
     QVERIFY(child<QWidget>(view, QStringLiteral("close"))->isEnabled());
+}
+
+void tst_SetupView::logStartsOverPerRunAndScrollsOnlyWhenItGrows()
+{
+    addBrew({QByteArrayLiteral("SETUP_BREW_STATUS=1"), QByteArrayLiteral("SETUP_BREW_LINES=200")});
+    m_childEnvironment.remove(QStringLiteral("SETUP_BREW_BIN"));
+    const auto toolLocator = locator();
+    AppModel model(toolLocator.get());
+    model.checkTools(true);
+    SetupView view(&model);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto *log = child<QPlainTextEdit>(view, QStringLiteral("log"));
+    QScrollBar *scroll = log->verticalScrollBar();
+
+    QTest::mouseClick(child<QPushButton>(view, QStringLiteral("install")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!view.installer().isInstalling(), kWaitMs);
+    QTRY_COMPARE(log->toPlainText(), view.installer().log());
+    QVERIFY(scroll->maximum() > 0);
+    QCOMPARE(scroll->value(), scroll->maximum());
+
+    // The user reads back; changes that leave the log alone leave the view where it is.
+    scroll->setValue(0);
+    emit model.changed();
+    view.installer().setCopied(true);
+    QTRY_COMPARE(child<QPushButton>(view, QStringLiteral("copy"))->text(), QStringLiteral("Copied"));
+    QTest::qWait(4 * kFrameIntervalMs);
+    QCOMPARE(scroll->value(), 0);
+
+    // A second run shows its own log only, followed to its end.
+    const QString firstRun = view.installer().log();
+    QTest::mouseClick(child<QPushButton>(view, QStringLiteral("install")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!view.installer().isInstalling(), kWaitMs);
+    QTRY_COMPARE(log->toPlainText(), view.installer().log());
+    QCOMPARE(log->toPlainText().count(QStringLiteral("$ brew install")), 1);
+    QVERIFY(view.installer().log().size() >= firstRun.size());
+    QCOMPARE(scroll->value(), scroll->maximum());
 }
 
 void tst_SetupView::stopEndsTheInstallation()
@@ -758,7 +797,7 @@ void tst_SetupView::stopEndsTheInstallation()
     QVERIFY2(view.installer().log().contains(QStringLiteral("\n❌ brew exited with code ")),
              qPrintable(view.installer().log()));
     QVERIFY(!view.installer().log().contains(QStringLiteral("Pouring")));
-    QVERIFY(shown(view, QStringLiteral("install")));
+    QTRY_VERIFY(shown(view, QStringLiteral("install")));
     QVERIFY(!shown(view, QStringLiteral("stop")));
     QCOMPARE(model.missingTools(), Tool::allCases());
 }
@@ -780,7 +819,7 @@ void tst_SetupView::checkAgainClosesWhenToolsAppeared()
     QTest::mouseClick(child<QPushButton>(view, QStringLiteral("checkAgain")), Qt::LeftButton);
     QVERIFY(model.missingTools().isEmpty());
     QVERIFY(!model.showSetup());
-    QCOMPARE(child<QLabel>(view, QStringLiteral("title"))->text(), QStringLiteral("All set!"));
+    QTRY_COMPARE(child<QLabel>(view, QStringLiteral("title"))->text(), QStringLiteral("All set!"));
 }
 
 QTEST_MAIN(tst_SetupView)
