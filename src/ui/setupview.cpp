@@ -333,6 +333,7 @@ void SetupView::refresh()
         SymbolIcon::glyph(anyMissing ? QStringLiteral("wrench.and.screwdriver.fill") : QStringLiteral("checkmark.seal.fill"),
                           anyMissing ? kOrange : kGreen)
             .pixmap(headerPixels, headerPixels));
+    m_headerIcon->setAccessibleName(anyMissing ? QStringLiteral("Tools missing") : QStringLiteral("All tools installed"));
     m_title->setText(anyMissing ? QStringLiteral("Some tools need to be installed") : QStringLiteral("All set!"));
 
     const ToolLocator &locator = m_model->locator();
@@ -342,6 +343,7 @@ void SetupView::refresh()
                                                       : QStringLiteral("xmark.circle.fill"),
                                               present ? kGreen : kRed)
                                 .pixmap(kRowIconPixels, kRowIconPixels));
+        row.icon->setAccessibleName(present ? QStringLiteral("Installed") : QStringLiteral("Missing"));
         // Looked up afresh: a tool installed a moment ago shows its path before the next check.
         row.path->setText(locator.find(row.tool.rawValue()).value_or(QString()));
     }

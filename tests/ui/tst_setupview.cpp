@@ -6,6 +6,7 @@
 #include "ui/frameinterval.h"
 #include "ui/setupview.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -54,6 +55,13 @@ QString readText(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// What assistive technology reads for a widget.
+QString accessibleName(QWidget *widget)
+{
+    QAccessibleInterface *accessible = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
 QList<Tool> toolsNamed(const QStringList &names)
@@ -581,7 +589,10 @@ void tst_SetupView::sheetShowsWhatIsMissing()
         QCOMPARE(child<QLabel>(view, tool.rawValue() + QStringLiteral("Name"))->text(), tool.rawValue());
         QCOMPARE(child<QLabel>(view, tool.rawValue() + QStringLiteral("Summary"))->text(),
                  QStringLiteral("— ") + tool.summary());
+        QCOMPARE(accessibleName(child<QWidget>(view, tool.rawValue() + QStringLiteral("Icon"))),
+                 present.contains(tool.rawValue()) ? QStringLiteral("Installed") : QStringLiteral("Missing"));
     }
+    QCOMPARE(accessibleName(child<QWidget>(view, QStringLiteral("headerIcon"))), QStringLiteral("Tools missing"));
 }
 
 void tst_SetupView::nothingMissingShowsAllSetAndReturnCloses()
@@ -596,6 +607,9 @@ void tst_SetupView::nothingMissingShowsAllSetAndReturnCloses()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
 
     QCOMPARE(child<QLabel>(view, QStringLiteral("title"))->text(), QStringLiteral("All set!"));
+    QCOMPARE(accessibleName(child<QWidget>(view, QStringLiteral("headerIcon"))), QStringLiteral("All tools installed"));
+    for (const Tool &tool : Tool::allCases())
+        QCOMPARE(accessibleName(child<QWidget>(view, tool.rawValue() + QStringLiteral("Icon"))), QStringLiteral("Installed"));
     for (const QString &name : {QStringLiteral("log"), QStringLiteral("instructions"), QStringLiteral("command"),
                                 QStringLiteral("copy"), QStringLiteral("pipxHint"), QStringLiteral("openInTerminal"),
                                 QStringLiteral("install"), QStringLiteral("stop"), QStringLiteral("progress")})
