@@ -504,8 +504,9 @@ QStringList SetupView::scriptInvocation(const QString &scriptPath, const QString
 {
     QStringList invocation = {QStringLiteral("/bin/sh"), QStringLiteral("-c"), kHoldOpenWrapper, QStringLiteral("sh")};
     if (QFileInfo(zsh).isExecutable()) {
-        // The script's own first line names zsh as a login shell.
-        invocation.append(scriptPath);
+        // As its first line says, but through the interpreter: a temporary folder mounted
+        // noexec would refuse to run the script itself.
+        invocation.append({zsh, QStringLiteral("-l"), scriptPath});
     } else {
         const QString shell = qEnvironmentVariable("SHELL");
         const bool usable = !shell.isEmpty() && QFileInfo(shell).isExecutable();

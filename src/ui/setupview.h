@@ -55,7 +55,7 @@ public:
         QStringList arguments;
     };
     // The program and arguments that run `script` and then keep the window open until Return:
-    // the script itself when `zsh` (its interpreter) exists, else the user's login shell.
+    // `zsh -l` on the script when `zsh` (its interpreter) exists, else the user's login shell.
     static QStringList scriptInvocation(const QString &scriptPath, const QString &zsh = QStringLiteral("/bin/zsh"));
     // The first terminal there is ($TERMINAL, x-terminal-emulator, then the common ones),
     // with its own way of being told what to run. `searchPath` empty means PATH.

@@ -97,7 +97,7 @@ private slots:
     void thirdLinePrintsTheCommandLiterally();
     void scriptRunsUnderTheLoginShellWithoutZsh_data();
     void scriptRunsUnderTheLoginShellWithoutZsh();
-    void scriptRunsItselfWhenZshExists();
+    void scriptRunsUnderZshAsALoginShell();
 
     void terminalChoice_data();
     void terminalChoice();
@@ -416,14 +416,39 @@ void tst_SetupView::scriptRunsUnderTheLoginShellWithoutZsh()
     QCOMPARE(readText(m_record), QStringLiteral("brew install ffmpeg\n"));
 }
 
-void tst_SetupView::scriptRunsItselfWhenZshExists()
+void tst_SetupView::scriptRunsUnderZshAsALoginShell()
 {
-    const QString zsh = TestPaths::standIn(QStringLiteral("setup-brew"));
-    const QStringList invocation = SetupView::scriptInvocation(QStringLiteral("/run/script.command"), zsh);
+    // /bin/sh plays zsh: it reads the same profile as a login shell and runs the script's lines.
+    const QString zsh = QStringLiteral("/bin/sh");
+    addBrew();
+    QFile profile(m_home + QStringLiteral("/.profile"));
+    QVERIFY(profile.open(QIODevice::WriteOnly));
+    profile.write(profileWithStandIns().toUtf8());
+    profile.close();
+
+    const std::optional<QString> path = SetupView::writeScript(QStringLiteral("brew install ffmpeg"));
+    QVERIFY(path);
+    const QStringList invocation = SetupView::scriptInvocation(*path, zsh);
     QCOMPARE(invocation.first(), QStringLiteral("/bin/sh"));
     QCOMPARE(invocation.at(1), QStringLiteral("-c"));
-    QVERIFY(!invocation.at(2).contains(QStringLiteral("script.command")));
-    QCOMPARE(invocation.mid(3), (QStringList{QStringLiteral("sh"), QStringLiteral("/run/script.command")}));
+    QVERIFY(!invocation.at(2).contains(*path));
+    QCOMPARE(invocation.mid(3), (QStringList{QStringLiteral("sh"), zsh, QStringLiteral("-l"), *path}));
+
+    // As on a temporary folder mounted noexec: the script cannot be executed, only read.
+    QVERIFY(QFile::setPermissions(*path, QFile::ReadOwner | QFile::WriteOwner));
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("SETUP_BREW_RECORD"));
+    run.setProcessEnvironment(environment);
+    run.setStandardInputFile(QProcess::nullDevice());
+    run.start(invocation.first(), invocation.mid(1));
+    QVERIFY(run.waitForFinished(kWaitMs));
+    QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+    const QString output = QString::fromUtf8(run.readAllStandardOutput());
+    QVERIFY2(output.startsWith(QStringLiteral("Installing tools for Quorvel…\n$ brew install ffmpeg\n")),
+             qPrintable(output + QString::fromUtf8(run.readAllStandardError())));
+    QVERIFY2(output.endsWith(QStringLiteral("Press Return to close. ")), qPrintable(output));
+    QCOMPARE(readText(m_record), QStringLiteral("brew install ffmpeg\n"));
 }
 
 void tst_SetupView::terminalChoice_data()
