@@ -22,7 +22,7 @@ namespace {
 constexpr int kMargin = 10;
 // While a drag is held above or below the viewport, the view scrolls a line this often.
 constexpr int kAutoScrollMs = 50;
-// Layouts kept beyond those on screen before the cache is trimmed.
+// Cached layouts beyond which those neither on screen nor on the last page are dropped.
 constexpr std::size_t kSpareLayouts = 256;
 
 bool isWordChar(QChar c)
@@ -626,12 +626,17 @@ void TextPane::dropAllLayouts()
 
 void TextPane::pruneLayouts()
 {
-    const std::vector<Visible> shown = visibleLines();
-    if (m_layouts.size() <= shown.size() + kSpareLayouts)
+    if (m_layouts.size() <= kSpareLayouts)
         return;
-    const qsizetype from = m_droppedLines + (shown.empty() ? 0 : shown.front().line);
-    const qsizetype to = m_droppedLines + (shown.empty() ? 0 : shown.back().line);
-    std::erase_if(m_layouts, [from, to](const auto &entry) { return entry.first < from || entry.first > to; });
+    // Keep what is on screen and the last page, which every append measures again.
+    const std::vector<Visible> shown = visibleLines();
+    const qsizetype shownFrom = m_droppedLines + (shown.empty() ? 0 : shown.front().line);
+    const qsizetype shownTo = m_droppedLines + (shown.empty() ? -1 : shown.back().line);
+    const qsizetype endFrom = m_droppedLines + m_endLine;
+    std::erase_if(m_layouts, [=](const auto &entry) {
+        const qsizetype key = entry.first;
+        return (key < shownFrom || key > shownTo) && key < endFrom;
+    });
 }
 
 std::vector<TextPane::Visible> TextPane::visibleLines()
@@ -679,6 +684,7 @@ void TextPane::updateGeometryState(bool keepAtEnd)
     bar->setRange(0, int(m_endLine));
     if (keepAtEnd)
         bar->setValue(bar->maximum());
+    pruneLayouts();
 }
 
 void TextPane::setCursorOffset(qsizetype absolute, bool extend)

@@ -23,13 +23,26 @@ QStringList naiveLines(const QString &text)
     return lines;
 }
 
-QStringList paneLines(const TextPane &pane)
+using Span = std::pair<qsizetype, qsizetype>;
+
+// Where each line starts and ends (its line feed not included), as the naive split says.
+QList<Span> naiveSpans(const QString &text)
 {
-    QStringList lines;
-    const QString text = pane.text();
+    QList<Span> spans;
+    qsizetype start = 0;
+    for (const QString &line : naiveLines(text)) {
+        spans.append({start, start + line.size()});
+        start += line.size() + 1;
+    }
+    return spans;
+}
+
+QList<Span> paneSpans(const TextPane &pane)
+{
+    QList<Span> spans;
     for (qsizetype line = 0; line < pane.lineCount(); ++line)
-        lines.append(text.mid(pane.lineStart(line), pane.lineEnd(line) - pane.lineStart(line)));
-    return lines;
+        spans.append({pane.lineStart(line), pane.lineEnd(line)});
+    return spans;
 }
 
 QString numberedLines(int count)
@@ -124,16 +137,16 @@ void TestTextPane::textAndLineIndex()
         expected += appends.at(piece);
     }
     QCOMPARE(pane.text(), expected);
-    QCOMPARE(paneLines(pane), naiveLines(expected));
+    QCOMPARE(paneSpans(pane), naiveSpans(expected));
 
     // The same text set at once gives the same index.
     TextPane fresh;
     fresh.setPlainText(expected);
-    QCOMPARE(paneLines(fresh), naiveLines(expected));
+    QCOMPARE(paneSpans(fresh), naiveSpans(expected));
 
     // Appending after all that still extends the right lines.
     pane.appendText(u"tail\nend");
-    QCOMPARE(paneLines(pane), naiveLines(expected + QStringLiteral("tail\nend")));
+    QCOMPARE(paneSpans(pane), naiveSpans(expected + QStringLiteral("tail\nend")));
 
     pane.clear();
     QCOMPARE(pane.text(), QString());
