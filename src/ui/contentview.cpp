@@ -12,6 +12,7 @@
 #include "ui/linkbutton.h"
 #include "ui/openfolder.h"
 #include "ui/symbolicon.h"
+#include "ui/textpane.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -83,7 +84,8 @@ bool isBlank(const QString &text)
 bool usesReturn(const QWidget *widget)
 {
     return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractButton *>(widget)
-           || qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QTextEdit *>(widget);
+           || qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QTextEdit *>(widget)
+           || qobject_cast<const TextPane *>(widget);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/jobdetail.h"
 
 #include "ui/frameinterval.h"
+#include "ui/textpane.h"
 
 #include "model/appmodel.h"
 #include "model/job.h"
@@ -16,13 +17,10 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStringDecoder>
 #include <QTabBar>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -38,7 +36,6 @@ constexpr int kTabWidth = 220;
 constexpr int kTitleLines = 2;
 constexpr qreal kTitleScale = 1.25;
 constexpr qreal kSmallScale = 0.9;
-constexpr int kTextInset = 10;
 // The determinate bar counts in tenths of a percent.
 constexpr int kProgressSteps = 1000;
 constexpr int kTranscriptTab = 0;
@@ -70,7 +67,7 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     , m_mp3(makeFileButton(QStringLiteral("MP3"), QStringLiteral("music.note")))
     , m_copyText(new QPushButton(QStringLiteral("Copy Text"), m_fileRow))
     , m_tabs(new QTabBar(this))
-    , m_text(new QPlainTextEdit(this))
+    , m_text(new TextPane(this))
 {
     m_updateTimer.setSingleShot(true);
     m_updateTimer.setInterval(kFrameIntervalMs);
@@ -153,13 +150,9 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
 
     m_text->setObjectName(QStringLiteral("text"));
     m_text->setAccessibleName(QStringLiteral("Transcript"));
-    m_text->setReadOnly(true);
     // Read-only text is selectable with the mouse only, unless told otherwise.
-    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_text->setAcceptDrops(false);
-    m_text->setUndoRedoEnabled(false);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_text->document()->setDocumentMargin(kTextInset);
     layout->addWidget(m_text, 1);
 
     connect(m_actionButton, &QPushButton::clicked, this, [this] {
@@ -371,31 +364,25 @@ void JobDetail::updateText(const Job &job)
 
     // Follow the end while new text arrives, but leave a finished job where the user put it.
     const bool follow = (transcriptChanged && job.stage().isActive()) || (logChanged && tab == kLogTab);
-    if (follow) {
-        QScrollBar *bar = m_text->verticalScrollBar();
-        bar->setValue(bar->maximum());
-    }
+    if (follow)
+        m_text->scrollToEnd();
 }
 
 void JobDetail::showText(Shown shown, const QString &text, quint64 generation, qint64 trimmed)
 {
-    // A log cut since the last look drops the same front from the document, which is far
-    // cheaper than laying the whole text out again.
+    // A log cut since the last look drops the same front from what is shown, and only what is
+    // new is appended: the pane never takes in the whole text again while it only grows.
     const qint64 cut = trimmed - m_shownTrimmed;
     const bool sameText = shown == m_shown && generation == m_shownGeneration && cut >= 0 && cut <= m_shownLength
                           && text.size() >= m_shownLength - cut;
     if (sameText) {
         if (cut > 0) {
-            QTextCursor front(m_text->document());
-            front.setPosition(int(cut), QTextCursor::KeepAnchor);
-            front.removeSelectedText();
+            m_text->removeFront(cut);
             m_shownLength -= cut;
             m_shownTrimmed = trimmed;
         }
         if (text.size() > m_shownLength) {
-            QTextCursor cursor(m_text->document());
-            cursor.movePosition(QTextCursor::End);
-            cursor.insertText(QStringView(text).mid(m_shownLength).toString());
+            m_text->appendText(QStringView(text).mid(m_shownLength));
             m_shownLength = text.size();
         }
         return;

@@ -12,10 +12,10 @@
 class AppModel;
 class Job;
 class QLabel;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTabBar;
+class TextPane;
 
 // The right pane for the selected job: title, stage line, Cancel or Retry, progress, the
 // output files and the transcript or log. A job's changes are coalesced to one update per
@@ -70,7 +70,7 @@ private:
     QPushButton *m_mp3;
     QPushButton *m_copyText;
     QTabBar *m_tabs;
-    QPlainTextEdit *m_text;
+    TextPane *m_text;
 
     // What the text area holds: which text, how much of it, and from which generation
     // (the log's cuts or the transcript's resets), so growth can be appended.

@@ -73,6 +73,7 @@ void TextPane::setPlainText(const QString &text)
         QAccessibleTextUpdateEvent event(this, 0, old, m_text);
         QAccessible::updateAccessibility(&event);
     }
+    emit contentsChanged(0, m_text.size(), true);
 }
 
 void TextPane::appendText(QStringView text)
@@ -89,6 +90,7 @@ void TextPane::appendText(QStringView text)
     updateGeometryState(false);
     viewport()->update();
     notifyTextInserted(from, text);
+    emit contentsChanged(0, text.size(), false);
 }
 
 void TextPane::removeFront(qsizetype units)
@@ -115,6 +117,7 @@ void TextPane::removeFront(qsizetype units)
     updateGeometryState(false);
     verticalScrollBar()->setValue(wasAtEnd ? verticalScrollBar()->maximum() : first - dropped);
     viewport()->update();
+    emit contentsChanged(units, 0, false);
 }
 
 void TextPane::clear()

@@ -73,6 +73,9 @@ public slots:
 
 signals:
     void selectionChanged();
+    // After every change of the text: what was cut from the front, what was appended, and
+    // whether the text was replaced whole.
+    void contentsChanged(qsizetype removedFromFront, qsizetype appended, bool replaced);
 
 protected:
     bool event(QEvent *event) override;

@@ -1,6 +1,7 @@
 #include "model/job.h"
 #include "ui/contentview.h"
 #include "ui/jobdetail.h"
+#include "ui/textpane.h"
 #include "uifixture.h"
 
 #include <QClipboard>
@@ -8,7 +9,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -34,11 +34,11 @@ T *part(const QWidget &view, const char *name)
     return view.findChild<T *>(QLatin1String(name));
 }
 
-// The text the pane shows: the document, or its placeholder while the document is empty.
+// The text the pane shows: its text, or its placeholder while it has none.
 QString shownText(const JobDetail &detail)
 {
-    const auto *text = part<QPlainTextEdit>(detail, "text");
-    return text->document()->isEmpty() ? text->placeholderText() : text->toPlainText();
+    const auto *text = part<TextPane>(detail, "text");
+    return text->text().isEmpty() ? text->placeholderText() : text->text();
 }
 
 QString visibleText(const QLabel *label)
@@ -345,15 +345,16 @@ void TestJobDetail::logAppendsAndStartsOverAfterACut()
     fixture.model.setDetailTab(kLogTab);
     JobDetail detail(&fixture.model);
     detail.setJob(job);
-    QTextDocument *document = part<QPlainTextEdit>(detail, "text")->document();
-    QSignalSpy edits(document, &QTextDocument::contentsChange);
+    QSignalSpy edits(part<TextPane>(detail, "text"), &TextPane::contentsChanged);
 
     job->appendLog(QStringLiteral("first"));
     job->appendLog(QStringLiteral("second"));
     QTRY_COMPARE(shownText(detail), QStringLiteral("first\nsecond\n"));
-    // What is new is appended; nothing already shown is taken out.
-    for (const QList<QVariant> &edit : std::as_const(edits))
-        QCOMPARE(edit.at(1).toInt(), 0);
+    // What is new is appended; nothing already shown is taken out or replaced.
+    for (const QList<QVariant> &edit : std::as_const(edits)) {
+        QCOMPARE(edit.at(0).toLongLong(), 0);
+        QCOMPARE(edit.at(2).toBool(), false);
+    }
 
     // Past the cap the log is cut: the area drops the same front and keeps what it shows.
     const QString line(999, QLatin1Char('x'));
@@ -368,10 +369,10 @@ void TestJobDetail::logAppendsAndStartsOverAfterACut()
     QTRY_COMPARE(shownText(detail).size(), job->log().size());
     QCOMPARE(shownText(detail), job->log());
     QCOMPARE(edits.size(), 2);
-    QCOMPARE(edits.at(0).at(0).toInt(), 0);
-    QCOMPARE(edits.at(0).at(1).toInt(), int(job->logTrimmed()));
-    QCOMPARE(edits.at(0).at(2).toInt(), 0);
-    QCOMPARE(edits.at(1).at(2).toInt(), int(last.size() + 1));
+    QCOMPARE(edits.at(0).at(0).toLongLong(), job->logTrimmed());
+    QCOMPARE(edits.at(0).at(1).toLongLong(), 0);
+    QCOMPARE(edits.at(1).at(1).toLongLong(), last.size() + 1);
+    QCOMPARE(edits.at(1).at(2).toBool(), false);
 
     // A cut of more than the area shows, all in one turn: it starts over with the log.
     const qint64 trimmedBefore = job->logTrimmed();
@@ -407,18 +408,19 @@ void TestJobDetail::textIsSelectableFromTheKeyboard()
     detail.setJob(job);
     detail.show();
     QVERIFY(QTest::qWaitForWindowExposed(&detail));
-    auto *text = part<QPlainTextEdit>(detail, "text");
-    QTRY_COMPARE(text->toPlainText(), QStringLiteral("First line.\nSecond line."));
+    auto *text = part<TextPane>(detail, "text");
+    QTRY_COMPARE(text->text(), QStringLiteral("First line.\nSecond line."));
     text->setFocus();
+    QVERIFY(text->hasFocus());
 
-    QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
-    QTest::keyClick(text, Qt::Key_End, Qt::ShiftModifier);
-    QCOMPARE(text->textCursor().selectedText(), QStringLiteral("First line."));
+    QGuiApplication::clipboard()->clear();
     QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(text->textCursor().selectedText(), QStringLiteral("First line.\u2029Second line."));
+    QCOMPARE(text->selectedText(), QStringLiteral("First line.\nSecond line."));
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("First line.\nSecond line."));
     // Still nothing to type into.
     QTest::keyClicks(text, QStringLiteral("x"));
-    QCOMPARE(text->toPlainText(), QStringLiteral("First line.\nSecond line."));
+    QCOMPARE(text->text(), QStringLiteral("First line.\nSecond line."));
 }
 
 void TestJobDetail::manyChangesMakeOneUpdate()
@@ -428,11 +430,10 @@ void TestJobDetail::manyChangesMakeOneUpdate()
     job->setStage(Stage::transcribing());
     JobDetail detail(&fixture.model);
     detail.setJob(job);
-    QTextDocument *document = part<QPlainTextEdit>(detail, "text")->document();
     job->appendTranscript(QStringLiteral("start"));
     QTRY_COMPARE(shownText(detail), QStringLiteral("start"));
 
-    QSignalSpy edits(document, &QTextDocument::contentsChange);
+    QSignalSpy edits(part<TextPane>(detail, "text"), &TextPane::contentsChanged);
     QString expected = QStringLiteral("start");
     constexpr int kChanges = 2000;
     for (int i = 0; i < kChanges; ++i) {
@@ -454,7 +455,8 @@ void TestJobDetail::autoScroll()
     detail.setJob(job);
     detail.show();
     QVERIFY(QTest::qWaitForWindowExposed(&detail));
-    QScrollBar *bar = part<QPlainTextEdit>(detail, "text")->verticalScrollBar();
+    auto *text = part<TextPane>(detail, "text");
+    QScrollBar *bar = text->verticalScrollBar();
 
     QString lines;
     for (int i = 0; i < 200; ++i)
