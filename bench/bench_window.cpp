@@ -25,7 +25,9 @@
 
 namespace {
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 6;
+// Headless, the Transcript tab, the Log tab.
+constexpr int kModes = 3;
 constexpr double kInputSeconds = 5;
 constexpr double kWindowTarget = 1.2;
 constexpr double kStallTargetMs = 50;
@@ -102,17 +104,18 @@ int main(int argc, char *argv[])
     double stallLog = 0;
     double stallHeadless = 0;
     bool allDone = true;
+    // The order of the three runs turns round by round, so whatever drifts during a round
+    // (the page cache filling with the stand-in's files, say) hits each of them alike.
     for (int round = 0; round < kRounds; ++round) {
-        const Run plain = floodJob(locator, input, std::nullopt);
-        const Run onTranscript = floodJob(locator, input, kTranscriptTab);
-        const Run onLog = floodJob(locator, input, kLogTab);
-        headless.push_back(plain.milliseconds);
-        transcript.push_back(onTranscript.milliseconds);
-        log.push_back(onLog.milliseconds);
-        stallHeadless = std::max(stallHeadless, plain.longestStallMs);
-        stallTranscript = std::max(stallTranscript, onTranscript.longestStallMs);
-        stallLog = std::max(stallLog, onLog.longestStallMs);
-        allDone &= plain.done && onTranscript.done && onLog.done;
+        for (int turn = 0; turn < kModes; ++turn) {
+            const int mode = (round + turn) % kModes;
+            const std::optional<int> tab = mode == 0 ? std::nullopt : std::optional<int>(mode == 1 ? kTranscriptTab : kLogTab);
+            const Run run = floodJob(locator, input, tab);
+            allDone &= run.done;
+            (mode == 0 ? headless : mode == 1 ? transcript : log).push_back(run.milliseconds);
+            double &stall = mode == 0 ? stallHeadless : mode == 1 ? stallTranscript : stallLog;
+            stall = std::max(stall, run.longestStallMs);
+        }
     }
 
     QTextStream out(stdout);
