@@ -126,6 +126,10 @@ void JobListModel::sync()
 
 void JobListModel::markChanged(const QUuid &id)
 {
+    // A running job changes thousands of times between two frames; once is enough.
+    if (m_flush.isActive() && id == m_lastMarked)
+        return;
+    m_lastMarked = id;
     m_changed.insert(id);
     if (!m_flush.isActive())
         m_flush.start();
@@ -134,6 +138,7 @@ void JobListModel::markChanged(const QUuid &id)
 void JobListModel::flushChanged()
 {
     const QSet<QUuid> changed = std::exchange(m_changed, {});
+    m_lastMarked = QUuid();
     for (const QUuid &id : changed) {
         const int row = rowOf(id);
         if (row < 0)

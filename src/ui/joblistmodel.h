@@ -55,5 +55,6 @@ private:
     const AppModel *m_model;
     QList<Row> m_rows;
     QSet<QUuid> m_changed;
+    QUuid m_lastMarked;
     QTimer m_flush;
 };
