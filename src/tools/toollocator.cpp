@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
-#include <QProcess>
 #include <QStringDecoder>
 #include <QThreadPool>
 
@@ -15,8 +14,15 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <optional>
+#include <vector>
 #include <utility>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -25,6 +31,7 @@ constexpr int kLoginShellDeadlineMs = 4000;
 constexpr int kLoginShellPollMs = 50;
 // How long a terminated login shell may take to go before it is killed.
 constexpr int kLoginShellTerminateGraceMs = 200;
+constexpr size_t kReadChunk = 4096;
 
 const QString kPathMarker = QStringLiteral("__PATH__");
 const QString kDefaultShell = QStringLiteral("/bin/zsh");
@@ -107,6 +114,90 @@ bool isExecutableFile(const QString &path)
     return info.isFile() && ::access(QFile::encodeName(path).constData(), X_OK) == 0;
 }
 
+
+// Runs `shell -l -c command` and returns what it printed, or nothing when it could not be
+// started or was still running at the deadline (it is then terminated, and killed if it
+// lingers). posix_spawn rather than QProcess: this runs on a worker thread while the window is
+// being built, and a fork there would make every page the main thread writes a copy-on-write
+// fault until the shell has exec'd.
+std::optional<QByteArray> runLoginShell(const QByteArray &shell, const QByteArray &command,
+                                        const QProcessEnvironment &environment)
+{
+    int output[2];
+    if (::pipe2(output, O_CLOEXEC) != 0)
+        return std::nullopt;
+
+    std::vector<QByteArray> environmentBytes;
+    for (const QString &entry : environment.toStringList())
+        environmentBytes.push_back(entry.toLocal8Bit());
+    std::vector<char *> envp;
+    for (QByteArray &entry : environmentBytes)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    QByteArray shellArgument = shell;
+    QByteArray login = "-l";
+    QByteArray run = "-c";
+    QByteArray script = command;
+    char *argv[] = {shellArgument.data(), login.data(), run.data(), script.data(), nullptr};
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = ::posix_spawnp(&pid, shell.constData(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(output[1]);
+    if (spawned != 0) {
+        ::close(output[0]);
+        return std::nullopt;
+    }
+    ::fcntl(output[0], F_SETFL, ::fcntl(output[0], F_GETFL) | O_NONBLOCK);
+
+    QByteArray printed;
+    bool endOfOutput = false;
+    const auto drain = [&] {
+        char chunk[kReadChunk];
+        for (;;) {
+            const ssize_t got = ::read(output[0], chunk, sizeof chunk);
+            if (got > 0)
+                printed.append(chunk, got);
+            if (got == 0)
+                endOfOutput = true;
+            if (got <= 0)
+                return;
+        }
+    };
+    // Polls every 50 ms until the shell has ended or the deadline has passed; what it prints
+    // meanwhile is read, so a talkative profile never fills the pipe and stalls the shell.
+    const auto waitFor = [&](const QDeadlineTimer &until) {
+        int status = 0;
+        while (::waitpid(pid, &status, WNOHANG) == 0) {
+            if (until.hasExpired())
+                return false;
+            pollfd readable{output[0], POLLIN, 0};
+            ::poll(&readable, endOfOutput ? 0 : 1, kLoginShellPollMs);
+            drain();
+        }
+        return true;
+    };
+
+    const bool ended = waitFor(QDeadlineTimer(kLoginShellDeadlineMs));
+    if (!ended) {
+        ::kill(pid, SIGTERM);
+        if (!waitFor(QDeadlineTimer(kLoginShellTerminateGraceMs))) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+        ::close(output[0]);
+        return std::nullopt;
+    }
+    // What is in the pipe now; a background job of the profile may keep it open for good.
+    drain();
+    ::close(output[0]);
+    return printed;
+}
 } // namespace
 
 namespace {
@@ -218,33 +309,15 @@ QStringList ToolLocator::loginShellPath(const QProcessEnvironment &appEnvironmen
     const QString shell = appEnvironment.contains(QStringLiteral("SHELL"))
         ? appEnvironment.value(QStringLiteral("SHELL"))
         : kDefaultShell;
-
     // The one shell command Quorvel runs; it holds no outside text.
-    const QStringList arguments{QStringLiteral("-l"), QStringLiteral("-c"),
-                                QStringLiteral("printf '__PATH__%s__PATH__' \"$PATH\"")};
-    QProcess process;
-    process.setProcessEnvironment(appEnvironment);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(shell, arguments, QIODevice::ReadOnly);
-    if (!process.waitForStarted(-1))
+    const QByteArray command = "printf '__PATH__%s__PATH__' \"$PATH\"";
+    const std::optional<QByteArray> output = runLoginShell(QFile::encodeName(shell), command, appEnvironment);
+    if (!output)
         return {};
-
-    const QDeadlineTimer deadline(kLoginShellDeadlineMs);
-    while (process.state() != QProcess::NotRunning && !deadline.hasExpired())
-        process.waitForFinished(kLoginShellPollMs);
-    if (process.state() != QProcess::NotRunning) {
-        process.terminate();
-        if (!process.waitForFinished(kLoginShellTerminateGraceMs)) {
-            process.kill();
-            process.waitForFinished(-1);
-        }
-        return {};
-    }
 
     QStringDecoder decoder(QStringConverter::Utf8,
                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    const QString text = decoder.decode(process.readAllStandardOutput());
+    const QString text = decoder.decode(*output);
     if (decoder.hasError())
         return {};
     const qsizetype first = text.indexOf(kPathMarker);
