@@ -117,8 +117,6 @@ ContentView::ContentView(AppModel *model, QWidget *parent)
     m_detailPane = new QStackedWidget(m_splitter);
     m_detailPane->setMinimumWidth(kDetailMinimumWidth);
     m_detailPane->insertWidget(kPlaceholderPage, buildPlaceholder());
-    m_detail = new JobDetail(m_model, m_detailPane);
-    m_detailPane->insertWidget(kDetailPage, m_detail);
     m_splitter->addWidget(m_jobList);
     m_splitter->addWidget(m_detailPane);
     m_splitter->setStretchFactor(0, 0);
@@ -332,7 +330,12 @@ QString ContentView::abbreviatedPath(const QString &path)
 void ContentView::updateDetailPane()
 {
     const std::shared_ptr<Job> job = m_model->selectedJob();
-    if (job != m_detail->job())
+    // The job detail is made when the first job is selected: the window comes up sooner.
+    if (job && !m_detail) {
+        m_detail = new JobDetail(m_model, m_detailPane);
+        m_detailPane->insertWidget(kDetailPage, m_detail);
+    }
+    if (m_detail && job != m_detail->job())
         m_detail->setJob(job);
     m_detailPane->setCurrentIndex(job ? kDetailPage : kPlaceholderPage);
 }

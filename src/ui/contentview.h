@@ -56,6 +56,7 @@ public:
     LinkButton *openButton() const;
     QSplitter *splitter() const;
     JobList *jobList() const;
+    // The job detail pane; none until a job is first selected.
     JobDetail *jobDetail() const;
     // The detail pane: the job detail or the placeholder.
     QStackedWidget *detailPane() const;
