@@ -10,7 +10,7 @@ cmake --build "$root/build" --parallel "$(nproc)" || exit 1
 export QUORVEL_TESTS_DIR="$root/tests"
 status=0
 for bench in "$root"/build/bench/bench_*; do
-    [ -x "$bench" ] || continue
+    [ -f "$bench" ] && [ -x "$bench" ] || continue
     echo "== $(basename "$bench")"
     case "$(basename "$bench")" in
         bench_window*|bench_startup*) QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" "$bench" || status=1 ;;
