@@ -1,9 +1,9 @@
 #include "pipeline/conversionstage.h"
 
-#include "model/cancellationerror.h"
 #include "model/job.h"
 #include "model/pipelineerror.h"
 #include "pipeline/filesystem.h"
+#include "pipeline/stagetool.h"
 #include "pipeline/timevalues.h"
 #include "process/processrunner.h"
 #include "tools/toollocator.h"
@@ -104,10 +104,7 @@ QCoro::Task<QUrl> ConversionStage::convert(QUrl input, QUrl into, std::shared_pt
     ProcessRunner::LineHandler onLine = [jobPointer, state](const QString &line) {
         handleLine(*jobPointer, *state, line);
     };
-    const int status = co_await ProcessRunner::run(*ffmpeg, arguments, locator->environment(), onLine, stop);
-
-    if (stop.stop_requested())
-        throw CancellationError();
+    const int status = co_await StageTool::run(*ffmpeg, arguments, locator, onLine, stop);
 
     if (status == 0 && FileSystem::exists(mp3Path)) {
         job->appendLog(QStringLiteral("Saved ") + mp3Path);

@@ -1,9 +1,9 @@
 #include "pipeline/downloadstage.h"
 
-#include "model/cancellationerror.h"
 #include "model/job.h"
 #include "model/pipelineerror.h"
 #include "pipeline/filesystem.h"
+#include "pipeline/stagetool.h"
 #include "pipeline/timevalues.h"
 #include "process/processrunner.h"
 #include "tools/toollocator.h"
@@ -101,10 +101,7 @@ QCoro::Task<QUrl> DownloadStage::download(QString link, QUrl into, std::shared_p
     ProcessRunner::LineHandler onLine = [jobPointer, state](const QString &line) {
         handleLine(*jobPointer, *state, line);
     };
-    const int status = co_await ProcessRunner::run(*ytdlp, arguments, locator->environment(), onLine, stop);
-
-    if (stop.stop_requested())
-        throw CancellationError();
+    const int status = co_await StageTool::run(*ytdlp, arguments, locator, onLine, stop);
 
     if (status == 0 && state->finalPath && FileSystem::exists(*state->finalPath)) {
         const QUrl mp3 = QUrl::fromLocalFile(*state->finalPath);

@@ -1,10 +1,10 @@
 #include "pipeline/transcriptionstage.h"
 
-#include "model/cancellationerror.h"
 #include "model/job.h"
 #include "model/pipelineerror.h"
 #include "pipeline/conversionstage.h"
 #include "pipeline/filesystem.h"
+#include "pipeline/stagetool.h"
 #include "pipeline/timevalues.h"
 #include "process/processrunner.h"
 #include "tools/toollocator.h"
@@ -135,10 +135,7 @@ QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job,
     ProcessRunner::LineHandler onLine = [jobPointer, state](const QString &line) {
         handleLine(*jobPointer, *state, line);
     };
-    const int status = co_await ProcessRunner::run(*whisper, arguments, locator->environment(), onLine, stop);
-
-    if (stop.stop_requested())
-        throw CancellationError();
+    const int status = co_await StageTool::run(*whisper, arguments, locator, onLine, stop);
 
     if (status != 0 || !writtenSince(txtPath, txtBefore)) {
         throw PipelineError(state->lastErrorLine.value_or(
