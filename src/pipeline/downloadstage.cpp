@@ -4,6 +4,7 @@
 #include "model/pipelineerror.h"
 #include "pipeline/filesystem.h"
 #include "pipeline/stagetool.h"
+#include "pipeline/toolline.h"
 #include "pipeline/timevalues.h"
 #include "process/processrunner.h"
 #include "tools/toollocator.h"
@@ -25,17 +26,6 @@ struct DownloadState
     std::optional<QString> lastError;
 };
 
-QString trimBlanks(QStringView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && (text[begin] == u' ' || text[begin] == u'\t'))
-        ++begin;
-    while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
-        --end;
-    return text.sliced(begin, end - begin).toString();
-}
-
 void handleLine(Job &job, DownloadState &state, const QString &line)
 {
     job.appendLog(line);
@@ -56,7 +46,7 @@ void handleLine(Job &job, DownloadState &state, const QString &line)
         job.setStage(Stage::converting());
         job.setProgress(std::nullopt);
     } else if (line.startsWith(u"ERROR:")) {
-        state.lastError = trimBlanks(QStringView(line).sliced(kErrorPrefixLength));
+        state.lastError = ToolLine::trimBlanks(QStringView(line).sliced(kErrorPrefixLength));
     } else if (line.startsWith(u'/') && line.endsWith(u".mp3", Qt::CaseInsensitive)) {
         state.finalPath = line;
     }

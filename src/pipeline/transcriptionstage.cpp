@@ -5,6 +5,7 @@
 #include "pipeline/conversionstage.h"
 #include "pipeline/filesystem.h"
 #include "pipeline/stagetool.h"
+#include "pipeline/toolline.h"
 #include "pipeline/timevalues.h"
 #include "process/processrunner.h"
 #include "tools/toollocator.h"
@@ -31,17 +32,6 @@ struct TranscriptionState
     std::optional<QString> lastErrorLine;
 };
 
-QString trimBlanks(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && (text[begin] == u' ' || text[begin] == u'\t'))
-        ++begin;
-    while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
-        --end;
-    return text.sliced(begin, end - begin);
-}
-
 void handleLine(Job &job, TranscriptionState &state, const QString &line)
 {
     if (line.startsWith(u'[')) {
@@ -65,7 +55,7 @@ void handleLine(Job &job, TranscriptionState &state, const QString &line)
     if (line.startsWith(kLanguagePrefix)) {
         QString language = line;
         language.remove(kLanguagePrefix.toString());
-        job.setDetectedLanguage(trimBlanks(language));
+        job.setDetectedLanguage(ToolLine::trimBlanks(language));
     } else if (line.contains(u"%|")) {
         job.setProgress(std::nullopt);
     } else if (line.contains(u"Error") || line.contains(u"error:")) {
