@@ -1,6 +1,7 @@
 #include "model/appmodel.h"
 #include "model/job.h"
 #include "pipeline/completionsound.h"
+#include "countingsound.h"
 #include "pipelinefixture.h"
 #include "settings/settings.h"
 
@@ -13,13 +14,6 @@
 using namespace PipelineFixture;
 
 namespace {
-
-class CountingSound final : public CompletionSound
-{
-public:
-    void play() override { ++plays; }
-    int plays = 0;
-};
 
 QStringList titles(const AppModel &model)
 {

@@ -1,6 +1,7 @@
 #include "model/job.h"
 #include "pipeline/completionsound.h"
 #include "pipeline/jobprocessor.h"
+#include "countingsound.h"
 #include "pipelinefixture.h"
 #include "settings/settings.h"
 
@@ -17,13 +18,6 @@
 using namespace PipelineFixture;
 
 namespace {
-
-class CountingSound final : public CompletionSound
-{
-public:
-    void play() override { ++plays; }
-    int plays = 0;
-};
 
 bool writeFile(const QString &path, const QByteArray &content)
 {

@@ -1,0 +1,6 @@
+#include "countingsound.h"
+
+void CountingSound::play()
+{
+    ++plays;
+}

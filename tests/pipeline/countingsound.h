@@ -1,0 +1,12 @@
+#pragma once
+
+#include "pipeline/completionsound.h"
+
+// A completion sound that only counts how often it was played.
+class CountingSound final : public CompletionSound
+{
+public:
+    void play() override;
+
+    int plays = 0;
+};
