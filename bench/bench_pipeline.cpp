@@ -50,7 +50,7 @@ Comparison compare(const QString &root, const QString &name, const QProcessEnvir
     const ToolLocator locator = PipelineFixture::locatorFor(tools, knobs);
     const QString input = QDir(root).filePath(name + QStringLiteral(".wav"));
     PipelineFixture::makeAudio(input, kInputSeconds);
-    Settings::setValue(QLatin1String(Settings::outputDirectoryKey), QDir(root).filePath(name + QStringLiteral("-out")));
+    Settings::setOutputDirectory(QDir(root).filePath(name + QStringLiteral("-out")));
 
     AppModel model(&locator);
     std::vector<double> quorvel;

@@ -85,7 +85,7 @@ int main(int argc, char *argv[])
     QTemporaryDir root;
     PipelineFixture::isolateHomeAndSettings(root.path(), QStringLiteral("bench_window"));
     Settings::registerDefaults();
-    Settings::setValue(QLatin1String(Settings::outputDirectoryKey), QDir(root.path()).filePath(QStringLiteral("out")));
+    Settings::setOutputDirectory(QDir(root.path()).filePath(QStringLiteral("out")));
 
     const QString tools = QDir(root.path()).filePath(QStringLiteral("bin"));
     PipelineFixture::makeToolFolder(tools);

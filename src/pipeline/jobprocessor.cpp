@@ -14,19 +14,6 @@
 #include <exception>
 #include <optional>
 
-namespace {
-
-const QString kFallbackModel = QStringLiteral("turbo");
-const QString kFallbackLanguage = QStringLiteral("auto");
-constexpr bool kFallbackTranslate = false;
-
-QString key(const char *name)
-{
-    return QString::fromLatin1(name);
-}
-
-} // namespace
-
 QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator *locator,
                                     std::shared_ptr<CompletionSound> sound, std::stop_token stop)
 {
@@ -34,8 +21,7 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator 
     try {
         // A path typed by hand may still start with "~"; the folder is meant to be in the home
         // folder, not a folder named "~".
-        const QString rootPath = FileSystem::expandTilde(
-            Settings::text(key(Settings::outputDirectoryKey), Settings::defaultOutputDirectory()));
+        const QString rootPath = FileSystem::expandTilde(Settings::outputDirectory());
         FileSystem::createFolders(rootPath);
         const QUrl root = QUrl::fromLocalFile(rootPath);
 
@@ -51,9 +37,9 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator 
         if (stop.stop_requested())
             throw CancellationError();
 
-        const QString model = Settings::text(key(Settings::whisperModelKey), kFallbackModel);
-        const QString language = Settings::text(key(Settings::languageKey), kFallbackLanguage);
-        const bool translate = Settings::boolean(key(Settings::translateToEnglishKey), kFallbackTranslate);
+        const QString model = Settings::whisperModel();
+        const QString language = Settings::language();
+        const bool translate = Settings::translateToEnglish();
 
         co_await TranscriptionStage::transcribe(mp3, job, model, language, translate, locator, stop);
 

@@ -1,8 +1,14 @@
 #include "settings/settings.h"
 
+#include "settings/storedvalue.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QVariantMap>
+
+#include <functional>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -13,52 +19,117 @@ QVariantMap &registeredDefaults()
     return defaults;
 }
 
+// Every declared setting's key with the computation of its default, in declaration order.
+QList<std::pair<QString, std::function<QVariant()>>> &declaredDefaults()
+{
+    static QList<std::pair<QString, std::function<QVariant()>>> declared;
+    return declared;
+}
+
+// A value of the setting's type, or nothing when the value has another type.
+template <typename T>
+std::optional<T> typed(const QVariant &value);
+
+template <>
+std::optional<QString> typed(const QVariant &value)
+{
+    return StoredValue::text(value);
+}
+
+template <>
+std::optional<bool> typed(const QVariant &value)
+{
+    return StoredValue::boolean(value);
+}
+
+// One user setting: its key in the store, its type T and its default. Declaring it is enough for
+// registerDefaults() to register it.
+template <typename T>
+class Setting final
+{
+public:
+    Setting(const char *key, T (*defaultValue)())
+        : m_key(QString::fromLatin1(key))
+        , m_default(defaultValue)
+    {
+        declaredDefaults().append({m_key, [defaultValue] { return QVariant::fromValue(defaultValue()); }});
+    }
+
+    // The stored value when it has type T; with nothing stored, the default registered for the
+    // run; otherwise the declared default.
+    T read() const
+    {
+        const QSettings store;
+        const std::optional<T> value = store.contains(m_key) ? typed<T>(store.value(m_key))
+                                                             : typed<T>(registeredDefaults().value(m_key));
+        return value ? *value : m_default();
+    }
+
+    void write(const T &value) const
+    {
+        QSettings store;
+        store.setValue(m_key, value);
+    }
+
+private:
+    QString m_key;
+    T (*m_default)();
+};
+
+// The settings, each declared once. A new one needs a line here and its pair of accessors.
+const Setting<QString> whisperModelSetting("whisperModel", [] { return QStringLiteral("turbo"); });
+const Setting<QString> languageSetting("language", [] { return QStringLiteral("auto"); });
+const Setting<bool> translateToEnglishSetting("translateToEnglish", [] { return false; });
+const Setting<QString> outputDirectorySetting("outputDirectory", &Settings::defaultOutputDirectory);
+
 } // namespace
 
 void Settings::registerDefaults()
 {
     QVariantMap defaults;
-    defaults.insert(QLatin1String(whisperModelKey), QStringLiteral("turbo"));
-    defaults.insert(QLatin1String(languageKey), QStringLiteral("auto"));
-    defaults.insert(QLatin1String(translateToEnglishKey), false);
-    defaults.insert(QLatin1String(outputDirectoryKey), defaultOutputDirectory());
+    for (const auto &[key, defaultValue] : std::as_const(declaredDefaults()))
+        defaults.insert(key, defaultValue());
     registeredDefaults() = defaults;
 }
 
-QVariant Settings::value(const QString &key)
+QString Settings::whisperModel()
 {
-    const QSettings store;
-    if (store.contains(key))
-        return store.value(key);
-    return registeredDefaults().value(key);
+    return whisperModelSetting.read();
 }
 
-void Settings::setValue(const QString &key, const QVariant &value)
+void Settings::setWhisperModel(const QString &id)
 {
-    QSettings store;
-    store.setValue(key, value);
+    whisperModelSetting.write(id);
 }
 
-QString Settings::text(const QString &key, const QString &fallback)
+QString Settings::language()
 {
-    const QVariant stored = value(key);
-    return stored.typeId() == QMetaType::QString ? stored.toString() : fallback;
+    return languageSetting.read();
 }
 
-bool Settings::boolean(const QString &key, bool fallback)
+void Settings::setLanguage(const QString &code)
 {
-    const QVariant stored = value(key);
-    if (stored.typeId() == QMetaType::Bool)
-        return stored.toBool();
-    // A text store hands booleans back as the words it wrote.
-    if (stored.typeId() == QMetaType::QString) {
-        const QString word = stored.toString();
-        if (word == QLatin1String("true"))
-            return true;
-        if (word == QLatin1String("false"))
-            return false;
-    }
-    return fallback;
+    languageSetting.write(code);
+}
+
+bool Settings::translateToEnglish()
+{
+    return translateToEnglishSetting.read();
+}
+
+void Settings::setTranslateToEnglish(bool translate)
+{
+    translateToEnglishSetting.write(translate);
+}
+
+QString Settings::outputDirectory()
+{
+    return outputDirectorySetting.read();
+}
+
+void Settings::setOutputDirectory(const QString &path)
+{
+    outputDirectorySetting.write(path);
 }
 
 QString Settings::defaultOutputDirectory()

@@ -5,30 +5,33 @@
 
 #include <QList>
 #include <QString>
-#include <QVariant>
 
-// The four user settings in the per-user store, with defaults registered for the run in an
-// in-memory layer in front of it, and the model and language catalogs. Main thread only.
+// The user settings in the per-user store, with defaults registered for the run in an in-memory
+// layer in front of it, and the model and language catalogs. Each setting is declared once, with
+// its key, type and default, in settings.cpp; these accessors are the only way to it.
+// Every getter returns the stored value when it has the setting's type, else the default
+// (a text store's "true" and "false" count as booleans); it never fails. Main thread only.
 class Settings final
 {
 public:
-    static constexpr auto whisperModelKey = "whisperModel";
-    static constexpr auto languageKey = "language";
-    static constexpr auto translateToEnglishKey = "translateToEnglish";
-    static constexpr auto outputDirectoryKey = "outputDirectory";
-
     Settings() = delete;
 
-    // Registers the defaults for this run; writes nothing to the store.
+    // Registers every declared setting's default for this run; writes nothing to the store.
     static void registerDefaults();
 
-    // The stored value, else the registered default, else an invalid variant.
-    static QVariant value(const QString &key);
-    static void setValue(const QString &key, const QVariant &value);
-    // The value as text, or `fallback` when there is no text value.
-    static QString text(const QString &key, const QString &fallback);
-    // The value as a boolean, or `fallback` when there is no boolean value.
-    static bool boolean(const QString &key, bool fallback);
+    // The transcription model: an id of the model catalog, not checked against it. Default "turbo".
+    static QString whisperModel();
+    static void setWhisperModel(const QString &id);
+    // The spoken language: a code of the language catalog, not checked against it. Default "auto".
+    static QString language();
+    static void setLanguage(const QString &code);
+    // Whether the transcriber translates into English. Default false.
+    static bool translateToEnglish();
+    static void setTranslateToEnglish(bool translate);
+    // The output folder as a plain path, stored as given (it may start with "~").
+    // Default defaultOutputDirectory().
+    static QString outputDirectory();
+    static void setOutputDirectory(const QString &path);
 
     // The home folder joined with "Documents/Quorvel", as a plain path.
     static QString defaultOutputDirectory();

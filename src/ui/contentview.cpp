@@ -230,13 +230,13 @@ QWidget *ContentView::buildInputArea()
                             static_cast<QWidget *>(m_languagePicker), static_cast<QWidget *>(m_translate)})
         widget->setFont(callout);
     connect(m_modelPicker, &QComboBox::activated, this, [this](int index) {
-        Settings::setValue(QLatin1String(Settings::whisperModelKey), m_modelPicker->itemData(index));
+        Settings::setWhisperModel(m_modelPicker->itemData(index).toString());
     });
     connect(m_languagePicker, &QComboBox::activated, this, [this](int index) {
-        Settings::setValue(QLatin1String(Settings::languageKey), m_languagePicker->itemData(index));
+        Settings::setLanguage(m_languagePicker->itemData(index).toString());
     });
     connect(m_translate, &QCheckBox::clicked, this, [](bool checked) {
-        Settings::setValue(QLatin1String(Settings::translateToEnglishKey), checked);
+        Settings::setTranslateToEnglish(checked);
     });
     column->addLayout(settingsRow);
 
@@ -263,8 +263,7 @@ QWidget *ContentView::buildInputArea()
     outputRow->addStretch(1);
     connect(m_change, &QPushButton::clicked, this, &ContentView::chooseOutputDir);
     connect(m_open, &QPushButton::clicked, this, [] {
-        openFolder(QUrl::fromLocalFile(Settings::text(QLatin1String(Settings::outputDirectoryKey),
-                                                      Settings::defaultOutputDirectory())));
+        openFolder(QUrl::fromLocalFile(Settings::outputDirectory()));
     });
     column->addLayout(outputRow);
     return area;
@@ -306,13 +305,10 @@ void ContentView::setFileDialogs(std::unique_ptr<FileDialogs> dialogs)
 
 void ContentView::readSettings()
 {
-    const QString model = Settings::text(QLatin1String(Settings::whisperModelKey), QStringLiteral("turbo"));
-    m_modelPicker->setCurrentIndex(m_modelPicker->findData(model));
-    const QString language = Settings::text(QLatin1String(Settings::languageKey), QStringLiteral("auto"));
-    m_languagePicker->setCurrentIndex(m_languagePicker->findData(language));
-    m_translate->setChecked(Settings::boolean(QLatin1String(Settings::translateToEnglishKey), false));
-    m_outputPath->setFullText(abbreviatedPath(
-        Settings::text(QLatin1String(Settings::outputDirectoryKey), Settings::defaultOutputDirectory())));
+    m_modelPicker->setCurrentIndex(m_modelPicker->findData(Settings::whisperModel()));
+    m_languagePicker->setCurrentIndex(m_languagePicker->findData(Settings::language()));
+    m_translate->setChecked(Settings::translateToEnglish());
+    m_outputPath->setFullText(abbreviatedPath(Settings::outputDirectory()));
 }
 
 QString ContentView::abbreviatedPath(const QString &path)
@@ -372,12 +368,10 @@ void ContentView::chooseFiles()
 
 void ContentView::chooseOutputDir()
 {
-    const QString current = Settings::text(QLatin1String(Settings::outputDirectoryKey),
-                                           Settings::defaultOutputDirectory());
-    const std::optional<QString> chosen = m_dialogs->chooseFolder(window(), current);
+    const std::optional<QString> chosen = m_dialogs->chooseFolder(window(), Settings::outputDirectory());
     if (!chosen)
         return;
-    Settings::setValue(QLatin1String(Settings::outputDirectoryKey), *chosen);
+    Settings::setOutputDirectory(*chosen);
     readSettings();
 }
 

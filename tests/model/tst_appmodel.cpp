@@ -77,7 +77,7 @@ void TestAppModel::init()
     const QString empty = m_work->filePath(QStringLiteral("empty"));
     QVERIFY(QDir().mkpath(empty));
     m_noTools = std::make_unique<ToolLocator>(locatorFor(empty));
-    Settings::setValue(QLatin1String(Settings::outputDirectoryKey), m_work->filePath(QStringLiteral("out")));
+    Settings::setOutputDirectory(m_work->filePath(QStringLiteral("out")));
     m_sound = std::make_shared<CountingSound>();
 }
 

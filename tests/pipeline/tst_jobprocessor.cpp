@@ -103,7 +103,7 @@ void TestJobProcessor::init()
     m_tools = m_work->filePath(QStringLiteral("tools"));
     m_root = m_work->filePath(QStringLiteral("not yet/out"));
     QVERIFY(makeToolFolder(m_tools));
-    Settings::setValue(QLatin1String(Settings::outputDirectoryKey), m_root);
+    Settings::setOutputDirectory(m_root);
     m_sound = std::make_shared<CountingSound>();
     m_argumentsFile = m_work->filePath(QStringLiteral("whisper-arguments.json"));
 }
@@ -203,7 +203,7 @@ void TestJobProcessor::outputFolderThatCannotBeCreated()
         QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         root = locked + QStringLiteral("/out");
     }
-    Settings::setValue(QLatin1String(Settings::outputDirectoryKey), root);
+    Settings::setOutputDirectory(root);
     const QString input = m_work->filePath(QStringLiteral("talk.wav"));
     QVERIFY(makeAudio(input, 1.0));
 
@@ -222,7 +222,7 @@ void TestJobProcessor::outputFolderThatCannotBeCreated()
 void TestJobProcessor::tildeInTheOutputFolderMeansHome()
 {
     const QString sub = QFileInfo(m_work->path()).fileName() + QStringLiteral("-transcripts");
-    Settings::setValue(QLatin1String(Settings::outputDirectoryKey), QStringLiteral("~/") + sub);
+    Settings::setOutputDirectory(QStringLiteral("~/") + sub);
     const QString input = m_work->filePath(QStringLiteral("talk.wav"));
     QVERIFY(makeAudio(input, 1.0));
 

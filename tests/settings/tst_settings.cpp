@@ -1,4 +1,5 @@
 #include "settings/settings.h"
+#include "settings/storedvalue.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,12 +19,16 @@ private slots:
     void storedValuesWin();
     void valuesOfTheWrongTypeFallBack();
     void booleansSurviveTheTextStore();
+    void storedValues_data();
+    void storedValues();
     void models_data();
     void models();
     void languages_data();
     void languages();
 
 private:
+    QString defaultOutput() const;
+
     QTemporaryDir m_home;
     QTemporaryDir m_config;
 };
@@ -44,23 +49,40 @@ void TestSettings::init()
     QSettings().clear();
 }
 
+QString TestSettings::defaultOutput() const
+{
+    return m_home.path() + QStringLiteral("/Documents/Quorvel");
+}
+
+// Runs first, before anything registers the defaults for this run.
 void TestSettings::fallbacksWithoutRegistration()
 {
-    QVERIFY(!Settings::value(QLatin1String(Settings::whisperModelKey)).isValid());
-    QCOMPARE(Settings::text(QLatin1String(Settings::whisperModelKey), QStringLiteral("turbo")), QStringLiteral("turbo"));
-    QCOMPARE(Settings::boolean(QLatin1String(Settings::translateToEnglishKey), true), true);
+    QCOMPARE(Settings::whisperModel(), QStringLiteral("turbo"));
+    QCOMPARE(Settings::language(), QStringLiteral("auto"));
+    QCOMPARE(Settings::translateToEnglish(), false);
+    QCOMPARE(Settings::outputDirectory(), defaultOutput());
+
+    QSettings store;
+    store.sync();
+    QVERIFY(store.allKeys().isEmpty());
 }
 
 void TestSettings::registeredDefaultsAreReadNotWritten()
 {
     Settings::registerDefaults();
 
-    QCOMPARE(Settings::text(QLatin1String(Settings::whisperModelKey), QString()), QStringLiteral("turbo"));
-    QCOMPARE(Settings::text(QLatin1String(Settings::languageKey), QString()), QStringLiteral("auto"));
-    QCOMPARE(Settings::boolean(QLatin1String(Settings::translateToEnglishKey), true), false);
-    const QString output = Settings::text(QLatin1String(Settings::outputDirectoryKey), QString());
-    QCOMPARE(output, m_home.path() + QStringLiteral("/Documents/Quorvel"));
-    QCOMPARE(Settings::defaultOutputDirectory(), output);
+    QCOMPARE(Settings::whisperModel(), QStringLiteral("turbo"));
+    QCOMPARE(Settings::language(), QStringLiteral("auto"));
+    QCOMPARE(Settings::translateToEnglish(), false);
+    QCOMPARE(Settings::outputDirectory(), defaultOutput());
+    QCOMPARE(Settings::defaultOutputDirectory(), defaultOutput());
+
+    // The output folder's default is the home folder at registration, for the whole run.
+    QTemporaryDir otherHome;
+    QVERIFY(otherHome.isValid());
+    qputenv("HOME", QFile::encodeName(otherHome.path()));
+    QCOMPARE(Settings::outputDirectory(), defaultOutput());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
 
     QSettings store;
     store.sync();
@@ -70,40 +92,110 @@ void TestSettings::registeredDefaultsAreReadNotWritten()
 void TestSettings::storedValuesWin()
 {
     Settings::registerDefaults();
-    Settings::setValue(QLatin1String(Settings::whisperModelKey), QStringLiteral("large-v3"));
-    Settings::setValue(QLatin1String(Settings::outputDirectoryKey), QStringLiteral("/srv/transcripts"));
+    Settings::setWhisperModel(QStringLiteral("large-v3"));
+    Settings::setLanguage(QStringLiteral("de"));
+    Settings::setTranslateToEnglish(true);
+    Settings::setOutputDirectory(QStringLiteral("/srv/transcripts"));
 
-    // A new store object, as the next start would open.
-    QSettings().sync();
-    QCOMPARE(Settings::text(QLatin1String(Settings::whisperModelKey), QStringLiteral("turbo")), QStringLiteral("large-v3"));
-    QCOMPARE(Settings::text(QLatin1String(Settings::outputDirectoryKey), QString()), QStringLiteral("/srv/transcripts"));
+    // A new store object, as the next start would open; the values sit under their fixed keys.
+    QSettings store;
+    store.sync();
+    QCOMPARE(store.value(QStringLiteral("whisperModel")), QVariant(QStringLiteral("large-v3")));
+    QCOMPARE(store.value(QStringLiteral("language")), QVariant(QStringLiteral("de")));
+    QCOMPARE(StoredValue::boolean(store.value(QStringLiteral("translateToEnglish"))), std::optional<bool>(true));
+    QCOMPARE(store.value(QStringLiteral("outputDirectory")), QVariant(QStringLiteral("/srv/transcripts")));
+    QCOMPARE(store.allKeys().size(), 4);
+
+    QCOMPARE(Settings::whisperModel(), QStringLiteral("large-v3"));
+    QCOMPARE(Settings::language(), QStringLiteral("de"));
+    QCOMPARE(Settings::translateToEnglish(), true);
+    QCOMPARE(Settings::outputDirectory(), QStringLiteral("/srv/transcripts"));
     // Registering again at the next start does not replace what the user chose.
     Settings::registerDefaults();
-    QCOMPARE(Settings::text(QLatin1String(Settings::whisperModelKey), QString()), QStringLiteral("large-v3"));
+    QCOMPARE(Settings::whisperModel(), QStringLiteral("large-v3"));
+
     // Keys the user never set still read their defaults.
-    QCOMPARE(Settings::text(QLatin1String(Settings::languageKey), QString()), QStringLiteral("auto"));
+    store.remove(QStringLiteral("language"));
+    store.sync();
+    QCOMPARE(Settings::language(), QStringLiteral("auto"));
+
+    // Values written by hand under the keys are read as they are, unchecked against the catalogs.
+    store.setValue(QStringLiteral("whisperModel"), QStringLiteral("my-model"));
+    store.setValue(QStringLiteral("language"), QStringLiteral("xx"));
+    store.sync();
+    QCOMPARE(Settings::whisperModel(), QStringLiteral("my-model"));
+    QCOMPARE(Settings::language(), QStringLiteral("xx"));
 }
 
 void TestSettings::valuesOfTheWrongTypeFallBack()
 {
+    Settings::registerDefaults();
+    const QStringList list{QStringLiteral("de"), QStringLiteral("en")};
     QSettings store;
-    store.setValue(QLatin1String(Settings::languageKey), QStringList{QStringLiteral("de"), QStringLiteral("en")});
-    store.setValue(QLatin1String(Settings::translateToEnglishKey), QStringLiteral("maybe"));
+    store.setValue(QStringLiteral("whisperModel"), list);
+    store.setValue(QStringLiteral("language"), list);
+    store.setValue(QStringLiteral("translateToEnglish"), QStringLiteral("maybe"));
+    store.setValue(QStringLiteral("outputDirectory"), list);
     store.sync();
 
-    QCOMPARE(Settings::text(QLatin1String(Settings::languageKey), QStringLiteral("auto")), QStringLiteral("auto"));
-    QCOMPARE(Settings::boolean(QLatin1String(Settings::translateToEnglishKey), false), false);
-    QCOMPARE(Settings::boolean(QLatin1String(Settings::translateToEnglishKey), true), true);
+    QCOMPARE(Settings::whisperModel(), QStringLiteral("turbo"));
+    QCOMPARE(Settings::language(), QStringLiteral("auto"));
+    QCOMPARE(Settings::translateToEnglish(), false);
+    QCOMPARE(Settings::outputDirectory(), defaultOutput());
 }
 
 void TestSettings::booleansSurviveTheTextStore()
 {
     Settings::registerDefaults();
-    Settings::setValue(QLatin1String(Settings::translateToEnglishKey), true);
+    Settings::setTranslateToEnglish(true);
     QSettings().sync();
-    QCOMPARE(Settings::boolean(QLatin1String(Settings::translateToEnglishKey), false), true);
-    Settings::setValue(QLatin1String(Settings::translateToEnglishKey), false);
-    QCOMPARE(Settings::boolean(QLatin1String(Settings::translateToEnglishKey), true), false);
+    QCOMPARE(Settings::translateToEnglish(), true);
+    Settings::setTranslateToEnglish(false);
+    QCOMPARE(Settings::translateToEnglish(), false);
+
+    // The words a text store hands back.
+    QSettings store;
+    store.setValue(QStringLiteral("translateToEnglish"), QStringLiteral("true"));
+    store.sync();
+    QCOMPARE(Settings::translateToEnglish(), true);
+    store.setValue(QStringLiteral("translateToEnglish"), QStringLiteral("false"));
+    store.sync();
+    QCOMPARE(Settings::translateToEnglish(), false);
+}
+
+// What a stored value of each kind gives as a text and as a boolean setting: -1 is nothing.
+void TestSettings::storedValues_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QVariant>("text");
+    QTest::addColumn<int>("boolean");
+
+    QTest::newRow("text") << QVariant(QStringLiteral("tiny")) << QVariant(QStringLiteral("tiny")) << -1;
+    QTest::newRow("empty text") << QVariant(QString()) << QVariant(QString()) << -1;
+    QTest::newRow("word true") << QVariant(QStringLiteral("true")) << QVariant(QStringLiteral("true")) << 1;
+    QTest::newRow("word false") << QVariant(QStringLiteral("false")) << QVariant(QStringLiteral("false")) << 0;
+    QTest::newRow("word True") << QVariant(QStringLiteral("True")) << QVariant(QStringLiteral("True")) << -1;
+    QTest::newRow("word 1") << QVariant(QStringLiteral("1")) << QVariant(QStringLiteral("1")) << -1;
+    QTest::newRow("boolean true") << QVariant(true) << QVariant() << 1;
+    QTest::newRow("boolean false") << QVariant(false) << QVariant() << 0;
+    QTest::newRow("number") << QVariant(1) << QVariant() << -1;
+    QTest::newRow("list") << QVariant(QStringList{QStringLiteral("true")}) << QVariant() << -1;
+    QTest::newRow("nothing") << QVariant() << QVariant() << -1;
+}
+
+void TestSettings::storedValues()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QVariant, text);
+    QFETCH(int, boolean);
+    const std::optional<QString> asText = StoredValue::text(stored);
+    QCOMPARE(asText.has_value(), text.isValid());
+    if (asText)
+        QCOMPARE(*asText, text.toString());
+    const std::optional<bool> asBoolean = StoredValue::boolean(stored);
+    QCOMPARE(asBoolean.has_value(), boolean >= 0);
+    if (asBoolean)
+        QCOMPARE(*asBoolean, boolean == 1);
 }
 
 void TestSettings::models_data()

@@ -305,7 +305,7 @@ void TestContentView::outputFolder()
     QDir().mkpath(home);
     qputenv("HOME", home.toLocal8Bit());
 
-    Settings::setValue(QLatin1String(Settings::outputDirectoryKey), home + QStringLiteral("/Movies/Talks"));
+    Settings::setOutputDirectory(home + QStringLiteral("/Movies/Talks"));
     ContentView view(&fixture.model);
     QCOMPARE(view.outputPath()->fullText(), QStringLiteral("~/Movies/Talks"));
     QCOMPARE(ContentView::abbreviatedPath(home), QStringLiteral("~"));
@@ -317,12 +317,11 @@ void TestContentView::outputFolder()
     view.setFileDialogs(std::move(dialogs));
     view.changeButton()->click();
     QCOMPARE(script->folderStart, home + QStringLiteral("/Movies/Talks"));
-    QCOMPARE(Settings::text(QLatin1String(Settings::outputDirectoryKey), QString()),
-             home + QStringLiteral("/Movies/Talks"));
+    QCOMPARE(Settings::outputDirectory(), home + QStringLiteral("/Movies/Talks"));
 
     script->folder = QStringLiteral("/srv/media/a very long folder name that will not fit/transcripts");
     view.changeButton()->click();
-    QCOMPARE(Settings::text(QLatin1String(Settings::outputDirectoryKey), QString()), *script->folder);
+    QCOMPARE(Settings::outputDirectory(), *script->folder);
     QCOMPARE(view.outputPath()->fullText(), *script->folder);
 
     // Too narrow: shortened in the middle, keeping the start and the end.
@@ -345,7 +344,7 @@ void TestContentView::outputFolder()
 void TestContentView::outputButtonsFollowThePath()
 {
     UiFixture fixture;
-    Settings::setValue(QLatin1String(Settings::outputDirectoryKey), QStringLiteral("/srv/out"));
+    Settings::setOutputDirectory(QStringLiteral("/srv/out"));
     ContentView view(&fixture.model);
     view.resize(1000, 700);
     view.show();
@@ -364,7 +363,7 @@ void TestContentView::outputButtonsFollowThePath()
 
     // A path longer than the row: shortened in the middle, both buttons still in view.
     const QString longPath = QStringLiteral("/srv/") + QString(300, QLatin1Char('x')) + QStringLiteral("/end");
-    Settings::setValue(QLatin1String(Settings::outputDirectoryKey), longPath);
+    Settings::setOutputDirectory(longPath);
     view.hide();
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -379,7 +378,7 @@ void TestContentView::openCreatesMissingFolder()
 {
     UiFixture fixture;
     const QString folder = fixture.path(QStringLiteral("not/there/yet"));
-    Settings::setValue(QLatin1String(Settings::outputDirectoryKey), folder);
+    Settings::setOutputDirectory(folder);
     ContentView view(&fixture.model);
     view.openButton()->click();
     QVERIFY(QDir(folder).exists());
@@ -399,16 +398,15 @@ void TestContentView::settingsPickers()
     const int tiny = view.modelPicker()->findData(QStringLiteral("tiny"));
     view.modelPicker()->setCurrentIndex(tiny);
     emit view.modelPicker()->activated(tiny);
-    QCOMPARE(Settings::text(QLatin1String(Settings::whisperModelKey), QString()), QStringLiteral("tiny"));
+    QCOMPARE(Settings::whisperModel(), QStringLiteral("tiny"));
 
     const int last = view.languagePicker()->count() - 1;
     view.languagePicker()->setCurrentIndex(last);
     emit view.languagePicker()->activated(last);
-    QCOMPARE(Settings::text(QLatin1String(Settings::languageKey), QString()),
-             Settings::languages().last().code);
+    QCOMPARE(Settings::language(), Settings::languages().last().code);
 
     view.translateBox()->click();
-    QCOMPARE(Settings::boolean(QLatin1String(Settings::translateToEnglishKey), false), true);
+    QCOMPARE(Settings::translateToEnglish(), true);
 
     // A new window reads what is stored.
     ContentView again(&fixture.model);

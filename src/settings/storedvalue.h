@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+// How a value read from the settings store becomes a setting's type. A value of another type
+// yields nothing, and the setting then falls back to its default.
+class StoredValue final
+{
+public:
+    StoredValue() = delete;
+
+    // The value as text; nothing unless it holds text.
+    static std::optional<QString> text(const QVariant &value);
+    // The value as a boolean; nothing unless it holds a boolean or exactly the word "true" or
+    // "false", which is how a text store hands booleans back.
+    static std::optional<bool> boolean(const QVariant &value);
+};
