@@ -60,8 +60,16 @@ public:
     T read() const
     {
         const QSettings store;
-        const std::optional<T> value = store.contains(m_key) ? typed<T>(store.value(m_key))
-                                                             : typed<T>(registeredDefaults().value(m_key));
+        if (!store.contains(m_key))
+            return defaultForRun();
+        const std::optional<T> value = typed<T>(store.value(m_key));
+        return value ? *value : m_default();
+    }
+
+    // The default registered for the run, else the declared one.
+    T defaultForRun() const
+    {
+        const std::optional<T> value = typed<T>(registeredDefaults().value(m_key));
         return value ? *value : m_default();
     }
 
@@ -124,7 +132,10 @@ void Settings::setTranslateToEnglish(bool translate)
 
 QString Settings::outputDirectory()
 {
-    return outputDirectorySetting.read();
+    // A blank path names no folder: every job would fail creating it, or write into whatever
+    // folder the program was started from.
+    const QString path = outputDirectorySetting.read();
+    return path.trimmed().isEmpty() ? outputDirectorySetting.defaultForRun() : path;
 }
 
 void Settings::setOutputDirectory(const QString &path)

@@ -29,7 +29,7 @@ public:
     static bool translateToEnglish();
     static void setTranslateToEnglish(bool translate);
     // The output folder as a plain path, stored as given (it may start with "~").
-    // Default defaultOutputDirectory().
+    // Default defaultOutputDirectory(), which also stands in for an empty or blank stored path.
     static QString outputDirectory();
     static void setOutputDirectory(const QString &path);
 

@@ -73,6 +73,7 @@ private slots:
     void outputFolderThatCannotBeCreated_data();
     void outputFolderThatCannotBeCreated();
     void tildeInTheOutputFolderMeansHome();
+    void blankOutputFolderMeansTheDefault();
     void aFailingSecondStageKeepsTheMp3();
     void aLinkFetchedAgainNeedsAFreshTranscript();
     void cancelWhileAToolRuns_data();
@@ -231,6 +232,20 @@ void TestJobProcessor::tildeInTheOutputFolderMeansHome()
     QCOMPARE(job->outputDir(), std::optional<QUrl>(QUrl::fromLocalFile(QDir::home().filePath(sub + QStringLiteral("/talk")))));
     QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("~"))));
     QDir(QDir::home().filePath(sub)).removeRecursively();
+}
+
+void TestJobProcessor::blankOutputFolderMeansTheDefault()
+{
+    Settings::setOutputDirectory(QStringLiteral(" "));
+    const QString input = m_work->filePath(QStringLiteral("talk.wav"));
+    QVERIFY(makeAudio(input, 1.0));
+
+    const auto job = runJob(Source::file(QUrl::fromLocalFile(input)));
+    QCOMPARE(job->stage(), Stage::done());
+    const QString folder = Settings::defaultOutputDirectory() + QStringLiteral("/talk");
+    QCOMPARE(job->outputDir(), std::optional<QUrl>(QUrl::fromLocalFile(folder)));
+    QVERIFY(QFile::exists(folder + QStringLiteral("/talk.txt")));
+    QDir(Settings::defaultOutputDirectory()).removeRecursively();
 }
 
 void TestJobProcessor::aFailingSecondStageKeepsTheMp3()

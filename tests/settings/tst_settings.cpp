@@ -19,6 +19,8 @@ private slots:
     void storedValuesWin();
     void valuesOfTheWrongTypeFallBack();
     void booleansSurviveTheTextStore();
+    void blankOutputFolderMeansTheDefault_data();
+    void blankOutputFolderMeansTheDefault();
     void storedValues_data();
     void storedValues();
     void models_data();
@@ -161,6 +163,28 @@ void TestSettings::booleansSurviveTheTextStore()
     store.setValue(QStringLiteral("translateToEnglish"), QStringLiteral("false"));
     store.sync();
     QCOMPARE(Settings::translateToEnglish(), false);
+}
+
+void TestSettings::blankOutputFolderMeansTheDefault_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("spaces") << QStringLiteral("   ");
+    QTest::newRow("tab and line feed") << QStringLiteral("\t\n");
+}
+
+// A blank folder cannot be created, so it would fail every job.
+void TestSettings::blankOutputFolderMeansTheDefault()
+{
+    QFETCH(QString, stored);
+    Settings::registerDefaults();
+    Settings::setOutputDirectory(stored);
+    QCOMPARE(Settings::outputDirectory(), defaultOutput());
+    // The store keeps what was written; only the reading falls back.
+    QCOMPARE(QSettings().value(QStringLiteral("outputDirectory")), QVariant(stored));
+    // A path with blanks around it is a real name and stays as it is.
+    Settings::setOutputDirectory(QStringLiteral(" /srv/out "));
+    QCOMPARE(Settings::outputDirectory(), QStringLiteral(" /srv/out "));
 }
 
 // What a stored value of each kind gives as a text and as a boolean setting: -1 is nothing.
