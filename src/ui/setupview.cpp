@@ -2,6 +2,7 @@
 
 #include "app/privatefolder.h"
 #include "model/appmodel.h"
+#include "tools/installcommand.h"
 #include "tools/installer.h"
 #include "tools/toollocator.h"
 #include "ui/frameinterval.h"
@@ -32,7 +33,6 @@
 namespace {
 
 const QString kScriptName = QStringLiteral("install-quorvel-tools.command");
-const QString kHomebrewInstallScript = QStringLiteral("https://raw.githubusercontent.com/Homebrew/install/HEAD/install.sh");
 const QString kBrew = QStringLiteral("brew");
 
 constexpr int kMargin = 24;
@@ -407,7 +407,7 @@ bool SetupView::brewPresent() const
 
 QString SetupView::currentCommand() const
 {
-    return installCommand(m_model->missingTools(), brewPresent());
+    return InstallCommand::forMissing(m_model->missingTools(), brewPresent());
 }
 
 void SetupView::copyCommand()
@@ -440,37 +440,13 @@ void SetupView::reject()
     QDialog::reject();
 }
 
-QString SetupView::brewCommand(const QList<Tool> &missing)
-{
-    QStringList formulae;
-    formulae.reserve(missing.size());
-    for (const Tool &tool : missing)
-        formulae.append(tool.formula());
-    return QStringLiteral("brew install ") + formulae.join(QLatin1Char(' '));
-}
-
-QString SetupView::installCommand(const QList<Tool> &missing, bool brewPresent)
-{
-    if (brewPresent)
-        return brewCommand(missing);
-    return QStringLiteral("/bin/bash -c \"$(curl -fsSL ") + kHomebrewInstallScript + QStringLiteral(")\" && ")
-        + brewCommand(missing);
-}
-
-QString SetupView::shellQuoted(const QString &text)
-{
-    QString quoted = text;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
-}
-
 QString SetupView::scriptText(const QString &command)
 {
     // printf, not echo: echo in zsh and dash would turn backslashes in the text into escapes.
     const QStringList lines = {
         QStringLiteral("#!/bin/zsh -l"),
         QStringLiteral("echo \"Installing tools for Quorvel…\""),
-        QStringLiteral("printf '%s\\n' ") + shellQuoted(QStringLiteral("$ ") + command),
+        QStringLiteral("printf '%s\\n' ") + InstallCommand::shellQuoted(QStringLiteral("$ ") + command),
         command,
         QStringLiteral("echo"),
         QStringLiteral("echo \"Finished. Return to Quorvel and click 'Check Again'.\""),

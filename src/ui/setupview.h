@@ -32,13 +32,6 @@ public:
 
     Installer &installer() const;
 
-    // "brew install " and the missing tools' formulae.
-    static QString brewCommand(const QList<Tool> &missing);
-    // The command the user is offered: brewCommand, behind Homebrew's own installer when
-    // there is no brew yet.
-    static QString installCommand(const QList<Tool> &missing, bool brewPresent);
-    // `text` as one single-quoted shell word: nothing in it is expanded.
-    static QString shellQuoted(const QString &text);
     // The install script: prints what it runs, runs it, tells the user to come back.
     static QString scriptText(const QString &command);
 

@@ -1,5 +1,6 @@
 #include "model/appmodel.h"
 #include "testpaths.h"
+#include "tools/installcommand.h"
 #include "tools/installer.h"
 #include "tools/tool.h"
 #include "tools/toollocator.h"
@@ -84,8 +85,6 @@ private slots:
     void init();
     void cleanup();
 
-    void installCommand_data();
-    void installCommand();
     void scriptHasTheSixLines();
 
     void scriptLandsInTheRuntimeFolder();
@@ -230,37 +229,6 @@ bool tst_SetupView::shown(const SetupView &view, const QString &name)
     return widget && widget->isVisibleTo(&view);
 }
 
-void tst_SetupView::installCommand_data()
-{
-    QTest::addColumn<QStringList>("missing");
-    QTest::addColumn<bool>("brewPresent");
-    QTest::addColumn<QString>("expected");
-
-    const QList<QPair<QStringList, QString>> cases = {
-        {{QStringLiteral("whisper")}, QStringLiteral("brew install openai-whisper")},
-        {{QStringLiteral("ffmpeg")}, QStringLiteral("brew install ffmpeg")},
-        {{QStringLiteral("yt-dlp")}, QStringLiteral("brew install yt-dlp")},
-        {{QStringLiteral("whisper"), QStringLiteral("ffmpeg")}, QStringLiteral("brew install openai-whisper ffmpeg")},
-        {{QStringLiteral("whisper"), QStringLiteral("yt-dlp")}, QStringLiteral("brew install openai-whisper yt-dlp")},
-        {{QStringLiteral("ffmpeg"), QStringLiteral("yt-dlp")}, QStringLiteral("brew install ffmpeg yt-dlp")},
-        {{QStringLiteral("whisper"), QStringLiteral("ffmpeg"), QStringLiteral("yt-dlp")},
-         QStringLiteral("brew install openai-whisper ffmpeg yt-dlp")},
-    };
-    for (const auto &[missing, brewCommand] : cases) {
-        const QByteArray name = missing.join(QLatin1Char('+')).toUtf8();
-        QTest::newRow(name + " with brew") << missing << true << brewCommand;
-        QTest::newRow(name + " without brew") << missing << false << kBootstrap + brewCommand;
-    }
-}
-
-void tst_SetupView::installCommand()
-{
-    QFETCH(QStringList, missing);
-    QFETCH(bool, brewPresent);
-    QFETCH(QString, expected);
-    QCOMPARE(SetupView::installCommand(toolsNamed(missing), brewPresent), expected);
-}
-
 void tst_SetupView::scriptHasTheSixLines()
 {
     QCOMPARE(SetupView::scriptText(QStringLiteral("brew install ffmpeg")),
@@ -275,7 +243,7 @@ void tst_SetupView::scriptHasTheSixLines()
 
 void tst_SetupView::scriptLandsInTheRuntimeFolder()
 {
-    const QString command = SetupView::installCommand(toolsNamed({QStringLiteral("ffmpeg")}), false);
+    const QString command = InstallCommand::forMissing(toolsNamed({QStringLiteral("ffmpeg")}), false);
     // An earlier script of the same name is replaced.
     QVERIFY(makeExecutable(m_runtime + QStringLiteral("/install-quorvel-tools.command"), "old"));
 
@@ -340,7 +308,7 @@ void tst_SetupView::thirdLinePrintsTheCommandLiterally_data()
     QTest::addColumn<QString>("command");
     const QString hostile = QStringLiteral(
         "brew install ffmpeg '$(curl one)' \"$(curl two)\" `curl three`; curl four $HOME \\n \\\\ it's %s");
-    const QString bootstrap = SetupView::installCommand(Tool::allCases(), false);
+    const QString bootstrap = InstallCommand::forMissing(Tool::allCases(), false);
     for (const QString &shell : {QStringLiteral("/bin/sh"), QStringLiteral("/bin/bash")}) {
         QTest::newRow(qPrintable(shell + QStringLiteral(" bootstrap"))) << shell << bootstrap;
         QTest::newRow(qPrintable(shell + QStringLiteral(" quotes and substitutions"))) << shell << hostile;
