@@ -1,6 +1,6 @@
 #include "ui/setupview.h"
 
-#include "app/privatefolder.h"
+#include "desktop/privatefolder.h"
 #include "model/appmodel.h"
 #include "tools/installcommand.h"
 #include "tools/installer.h"
