@@ -1,20 +1,23 @@
 #include "tools/installcommand.h"
 
-#include <QStringList>
-
 namespace {
 
 const QString kHomebrewInstallScript = QStringLiteral("https://raw.githubusercontent.com/Homebrew/install/HEAD/install.sh");
 
 } // namespace
 
+QStringList InstallCommand::formulae(const QList<Tool> &tools)
+{
+    QStringList names;
+    names.reserve(tools.size());
+    for (const Tool &tool : tools)
+        names.append(tool.formula());
+    return names;
+}
+
 QString InstallCommand::brew(const QList<Tool> &missing)
 {
-    QStringList formulae;
-    formulae.reserve(missing.size());
-    for (const Tool &tool : missing)
-        formulae.append(tool.formula());
-    return QStringLiteral("brew install ") + formulae.join(QLatin1Char(' '));
+    return QStringLiteral("brew install ") + formulae(missing).join(QLatin1Char(' '));
 }
 
 QString InstallCommand::forMissing(const QList<Tool> &missing, bool brewPresent)

@@ -4,13 +4,18 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The shell command that installs missing tools, as the user is offered it to copy or to run
-// in a terminal. Pure text: nothing here runs or looks anything up.
+// in a terminal, and as the installer shows what it runs. Pure text: nothing here runs or
+// looks anything up.
 class InstallCommand final
 {
 public:
     InstallCommand() = delete;
+
+    // The Homebrew formulae of `tools`, in the given order. Never fails.
+    static QStringList formulae(const QList<Tool> &tools);
 
     // "brew install " and the formulae of `missing`, in the given order. With no tools the
     // text ends after "install "; callers offer a command only when something is missing.
