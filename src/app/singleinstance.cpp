@@ -1,6 +1,6 @@
 #include "app/singleinstance.h"
 
-#include "app/privatefolder.h"
+#include "desktop/privatefolder.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

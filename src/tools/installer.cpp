@@ -1,6 +1,7 @@
 #include "tools/installer.h"
 
 #include "process/processrunner.h"
+#include "tools/installcommand.h"
 #include "tools/toollocator.h"
 
 #include <exception>
@@ -59,19 +60,14 @@ void Installer::install(const QList<Tool> &tools, std::function<void()> onDone)
     if (!brew || tools.isEmpty())
         return;
 
-    QStringList formulae;
-    formulae.reserve(tools.size());
-    for (const Tool &tool : tools)
-        formulae.append(tool.formula());
-
     m_isInstalling = true;
-    m_log = QStringLiteral("$ brew install ") + formulae.join(QLatin1Char(' ')) + QLatin1Char('\n');
+    m_log = QStringLiteral("$ ") + InstallCommand::brew(tools) + QLatin1Char('\n');
     const TaskHandle handle;
     m_task = handle;
     emit changed();
 
     QStringList arguments{QStringLiteral("install")};
-    arguments += formulae;
+    arguments += InstallCommand::formulae(tools);
     runBrew(QPointer<Installer>(this), *brew, std::move(arguments), locator().environment(), handle.token(),
             std::move(onDone));
 }

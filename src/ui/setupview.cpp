@@ -1,7 +1,8 @@
 #include "ui/setupview.h"
 
-#include "app/privatefolder.h"
+#include "desktop/installscript.h"
 #include "model/appmodel.h"
+#include "tools/installcommand.h"
 #include "tools/installer.h"
 #include "tools/toollocator.h"
 #include "ui/frameinterval.h"
@@ -9,9 +10,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGuiApplication>
@@ -19,20 +17,15 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
-const QString kScriptName = QStringLiteral("install-quorvel-tools.command");
-const QString kHomebrewInstallScript = QStringLiteral("https://raw.githubusercontent.com/Homebrew/install/HEAD/install.sh");
 const QString kBrew = QStringLiteral("brew");
 
 constexpr int kMargin = 24;
@@ -63,15 +56,6 @@ constexpr qreal kQuaternaryFillOpacity = 0.10 * 0.5;
 const QColor kGreen(0x2e, 0xa0, 0x43);
 const QColor kOrange(0xe6, 0x7e, 0x00);
 const QColor kRed(0xd9, 0x2d, 0x20);
-
-const QFileDevice::Permissions kScriptPermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-    | QFileDevice::ExeOwner | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser
-    | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
-
-// Keeps the terminal open after the script, so its last lines can be read. The script and its
-// interpreter arrive as arguments; nothing of theirs is part of this text.
-const QString kHoldOpenWrapper
-    = QStringLiteral("\"$@\"; echo; printf 'Press Return to close. '; read _");
 
 QFont scaledFont(const QFont &base, qreal scale)
 {
@@ -110,26 +94,6 @@ QPushButton *button(const QString &text, const QString &name)
     // Only the buttons named for Return take it, not whichever has focus.
     pushButton->setAutoDefault(false);
     return pushButton;
-}
-
-QString findProgram(const QString &name, const QStringList &searchPath)
-{
-    return searchPath.isEmpty() ? QStandardPaths::findExecutable(name)
-                                : QStandardPaths::findExecutable(name, searchPath);
-}
-
-// How each terminal is told to run a program with arguments.
-QStringList runArguments(const QString &terminal, const QStringList &invocation)
-{
-    const QString name = QFileInfo(terminal).fileName();
-    if (name == QLatin1String("gnome-terminal"))
-        return QStringList{QStringLiteral("--")} + invocation;
-    if (name == QLatin1String("xfce4-terminal"))
-        return QStringList{QStringLiteral("-x")} + invocation;
-    if (name == QLatin1String("kitty"))
-        return invocation;
-    // x-terminal-emulator, konsole, alacritty, xterm and the convention for $TERMINAL.
-    return QStringList{QStringLiteral("-e")} + invocation;
 }
 
 } // namespace
@@ -310,7 +274,7 @@ void SetupView::buildLayout()
 
     connect(m_copy, &QPushButton::clicked, this, &SetupView::copyCommand);
     connect(m_checkAgain, &QPushButton::clicked, m_model, &AppModel::toolsInstalled);
-    connect(m_openInTerminal, &QPushButton::clicked, this, [this] { openInTerminal(currentCommand()); });
+    connect(m_openInTerminal, &QPushButton::clicked, this, &SetupView::openInTerminal);
     connect(m_install, &QPushButton::clicked, this, &SetupView::installForMe);
     connect(m_stop, &QPushButton::clicked, this, &SetupView::stopInstalling);
     connect(m_close, &QPushButton::clicked, this, [this] {
@@ -407,7 +371,7 @@ bool SetupView::brewPresent() const
 
 QString SetupView::currentCommand() const
 {
-    return installCommand(m_model->missingTools(), brewPresent());
+    return InstallCommand::forMissing(m_model->missingTools(), brewPresent());
 }
 
 void SetupView::copyCommand()
@@ -416,6 +380,13 @@ void SetupView::copyCommand()
     clipboard->clear();
     clipboard->setText(currentCommand());
     m_installer->setCopied(true);
+}
+
+void SetupView::openInTerminal()
+{
+    // The sheet stays as it is; a failure only sounds the alert.
+    if (!InstallScript::openInTerminal(currentCommand()))
+        QApplication::beep();
 }
 
 void SetupView::installForMe()
@@ -438,109 +409,4 @@ void SetupView::reject()
     if (m_installer->isInstalling())
         return;
     QDialog::reject();
-}
-
-QString SetupView::brewCommand(const QList<Tool> &missing)
-{
-    QStringList formulae;
-    formulae.reserve(missing.size());
-    for (const Tool &tool : missing)
-        formulae.append(tool.formula());
-    return QStringLiteral("brew install ") + formulae.join(QLatin1Char(' '));
-}
-
-QString SetupView::installCommand(const QList<Tool> &missing, bool brewPresent)
-{
-    if (brewPresent)
-        return brewCommand(missing);
-    return QStringLiteral("/bin/bash -c \"$(curl -fsSL ") + kHomebrewInstallScript + QStringLiteral(")\" && ")
-        + brewCommand(missing);
-}
-
-QString SetupView::shellQuoted(const QString &text)
-{
-    QString quoted = text;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
-}
-
-QString SetupView::scriptText(const QString &command)
-{
-    // printf, not echo: echo in zsh and dash would turn backslashes in the text into escapes.
-    const QStringList lines = {
-        QStringLiteral("#!/bin/zsh -l"),
-        QStringLiteral("echo \"Installing tools for Quorvel…\""),
-        QStringLiteral("printf '%s\\n' ") + shellQuoted(QStringLiteral("$ ") + command),
-        command,
-        QStringLiteral("echo"),
-        QStringLiteral("echo \"Finished. Return to Quorvel and click 'Check Again'.\""),
-    };
-    return lines.join(QLatin1Char('\n'));
-}
-
-std::optional<QString> SetupView::scriptFolder()
-{
-    return PrivateFolder::path(QStringLiteral("quorvel-setup"));
-}
-
-std::optional<QString> SetupView::writeScript(const QString &command)
-{
-    const std::optional<QString> folder = scriptFolder();
-    if (!folder)
-        return std::nullopt;
-    const QString path = QDir(*folder).filePath(kScriptName);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return std::nullopt;
-    const QByteArray text = scriptText(command).toUtf8();
-    if (file.write(text) != text.size() || !file.commit())
-        return std::nullopt;
-    if (!QFile::setPermissions(path, kScriptPermissions))
-        return std::nullopt;
-    return path;
-}
-
-QStringList SetupView::scriptInvocation(const QString &scriptPath, const QString &zsh)
-{
-    QStringList invocation = {QStringLiteral("/bin/sh"), QStringLiteral("-c"), kHoldOpenWrapper, QStringLiteral("sh")};
-    if (QFileInfo(zsh).isExecutable()) {
-        // As its first line says, but through the interpreter: a temporary folder mounted
-        // noexec would refuse to run the script itself.
-        invocation.append({zsh, QStringLiteral("-l"), scriptPath});
-    } else {
-        const QString shell = qEnvironmentVariable("SHELL");
-        const bool usable = !shell.isEmpty() && QFileInfo(shell).isExecutable();
-        invocation.append({usable ? shell : QStringLiteral("/bin/sh"), QStringLiteral("-l"), scriptPath});
-    }
-    return invocation;
-}
-
-std::optional<SetupView::TerminalCommand> SetupView::terminalCommand(const QStringList &invocation,
-                                                                     const QStringList &searchPath)
-{
-    QStringList candidates;
-    const QString chosen = qEnvironmentVariable("TERMINAL");
-    if (!chosen.isEmpty())
-        candidates.append(chosen);
-    candidates.append({QStringLiteral("x-terminal-emulator"), QStringLiteral("gnome-terminal"),
-                       QStringLiteral("konsole"), QStringLiteral("xfce4-terminal"), QStringLiteral("kitty"),
-                       QStringLiteral("alacritty"), QStringLiteral("xterm")});
-    for (const QString &candidate : std::as_const(candidates)) {
-        const QString program = findProgram(candidate, searchPath);
-        if (!program.isEmpty())
-            return TerminalCommand{program, runArguments(program, invocation)};
-    }
-    return std::nullopt;
-}
-
-bool SetupView::openInTerminal(const QString &command)
-{
-    const std::optional<QString> script = writeScript(command);
-    const std::optional<TerminalCommand> terminal
-        = script ? terminalCommand(scriptInvocation(*script)) : std::nullopt;
-    if (!terminal || !QProcess::startDetached(terminal->program, terminal->arguments, QDir::homePath())) {
-        QApplication::beep();
-        return false;
-    }
-    return true;
 }

@@ -5,9 +5,6 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
-#include <QStringList>
-
-#include <optional>
 
 class AppModel;
 class Installer;
@@ -27,43 +24,14 @@ class SetupView final : public QDialog
 
 public:
     // The installer uses the model's locator, as do brew's presence and the tools' paths.
+    // `model` must outlive the sheet.
     explicit SetupView(AppModel *model, QWidget *parent = nullptr);
     ~SetupView() override;
 
+    // The sheet's own installer, there as long as the sheet is.
     Installer &installer() const;
 
-    // "brew install " and the missing tools' formulae.
-    static QString brewCommand(const QList<Tool> &missing);
-    // The command the user is offered: brewCommand, behind Homebrew's own installer when
-    // there is no brew yet.
-    static QString installCommand(const QList<Tool> &missing, bool brewPresent);
-    // `text` as one single-quoted shell word: nothing in it is expanded.
-    static QString shellQuoted(const QString &text);
-    // The install script: prints what it runs, runs it, tells the user to come back.
-    static QString scriptText(const QString &command);
-
-    // Where the script goes: $XDG_RUNTIME_DIR when it is the user's own private folder, else a
-    // private folder of the user's under the temporary folder (made if missing). Nothing when
-    // neither can be had safely.
-    static std::optional<QString> scriptFolder();
-    // Writes the script atomically, executable, into scriptFolder(); its path, or nothing.
-    static std::optional<QString> writeScript(const QString &command);
-
-    struct TerminalCommand
-    {
-        QString program;
-        QStringList arguments;
-    };
-    // The program and arguments that run `script` and then keep the window open until Return:
-    // `zsh -l` on the script when `zsh` (its interpreter) exists, else the user's login shell.
-    static QStringList scriptInvocation(const QString &scriptPath, const QString &zsh = QStringLiteral("/bin/zsh"));
-    // The first terminal there is ($TERMINAL, x-terminal-emulator, then the common ones),
-    // with its own way of being told what to run. `searchPath` empty means PATH.
-    static std::optional<TerminalCommand> terminalCommand(const QStringList &invocation,
-                                                          const QStringList &searchPath = {});
-    // Writes the script and starts a terminal on it. On any failure only the alert sound plays.
-    static bool openInTerminal(const QString &command);
-
+    // Closes the sheet as "Later"; does nothing while an installation runs.
     void reject() override;
 
 private:
@@ -82,6 +50,7 @@ private:
     bool brewPresent() const;
 
     void copyCommand();
+    void openInTerminal();
     void installForMe();
     void stopInstalling();
 

@@ -1,4 +1,5 @@
 #include "model/appmodel.h"
+#include "setupsandbox.h"
 #include "testpaths.h"
 #include "tools/installer.h"
 #include "tools/tool.h"
@@ -9,53 +10,24 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <memory>
 
 namespace {
 
 constexpr int kWaitMs = 20000;
-constexpr mode_t kModeBits = 07777;
 
 const QString kBootstrap = QStringLiteral(
     "/bin/bash -c \"$(curl -fsSL https://raw.githubusercontent.com/Homebrew/install/HEAD/install.sh)\" && ");
-const QString kClosing = QStringLiteral("echo\necho \"Finished. Return to Quorvel and click 'Check Again'.\"");
-
-mode_t modeOf(const QString &path)
-{
-    struct stat info = {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return 0;
-    return info.st_mode & kModeBits;
-}
-
-bool makeExecutable(const QString &path, const QByteArray &text = QByteArrayLiteral("#!/bin/sh\nexit 0\n"))
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size()
-        && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-QString readText(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 // What assistive technology reads for a widget.
 QString accessibleName(QWidget *widget)
@@ -64,19 +36,9 @@ QString accessibleName(QWidget *widget)
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
-QList<Tool> toolsNamed(const QStringList &names)
-{
-    QList<Tool> tools;
-    for (const QString &name : names)
-        tools.append(*Tool::fromRawValue(name));
-    return tools;
-}
-
 } // namespace
 
-// A private home, runtime folder and temporary folder per test; the tools and brew live in a
-// bin folder that is the locator's whole search path.
-class tst_SetupView : public QObject
+class TestSetupView final : public QObject, private SetupSandbox
 {
     Q_OBJECT
 
@@ -84,33 +46,13 @@ private slots:
     void init();
     void cleanup();
 
-    void installCommand_data();
-    void installCommand();
-    void scriptHasTheSixLines();
-
-    void scriptLandsInTheRuntimeFolder();
-    void scriptFallsBackToAPrivateTemporaryFolder();
-    void sharedOrForeignFoldersAreRefused_data();
-    void sharedOrForeignFoldersAreRefused();
-
-    void thirdLinePrintsTheCommandLiterally_data();
-    void thirdLinePrintsTheCommandLiterally();
-    void scriptRunsUnderTheLoginShellWithoutZsh_data();
-    void scriptRunsUnderTheLoginShellWithoutZsh();
-    void scriptRunsUnderZshAsALoginShell();
-
-    void terminalChoice_data();
-    void terminalChoice();
-    void openInTerminalStartsTheTerminalOnTheScript();
-    void openInTerminalFailsQuietly_data();
-    void openInTerminalFailsQuietly();
-
     void sheetShowsWhatIsMissing_data();
     void sheetShowsWhatIsMissing();
     void nothingMissingShowsAllSetAndReturnCloses();
     void escapeMeansLater();
     void toolPathsAreShown();
     void copyPutsTheCommandOnTheClipboard();
+    void openInTerminalRunsTheCommandShown();
     void pipxHintHasInlineCode();
 
     void installForMeInstallsAndCloses();
@@ -120,103 +62,30 @@ private slots:
     void checkAgainClosesWhenToolsAppeared();
 
 private:
-    void addBrew(const QByteArrayList &knobs = {});
-    void addTools(const QStringList &names);
-    void setEnvironment(const QByteArray &name, const QByteArray &value);
     std::unique_ptr<ToolLocator> locator() const;
-    QString profileWithStandIns() const;
 
     template<typename T>
     static T *child(const SetupView &view, const QString &name);
     static bool shown(const SetupView &view, const QString &name);
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_home;
-    QString m_bin;
-    QString m_runtime;
-    QString m_temp;
-    QString m_record;
-    QProcessEnvironment m_childEnvironment;
-    QList<QPair<QByteArray, std::optional<QByteArray>>> m_savedEnvironment;
 };
 
-void tst_SetupView::init()
+void TestSetupView::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    const QDir root(m_dir->path());
-    for (const char *name : {"home", "bin", "runtime", "tmp"})
-        QVERIFY(root.mkpath(QString::fromLatin1(name)));
-    m_home = root.filePath(QStringLiteral("home"));
-    m_bin = root.filePath(QStringLiteral("bin"));
-    m_runtime = root.filePath(QStringLiteral("runtime"));
-    m_temp = root.filePath(QStringLiteral("tmp"));
-    m_record = root.filePath(QStringLiteral("record"));
-    QCOMPARE(::chmod(QFile::encodeName(m_runtime).constData(), S_IRWXU), 0);
-
-    setEnvironment("HOME", QFile::encodeName(m_home));
-    setEnvironment("XDG_CONFIG_HOME", QFile::encodeName(m_home + QStringLiteral("/.config")));
-    setEnvironment("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime));
-    setEnvironment("TMPDIR", QFile::encodeName(m_temp));
-    setEnvironment("TERMINAL", QByteArray());
-    setEnvironment("SHELL", QByteArrayLiteral("/bin/sh"));
-
-    m_childEnvironment = QProcessEnvironment::systemEnvironment();
-    m_childEnvironment.insert(QStringLiteral("PATH"), m_bin + QStringLiteral(":/usr/bin:/bin"));
-    m_childEnvironment.insert(QStringLiteral("SETUP_BREW_RECORD"), m_record);
-    m_childEnvironment.insert(QStringLiteral("SETUP_BREW_BIN"), m_bin);
+    setUpSandbox();
 }
 
-void tst_SetupView::cleanup()
+void TestSetupView::cleanup()
 {
-    for (auto saved = m_savedEnvironment.crbegin(); saved != m_savedEnvironment.crend(); ++saved) {
-        if (saved->second)
-            qputenv(saved->first.constData(), *saved->second);
-        else
-            qunsetenv(saved->first.constData());
-    }
-    m_savedEnvironment.clear();
-    m_dir.reset();
+    tearDownSandbox();
 }
 
-void tst_SetupView::setEnvironment(const QByteArray &name, const QByteArray &value)
-{
-    const bool wasSet = qEnvironmentVariableIsSet(name.constData());
-    m_savedEnvironment.append({name, wasSet ? std::optional(qgetenv(name.constData())) : std::nullopt});
-    if (value.isNull())
-        qunsetenv(name.constData());
-    else
-        qputenv(name.constData(), value);
-}
-
-void tst_SetupView::addBrew(const QByteArrayList &knobs)
-{
-    QVERIFY(QFile::link(TestPaths::standIn(QStringLiteral("setup-brew")), m_bin + QStringLiteral("/brew")));
-    for (const QByteArray &knob : knobs) {
-        const qsizetype equals = knob.indexOf('=');
-        m_childEnvironment.insert(QString::fromLatin1(knob.left(equals)), QString::fromLatin1(knob.mid(equals + 1)));
-    }
-}
-
-void tst_SetupView::addTools(const QStringList &names)
-{
-    for (const QString &name : names)
-        QVERIFY(makeExecutable(m_bin + QLatin1Char('/') + name));
-}
-
-std::unique_ptr<ToolLocator> tst_SetupView::locator() const
+std::unique_ptr<ToolLocator> TestSetupView::locator() const
 {
     return std::make_unique<ToolLocator>(QStringList{m_bin}, m_childEnvironment);
 }
 
-// A login shell's profile that finds the stand-ins, as a user's own would find brew.
-QString tst_SetupView::profileWithStandIns() const
-{
-    return QStringLiteral("PATH=\"%1:$PATH\"\nexport PATH\nexport SETUP_BREW_RECORD=\"%2\"\n").arg(m_bin, m_record);
-}
-
 template<typename T>
-T *tst_SetupView::child(const SetupView &view, const QString &name)
+T *TestSetupView::child(const SetupView &view, const QString &name)
 {
     T *found = view.findChild<T *>(name);
     if (!found)
@@ -224,339 +93,13 @@ T *tst_SetupView::child(const SetupView &view, const QString &name)
     return found;
 }
 
-bool tst_SetupView::shown(const SetupView &view, const QString &name)
+bool TestSetupView::shown(const SetupView &view, const QString &name)
 {
     const QWidget *widget = child<QWidget>(view, name);
     return widget && widget->isVisibleTo(&view);
 }
 
-void tst_SetupView::installCommand_data()
-{
-    QTest::addColumn<QStringList>("missing");
-    QTest::addColumn<bool>("brewPresent");
-    QTest::addColumn<QString>("expected");
-
-    const QList<QPair<QStringList, QString>> cases = {
-        {{QStringLiteral("whisper")}, QStringLiteral("brew install openai-whisper")},
-        {{QStringLiteral("ffmpeg")}, QStringLiteral("brew install ffmpeg")},
-        {{QStringLiteral("yt-dlp")}, QStringLiteral("brew install yt-dlp")},
-        {{QStringLiteral("whisper"), QStringLiteral("ffmpeg")}, QStringLiteral("brew install openai-whisper ffmpeg")},
-        {{QStringLiteral("whisper"), QStringLiteral("yt-dlp")}, QStringLiteral("brew install openai-whisper yt-dlp")},
-        {{QStringLiteral("ffmpeg"), QStringLiteral("yt-dlp")}, QStringLiteral("brew install ffmpeg yt-dlp")},
-        {{QStringLiteral("whisper"), QStringLiteral("ffmpeg"), QStringLiteral("yt-dlp")},
-         QStringLiteral("brew install openai-whisper ffmpeg yt-dlp")},
-    };
-    for (const auto &[missing, brewCommand] : cases) {
-        const QByteArray name = missing.join(QLatin1Char('+')).toUtf8();
-        QTest::newRow(name + " with brew") << missing << true << brewCommand;
-        QTest::newRow(name + " without brew") << missing << false << kBootstrap + brewCommand;
-    }
-}
-
-void tst_SetupView::installCommand()
-{
-    QFETCH(QStringList, missing);
-    QFETCH(bool, brewPresent);
-    QFETCH(QString, expected);
-    QCOMPARE(SetupView::installCommand(toolsNamed(missing), brewPresent), expected);
-}
-
-void tst_SetupView::scriptHasTheSixLines()
-{
-    QCOMPARE(SetupView::scriptText(QStringLiteral("brew install ffmpeg")),
-             QStringLiteral("#!/bin/zsh -l\n"
-                            "echo \"Installing tools for Quorvel…\"\n"
-                            "printf '%s\\n' '$ brew install ffmpeg'\n"
-                            "brew install ffmpeg\n")
-                 + kClosing);
-    QCOMPARE(SetupView::scriptText(QStringLiteral("it's")).split(QLatin1Char('\n')).at(2),
-             QStringLiteral("printf '%s\\n' '$ it'\\''s'"));
-}
-
-void tst_SetupView::scriptLandsInTheRuntimeFolder()
-{
-    const QString command = SetupView::installCommand(toolsNamed({QStringLiteral("ffmpeg")}), false);
-    // An earlier script of the same name is replaced.
-    QVERIFY(makeExecutable(m_runtime + QStringLiteral("/install-quorvel-tools.command"), "old"));
-
-    const std::optional<QString> path = SetupView::writeScript(command);
-    QCOMPARE(path, m_runtime + QStringLiteral("/install-quorvel-tools.command"));
-    QFile file(*path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), SetupView::scriptText(command).toUtf8());
-    QCOMPARE(modeOf(*path), mode_t(0755));
-    QCOMPARE(QDir(m_runtime).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("install-quorvel-tools.command")});
-}
-
-void tst_SetupView::scriptFallsBackToAPrivateTemporaryFolder()
-{
-    setEnvironment("XDG_RUNTIME_DIR", QByteArray());
-    const QString folder = m_temp + QStringLiteral("/quorvel-setup-") + QString::number(::getuid());
-
-    const std::optional<QString> path = SetupView::writeScript(QStringLiteral("brew install yt-dlp"));
-    QCOMPARE(path, folder + QStringLiteral("/install-quorvel-tools.command"));
-    QCOMPARE(modeOf(folder), mode_t(0700));
-    QCOMPARE(modeOf(*path), mode_t(0755));
-    // A second write reuses the folder.
-    QCOMPARE(SetupView::writeScript(QStringLiteral("brew install ffmpeg")), path);
-    QVERIFY(readText(*path).contains(QStringLiteral("\nbrew install ffmpeg\n")));
-}
-
-void tst_SetupView::sharedOrForeignFoldersAreRefused_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("group and others may enter") << QStringLiteral("open folder");
-    QTest::newRow("a link to a private folder") << QStringLiteral("link");
-    QTest::newRow("a plain file") << QStringLiteral("file");
-}
-
-void tst_SetupView::sharedOrForeignFoldersAreRefused()
-{
-    QFETCH(QString, kind);
-    // The runtime folder is no good either (others may enter it), so the temporary one is tried.
-    QCOMPARE(::chmod(QFile::encodeName(m_runtime).constData(), 0755), 0);
-    const QString folder = m_temp + QStringLiteral("/quorvel-setup-") + QString::number(::getuid());
-    if (kind == QLatin1String("open folder")) {
-        QVERIFY(QDir().mkdir(folder));
-        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
-    } else if (kind == QLatin1String("link")) {
-        const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere"));
-        QVERIFY(QDir().mkdir(elsewhere));
-        QCOMPARE(::chmod(QFile::encodeName(elsewhere).constData(), 0700), 0);
-        QVERIFY(QFile::link(elsewhere, folder));
-    } else {
-        QVERIFY(makeExecutable(folder));
-    }
-
-    QCOMPARE(SetupView::scriptFolder(), std::nullopt);
-    QCOMPARE(SetupView::writeScript(QStringLiteral("brew install ffmpeg")), std::nullopt);
-    QVERIFY(QDir(m_runtime).isEmpty());
-    QVERIFY(!QFile::exists(folder + QStringLiteral("/install-quorvel-tools.command")));
-}
-
-void tst_SetupView::thirdLinePrintsTheCommandLiterally_data()
-{
-    QTest::addColumn<QString>("shell");
-    QTest::addColumn<QString>("command");
-    const QString hostile = QStringLiteral(
-        "brew install ffmpeg '$(curl one)' \"$(curl two)\" `curl three`; curl four $HOME \\n \\\\ it's %s");
-    const QString bootstrap = SetupView::installCommand(Tool::allCases(), false);
-    for (const QString &shell : {QStringLiteral("/bin/sh"), QStringLiteral("/bin/bash")}) {
-        QTest::newRow(qPrintable(shell + QStringLiteral(" bootstrap"))) << shell << bootstrap;
-        QTest::newRow(qPrintable(shell + QStringLiteral(" quotes and substitutions"))) << shell << hostile;
-    }
-}
-
-void tst_SetupView::thirdLinePrintsTheCommandLiterally()
-{
-    QFETCH(QString, shell);
-    QFETCH(QString, command);
-    QVERIFY(QFile::link(TestPaths::standIn(QStringLiteral("setup-brew")), m_bin + QStringLiteral("/curl")));
-    addBrew();
-
-    // The script as written, cut after its third line: what runs is only the echo and the print.
-    const std::optional<QString> path = SetupView::writeScript(command);
-    QVERIFY(path);
-    const QStringList lines = readText(*path).split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 6);
-    const QString firstThree = m_dir->filePath(QStringLiteral("first-three"));
-    QVERIFY(makeExecutable(firstThree, lines.mid(0, 3).join(QLatin1Char('\n')).toUtf8()));
-
-    QProcess run;
-    run.setProcessEnvironment(m_childEnvironment);
-    run.setWorkingDirectory(m_home);
-    run.start(shell, {firstThree});
-    QVERIFY(run.waitForFinished(kWaitMs));
-    QCOMPARE(run.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(run.readAllStandardOutput()),
-             QStringLiteral("Installing tools for Quorvel…\n$ ") + command + QLatin1Char('\n'));
-    QCOMPARE(run.readAllStandardError(), QByteArray());
-    QVERIFY2(!QFile::exists(m_record), qPrintable(readText(m_record)));
-    QVERIFY(QDir(m_home).isEmpty());
-}
-
-void tst_SetupView::scriptRunsUnderTheLoginShellWithoutZsh_data()
-{
-    QTest::addColumn<QString>("shell");
-    QTest::newRow("sh") << QStringLiteral("/bin/sh");
-    QTest::newRow("bash") << QStringLiteral("/bin/bash");
-}
-
-void tst_SetupView::scriptRunsUnderTheLoginShellWithoutZsh()
-{
-    QFETCH(QString, shell);
-    setEnvironment("SHELL", QFile::encodeName(shell));
-    addBrew();
-    QFile profile(m_home + QStringLiteral("/.profile"));
-    QVERIFY(profile.open(QIODevice::WriteOnly));
-    profile.write(profileWithStandIns().toUtf8());
-    profile.close();
-
-    const std::optional<QString> path = SetupView::writeScript(QStringLiteral("brew install ffmpeg"));
-    QVERIFY(path);
-    const QStringList invocation = SetupView::scriptInvocation(*path, m_dir->filePath(QStringLiteral("no-zsh")));
-    QCOMPARE(invocation.mid(invocation.size() - 3), (QStringList{shell, QStringLiteral("-l"), *path}));
-
-    // Run as the terminal would, with no input: the hold-open prompt then ends at once.
-    QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("SETUP_BREW_RECORD"));
-    run.setProcessEnvironment(environment);
-    run.setStandardInputFile(QProcess::nullDevice());
-    run.start(invocation.first(), invocation.mid(1));
-    QVERIFY(run.waitForFinished(kWaitMs));
-    QCOMPARE(run.exitStatus(), QProcess::NormalExit);
-    const QString output = QString::fromUtf8(run.readAllStandardOutput());
-    QVERIFY2(output.startsWith(QStringLiteral("Installing tools for Quorvel…\n$ brew install ffmpeg\n"
-                                              "==> Downloading ffmpeg\n")),
-             qPrintable(output));
-    QVERIFY2(output.endsWith(QStringLiteral("==> Pouring ffmpeg\n\nFinished. Return to Quorvel and click "
-                                            "'Check Again'.\n\nPress Return to close. ")),
-             qPrintable(output));
-    QCOMPARE(readText(m_record), QStringLiteral("brew install ffmpeg\n"));
-}
-
-void tst_SetupView::scriptRunsUnderZshAsALoginShell()
-{
-    // /bin/sh plays zsh: it reads the same profile as a login shell and runs the script's lines.
-    const QString zsh = QStringLiteral("/bin/sh");
-    addBrew();
-    QFile profile(m_home + QStringLiteral("/.profile"));
-    QVERIFY(profile.open(QIODevice::WriteOnly));
-    profile.write(profileWithStandIns().toUtf8());
-    profile.close();
-
-    const std::optional<QString> path = SetupView::writeScript(QStringLiteral("brew install ffmpeg"));
-    QVERIFY(path);
-    const QStringList invocation = SetupView::scriptInvocation(*path, zsh);
-    QCOMPARE(invocation.first(), QStringLiteral("/bin/sh"));
-    QCOMPARE(invocation.at(1), QStringLiteral("-c"));
-    QVERIFY(!invocation.at(2).contains(*path));
-    QCOMPARE(invocation.mid(3), (QStringList{QStringLiteral("sh"), zsh, QStringLiteral("-l"), *path}));
-
-    // As on a temporary folder mounted noexec: the script cannot be executed, only read.
-    QVERIFY(QFile::setPermissions(*path, QFile::ReadOwner | QFile::WriteOwner));
-    QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("SETUP_BREW_RECORD"));
-    run.setProcessEnvironment(environment);
-    run.setStandardInputFile(QProcess::nullDevice());
-    run.start(invocation.first(), invocation.mid(1));
-    QVERIFY(run.waitForFinished(kWaitMs));
-    QCOMPARE(run.exitStatus(), QProcess::NormalExit);
-    const QString output = QString::fromUtf8(run.readAllStandardOutput());
-    QVERIFY2(output.startsWith(QStringLiteral("Installing tools for Quorvel…\n$ brew install ffmpeg\n")),
-             qPrintable(output + QString::fromUtf8(run.readAllStandardError())));
-    QVERIFY2(output.endsWith(QStringLiteral("Press Return to close. ")), qPrintable(output));
-    QCOMPARE(readText(m_record), QStringLiteral("brew install ffmpeg\n"));
-}
-
-void tst_SetupView::terminalChoice_data()
-{
-    QTest::addColumn<QString>("terminalVariable");
-    QTest::addColumn<QStringList>("installed");
-    QTest::addColumn<QString>("expectedProgram");
-    QTest::addColumn<QString>("expectedFlag");
-
-    const QStringList all = {QStringLiteral("x-terminal-emulator"), QStringLiteral("gnome-terminal"),
-                             QStringLiteral("xterm")};
-    QTest::newRow("$TERMINAL first") << QStringLiteral("my-term") << (all + QStringList{QStringLiteral("my-term")})
-                                     << QStringLiteral("my-term") << QStringLiteral("-e");
-    QTest::newRow("$TERMINAL naming a known one") << QStringLiteral("gnome-terminal") << all
-                                                  << QStringLiteral("gnome-terminal") << QStringLiteral("--");
-    QTest::newRow("$TERMINAL missing") << QStringLiteral("not-installed") << all
-                                       << QStringLiteral("x-terminal-emulator") << QStringLiteral("-e");
-    QTest::newRow("gnome-terminal") << QString() << QStringList{QStringLiteral("gnome-terminal"), QStringLiteral("xterm")}
-                                    << QStringLiteral("gnome-terminal") << QStringLiteral("--");
-    QTest::newRow("konsole") << QString() << QStringList{QStringLiteral("xterm"), QStringLiteral("konsole")}
-                             << QStringLiteral("konsole") << QStringLiteral("-e");
-    QTest::newRow("xfce4-terminal") << QString() << QStringList{QStringLiteral("xfce4-terminal")}
-                                    << QStringLiteral("xfce4-terminal") << QStringLiteral("-x");
-    QTest::newRow("kitty") << QString() << QStringList{QStringLiteral("kitty"), QStringLiteral("xterm")}
-                           << QStringLiteral("kitty") << QString();
-    QTest::newRow("alacritty") << QString() << QStringList{QStringLiteral("alacritty")} << QStringLiteral("alacritty")
-                               << QStringLiteral("-e");
-    QTest::newRow("xterm") << QString() << QStringList{QStringLiteral("xterm")} << QStringLiteral("xterm")
-                           << QStringLiteral("-e");
-    QTest::newRow("none") << QString() << QStringList() << QString() << QString();
-}
-
-void tst_SetupView::terminalChoice()
-{
-    QFETCH(QString, terminalVariable);
-    QFETCH(QStringList, installed);
-    QFETCH(QString, expectedProgram);
-    QFETCH(QString, expectedFlag);
-    setEnvironment("TERMINAL", terminalVariable.isEmpty() ? QByteArray() : terminalVariable.toUtf8());
-    addTools(installed);
-    // A file of a terminal's name that cannot be run is passed over.
-    QFile notExecutable(m_bin + QStringLiteral("/alacritty"));
-    if (!installed.contains(QStringLiteral("alacritty")))
-        QVERIFY(notExecutable.open(QIODevice::WriteOnly));
-
-    const QStringList invocation = {QStringLiteral("/bin/sh"), QStringLiteral("-c"), QStringLiteral("x")};
-    const std::optional<SetupView::TerminalCommand> terminal = SetupView::terminalCommand(invocation, {m_bin});
-    if (expectedProgram.isEmpty()) {
-        QVERIFY(!terminal);
-        return;
-    }
-    QVERIFY(terminal);
-    QCOMPARE(terminal->program, m_bin + QLatin1Char('/') + expectedProgram);
-    QCOMPARE(terminal->arguments, expectedFlag.isEmpty() ? invocation : QStringList{expectedFlag} + invocation);
-}
-
-void tst_SetupView::openInTerminalStartsTheTerminalOnTheScript()
-{
-    addBrew();
-    QFile profile(m_home + QStringLiteral("/.profile"));
-    QVERIFY(profile.open(QIODevice::WriteOnly));
-    profile.write(profileWithStandIns().toUtf8());
-    profile.close();
-    const QString terminalRecord = m_dir->filePath(QStringLiteral("terminal-args"));
-    const QString terminalOutput = m_dir->filePath(QStringLiteral("terminal-output"));
-    setEnvironment("TERMINAL", QFile::encodeName(TestPaths::standIn(QStringLiteral("terminal-record"))));
-    setEnvironment("TERMINAL_RECORD", QFile::encodeName(terminalRecord));
-    setEnvironment("TERMINAL_OUTPUT", QFile::encodeName(terminalOutput));
-
-    QVERIFY(SetupView::openInTerminal(QStringLiteral("brew install yt-dlp")));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(terminalRecord), kWaitMs);
-
-    const QString script = m_runtime + QStringLiteral("/install-quorvel-tools.command");
-    QStringList arguments = readText(terminalRecord).split(QLatin1Char('\n'));
-    QCOMPARE(arguments.takeLast(), QString());
-    QCOMPARE(arguments.first(), QStringLiteral("-e"));
-    QCOMPARE(arguments.mid(1), SetupView::scriptInvocation(script));
-    QCOMPARE(modeOf(script), mode_t(0755));
-    QVERIFY(readText(terminalOutput).contains(QStringLiteral("$ brew install yt-dlp\n==> Downloading yt-dlp\n")));
-    QCOMPARE(readText(m_record), QStringLiteral("brew install yt-dlp\n"));
-}
-
-void tst_SetupView::openInTerminalFailsQuietly_data()
-{
-    QTest::addColumn<bool>("withTerminal");
-    QTest::newRow("no terminal") << false;
-    QTest::newRow("no safe folder") << true;
-}
-
-void tst_SetupView::openInTerminalFailsQuietly()
-{
-    QFETCH(bool, withTerminal);
-    const QString terminalRecord = m_dir->filePath(QStringLiteral("terminal-args"));
-    setEnvironment("TERMINAL_RECORD", QFile::encodeName(terminalRecord));
-    if (withTerminal) {
-        setEnvironment("TERMINAL", QFile::encodeName(TestPaths::standIn(QStringLiteral("terminal-record"))));
-        setEnvironment("XDG_RUNTIME_DIR", QByteArray());
-        QVERIFY(makeExecutable(m_temp + QStringLiteral("/quorvel-setup-") + QString::number(::getuid())));
-    } else {
-        setEnvironment("PATH", QFile::encodeName(m_bin));
-    }
-
-    QVERIFY(!SetupView::openInTerminal(QStringLiteral("brew install ffmpeg")));
-    QTest::qWait(100);
-    QVERIFY(!QFile::exists(terminalRecord));
-}
-
-void tst_SetupView::sheetShowsWhatIsMissing_data()
+void TestSetupView::sheetShowsWhatIsMissing_data()
 {
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<bool>("brew");
@@ -578,7 +121,7 @@ void tst_SetupView::sheetShowsWhatIsMissing_data()
                                              << true;
 }
 
-void tst_SetupView::sheetShowsWhatIsMissing()
+void TestSetupView::sheetShowsWhatIsMissing()
 {
     QFETCH(QStringList, present);
     QFETCH(bool, brew);
@@ -620,7 +163,7 @@ void tst_SetupView::sheetShowsWhatIsMissing()
     QCOMPARE(accessibleName(child<QWidget>(view, QStringLiteral("headerIcon"))), QStringLiteral("Tools missing"));
 }
 
-void tst_SetupView::nothingMissingShowsAllSetAndReturnCloses()
+void TestSetupView::nothingMissingShowsAllSetAndReturnCloses()
 {
     addTools({QStringLiteral("whisper"), QStringLiteral("ffmpeg"), QStringLiteral("yt-dlp")});
     addBrew();
@@ -648,7 +191,7 @@ void tst_SetupView::nothingMissingShowsAllSetAndReturnCloses()
     QVERIFY(!view.isVisible());
 }
 
-void tst_SetupView::escapeMeansLater()
+void TestSetupView::escapeMeansLater()
 {
     addBrew();
     const auto toolLocator = locator();
@@ -666,7 +209,7 @@ void tst_SetupView::escapeMeansLater()
     QVERIFY(!QFile::exists(m_record));
 }
 
-void tst_SetupView::toolPathsAreShown()
+void TestSetupView::toolPathsAreShown()
 {
     addTools({QStringLiteral("ffmpeg")});
     const auto toolLocator = locator();
@@ -683,7 +226,7 @@ void tst_SetupView::toolPathsAreShown()
     QVERIFY(model.missingTools().contains(Tool::whisper()));
 }
 
-void tst_SetupView::copyPutsTheCommandOnTheClipboard()
+void TestSetupView::copyPutsTheCommandOnTheClipboard()
 {
     addTools({QStringLiteral("whisper")});
     const auto toolLocator = locator();
@@ -704,7 +247,32 @@ void tst_SetupView::copyPutsTheCommandOnTheClipboard()
     QCOMPARE(child<QPushButton>(next, QStringLiteral("copy"))->text(), QStringLiteral("Copy"));
 }
 
-void tst_SetupView::pipxHintHasInlineCode()
+void TestSetupView::openInTerminalRunsTheCommandShown()
+{
+    addTools({QStringLiteral("whisper"), QStringLiteral("yt-dlp")});
+    addBrew();
+    const QString terminalRecord = m_dir->filePath(QStringLiteral("terminal-args"));
+    setEnvironment("TERMINAL", QFile::encodeName(TestPaths::standIn(QStringLiteral("terminal-record"))));
+    setEnvironment("TERMINAL_RECORD", QFile::encodeName(terminalRecord));
+    const auto toolLocator = locator();
+    AppModel model(toolLocator.get());
+    model.checkTools(true);
+    SetupView view(&model);
+    view.show();
+
+    QTest::mouseClick(child<QPushButton>(view, QStringLiteral("openInTerminal")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(terminalRecord), kWaitMs);
+    const QString script = m_runtime + QStringLiteral("/install-quorvel-tools.command");
+    QVERIFY(readText(terminalRecord).contains(script + QLatin1Char('\n')));
+    QVERIFY(readText(script).contains(QLatin1Char('\n') + child<QLabel>(view, QStringLiteral("command"))->text()
+                                      + QLatin1Char('\n')));
+    QVERIFY(readText(script).contains(QStringLiteral("\nbrew install ffmpeg\n")));
+    // The sheet stays open and installs nothing itself.
+    QVERIFY(view.isVisible());
+    QVERIFY(!view.installer().isInstalling());
+}
+
+void TestSetupView::pipxHintHasInlineCode()
 {
     const auto toolLocator = locator();
     AppModel model(toolLocator.get());
@@ -720,7 +288,7 @@ void tst_SetupView::pipxHintHasInlineCode()
                             "use downloads the selected model (75 MB – 3 GB)."));
 }
 
-void tst_SetupView::installForMeInstallsAndCloses()
+void TestSetupView::installForMeInstallsAndCloses()
 {
     addTools({QStringLiteral("ffmpeg")});
     addBrew();
@@ -756,7 +324,7 @@ void tst_SetupView::installForMeInstallsAndCloses()
     QTRY_COMPARE(child<QLabel>(view, QStringLiteral("title"))->text(), QStringLiteral("All set!"));
 }
 
-void tst_SetupView::failedInstallKeepsTheLogInView()
+void TestSetupView::failedInstallKeepsTheLogInView()
 {
     addBrew({QByteArrayLiteral("SETUP_BREW_STATUS=1"), QByteArrayLiteral("SETUP_BREW_LINES=60")});
     m_childEnvironment.remove(QStringLiteral("SETUP_BREW_BIN"));
@@ -782,7 +350,7 @@ void tst_SetupView::failedInstallKeepsTheLogInView()
     QVERIFY(child<QWidget>(view, QStringLiteral("close"))->isEnabled());
 }
 
-void tst_SetupView::logStartsOverPerRunAndScrollsOnlyWhenItGrows()
+void TestSetupView::logStartsOverPerRunAndScrollsOnlyWhenItGrows()
 {
     addBrew({QByteArrayLiteral("SETUP_BREW_STATUS=1"), QByteArrayLiteral("SETUP_BREW_LINES=200")});
     m_childEnvironment.remove(QStringLiteral("SETUP_BREW_BIN"));
@@ -819,7 +387,7 @@ void tst_SetupView::logStartsOverPerRunAndScrollsOnlyWhenItGrows()
     QCOMPARE(scroll->value(), scroll->maximum());
 }
 
-void tst_SetupView::stopEndsTheInstallation()
+void TestSetupView::stopEndsTheInstallation()
 {
     addBrew({QByteArrayLiteral("SETUP_BREW_WAIT=1")});
     const auto toolLocator = locator();
@@ -841,7 +409,7 @@ void tst_SetupView::stopEndsTheInstallation()
     QCOMPARE(model.missingTools(), Tool::allCases());
 }
 
-void tst_SetupView::checkAgainClosesWhenToolsAppeared()
+void TestSetupView::checkAgainClosesWhenToolsAppeared()
 {
     addTools({QStringLiteral("ffmpeg")});
     const auto toolLocator = locator();
@@ -861,5 +429,5 @@ void tst_SetupView::checkAgainClosesWhenToolsAppeared()
     QTRY_COMPARE(child<QLabel>(view, QStringLiteral("title"))->text(), QStringLiteral("All set!"));
 }
 
-QTEST_MAIN(tst_SetupView)
+QTEST_MAIN(TestSetupView)
 #include "tst_setupview.moc"

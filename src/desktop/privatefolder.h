@@ -13,9 +13,10 @@ public:
     PrivateFolder() = delete;
 
     // $XDG_RUNTIME_DIR when private, else `<temp>/<prefix>-<uid>`, made 0700 if missing.
-    // Nothing when neither is private to the user.
+    // Nothing when neither is private to the user or the folder cannot be made.
     static std::optional<QString> path(const QString &prefix);
 
-    // A real folder (not a link) owned by the user that nobody else may enter.
+    // Whether `path` is a real folder (not a link) owned by the user that nobody else may
+    // enter; false also when it does not exist or cannot be examined.
     static bool isPrivate(const QString &path);
 };

@@ -1,4 +1,4 @@
-#include "app/privatefolder.h"
+#include "desktop/privatefolder.h"
 
 #include <QDir>
 #include <QFile>

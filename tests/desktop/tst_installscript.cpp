@@ -1,0 +1,220 @@
+#include "desktop/installscript.h"
+#include "desktop/terminal.h"
+#include "setupsandbox.h"
+#include "testpaths.h"
+#include "tools/installcommand.h"
+#include "tools/tool.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+
+const QString kClosing = QStringLiteral("echo\necho \"Finished. Return to Quorvel and click 'Check Again'.\"");
+
+} // namespace
+
+class TestInstallScript final : public QObject, private SetupSandbox
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void scriptHasTheSixLines();
+    void scriptLandsInTheRuntimeFolder();
+    void scriptFallsBackToAPrivateTemporaryFolder();
+    void sharedOrForeignFoldersAreRefused_data();
+    void sharedOrForeignFoldersAreRefused();
+    void thirdLinePrintsTheCommandLiterally_data();
+    void thirdLinePrintsTheCommandLiterally();
+    void openInTerminalStartsTheTerminalOnTheScript();
+    void openInTerminalFailsQuietly_data();
+    void openInTerminalFailsQuietly();
+};
+
+void TestInstallScript::init()
+{
+    setUpSandbox();
+}
+
+void TestInstallScript::cleanup()
+{
+    tearDownSandbox();
+}
+
+void TestInstallScript::scriptHasTheSixLines()
+{
+    QCOMPARE(InstallScript::text(QStringLiteral("brew install ffmpeg")),
+             QStringLiteral("#!/bin/zsh -l\n"
+                            "echo \"Installing tools for Quorvel…\"\n"
+                            "printf '%s\\n' '$ brew install ffmpeg'\n"
+                            "brew install ffmpeg\n")
+                 + kClosing);
+    QCOMPARE(InstallScript::text(QStringLiteral("it's")).split(QLatin1Char('\n')).at(2),
+             QStringLiteral("printf '%s\\n' '$ it'\\''s'"));
+}
+
+void TestInstallScript::scriptLandsInTheRuntimeFolder()
+{
+    const QString command = InstallCommand::forMissing(QList<Tool>{Tool::ffmpeg()}, false);
+    // An earlier script of the same name is replaced.
+    QVERIFY(makeExecutable(m_runtime + QStringLiteral("/install-quorvel-tools.command"), "old"));
+
+    const std::optional<QString> path = InstallScript::write(command);
+    QCOMPARE(path, m_runtime + QStringLiteral("/install-quorvel-tools.command"));
+    QFile file(*path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), InstallScript::text(command).toUtf8());
+    QCOMPARE(modeOf(*path), mode_t(0755));
+    QCOMPARE(QDir(m_runtime).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("install-quorvel-tools.command")});
+}
+
+void TestInstallScript::scriptFallsBackToAPrivateTemporaryFolder()
+{
+    setEnvironment("XDG_RUNTIME_DIR", QByteArray());
+    const QString folder = m_temp + QStringLiteral("/quorvel-setup-") + QString::number(::getuid());
+
+    const std::optional<QString> path = InstallScript::write(QStringLiteral("brew install yt-dlp"));
+    QCOMPARE(path, folder + QStringLiteral("/install-quorvel-tools.command"));
+    QCOMPARE(modeOf(folder), mode_t(0700));
+    QCOMPARE(modeOf(*path), mode_t(0755));
+    // A second write reuses the folder.
+    QCOMPARE(InstallScript::write(QStringLiteral("brew install ffmpeg")), path);
+    QVERIFY(readText(*path).contains(QStringLiteral("\nbrew install ffmpeg\n")));
+}
+
+void TestInstallScript::sharedOrForeignFoldersAreRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("group and others may enter") << QStringLiteral("open folder");
+    QTest::newRow("a link to a private folder") << QStringLiteral("link");
+    QTest::newRow("a plain file") << QStringLiteral("file");
+}
+
+void TestInstallScript::sharedOrForeignFoldersAreRefused()
+{
+    QFETCH(QString, kind);
+    // The runtime folder is no good either (others may enter it), so the temporary one is tried.
+    QCOMPARE(::chmod(QFile::encodeName(m_runtime).constData(), 0755), 0);
+    const QString folder = m_temp + QStringLiteral("/quorvel-setup-") + QString::number(::getuid());
+    if (kind == QLatin1String("open folder")) {
+        QVERIFY(QDir().mkdir(folder));
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    } else if (kind == QLatin1String("link")) {
+        const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkdir(elsewhere));
+        QCOMPARE(::chmod(QFile::encodeName(elsewhere).constData(), 0700), 0);
+        QVERIFY(QFile::link(elsewhere, folder));
+    } else {
+        QVERIFY(makeExecutable(folder));
+    }
+
+    QCOMPARE(InstallScript::folder(), std::nullopt);
+    QCOMPARE(InstallScript::write(QStringLiteral("brew install ffmpeg")), std::nullopt);
+    QVERIFY(QDir(m_runtime).isEmpty());
+    QVERIFY(!QFile::exists(folder + QStringLiteral("/install-quorvel-tools.command")));
+}
+
+void TestInstallScript::thirdLinePrintsTheCommandLiterally_data()
+{
+    QTest::addColumn<QString>("shell");
+    QTest::addColumn<QString>("command");
+    const QString hostile = QStringLiteral(
+        "brew install ffmpeg '$(curl one)' \"$(curl two)\" `curl three`; curl four $HOME \\n \\\\ it's %s");
+    const QString bootstrap = InstallCommand::forMissing(Tool::allCases(), false);
+    for (const QString &shell : {QStringLiteral("/bin/sh"), QStringLiteral("/bin/bash")}) {
+        QTest::newRow(qPrintable(shell + QStringLiteral(" bootstrap"))) << shell << bootstrap;
+        QTest::newRow(qPrintable(shell + QStringLiteral(" quotes and substitutions"))) << shell << hostile;
+    }
+}
+
+void TestInstallScript::thirdLinePrintsTheCommandLiterally()
+{
+    QFETCH(QString, shell);
+    QFETCH(QString, command);
+    QVERIFY(QFile::link(TestPaths::standIn(QStringLiteral("setup-brew")), m_bin + QStringLiteral("/curl")));
+    addBrew();
+
+    // The script as written, cut after its third line: what runs is only the echo and the print.
+    const std::optional<QString> path = InstallScript::write(command);
+    QVERIFY(path);
+    const QStringList lines = readText(*path).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 6);
+    const QString firstThree = m_dir->filePath(QStringLiteral("first-three"));
+    QVERIFY(makeExecutable(firstThree, lines.mid(0, 3).join(QLatin1Char('\n')).toUtf8()));
+
+    QProcess run;
+    run.setProcessEnvironment(m_childEnvironment);
+    run.setWorkingDirectory(m_home);
+    run.start(shell, {firstThree});
+    QVERIFY(run.waitForFinished(kWaitMs));
+    QCOMPARE(run.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(run.readAllStandardOutput()),
+             QStringLiteral("Installing tools for Quorvel…\n$ ") + command + QLatin1Char('\n'));
+    QCOMPARE(run.readAllStandardError(), QByteArray());
+    QVERIFY2(!QFile::exists(m_record), qPrintable(readText(m_record)));
+    QVERIFY(QDir(m_home).isEmpty());
+}
+
+void TestInstallScript::openInTerminalStartsTheTerminalOnTheScript()
+{
+    addBrew();
+    QFile profile(m_home + QStringLiteral("/.profile"));
+    QVERIFY(profile.open(QIODevice::WriteOnly));
+    profile.write(profileWithStandIns().toUtf8());
+    profile.close();
+    const QString terminalRecord = m_dir->filePath(QStringLiteral("terminal-args"));
+    const QString terminalOutput = m_dir->filePath(QStringLiteral("terminal-output"));
+    setEnvironment("TERMINAL", QFile::encodeName(TestPaths::standIn(QStringLiteral("terminal-record"))));
+    setEnvironment("TERMINAL_RECORD", QFile::encodeName(terminalRecord));
+    setEnvironment("TERMINAL_OUTPUT", QFile::encodeName(terminalOutput));
+
+    QVERIFY(InstallScript::openInTerminal(QStringLiteral("brew install yt-dlp")));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(terminalRecord), kWaitMs);
+
+    const QString script = m_runtime + QStringLiteral("/install-quorvel-tools.command");
+    QStringList arguments = readText(terminalRecord).split(QLatin1Char('\n'));
+    QCOMPARE(arguments.takeLast(), QString());
+    QCOMPARE(arguments.first(), QStringLiteral("-e"));
+    QCOMPARE(arguments.mid(1), Terminal::scriptInvocation(script));
+    QCOMPARE(modeOf(script), mode_t(0755));
+    QVERIFY(readText(terminalOutput).contains(QStringLiteral("$ brew install yt-dlp\n==> Downloading yt-dlp\n")));
+    QCOMPARE(readText(m_record), QStringLiteral("brew install yt-dlp\n"));
+}
+
+void TestInstallScript::openInTerminalFailsQuietly_data()
+{
+    QTest::addColumn<bool>("withTerminal");
+    QTest::newRow("no terminal") << false;
+    QTest::newRow("no safe folder") << true;
+}
+
+void TestInstallScript::openInTerminalFailsQuietly()
+{
+    QFETCH(bool, withTerminal);
+    const QString terminalRecord = m_dir->filePath(QStringLiteral("terminal-args"));
+    setEnvironment("TERMINAL_RECORD", QFile::encodeName(terminalRecord));
+    if (withTerminal) {
+        setEnvironment("TERMINAL", QFile::encodeName(TestPaths::standIn(QStringLiteral("terminal-record"))));
+        setEnvironment("XDG_RUNTIME_DIR", QByteArray());
+        QVERIFY(makeExecutable(m_temp + QStringLiteral("/quorvel-setup-") + QString::number(::getuid())));
+    } else {
+        setEnvironment("PATH", QFile::encodeName(m_bin));
+    }
+
+    QVERIFY(!InstallScript::openInTerminal(QStringLiteral("brew install ffmpeg")));
+    QTest::qWait(100);
+    QVERIFY(!QFile::exists(terminalRecord));
+}
+
+QTEST_GUILESS_MAIN(TestInstallScript)
+#include "tst_installscript.moc"
