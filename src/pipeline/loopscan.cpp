@@ -31,13 +31,28 @@ constexpr qsizetype kMinPhraseWords = 40;
 constexpr qsizetype kMaxPhraseWords = 20;
 constexpr qsizetype kPhraseCoverageDivisor = 2;
 
-// One word of a line's compared form: where it lies in the folded text, and where its
-// characters lie in the line's own text.
+// One word of a line's compared form: where it lies in the folded text, a hash that tells
+// most unequal words apart at once, and where its characters lie in the line's own text.
 struct Word
 {
     qsizetype foldedStart;
     qsizetype foldedLength;
+    quint32 hash;
     qsizetype textStart;
+};
+
+// A line's compared form: its words case-folded, one space between them. The buffer only ever
+// grows, so a scan allocates a few times, not once a line.
+struct Folded
+{
+    std::vector<char16_t> units;
+    qsizetype size = 0;
+    std::vector<Word> words;
+
+    bool isEmpty() const { return size == 0; }
+    QStringView text() const { return QStringView(units.data(), size); }
+    QStringView word(qsizetype index) const { return text().sliced(words[index].foldedStart, words[index].foldedLength); }
+    bool sameWord(qsizetype a, qsizetype b) const { return words[a].hash == words[b].hash && word(a) == word(b); }
 };
 
 // One segment line of the transcript.
@@ -95,27 +110,41 @@ CharClass classify(char32_t c)
     }
 }
 
-void appendFolded(QString &folded, char32_t c)
+// The most UTF-16 units the folded form of one unit of text takes: a letter whose folding
+// needs a surrogate pair, and the space before a new word.
+constexpr qsizetype kFoldedUnitsPerUnit = 3;
+constexpr quint32 kHashPrime = 16777619u; // FNV-1a
+constexpr quint32 kHashBasis = 2166136261u;
+
+void appendFolded(Folded &folded, char32_t c)
 {
+    Word &word = folded.words.back();
+    const auto put = [&folded, &word](char16_t unit) {
+        folded.units[folded.size++] = unit;
+        word.hash = (word.hash ^ unit) * kHashPrime;
+    };
     if (c < 0x80) {
-        folded.append(QChar(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c));
-        return;
-    }
-    const char32_t lower = QChar::toCaseFolded(c);
-    if (QChar::requiresSurrogates(lower)) {
-        folded.append(QChar(QChar::highSurrogate(lower)));
-        folded.append(QChar(QChar::lowSurrogate(lower)));
+        put(char16_t(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c));
     } else {
-        folded.append(QChar(char16_t(lower)));
+        const char32_t lower = QChar::toCaseFolded(c);
+        if (QChar::requiresSurrogates(lower)) {
+            put(QChar::highSurrogate(lower));
+            put(QChar::lowSurrogate(lower));
+        } else {
+            put(char16_t(lower));
+        }
     }
+    word.foldedLength = folded.size - word.foldedStart;
 }
 
-// The line's compared form into `folded`: its words case-folded, one space between them, and
-// where each word lies. Buffers are reused from line to line, so a scan allocates little.
-void fold(QStringView text, QString &folded, std::vector<Word> &words)
+// The line's compared form and where each of its words lies.
+void fold(QStringView text, Folded &folded)
 {
-    folded.clear();
-    words.clear();
+    folded.size = 0;
+    folded.words.clear();
+    const auto needed = size_t(text.size() * kFoldedUnitsPerUnit);
+    if (folded.units.size() < needed)
+        folded.units.resize(needed);
     bool inWord = false;
     bool lastSingle = false;
     for (qsizetype i = 0; i < text.size();) {
@@ -128,16 +157,15 @@ void fold(QStringView text, QString &folded, std::vector<Word> &words)
         const CharClass kind = classify(c);
         const bool startsWord = kind == CharClass::Single || (kind == CharClass::Word && (!inWord || lastSingle));
         if (startsWord) {
-            if (!words.empty())
-                folded.append(u' ');
-            words.push_back(Word{folded.size(), 0, i});
+            if (!folded.words.empty())
+                folded.units[folded.size++] = u' ';
+            folded.words.push_back(Word{folded.size, 0, kHashBasis, i});
         }
         if (kind == CharClass::Separator) {
             inWord = false;
         } else if (inWord || startsWord) {
             // A mark belongs to the letter before it; a mark with none is dropped.
             appendFolded(folded, c);
-            words.back().foldedLength = folded.size() - words.back().foldedStart;
             inWord = true;
             if (kind != CharClass::Mark)
                 lastSingle = kind == CharClass::Single;
@@ -168,14 +196,14 @@ class Scanner final
 public:
     void add(const Line &line)
     {
-        fold(line.text, m_current, m_words);
+        fold(line.text, m_current);
         if (m_current.isEmpty()) {
             // Music marks and the like say nothing and end a run.
             closeRun();
-            m_previous.clear();
+            m_previous.size = 0;
             return;
         }
-        if (m_runLength > 0 && m_current == m_previous) {
+        if (m_runLength > 0 && m_current.text() == m_previous.text()) {
             ++m_runLength;
             m_runLast = line;
             return;
@@ -215,16 +243,11 @@ private:
                              m_runFirst.start, m_runFirst.length));
     }
 
-    QStringView word(qsizetype index) const
-    {
-        return QStringView(m_current).sliced(m_words[index].foldedStart, m_words[index].foldedLength);
-    }
-
     // The shortest phrase that fills the line as the thresholds ask. Linear: each phrase
     // length looks at every word once.
     void checkPhrase(const Line &line)
     {
-        const auto count = qsizetype(m_words.size());
+        const auto count = qsizetype(m_current.words.size());
         if (count < kMinPhraseWords)
             return;
         const qsizetype longest = std::min(kMaxPhraseWords, count / kMinPhraseRepeats);
@@ -234,7 +257,7 @@ private:
             qsizetype bestMatches = 0;
             qsizetype matches = 0;
             for (qsizetype i = 0; i + phrase < count; ++i) {
-                matches = word(i) == word(i + phrase) ? matches + 1 : 0;
+                matches = m_current.sameWord(i, i + phrase) ? matches + 1 : 0;
                 if (matches > bestMatches) {
                     bestMatches = matches;
                     bestStart = i + 1 - matches;
@@ -244,8 +267,8 @@ private:
             const qsizetype covered = repeats * phrase;
             if (repeats >= kMinPhraseRepeats && covered >= kMinPhraseWords
                 && covered * kPhraseCoverageDivisor >= count) {
-                const qsizetype from = m_words[bestStart].textStart;
-                const qsizetype to = m_words[bestStart + phrase].textStart;
+                const qsizetype from = m_current.words[bestStart].textStart;
+                const qsizetype to = m_current.words[bestStart + phrase].textStart;
                 offer(TranscriptLoop(TranscriptLoop::Kind::RepeatedPhrase,
                                      line.text.sliced(from, to - from).trimmed().toString(), repeats,
                                      line.time.toString(), line.time.toString(), line.index, line.start,
@@ -255,9 +278,8 @@ private:
         }
     }
 
-    QString m_current;
-    QString m_previous;
-    std::vector<Word> m_words;
+    Folded m_current;
+    Folded m_previous;
     Line m_runFirst;
     Line m_runLast;
     qsizetype m_runLength = 0;

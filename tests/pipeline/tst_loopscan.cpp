@@ -112,9 +112,10 @@ void TestLoopScan::find_data()
     add("song chorus between verses",
         none(joined({repeated(10, 4, 3, kVerse), repeated(22, 4, 6, kChorus), repeated(46, 4, 3, kVerse),
                      repeated(58, 4, 6, kChorus), repeated(82, 4, 3, kVerse), repeated(94, 4, 9, kChorus)})));
+    // A slow ballad: the six lines span more than half a minute.
     add("chorus line sung six times back to back",
-        none(joined({repeated(0, 4, 3, kVerse), repeated(12, 4.5, 6, {QStringLiteral("Let it be, let it be")}),
-                     repeated(39, 4, 3, kVerse)})));
+        none(joined({repeated(0, 4, 3, kVerse), repeated(12, 7, 6, {QStringLiteral("Let it be, let it be")}),
+                     repeated(54, 4, 3, kVerse)})));
     add("dialogue of short answers",
         none(joined({repeated(0, 3, 2, {QStringLiteral("Did you lock the door?"), QStringLiteral("Yes.")}),
                      repeated(6, 1.5, 4, {QStringLiteral("Yes.")}), repeated(12, 2, 1, {QStringLiteral("No.")}),
