@@ -1,7 +1,7 @@
 #include "model/appmodel.h"
 
 #include "model/job.h"
-#include "model/taskhandle.h"
+#include "process/taskhandle.h"
 #include "pipeline/completionsound.h"
 #include "pipeline/filesystem.h"
 #include "pipeline/jobprocessor.h"
