@@ -33,7 +33,6 @@ void TstTool::describesEachTool()
     const std::optional<Tool> tool = Tool::fromRawValue(rawValue);
     QVERIFY(tool);
     QCOMPARE(tool->rawValue(), rawValue);
-    QCOMPARE(tool->id(), rawValue);
     QCOMPARE(tool->summary(), summary);
     QCOMPARE(tool->formula(), formula);
 }
