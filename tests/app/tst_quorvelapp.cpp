@@ -7,6 +7,8 @@
 #include "ui/mainwindow.h"
 #include "ui/setupview.h"
 
+#include "testfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
@@ -84,12 +86,8 @@ void tst_QuorvelApp::cleanup()
 
 void tst_QuorvelApp::addTools(const QStringList &names)
 {
-    for (const QString &name : names) {
-        QFile tool(m_bin->filePath(name));
-        QVERIFY(tool.open(QIODevice::WriteOnly));
-        tool.write("#!/bin/sh\nexit 0\n");
-        QVERIFY(tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    }
+    for (const QString &name : names)
+        QVERIFY(TestFiles::writeExecutable(m_bin->filePath(name), "#!/bin/sh\nexit 0\n"));
 }
 
 void tst_QuorvelApp::fileArgumentsBecomeAbsolutePaths()

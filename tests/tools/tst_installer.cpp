@@ -1,6 +1,7 @@
 #include "tools/installer.h"
 #include "tools/toollocator.h"
 
+#include "testfiles.h"
 #include "testpaths.h"
 
 #include <QDir>
@@ -165,11 +166,7 @@ void TstInstaller::runsBrewAndLogsItsEnd()
 void TstInstaller::reportsALaunchFailure()
 {
     // Executable, but its interpreter does not exist, so the launch itself fails.
-    QFile brew(m_dir->filePath("brew"));
-    QVERIFY(brew.open(QIODevice::WriteOnly));
-    brew.write("#!/nonexistent/interpreter\n");
-    brew.close();
-    QVERIFY(brew.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(TestFiles::writeExecutable(m_dir->filePath("brew"), "#!/nonexistent/interpreter\n"));
 
     const ToolLocator locator = standInLocator();
     Installer installer(&locator);
@@ -184,11 +181,8 @@ void TstInstaller::reportsAnyOtherFailure()
 {
     // brew's unterminated last line is handed over inside the run itself; an observer that
     // throws on it makes the run end with an error other than a failed launch.
-    QFile brew(m_dir->filePath("brew"));
-    QVERIFY(brew.open(QIODevice::WriteOnly));
-    brew.write("#!/bin/sh\necho '==> Fetching'\nprintf 'last words'\n");
-    brew.close();
-    QVERIFY(brew.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(TestFiles::writeExecutable(m_dir->filePath("brew"),
+                                       "#!/bin/sh\necho '==> Fetching'\nprintf 'last words'\n"));
 
     const ToolLocator locator = standInLocator();
     Installer installer(&locator);
@@ -227,12 +221,9 @@ void TstInstaller::destroyingTheInstallerStopsBrew()
 {
     // The stand-in, under a name that tells its process id.
     const QString pidFile = m_dir->filePath("brew.pid");
-    QFile brew(m_dir->filePath("brew"));
-    QVERIFY(brew.open(QIODevice::WriteOnly));
-    brew.write("#!/bin/sh\necho $$ > '" + QFile::encodeName(pidFile) + "'\nexec '"
-               + QFile::encodeName(TestPaths::standIn("brew")) + "' \"$@\"\n");
-    brew.close();
-    QVERIFY(brew.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(TestFiles::writeExecutable(m_dir->filePath("brew"),
+                                       "#!/bin/sh\necho $$ > '" + QFile::encodeName(pidFile) + "'\nexec '"
+                                           + QFile::encodeName(TestPaths::standIn("brew")) + "' \"$@\"\n"));
 
     const ToolLocator locator = standInLocator({{"QUORVEL_BREW_SLOW", "1"}});
     auto installer = std::make_unique<Installer>(&locator);

@@ -1,5 +1,6 @@
 #include "tools/toollocator.h"
 
+#include "testfiles.h"
 #include "testpaths.h"
 
 #include <QDir>
@@ -41,15 +42,12 @@ QProcessEnvironment shellEnvironment(const QString &loginPath, const QString &mo
     return environment;
 }
 
-bool writeFile(const QString &path, bool executable)
+// A tiny shell script, executable or not.
+bool writeScript(const QString &path, bool executable)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write("#!/bin/sh\n");
-    file.close();
     const QFile::Permissions readWrite = QFile::ReadOwner | QFile::WriteOwner;
-    return file.setPermissions(executable ? readWrite | QFile::ExeOwner : readWrite);
+    return TestFiles::writeFile(path, "#!/bin/sh\n")
+           && QFile::setPermissions(path, executable ? readWrite | QFile::ExeOwner : readWrite);
 }
 
 } // namespace
@@ -205,17 +203,17 @@ void TstToolLocator::findsExecutablesInOrder()
     const QString second = root.filePath("second");
     const QString third = root.filePath("third");
     const QString fourth = root.filePath("fourth");
-    QVERIFY(writeFile(first + "/tool", false)); // right name, not executable
+    QVERIFY(writeScript(first + "/tool", false)); // right name, not executable
     QVERIFY(root.mkdir("second/tool"));         // right name, a folder
-    QVERIFY(writeFile(third + "/tool", true));
-    QVERIFY(writeFile(fourth + "/tool", true));
+    QVERIFY(writeScript(third + "/tool", true));
+    QVERIFY(writeScript(fourth + "/tool", true));
 
     const ToolLocator locator({first, second + "/", third + "/", fourth}, QProcessEnvironment());
     QCOMPARE(locator.find("tool"), third + "/tool");
     QCOMPARE(locator.find("absent"), std::nullopt);
 
     // Asked anew each time: a tool installed now is found by the next call.
-    QVERIFY(writeFile(second + "/late", true));
+    QVERIFY(writeScript(second + "/late", true));
     QCOMPARE(locator.find("late"), second + "/late");
 }
 
