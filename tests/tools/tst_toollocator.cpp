@@ -52,7 +52,7 @@ bool writeScript(const QString &path, bool executable)
 
 } // namespace
 
-class TstToolLocator final : public QObject
+class TestToolLocator final : public QObject
 {
     Q_OBJECT
 
@@ -72,13 +72,13 @@ private:
     std::optional<QTemporaryDir> m_home;
 };
 
-void TstToolLocator::init()
+void TestToolLocator::init()
 {
     m_home.emplace();
     QVERIFY(m_home->isValid());
 }
 
-void TstToolLocator::asksTheLoginShell()
+void TestToolLocator::asksTheLoginShell()
 {
     const QString argumentsFile = m_home->filePath("shell-arguments");
     QProcessEnvironment environment = shellEnvironment("/login/bin");
@@ -91,7 +91,7 @@ void TstToolLocator::asksTheLoginShell()
              QStringLiteral("-l\n-c\nprintf '__PATH__%s__PATH__' \"$PATH\"\n"));
 }
 
-void TstToolLocator::usesTheLoginShellPath_data()
+void TestToolLocator::usesTheLoginShellPath_data()
 {
     QTest::addColumn<QProcessEnvironment>("environment");
     QTest::addColumn<QStringList>("fromShell");
@@ -115,7 +115,7 @@ void TstToolLocator::usesTheLoginShellPath_data()
     QTest::newRow("shell cannot start") << missingShell << QStringList{} << all;
 }
 
-void TstToolLocator::usesTheLoginShellPath()
+void TestToolLocator::usesTheLoginShellPath()
 {
     QFETCH(QProcessEnvironment, environment);
     QFETCH(QStringList, fromShell);
@@ -127,7 +127,7 @@ void TstToolLocator::usesTheLoginShellPath()
     QCOMPARE(locator.searchPath(), fromShell + wellKnownKept + linuxbrew(home));
 }
 
-void TstToolLocator::givesUpOnAHangingShell()
+void TestToolLocator::givesUpOnAHangingShell()
 {
     const QString pidFile = m_home->filePath("shell.pid");
     QProcessEnvironment environment = shellEnvironment("/login/a", "hang");
@@ -146,7 +146,7 @@ void TstToolLocator::givesUpOnAHangingShell()
     QCOMPARE(::kill(shell, 0), -1);
 }
 
-void TstToolLocator::addsPythonUserFolders()
+void TestToolLocator::addsPythonUserFolders()
 {
     const QString home = m_home->path();
     QDir root(home);
@@ -161,7 +161,7 @@ void TstToolLocator::addsPythonUserFolders()
     QCOMPARE(locator.searchPath(), wellKnown(home) + pythonFolders + linuxbrew(home));
 }
 
-void TstToolLocator::buildsTheChildEnvironment_data()
+void TestToolLocator::buildsTheChildEnvironment_data()
 {
     QTest::addColumn<std::optional<QString>>("appLanguage");
     QTest::addColumn<QString>("childLanguage");
@@ -171,7 +171,7 @@ void TstToolLocator::buildsTheChildEnvironment_data()
     QTest::newRow("missing defaulted") << std::optional<QString>() << "en_US.UTF-8";
 }
 
-void TstToolLocator::buildsTheChildEnvironment()
+void TestToolLocator::buildsTheChildEnvironment()
 {
     QFETCH(std::optional<QString>, appLanguage);
     QFETCH(QString, childLanguage);
@@ -194,7 +194,7 @@ void TstToolLocator::buildsTheChildEnvironment()
     QCOMPARE(child.value("QUORVEL_PASSED_THROUGH"), QStringLiteral("yes"));
 }
 
-void TstToolLocator::findsExecutablesInOrder()
+void TestToolLocator::findsExecutablesInOrder()
 {
     QDir root(m_home->path());
     for (const char *folder : {"first", "second", "third", "fourth"})
@@ -217,5 +217,5 @@ void TstToolLocator::findsExecutablesInOrder()
     QCOMPARE(locator.find("late"), second + "/late");
 }
 
-QTEST_GUILESS_MAIN(TstToolLocator)
+QTEST_GUILESS_MAIN(TestToolLocator)
 #include "tst_toollocator.moc"
