@@ -1,11 +1,10 @@
 #include "model/appmodel.h"
 
 #include "model/job.h"
-#include "model/taskhandle.h"
 #include "pipeline/completionsound.h"
 #include "pipeline/filesystem.h"
 #include "pipeline/jobprocessor.h"
-#include "pipeline/timevalues.h"
+#include "process/taskhandle.h"
 #include "tools/toollocator.h"
 
 #include <QMetaObject>
@@ -267,16 +266,6 @@ QCoro::Task<> AppModel::process(std::shared_ptr<Job> job, std::stop_token stop)
     const ToolLocator *pipelineLocator = &locator();
     std::shared_ptr<CompletionSound> sound = m_sound;
     co_await JobProcessor::process(std::move(job), pipelineLocator, std::move(sound), std::move(stop));
-}
-
-std::optional<double> AppModel::seconds(QStringView text)
-{
-    return TimeValues::seconds(text);
-}
-
-QString AppModel::shortTime(QStringView text)
-{
-    return TimeValues::shortTime(text);
 }
 
 void AppModel::setCompletionSound(std::shared_ptr<CompletionSound> sound)

@@ -64,9 +64,6 @@ public:
     // Runs the job through its stages to done, failed or cancelled. Never throws.
     QCoro::Task<> process(std::shared_ptr<Job> job, std::stop_token stop);
 
-    static std::optional<double> seconds(QStringView text);
-    static QString shortTime(QStringView text);
-
     // The sound for finished jobs; none plays nothing.
     void setCompletionSound(std::shared_ptr<CompletionSound> sound);
     // Asking for the user's locator blocks until the login shell has answered; this calls

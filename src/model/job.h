@@ -2,7 +2,7 @@
 
 #include "model/source.h"
 #include "model/stage.h"
-#include "model/taskhandle.h"
+#include "process/taskhandle.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/taskhandle.h"
+#include "process/taskhandle.h"
 #include "tools/tool.h"
 
 #include <QCoroTask>

@@ -55,11 +55,6 @@ QString Tool::rawValue() const
     Q_UNREACHABLE();
 }
 
-QString Tool::id() const
-{
-    return rawValue();
-}
-
 QString Tool::summary() const
 {
     switch (m_value) {

@@ -22,7 +22,6 @@ public:
     Value value() const;
     // The executable's file name, also the tool's identity: "whisper", "ffmpeg", "yt-dlp".
     QString rawValue() const;
-    QString id() const;
     // What the tool does, as the setup sheet shows it.
     QString summary() const;
     // The Homebrew package that provides it.

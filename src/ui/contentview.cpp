@@ -8,9 +8,9 @@
 #include "ui/filedialogs.h"
 #include "ui/jobdetail.h"
 #include "ui/joblist.h"
-#include "ui/jobrow.h"
 #include "ui/linkbutton.h"
 #include "ui/openfolder.h"
+#include "ui/style.h"
 #include "ui/symbolicon.h"
 #include "ui/textpane.h"
 
@@ -52,9 +52,6 @@ constexpr int kDetailMinimumWidth = 380;
 constexpr int kSmallIconSize = 16;
 constexpr int kPlaceholderIconSize = 44;
 constexpr int kPlaceholderSpacing = 10;
-constexpr qreal kCalloutScale = 0.95;
-constexpr qreal kCaptionScale = 0.85;
-constexpr qreal kTertiaryOpacity = 0.6;
 constexpr int kPlaceholderPage = 0;
 constexpr int kDetailPage = 1;
 
@@ -63,13 +60,6 @@ QLabel *iconLabel(const QString &symbol, const QColor &colour, QWidget *parent)
     auto *label = new QLabel(parent);
     label->setPixmap(SymbolIcon::icon(symbol, colour).pixmap(kSmallIconSize, kSmallIconSize));
     return label;
-}
-
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
 }
 
 // Spaces and tabs only: a line break is not blank space here.
@@ -163,7 +153,7 @@ QWidget *ContentView::buildInputArea()
     auto *column = new QVBoxLayout(area);
     column->setContentsMargins(kInputInset, kInputInset, kInputInset, kInputInset);
     column->setSpacing(kInputSpacing);
-    const QColor secondary = JobRow::secondary(palette());
+    const QColor secondary = Style::secondary(palette());
 
     m_dropZone = new DropZone(area);
     connect(m_dropZone->chooseButton(), &QPushButton::clicked, this, &ContentView::chooseFiles);
@@ -188,8 +178,7 @@ QWidget *ContentView::buildInputArea()
     updateTranscribeEnabled();
     column->addLayout(linkRow);
 
-    QFont callout = font();
-    callout.setPointSizeF(callout.pointSizeF() * kCalloutScale);
+    const QFont callout = Style::font(font(), Style::Size::Callout);
 
     auto *settingsRow = new QHBoxLayout;
     settingsRow->setSpacing(kSettingsSpacing);
@@ -244,7 +233,7 @@ QWidget *ContentView::buildInputArea()
     outputRow->setSpacing(kOutputSpacing);
     outputRow->addWidget(iconLabel(QStringLiteral("folder"), secondary, area));
     auto *saveTo = new QLabel(QStringLiteral("Save to:"), area);
-    setTextColour(saveTo, secondary);
+    Style::setTextColour(saveTo, secondary);
     m_outputPath = new ElidedLabel(area);
     m_outputPath->setObjectName(QStringLiteral("outputPath"));
     m_change = new LinkButton(QStringLiteral("Change\u2026"), area);
@@ -274,8 +263,7 @@ QWidget *ContentView::buildPlaceholder()
     auto *placeholder = new QWidget(this);
     auto *column = new QVBoxLayout(placeholder);
     column->setSpacing(kPlaceholderSpacing);
-    QColor tertiary = JobRow::secondary(palette());
-    tertiary.setAlphaF(tertiary.alphaF() * kTertiaryOpacity);
+    const QColor tertiary = Style::tertiary(palette());
     auto *icon = new QLabel(placeholder);
     icon->setPixmap(SymbolIcon::icon(QStringLiteral("waveform"), tertiary)
                         .pixmap(kPlaceholderIconSize, kPlaceholderIconSize));
@@ -283,13 +271,11 @@ QWidget *ContentView::buildPlaceholder()
     icon->setAccessibleName(QStringLiteral("Waveform"));
     auto *text = new QLabel(QStringLiteral("Drop a file or paste a link to start"), placeholder);
     text->setAlignment(Qt::AlignCenter);
-    setTextColour(text, JobRow::secondary(palette()));
+    Style::setTextColour(text, Style::secondary(palette()));
     auto *formats = new QLabel(QStringLiteral("Output: MP3 \u00b7 TXT \u00b7 SRT \u00b7 VTT"), placeholder);
     formats->setAlignment(Qt::AlignCenter);
-    QFont caption = formats->font();
-    caption.setPointSizeF(caption.pointSizeF() * kCaptionScale);
-    formats->setFont(caption);
-    setTextColour(formats, tertiary);
+    formats->setFont(Style::font(formats->font(), Style::Size::Caption));
+    Style::setTextColour(formats, tertiary);
     column->addStretch();
     column->addWidget(icon);
     column->addWidget(text);

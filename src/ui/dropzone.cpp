@@ -1,6 +1,6 @@
 #include "ui/dropzone.h"
 
-#include "ui/jobrow.h"
+#include "ui/style.h"
 #include "ui/symbolicon.h"
 
 #include <QEvent>
@@ -50,9 +50,7 @@ DropZone::DropZone(QWidget *parent)
     headline.setBold(true);
     title->setFont(headline);
     auto *subtitle = new QLabel(QStringLiteral("They're converted to MP3, then transcribed with Whisper."), this);
-    QPalette secondary = subtitle->palette();
-    secondary.setColor(QPalette::WindowText, JobRow::secondary(secondary));
-    subtitle->setPalette(secondary);
+    Style::setTextColour(subtitle, Style::secondary(subtitle->palette()));
     texts->addStretch();
     texts->addWidget(title);
     texts->addWidget(subtitle);
@@ -86,7 +84,7 @@ QPushButton *DropZone::chooseButton() const
 
 void DropZone::updateIcon()
 {
-    const QColor colour = m_targeted ? palette().color(QPalette::Highlight) : JobRow::secondary(palette());
+    const QColor colour = m_targeted ? palette().color(QPalette::Highlight) : Style::secondary(palette());
     m_icon->setPixmap(SymbolIcon::glyph(QStringLiteral("film.stack"), colour).pixmap(kIconSize, kIconSize));
 }
 
@@ -115,7 +113,7 @@ void DropZone::paintEvent(QPaintEvent *)
     }
     QColor stroke = accent;
     if (!m_targeted) {
-        stroke = JobRow::secondary(palette());
+        stroke = Style::secondary(palette());
         stroke.setAlphaF(stroke.alphaF() * kIdleStrokeOpacity);
     }
     QPen pen(stroke, kStrokeWidth);

@@ -5,9 +5,9 @@
 
 #include "model/appmodel.h"
 #include "model/job.h"
-#include "ui/jobrow.h"
 #include "ui/openfolder.h"
 #include "ui/singleline.h"
+#include "ui/style.h"
 #include "ui/symbolicon.h"
 
 #include <QClipboard>
@@ -27,26 +27,16 @@
 
 namespace {
 
-// One update per frame at most, however often the job changes.
 constexpr int kInset = 16;
 constexpr int kSpacing = 10;
 constexpr int kStageSpacing = 8;
 constexpr int kFileSpacing = 8;
 constexpr int kTabWidth = 220;
 constexpr int kTitleLines = 2;
-constexpr qreal kTitleScale = 1.25;
-constexpr qreal kSmallScale = 0.9;
 // The determinate bar counts in tenths of a percent.
 constexpr int kProgressSteps = 1000;
 constexpr int kTranscriptTab = 0;
 constexpr int kLogTab = 1;
-
-void setSecondary(QWidget *widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, JobRow::secondary(palette));
-    widget->setPalette(palette);
-}
 
 } // namespace
 
@@ -69,6 +59,7 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     , m_tabs(new QTabBar(this))
     , m_text(new TextPane(this))
 {
+    // One update per frame at most, however often the job changes.
     m_updateTimer.setSingleShot(true);
     m_updateTimer.setInterval(kFrameIntervalMs);
     connect(&m_updateTimer, &QTimer::timeout, this, &JobDetail::refresh);
@@ -81,8 +72,7 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     auto *titleColumn = new QVBoxLayout;
     titleColumn->setSpacing(2);
     m_title->setObjectName(QStringLiteral("title"));
-    QFont titleFont = font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * kTitleScale);
+    QFont titleFont = Style::font(font(), Style::Size::Title3);
     titleFont.setBold(true);
     m_title->setFont(titleFont);
     m_title->setWordWrap(true);
@@ -99,7 +89,7 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     m_percentLabel->setObjectName(QStringLiteral("percent"));
     for (QLabel *label : {m_stageLabel, m_languageLabel, m_percentLabel}) {
         label->setTextFormat(Qt::PlainText);
-        setSecondary(label);
+        Style::setTextColour(label, Style::secondary(label->palette()));
         stageRow->addWidget(label);
     }
     // The percentage keeps one width from 0 to 100 %, so the line does not wobble.
@@ -125,8 +115,7 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     files->setSpacing(kFileSpacing);
     m_showInFinder->setIcon(SymbolIcon::icon(QStringLiteral("folder")));
     m_copyText->setIcon(SymbolIcon::icon(QStringLiteral("doc.on.doc")));
-    QFont small = font();
-    small.setPointSizeF(small.pointSizeF() * kSmallScale);
+    const QFont small = Style::font(font(), Style::Size::Small);
     for (QPushButton *button : {m_showInFinder, m_txt, m_srt, m_vtt, m_mp3, m_copyText}) {
         button->setFont(small);
         button->setAutoDefault(false);
@@ -391,7 +380,7 @@ void JobDetail::showText(Shown shown, const QString &text, quint64 generation, q
         QFont font = this->font();
         if (shown == Shown::Log) {
             font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-            font.setPointSizeF(this->font().pointSizeF() * kSmallScale);
+            font.setPointSizeF(this->font().pointSizeF() * Style::scale(Style::Size::Small));
         }
         m_text->setFont(font);
         m_text->setAccessibleName(shown == Shown::Log ? QStringLiteral("Log")

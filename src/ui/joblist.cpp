@@ -6,6 +6,7 @@
 #include "ui/jobrow.h"
 #include "ui/linkbutton.h"
 #include "ui/openfolder.h"
+#include "ui/style.h"
 #include "ui/symbolicon.h"
 
 #include <QHBoxLayout>
@@ -46,18 +47,14 @@ JobList::JobList(AppModel *model, QWidget *parent)
     emptyLayout->setSpacing(kEmptySpacing);
     emptyLayout->addStretch();
     auto *emptyIcon = new QLabel(empty);
-    QColor tertiary = JobRow::secondary(palette());
-    tertiary.setAlphaF(tertiary.alphaF() * 0.6);
-    emptyIcon->setPixmap(
-        SymbolIcon::icon(QStringLiteral("text.bubble"), tertiary).pixmap(kEmptyIconSize, kEmptyIconSize));
+    emptyIcon->setPixmap(SymbolIcon::icon(QStringLiteral("text.bubble"), Style::tertiary(palette()))
+                             .pixmap(kEmptyIconSize, kEmptyIconSize));
     emptyIcon->setAlignment(Qt::AlignCenter);
     emptyIcon->setAccessibleName(QStringLiteral("No transcriptions"));
     auto *emptyText = new QLabel(QStringLiteral("No transcriptions yet"), empty);
     emptyText->setObjectName(QStringLiteral("emptyText"));
     emptyText->setAlignment(Qt::AlignCenter);
-    QPalette secondaryPalette = emptyText->palette();
-    secondaryPalette.setColor(QPalette::WindowText, JobRow::secondary(palette()));
-    emptyText->setPalette(secondaryPalette);
+    Style::setTextColour(emptyText, Style::secondary(palette()));
     emptyLayout->addWidget(emptyIcon);
     emptyLayout->addWidget(emptyText);
     emptyLayout->addStretch();
@@ -81,7 +78,7 @@ JobList::JobList(AppModel *model, QWidget *parent)
     auto *clearRow = new QHBoxLayout;
     clearRow->setContentsMargins(kClearInset, kClearInset, kClearInset, kClearInset);
     clearRow->addStretch();
-    m_clearFinished->setFont(JobRow::captionFont(font()));
+    m_clearFinished->setFont(Style::font(font(), Style::Size::Caption));
     m_clearFinished->setAccessibleName(m_clearFinished->text());
     clearRow->addWidget(m_clearFinished);
     listLayout->addLayout(clearRow);

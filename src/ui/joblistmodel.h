@@ -12,7 +12,7 @@ class AppModel;
 class Job;
 
 // The rows of the job list: mirrors AppModel::jobs() by id. Each job's changes repaint only
-// that job's row, coalesced to one dataChanged per row and event-loop turn.
+// that job's row, coalesced to one dataChanged per row and frame.
 class JobListModel final : public QAbstractListModel
 {
     Q_OBJECT

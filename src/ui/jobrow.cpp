@@ -2,6 +2,7 @@
 
 #include "ui/joblistmodel.h"
 #include "ui/singleline.h"
+#include "ui/style.h"
 #include "ui/symbolicon.h"
 
 #include <QApplication>
@@ -20,7 +21,8 @@ constexpr int kIconSize = 16;
 constexpr int kSpacing = 10;
 constexpr int kLineSpacing = 3;
 constexpr int kBarHeight = 4;
-constexpr qreal kCaptionScale = 0.85;
+// The bar's track: the secondary colour, faint.
+constexpr qreal kTrackOpacity = 0.25;
 // The busy bar: a segment a third of the track wide, crossing it in this time.
 constexpr qreal kBusySegment = 1.0 / 3.0;
 constexpr qint64 kBusyCycleMs = 1500;
@@ -64,39 +66,27 @@ QColor JobRow::colour(Stage::Kind kind, const QPalette &palette)
 {
     switch (kind) {
     case Stage::Kind::Downloading:
-        return QColor(0x0a, 0x7a, 0xff);
+        return Style::blue();
     case Stage::Kind::Converting:
-        return QColor(0xaf, 0x52, 0xde);
+        return Style::purple();
     case Stage::Kind::Transcribing:
-        return QColor(0xff, 0x95, 0x00);
+        return Style::orange();
     case Stage::Kind::Done:
-        return QColor(0x28, 0xa7, 0x45);
+        return Style::green();
     case Stage::Kind::Failed:
-        return QColor(0xe0, 0x2e, 0x24);
+        return Style::red();
     case Stage::Kind::Queued:
     case Stage::Kind::Cancelled:
         break;
     }
-    return secondary(palette);
-}
-
-QColor JobRow::secondary(const QPalette &palette)
-{
-    return palette.color(QPalette::PlaceholderText);
-}
-
-QFont JobRow::captionFont(const QFont &base)
-{
-    QFont font = base;
-    font.setPointSizeF(base.pointSizeF() * kCaptionScale);
-    return font;
+    return Style::secondary(palette);
 }
 
 QSize JobRow::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
 {
     // Every row keeps room for the bar, so rows do not jump when a job starts or ends.
     const QFontMetrics title(option.font);
-    const QFontMetrics caption(captionFont(option.font));
+    const QFontMetrics caption(Style::font(option.font, Style::Size::Caption));
     const int height = kVerticalInset + title.height() + kLineSpacing + kBarHeight + kLineSpacing
                        + caption.height() + kVerticalInset;
     return {kIconFrameWidth + kSpacing + title.averageCharWidth() * 10, height};
@@ -134,7 +124,7 @@ void JobRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
 
     const int left = iconFrame.right() + 1 + kSpacing;
     const int width = std::max(0, content.right() - left);
-    const QFont captionFont = JobRow::captionFont(option.font);
+    const QFont captionFont = Style::font(option.font, Style::Size::Caption);
     const QFontMetrics titleMetrics(option.font);
     const QFontMetrics captionMetrics(captionFont);
     const bool active = isActive(kind);
@@ -151,8 +141,8 @@ void JobRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
 
     if (active) {
         const QRectF track(left, y, width, kBarHeight);
-        QColor trackColour = secondary(palette);
-        trackColour.setAlphaF(0.25);
+        QColor trackColour = Style::secondary(palette);
+        trackColour.setAlphaF(kTrackOpacity);
         painter->setPen(Qt::NoPen);
         painter->setBrush(trackColour);
         painter->drawRoundedRect(track, kBarHeight / 2.0, kBarHeight / 2.0);
@@ -174,7 +164,7 @@ void JobRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
     }
 
     painter->setFont(captionFont);
-    QColor labelColour = kind == Stage::Kind::Failed ? colour(kind, palette) : secondary(palette);
+    QColor labelColour = kind == Stage::Kind::Failed ? colour(kind, palette) : Style::secondary(palette);
     if (selected && kind != Stage::Kind::Failed)
         labelColour = text;
     painter->setPen(labelColour);

@@ -20,12 +20,10 @@ public:
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
-    // The symbol and colour of a stage's icon.
+    // The symbol and colour of a stage's icon; the stages without a colour of their own take
+    // the palette's secondary colour.
     static QString symbol(Stage::Kind kind);
     static QColor colour(Stage::Kind kind, const QPalette &palette);
-    // The secondary text colour of the views.
-    static QColor secondary(const QPalette &palette);
-    static QFont captionFont(const QFont &base);
 
 private:
     QElapsedTimer m_clock;

@@ -7,7 +7,7 @@
 #include <QTest>
 
 // No tools anywhere: added jobs stay queued, so the test sees exactly what was added.
-class tst_AppDelegate : public QObject
+class TestAppDelegate final : public QObject
 {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ private:
     const ToolLocator m_locator{QStringList(), QProcessEnvironment()};
 };
 
-QList<QUrl> tst_AppDelegate::fileUrls(const AppModel &model)
+QList<QUrl> TestAppDelegate::fileUrls(const AppModel &model)
 {
     QList<QUrl> urls;
     for (const auto &job : model.jobs())
@@ -30,7 +30,7 @@ QList<QUrl> tst_AppDelegate::fileUrls(const AppModel &model)
     return urls;
 }
 
-void tst_AppDelegate::filesBeforeAttachWaitAndArriveInOrder()
+void TestAppDelegate::filesBeforeAttachWaitAndArriveInOrder()
 {
     AppDelegate delegate;
     AppModel model(&m_locator);
@@ -49,7 +49,7 @@ void tst_AppDelegate::filesBeforeAttachWaitAndArriveInOrder()
     QCOMPARE(model.selection(), model.jobs().first()->id());
 }
 
-void tst_AppDelegate::filesAfterAttachGoStraightToTheModel()
+void TestAppDelegate::filesAfterAttachGoStraightToTheModel()
 {
     AppDelegate delegate;
     AppModel model(&m_locator);
@@ -63,7 +63,7 @@ void tst_AppDelegate::filesAfterAttachGoStraightToTheModel()
     QCOMPARE(fileUrls(model), (QList<QUrl>{first, later}));
 }
 
-void tst_AppDelegate::secondAttachOnlyReplacesTheModel()
+void TestAppDelegate::secondAttachOnlyReplacesTheModel()
 {
     AppDelegate delegate;
     AppModel first(&m_locator);
@@ -79,5 +79,5 @@ void tst_AppDelegate::secondAttachOnlyReplacesTheModel()
     QCOMPARE(second.jobs().size(), 1);
 }
 
-QTEST_GUILESS_MAIN(tst_AppDelegate)
+QTEST_GUILESS_MAIN(TestAppDelegate)
 #include "tst_appdelegate.moc"

@@ -3,7 +3,7 @@
 #include <QTest>
 
 // Tests run without a sound server: playing must neither fail nor block.
-class tst_CanberraSound : public QObject
+class TestCanberraSound final : public QObject
 {
     Q_OBJECT
 
@@ -11,7 +11,7 @@ private slots:
     void playsWithoutASoundSystem();
 };
 
-void tst_CanberraSound::playsWithoutASoundSystem()
+void TestCanberraSound::playsWithoutASoundSystem()
 {
     // A driver that does not exist stands for a desktop without sound.
     qputenv("CANBERRA_DRIVER", "no-such-driver");
@@ -20,5 +20,5 @@ void tst_CanberraSound::playsWithoutASoundSystem()
     sound.play();
 }
 
-QTEST_GUILESS_MAIN(tst_CanberraSound)
+QTEST_GUILESS_MAIN(TestCanberraSound)
 #include "tst_canberrasound.moc"

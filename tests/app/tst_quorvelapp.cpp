@@ -7,6 +7,8 @@
 #include "ui/mainwindow.h"
 #include "ui/setupview.h"
 
+#include "testfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
@@ -33,7 +35,7 @@ QList<QUrl> fileUrls(const AppModel &model)
 } // namespace
 
 // The application on a locator whose only folder is a test bin folder, in a test home.
-class tst_QuorvelApp : public QObject
+class TestQuorvelApp final : public QObject
 {
     Q_OBJECT
 
@@ -58,7 +60,7 @@ private:
     std::unique_ptr<QuorvelApp> m_app;
 };
 
-void tst_QuorvelApp::initTestCase()
+void TestQuorvelApp::initTestCase()
 {
     QVERIFY(m_home.isValid());
     qputenv("HOME", QFile::encodeName(m_home.path()));
@@ -67,7 +69,7 @@ void tst_QuorvelApp::initTestCase()
     QuorvelApp::setApplicationNames();
 }
 
-void tst_QuorvelApp::init()
+void TestQuorvelApp::init()
 {
     m_bin = std::make_unique<QTemporaryDir>();
     QVERIFY(m_bin->isValid());
@@ -75,24 +77,20 @@ void tst_QuorvelApp::init()
     m_app = std::make_unique<QuorvelApp>(m_locator.get());
 }
 
-void tst_QuorvelApp::cleanup()
+void TestQuorvelApp::cleanup()
 {
     m_app.reset();
     m_locator.reset();
     m_bin.reset();
 }
 
-void tst_QuorvelApp::addTools(const QStringList &names)
+void TestQuorvelApp::addTools(const QStringList &names)
 {
-    for (const QString &name : names) {
-        QFile tool(m_bin->filePath(name));
-        QVERIFY(tool.open(QIODevice::WriteOnly));
-        tool.write("#!/bin/sh\nexit 0\n");
-        QVERIFY(tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    }
+    for (const QString &name : names)
+        QVERIFY(TestFiles::writeExecutable(m_bin->filePath(name), "#!/bin/sh\nexit 0\n"));
 }
 
-void tst_QuorvelApp::fileArgumentsBecomeAbsolutePaths()
+void TestQuorvelApp::fileArgumentsBecomeAbsolutePaths()
 {
     QCOMPARE(QuorvelApp::fileArguments({QStringLiteral("talk.mp4"), QStringLiteral("/media/a b.wav"),
                                         QStringLiteral("../up/./x.mkv"), QString(),
@@ -102,7 +100,7 @@ void tst_QuorvelApp::fileArgumentsBecomeAbsolutePaths()
                           QStringLiteral("/home/u/up/x.mkv"), QStringLiteral("/home/u/Videos/not there.txt")}));
 }
 
-void tst_QuorvelApp::filesOpenedBeforeTheWindowArriveWhenItIsShown()
+void TestQuorvelApp::filesOpenedBeforeTheWindowArriveWhenItIsShown()
 {
     // What a launch with two files does: open, which also shows the window.
     QList<QUrl> expected = {QUrl::fromLocalFile(QStringLiteral("/media/b.mp4")),
@@ -118,7 +116,7 @@ void tst_QuorvelApp::filesOpenedBeforeTheWindowArriveWhenItIsShown()
     QCOMPARE(m_app->model().selection(), m_app->model().jobs().first()->id());
 }
 
-void tst_QuorvelApp::filesOpenedLaterJoinTheList()
+void TestQuorvelApp::filesOpenedLaterJoinTheList()
 {
     m_app->open({QStringLiteral("/media/one.mp4")});
     m_app->window().hide();
@@ -130,7 +128,7 @@ void tst_QuorvelApp::filesOpenedLaterJoinTheList()
                           QUrl::fromLocalFile(QStringLiteral("/media/three.mp3"))}));
 }
 
-void tst_QuorvelApp::sheetFollowsShowSetup()
+void TestQuorvelApp::sheetFollowsShowSetup()
 {
     m_app->activate();
     AppModel &model = m_app->model();
@@ -155,7 +153,7 @@ void tst_QuorvelApp::sheetFollowsShowSetup()
     QVERIFY(!m_app->setupView()->installer().copied());
 }
 
-void tst_QuorvelApp::sheetClosingItselfClearsShowSetup()
+void TestQuorvelApp::sheetClosingItselfClearsShowSetup()
 {
     m_app->activate();
     m_app->model().checkTools(true);
@@ -172,7 +170,7 @@ void tst_QuorvelApp::sheetClosingItselfClearsShowSetup()
     QTRY_VERIFY_WITH_TIMEOUT(!sheet, kWaitMs);
 }
 
-void tst_QuorvelApp::sheetClosesOnceNothingIsMissing()
+void TestQuorvelApp::sheetClosesOnceNothingIsMissing()
 {
     m_app->activate();
     m_app->model().checkTools(true);
@@ -188,5 +186,5 @@ void tst_QuorvelApp::sheetClosesOnceNothingIsMissing()
     QTRY_VERIFY_WITH_TIMEOUT(!sheet, kWaitMs);
 }
 
-QTEST_MAIN(tst_QuorvelApp)
+QTEST_MAIN(TestQuorvelApp)
 #include "tst_quorvelapp.moc"

@@ -71,7 +71,7 @@ QStringList entries(const QString &folder)
 } // namespace
 
 // Every test uses a socket of its own in a temporary folder.
-class tst_SingleInstance : public QObject
+class TestSingleInstance final : public QObject
 {
     Q_OBJECT
 
@@ -97,17 +97,17 @@ private:
     QTemporaryDir m_dir;
 };
 
-void tst_SingleInstance::init()
+void TestSingleInstance::init()
 {
     QVERIFY(m_dir.isValid());
 }
 
-QString tst_SingleInstance::serverName() const
+QString TestSingleInstance::serverName() const
 {
     return m_dir.filePath(QString::fromLatin1(QTest::currentTestFunction()).left(40));
 }
 
-void tst_SingleInstance::messagesRoundTrip()
+void TestSingleInstance::messagesRoundTrip()
 {
     const QStringList paths = {QStringLiteral("/home/u/Videos/a talk.mp4"), QStringLiteral("/tmp/ünï \"q\"\n.wav"),
                                QStringLiteral("/x")};
@@ -115,7 +115,7 @@ void tst_SingleInstance::messagesRoundTrip()
     QCOMPARE(SingleInstance::decode(SingleInstance::encode({})), QStringList());
 }
 
-void tst_SingleInstance::malformedMessagesAreRejected_data()
+void TestSingleInstance::malformedMessagesAreRejected_data()
 {
     QTest::addColumn<QByteArray>("message");
     const QByteArray good = SingleInstance::encode({QStringLiteral("/a.mp4")});
@@ -136,13 +136,13 @@ void tst_SingleInstance::malformedMessagesAreRejected_data()
     QTest::newRow("oversized") << magic + "[\"/" + QByteArray(2 * 1024 * 1024, 'a') + "\"]\n";
 }
 
-void tst_SingleInstance::malformedMessagesAreRejected()
+void TestSingleInstance::malformedMessagesAreRejected()
 {
     QFETCH(QByteArray, message);
     QVERIFY(!SingleInstance::decode(message).has_value());
 }
 
-void tst_SingleInstance::secondLaunchHandsItsPathsToTheFirst()
+void TestSingleInstance::secondLaunchHandsItsPathsToTheFirst()
 {
     SingleInstance first(serverName());
     QCOMPARE(first.start({}), SingleInstance::Role::Primary);
@@ -164,7 +164,7 @@ void tst_SingleInstance::secondLaunchHandsItsPathsToTheFirst()
     QCOMPARE(received.first().first().toStringList(), paths);
 }
 
-void tst_SingleInstance::socketIsPrivateToTheUser()
+void TestSingleInstance::socketIsPrivateToTheUser()
 {
     SingleInstance first(serverName());
     QCOMPARE(first.start({}), SingleInstance::Role::Primary);
@@ -175,7 +175,7 @@ void tst_SingleInstance::socketIsPrivateToTheUser()
     QCOMPARE(info.st_mode & kPrivateMask, mode_t(0));
 }
 
-void tst_SingleInstance::garbageConnectionIsIgnored()
+void TestSingleInstance::garbageConnectionIsIgnored()
 {
     SingleInstance first(serverName());
     QCOMPARE(first.start({}), SingleInstance::Role::Primary);
@@ -200,7 +200,7 @@ void tst_SingleInstance::garbageConnectionIsIgnored()
     QCOMPARE(secondReceived.first().first().toStringList(), QStringList{QStringLiteral("/ok.mp3")});
 }
 
-void tst_SingleInstance::staleSocketIsTakenOver()
+void TestSingleInstance::staleSocketIsTakenOver()
 {
     // What a crashed instance leaves: a bound socket file that nobody listens on.
     const QByteArray path = QFile::encodeName(serverName());
@@ -227,7 +227,7 @@ void tst_SingleInstance::staleSocketIsTakenOver()
     QCOMPARE(received.size(), 1);
 }
 
-void tst_SingleInstance::silentInstanceIsReported()
+void TestSingleInstance::silentInstanceIsReported()
 {
     // Something listens but never answers: the launch must not claim the files were taken.
     QLocalServer silent;
@@ -241,7 +241,7 @@ void tst_SingleInstance::silentInstanceIsReported()
     QCOMPARE(launch.exitCode(), 2);
 }
 
-void tst_SingleInstance::defaultSocketIsInAFolderOfOurOwn_data()
+void TestSingleInstance::defaultSocketIsInAFolderOfOurOwn_data()
 {
     QTest::addColumn<QString>("runtime");
     QTest::newRow("runtime folder unset") << QString();
@@ -252,7 +252,7 @@ void tst_SingleInstance::defaultSocketIsInAFolderOfOurOwn_data()
     QTest::newRow("runtime folder private") << QStringLiteral("private");
 }
 
-void tst_SingleInstance::defaultSocketIsInAFolderOfOurOwn()
+void TestSingleInstance::defaultSocketIsInAFolderOfOurOwn()
 {
     QFETCH(QString, runtime);
     const QTemporaryDir dir;
@@ -306,7 +306,7 @@ void tst_SingleInstance::defaultSocketIsInAFolderOfOurOwn()
     }
 }
 
-void tst_SingleInstance::noPrivateFolderMeansRunningAlone()
+void TestSingleInstance::noPrivateFolderMeansRunningAlone()
 {
     // Another user made the folder first, open to all: nothing of ours goes in it.
     const QTemporaryDir dir;
@@ -345,7 +345,7 @@ int main(int argc, char *argv[])
             return 2;
         }
     }
-    tst_SingleInstance test;
+    TestSingleInstance test;
     return QTest::qExec(&test, argc, argv);
 }
 

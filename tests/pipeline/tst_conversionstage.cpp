@@ -1,6 +1,7 @@
 #include "model/job.h"
 #include "pipeline/conversionstage.h"
 #include "pipelinefixture.h"
+#include "testfiles.h"
 #include "testpaths.h"
 
 #include <QDir>
@@ -11,23 +12,12 @@
 #include <algorithm>
 
 using namespace PipelineFixture;
+using namespace TestFiles;
 
 namespace {
 
 constexpr double kSourceSeconds = 3.0;
 constexpr double kDurationTolerance = 0.3;
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "model/job.h"
 #include "pipeline/downloadstage.h"
 #include "pipelinefixture.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,20 +10,9 @@
 #include <QTest>
 
 using namespace PipelineFixture;
+using namespace TestFiles;
 
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A yt-dlp that records its arguments and prints the lines of a file, for the rules that a real
 // download cannot be made to show on demand.

@@ -3,6 +3,7 @@
 #include "pipeline/jobprocessor.h"
 #include "countingsound.h"
 #include "pipelinefixture.h"
+#include "testfiles.h"
 #include "settings/settings.h"
 
 #include <QDir>
@@ -16,14 +17,9 @@
 #include <unistd.h>
 
 using namespace PipelineFixture;
+using namespace TestFiles;
 
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 QStringList lines(const QString &text)
 {

@@ -1,6 +1,7 @@
 #include "model/job.h"
 #include "pipeline/transcriptionstage.h"
 #include "pipelinefixture.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <algorithm>
 
 using namespace PipelineFixture;
+using namespace TestFiles;
 
 namespace {
 
@@ -28,18 +30,6 @@ exit "${WHISPER_EXIT:-0}"
 )";
 
 using ProgressHistory = QList<std::optional<double>>;
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 QStringList lines(const QString &text)
 {

@@ -5,7 +5,7 @@
 
 using Chunks = QList<QByteArray>;
 
-class TstLineSplitter final : public QObject
+class TestLineSplitter final : public QObject
 {
     Q_OBJECT
 
@@ -19,7 +19,7 @@ private:
     static QStringList collect(const Chunks &chunks, bool flush);
 };
 
-QStringList TstLineSplitter::collect(const Chunks &chunks, bool flush)
+QStringList TestLineSplitter::collect(const Chunks &chunks, bool flush)
 {
     QStringList lines;
     LineSplitter splitter([&lines](const QString &line) { lines.append(line); });
@@ -30,7 +30,7 @@ QStringList TstLineSplitter::collect(const Chunks &chunks, bool flush)
     return lines;
 }
 
-void TstLineSplitter::splitsTrimsAndDecodes_data()
+void TestLineSplitter::splitsTrimsAndDecodes_data()
 {
     QTest::addColumn<Chunks>("chunks");
     QTest::addColumn<bool>("flush");
@@ -65,7 +65,7 @@ void TstLineSplitter::splitsTrimsAndDecodes_data()
         << Chunks{"\f tail\v\xE2\x80\xA8\xC2\x85"} << true << QStringList{"tail"};
 }
 
-void TstLineSplitter::splitsTrimsAndDecodes()
+void TestLineSplitter::splitsTrimsAndDecodes()
 {
     QFETCH(Chunks, chunks);
     QFETCH(bool, flush);
@@ -73,7 +73,7 @@ void TstLineSplitter::splitsTrimsAndDecodes()
     QCOMPARE(collect(chunks, flush), expected);
 }
 
-void TstLineSplitter::chunkBoundariesDoNotChangeLines()
+void TestLineSplitter::chunkBoundariesDoNotChangeLines()
 {
     // A stream with every kind of terminator, blank lines, multi-byte characters and an
     // invalid line, cut at random places: the lines must be those of feeding it whole.
@@ -101,7 +101,7 @@ void TstLineSplitter::chunkBoundariesDoNotChangeLines()
     QCOMPARE(collect(chunks, true), whole);
 }
 
-void TstLineSplitter::longLineArrivesWhole()
+void TestLineSplitter::longLineArrivesWhole()
 {
     constexpr qsizetype kLineBytes = 8 * 1024 * 1024;
     constexpr qsizetype kChunkBytes = 64 * 1024;
@@ -118,5 +118,5 @@ void TstLineSplitter::longLineArrivesWhole()
     QCOMPARE(lines.at(2), QStringLiteral("last"));
 }
 
-QTEST_GUILESS_MAIN(TstLineSplitter)
+QTEST_GUILESS_MAIN(TestLineSplitter)
 #include "tst_linesplitter.moc"

@@ -79,7 +79,7 @@ bool processGone(pid_t pid)
 
 } // namespace
 
-class TstProcessRunner final : public QObject
+class TestProcessRunner final : public QObject
 {
     Q_OBJECT
 
@@ -98,7 +98,7 @@ private slots:
     void outputJoinsLines();
 };
 
-void TstProcessRunner::deliversLinesAndStatus_data()
+void TestProcessRunner::deliversLinesAndStatus_data()
 {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QStringList>("lines");
@@ -115,7 +115,7 @@ void TstProcessRunner::deliversLinesAndStatus_data()
     QTest::newRow("ended by a signal") << "echo bye; kill -INT $$" << QStringList{"bye"} << SIGINT;
 }
 
-void TstProcessRunner::deliversLinesAndStatus()
+void TestProcessRunner::deliversLinesAndStatus()
 {
     QFETCH(QString, script);
     QFETCH(QStringList, lines);
@@ -128,7 +128,7 @@ void TstProcessRunner::deliversLinesAndStatus()
     QCOMPARE(outcome.status, status);
 }
 
-void TstProcessRunner::mergesBothStreams()
+void TestProcessRunner::mergesBothStreams()
 {
     Outcome outcome;
     QCoro::waitFor(shellInto(outcome, QStringLiteral("echo to-out; echo to-err >&2")));
@@ -138,7 +138,7 @@ void TstProcessRunner::mergesBothStreams()
     QCOMPARE(outcome.status, 0);
 }
 
-void TstProcessRunner::missingExecutableFailsToLaunch()
+void TestProcessRunner::missingExecutableFailsToLaunch()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -150,7 +150,7 @@ void TstProcessRunner::missingExecutableFailsToLaunch()
     QVERIFY(!outcome.status);
 }
 
-void TstProcessRunner::passesExactlyTheGivenEnvironment()
+void TestProcessRunner::passesExactlyTheGivenEnvironment()
 {
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("QUORVEL_ONLY"), QStringLiteral("this one"));
@@ -159,7 +159,7 @@ void TstProcessRunner::passesExactlyTheGivenEnvironment()
     QCOMPARE(outcome.lines, QStringList{QStringLiteral("QUORVEL_ONLY=this one")});
 }
 
-void TstProcessRunner::deliversManyLinesInOrder()
+void TestProcessRunner::deliversManyLinesInOrder()
 {
     constexpr int kLines = 200000;
     const QStringList arguments{QString::number(kLines)};
@@ -172,7 +172,7 @@ void TstProcessRunner::deliversManyLinesInOrder()
     }
 }
 
-void TstProcessRunner::deliversALongUnterminatedLine()
+void TestProcessRunner::deliversALongUnterminatedLine()
 {
     constexpr int kBytes = 20 * 1000 * 1000;
     const QString script = QStringLiteral("echo first; head -c %1 /dev/zero | tr '\\0' x").arg(kBytes);
@@ -184,7 +184,7 @@ void TstProcessRunner::deliversALongUnterminatedLine()
     QVERIFY(outcome.lines.at(1).startsWith(QStringLiteral("xxxx")));
 }
 
-void TstProcessRunner::stopInterruptsThenTerminates()
+void TestProcessRunner::stopInterruptsThenTerminates()
 {
     // The shell survives the interrupt, so only the terminate two seconds later ends it.
     const QString script = QStringLiteral(
@@ -214,7 +214,7 @@ void TstProcessRunner::stopInterruptsThenTerminates()
     QVERIFY2(untilTerminate >= 1500 && untilTerminate <= 4000, qPrintable(QString::number(untilTerminate)));
 }
 
-void TstProcessRunner::stopFromAnotherThreadReachesGrandchildren()
+void TestProcessRunner::stopFromAnotherThreadReachesGrandchildren()
 {
     // A background job of a non-interactive shell ignores SIGINT; it must still go.
     const QString script = QStringLiteral("sleep 30 & echo $!; wait");
@@ -234,7 +234,7 @@ void TstProcessRunner::stopFromAnotherThreadReachesGrandchildren()
     QTRY_VERIFY_WITH_TIMEOUT(processGone(*grandchild), kRunTimeoutMs);
 }
 
-void TstProcessRunner::stopBeforeLaunchInterruptsAtOnce()
+void TestProcessRunner::stopBeforeLaunchInterruptsAtOnce()
 {
     std::stop_source stopSource;
     stopSource.request_stop();
@@ -244,7 +244,7 @@ void TstProcessRunner::stopBeforeLaunchInterruptsAtOnce()
     QVERIFY2(outcome.clock.elapsed() < ProcessRunner::kTerminateDelayMs, qPrintable(QString::number(outcome.clock.elapsed())));
 }
 
-void TstProcessRunner::stopAllEndsEveryChild()
+void TestProcessRunner::stopAllEndsEveryChild()
 {
     Outcome polite;
     Outcome stubborn;
@@ -259,7 +259,7 @@ void TstProcessRunner::stopAllEndsEveryChild()
     QCOMPARE(stubborn.status, SIGTERM);
 }
 
-void TstProcessRunner::outputJoinsLines()
+void TestProcessRunner::outputJoinsLines()
 {
     const QStringList twoLines{QStringLiteral("-c"), QStringLiteral("echo a; echo b; exit 1")};
     QCOMPARE(QCoro::waitFor(ProcessRunner::output(kShell, twoLines, plainEnvironment())), QStringLiteral("a\nb"));
@@ -267,5 +267,5 @@ void TstProcessRunner::outputJoinsLines()
     QCOMPARE(QCoro::waitFor(ProcessRunner::output(kShell, silent, plainEnvironment())), QString());
 }
 
-QTEST_GUILESS_MAIN(TstProcessRunner)
+QTEST_GUILESS_MAIN(TestProcessRunner)
 #include "tst_processrunner.moc"

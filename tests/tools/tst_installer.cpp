@@ -1,6 +1,7 @@
 #include "tools/installer.h"
 #include "tools/toollocator.h"
 
+#include "testfiles.h"
 #include "testpaths.h"
 
 #include <QDir>
@@ -38,7 +39,7 @@ struct Completion
 
 } // namespace
 
-class TstInstaller final : public QObject
+class TestInstaller final : public QObject
 {
     Q_OBJECT
 
@@ -64,13 +65,13 @@ private:
     std::optional<QTemporaryDir> m_dir;
 };
 
-void TstInstaller::init()
+void TestInstaller::init()
 {
     m_dir.emplace();
     QVERIFY(m_dir->isValid());
 }
 
-ToolLocator TstInstaller::standInLocator(const QMap<QString, QString> &extra) const
+ToolLocator TestInstaller::standInLocator(const QMap<QString, QString> &extra) const
 {
     QProcessEnvironment environment;
     environment.insert("PATH", "/usr/bin:/bin");
@@ -81,7 +82,7 @@ ToolLocator TstInstaller::standInLocator(const QMap<QString, QString> &extra) co
     return ToolLocator(searchPath, environment);
 }
 
-std::function<void()> TstInstaller::recordInto(Completion &completion, const Installer &installer) const
+std::function<void()> TestInstaller::recordInto(Completion &completion, const Installer &installer) const
 {
     return [&completion, &installer] {
         ++completion.calls;
@@ -89,7 +90,7 @@ std::function<void()> TstInstaller::recordInto(Completion &completion, const Ins
     };
 }
 
-QString TstInstaller::brewArguments() const
+QString TestInstaller::brewArguments() const
 {
     QFile file(m_dir->filePath("brew-arguments"));
     if (!file.open(QIODevice::ReadOnly))
@@ -97,7 +98,7 @@ QString TstInstaller::brewArguments() const
     return QString::fromUtf8(file.readAll());
 }
 
-void TstInstaller::doesNothingWithoutBrewOrTools_data()
+void TestInstaller::doesNothingWithoutBrewOrTools_data()
 {
     QTest::addColumn<bool>("brewFound");
     QTest::addColumn<QList<Tool>>("tools");
@@ -106,7 +107,7 @@ void TstInstaller::doesNothingWithoutBrewOrTools_data()
     QTest::newRow("no tools") << true << QList<Tool>{};
 }
 
-void TstInstaller::doesNothingWithoutBrewOrTools()
+void TestInstaller::doesNothingWithoutBrewOrTools()
 {
     QFETCH(bool, brewFound);
     QFETCH(QList<Tool>, tools);
@@ -126,7 +127,7 @@ void TstInstaller::doesNothingWithoutBrewOrTools()
     QVERIFY(brewArguments().isEmpty());
 }
 
-void TstInstaller::runsBrewAndLogsItsEnd_data()
+void TestInstaller::runsBrewAndLogsItsEnd_data()
 {
     QTest::addColumn<int>("exitStatus");
     QTest::addColumn<QString>("ending");
@@ -135,7 +136,7 @@ void TstInstaller::runsBrewAndLogsItsEnd_data()
     QTest::newRow("failure") << 1 << QStringLiteral(u"\n❌ brew exited with code 1.\n");
 }
 
-void TstInstaller::runsBrewAndLogsItsEnd()
+void TestInstaller::runsBrewAndLogsItsEnd()
 {
     QFETCH(int, exitStatus);
     QFETCH(QString, ending);
@@ -162,14 +163,10 @@ void TstInstaller::runsBrewAndLogsItsEnd()
     QCOMPARE(completion.calls, 1);
 }
 
-void TstInstaller::reportsALaunchFailure()
+void TestInstaller::reportsALaunchFailure()
 {
     // Executable, but its interpreter does not exist, so the launch itself fails.
-    QFile brew(m_dir->filePath("brew"));
-    QVERIFY(brew.open(QIODevice::WriteOnly));
-    brew.write("#!/nonexistent/interpreter\n");
-    brew.close();
-    QVERIFY(brew.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(TestFiles::writeExecutable(m_dir->filePath("brew"), "#!/nonexistent/interpreter\n"));
 
     const ToolLocator locator = standInLocator();
     Installer installer(&locator);
@@ -180,15 +177,12 @@ void TstInstaller::reportsALaunchFailure()
     QVERIFY(!installer.isInstalling());
 }
 
-void TstInstaller::reportsAnyOtherFailure()
+void TestInstaller::reportsAnyOtherFailure()
 {
     // brew's unterminated last line is handed over inside the run itself; an observer that
     // throws on it makes the run end with an error other than a failed launch.
-    QFile brew(m_dir->filePath("brew"));
-    QVERIFY(brew.open(QIODevice::WriteOnly));
-    brew.write("#!/bin/sh\necho '==> Fetching'\nprintf 'last words'\n");
-    brew.close();
-    QVERIFY(brew.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(TestFiles::writeExecutable(m_dir->filePath("brew"),
+                                       "#!/bin/sh\necho '==> Fetching'\nprintf 'last words'\n"));
 
     const ToolLocator locator = standInLocator();
     Installer installer(&locator);
@@ -209,7 +203,7 @@ void TstInstaller::reportsAnyOtherFailure()
              qPrintable(installer.log()));
 }
 
-void TstInstaller::stopsBrew()
+void TestInstaller::stopsBrew()
 {
     const ToolLocator locator = standInLocator({{"QUORVEL_BREW_SLOW", "1"}});
     Installer installer(&locator);
@@ -223,16 +217,13 @@ void TstInstaller::stopsBrew()
     QVERIFY2(installer.log().endsWith(QStringLiteral(u"\n❌ brew exited with code 2.\n")), qPrintable(installer.log()));
 }
 
-void TstInstaller::destroyingTheInstallerStopsBrew()
+void TestInstaller::destroyingTheInstallerStopsBrew()
 {
     // The stand-in, under a name that tells its process id.
     const QString pidFile = m_dir->filePath("brew.pid");
-    QFile brew(m_dir->filePath("brew"));
-    QVERIFY(brew.open(QIODevice::WriteOnly));
-    brew.write("#!/bin/sh\necho $$ > '" + QFile::encodeName(pidFile) + "'\nexec '"
-               + QFile::encodeName(TestPaths::standIn("brew")) + "' \"$@\"\n");
-    brew.close();
-    QVERIFY(brew.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(TestFiles::writeExecutable(m_dir->filePath("brew"),
+                                       "#!/bin/sh\necho $$ > '" + QFile::encodeName(pidFile) + "'\nexec '"
+                                           + QFile::encodeName(TestPaths::standIn("brew")) + "' \"$@\"\n"));
 
     const ToolLocator locator = standInLocator({{"QUORVEL_BREW_SLOW", "1"}});
     auto installer = std::make_unique<Installer>(&locator);
@@ -251,7 +242,7 @@ void TstInstaller::destroyingTheInstallerStopsBrew()
     QCOMPARE(doneCalls, 0);
 }
 
-void TstInstaller::freshLogForEachInstall()
+void TestInstaller::freshLogForEachInstall()
 {
     const ToolLocator failing = standInLocator({{"QUORVEL_BREW_EXIT", "1"}});
     Installer installer(&failing);
@@ -271,5 +262,5 @@ void TstInstaller::freshLogForEachInstall()
     QVERIFY(firstTask->token() != installer.task()->token());
 }
 
-QTEST_GUILESS_MAIN(TstInstaller)
+QTEST_GUILESS_MAIN(TestInstaller)
 #include "tst_installer.moc"

@@ -3,7 +3,7 @@
 #include <QSet>
 #include <QTest>
 
-class TstTool final : public QObject
+class TestTool final : public QObject
 {
     Q_OBJECT
 
@@ -13,7 +13,7 @@ private slots:
     void roundTripsAndOrders();
 };
 
-void TstTool::describesEachTool_data()
+void TestTool::describesEachTool_data()
 {
     QTest::addColumn<QString>("rawValue");
     QTest::addColumn<QString>("summary");
@@ -24,7 +24,7 @@ void TstTool::describesEachTool_data()
     QTest::newRow("yt-dlp") << "yt-dlp" << "Downloads audio from video links" << "yt-dlp";
 }
 
-void TstTool::describesEachTool()
+void TestTool::describesEachTool()
 {
     QFETCH(QString, rawValue);
     QFETCH(QString, summary);
@@ -33,12 +33,11 @@ void TstTool::describesEachTool()
     const std::optional<Tool> tool = Tool::fromRawValue(rawValue);
     QVERIFY(tool);
     QCOMPARE(tool->rawValue(), rawValue);
-    QCOMPARE(tool->id(), rawValue);
     QCOMPARE(tool->summary(), summary);
     QCOMPARE(tool->formula(), formula);
 }
 
-void TstTool::roundTripsAndOrders()
+void TestTool::roundTripsAndOrders()
 {
     QCOMPARE(Tool::allCases(), (QList<Tool>{Tool::whisper(), Tool::ffmpeg(), Tool::ytdlp()}));
     QVERIFY(!Tool::fromRawValue("ytdlp"));
@@ -48,5 +47,5 @@ void TstTool::roundTripsAndOrders()
     QVERIFY(Tool::ffmpeg() != Tool::ytdlp());
 }
 
-QTEST_GUILESS_MAIN(TstTool)
+QTEST_GUILESS_MAIN(TestTool)
 #include "tst_tool.moc"

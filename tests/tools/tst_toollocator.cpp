@@ -1,5 +1,6 @@
 #include "tools/toollocator.h"
 
+#include "testfiles.h"
 #include "testpaths.h"
 
 #include <QDir>
@@ -41,20 +42,17 @@ QProcessEnvironment shellEnvironment(const QString &loginPath, const QString &mo
     return environment;
 }
 
-bool writeFile(const QString &path, bool executable)
+// A tiny shell script, executable or not.
+bool writeScript(const QString &path, bool executable)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write("#!/bin/sh\n");
-    file.close();
     const QFile::Permissions readWrite = QFile::ReadOwner | QFile::WriteOwner;
-    return file.setPermissions(executable ? readWrite | QFile::ExeOwner : readWrite);
+    return TestFiles::writeFile(path, "#!/bin/sh\n")
+           && QFile::setPermissions(path, executable ? readWrite | QFile::ExeOwner : readWrite);
 }
 
 } // namespace
 
-class TstToolLocator final : public QObject
+class TestToolLocator final : public QObject
 {
     Q_OBJECT
 
@@ -74,13 +72,13 @@ private:
     std::optional<QTemporaryDir> m_home;
 };
 
-void TstToolLocator::init()
+void TestToolLocator::init()
 {
     m_home.emplace();
     QVERIFY(m_home->isValid());
 }
 
-void TstToolLocator::asksTheLoginShell()
+void TestToolLocator::asksTheLoginShell()
 {
     const QString argumentsFile = m_home->filePath("shell-arguments");
     QProcessEnvironment environment = shellEnvironment("/login/bin");
@@ -93,7 +91,7 @@ void TstToolLocator::asksTheLoginShell()
              QStringLiteral("-l\n-c\nprintf '__PATH__%s__PATH__' \"$PATH\"\n"));
 }
 
-void TstToolLocator::usesTheLoginShellPath_data()
+void TestToolLocator::usesTheLoginShellPath_data()
 {
     QTest::addColumn<QProcessEnvironment>("environment");
     QTest::addColumn<QStringList>("fromShell");
@@ -117,7 +115,7 @@ void TstToolLocator::usesTheLoginShellPath_data()
     QTest::newRow("shell cannot start") << missingShell << QStringList{} << all;
 }
 
-void TstToolLocator::usesTheLoginShellPath()
+void TestToolLocator::usesTheLoginShellPath()
 {
     QFETCH(QProcessEnvironment, environment);
     QFETCH(QStringList, fromShell);
@@ -129,7 +127,7 @@ void TstToolLocator::usesTheLoginShellPath()
     QCOMPARE(locator.searchPath(), fromShell + wellKnownKept + linuxbrew(home));
 }
 
-void TstToolLocator::givesUpOnAHangingShell()
+void TestToolLocator::givesUpOnAHangingShell()
 {
     const QString pidFile = m_home->filePath("shell.pid");
     QProcessEnvironment environment = shellEnvironment("/login/a", "hang");
@@ -148,7 +146,7 @@ void TstToolLocator::givesUpOnAHangingShell()
     QCOMPARE(::kill(shell, 0), -1);
 }
 
-void TstToolLocator::addsPythonUserFolders()
+void TestToolLocator::addsPythonUserFolders()
 {
     const QString home = m_home->path();
     QDir root(home);
@@ -163,7 +161,7 @@ void TstToolLocator::addsPythonUserFolders()
     QCOMPARE(locator.searchPath(), wellKnown(home) + pythonFolders + linuxbrew(home));
 }
 
-void TstToolLocator::buildsTheChildEnvironment_data()
+void TestToolLocator::buildsTheChildEnvironment_data()
 {
     QTest::addColumn<std::optional<QString>>("appLanguage");
     QTest::addColumn<QString>("childLanguage");
@@ -173,7 +171,7 @@ void TstToolLocator::buildsTheChildEnvironment_data()
     QTest::newRow("missing defaulted") << std::optional<QString>() << "en_US.UTF-8";
 }
 
-void TstToolLocator::buildsTheChildEnvironment()
+void TestToolLocator::buildsTheChildEnvironment()
 {
     QFETCH(std::optional<QString>, appLanguage);
     QFETCH(QString, childLanguage);
@@ -196,7 +194,7 @@ void TstToolLocator::buildsTheChildEnvironment()
     QCOMPARE(child.value("QUORVEL_PASSED_THROUGH"), QStringLiteral("yes"));
 }
 
-void TstToolLocator::findsExecutablesInOrder()
+void TestToolLocator::findsExecutablesInOrder()
 {
     QDir root(m_home->path());
     for (const char *folder : {"first", "second", "third", "fourth"})
@@ -205,19 +203,19 @@ void TstToolLocator::findsExecutablesInOrder()
     const QString second = root.filePath("second");
     const QString third = root.filePath("third");
     const QString fourth = root.filePath("fourth");
-    QVERIFY(writeFile(first + "/tool", false)); // right name, not executable
+    QVERIFY(writeScript(first + "/tool", false)); // right name, not executable
     QVERIFY(root.mkdir("second/tool"));         // right name, a folder
-    QVERIFY(writeFile(third + "/tool", true));
-    QVERIFY(writeFile(fourth + "/tool", true));
+    QVERIFY(writeScript(third + "/tool", true));
+    QVERIFY(writeScript(fourth + "/tool", true));
 
     const ToolLocator locator({first, second + "/", third + "/", fourth}, QProcessEnvironment());
     QCOMPARE(locator.find("tool"), third + "/tool");
     QCOMPARE(locator.find("absent"), std::nullopt);
 
     // Asked anew each time: a tool installed now is found by the next call.
-    QVERIFY(writeFile(second + "/late", true));
+    QVERIFY(writeScript(second + "/late", true));
     QCOMPARE(locator.find("late"), second + "/late");
 }
 
-QTEST_GUILESS_MAIN(TstToolLocator)
+QTEST_GUILESS_MAIN(TestToolLocator)
 #include "tst_toollocator.moc"

@@ -7,7 +7,7 @@
 #include <memory>
 
 // Runs with SHELL set to the stand-in login shell, which takes a second to answer.
-class TstToolLocatorReady final : public QObject
+class TestToolLocatorReady final : public QObject
 {
     Q_OBJECT
 
@@ -15,7 +15,7 @@ private slots:
     void waitersHearOfTheBuildWithoutBlocking();
 };
 
-void TstToolLocatorReady::waitersHearOfTheBuildWithoutBlocking()
+void TestToolLocatorReady::waitersHearOfTheBuildWithoutBlocking()
 {
     QVERIFY(!ToolLocator::isSharedReady());
 
@@ -44,5 +44,5 @@ void TstToolLocatorReady::waitersHearOfTheBuildWithoutBlocking()
     QCOMPARE(calls, 2);
 }
 
-QTEST_GUILESS_MAIN(TstToolLocatorReady)
+QTEST_GUILESS_MAIN(TestToolLocatorReady)
 #include "tst_toollocator_ready.moc"

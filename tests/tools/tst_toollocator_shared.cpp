@@ -6,7 +6,7 @@
 #include <vector>
 
 // Runs with SHELL set to the stand-in login shell, whose PATH names QUORVEL_LOGIN_PATH.
-class TstToolLocatorShared final : public QObject
+class TestToolLocatorShared final : public QObject
 {
     Q_OBJECT
 
@@ -14,7 +14,7 @@ private slots:
     void isBuiltOnceForAllThreads();
 };
 
-void TstToolLocatorShared::isBuiltOnceForAllThreads()
+void TestToolLocatorShared::isBuiltOnceForAllThreads()
 {
     constexpr int kThreads = 8;
     ToolLocator::prepareShared();
@@ -32,5 +32,5 @@ void TstToolLocatorShared::isBuiltOnceForAllThreads()
     QCOMPARE(shared->environment().value("PATH"), shared->searchPath().join(':'));
 }
 
-QTEST_GUILESS_MAIN(TstToolLocatorShared)
+QTEST_GUILESS_MAIN(TestToolLocatorShared)
 #include "tst_toollocator_shared.moc"

@@ -2,6 +2,7 @@
 #include "ui/contentview.h"
 #include "ui/jobdetail.h"
 #include "ui/textpane.h"
+#include "testfiles.h"
 #include "uifixture.h"
 
 #include <QClipboard>
@@ -237,10 +238,7 @@ void TestJobDetail::copyText()
 
     UiFixture fixture;
     const QString txt = fixture.path(QStringLiteral("talk.txt"));
-    QFile file(txt);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
+    QVERIFY(TestFiles::writeFile(txt, content));
     const auto job = fixture.addFile(QStringLiteral("talk.mov"));
     job->setStage(Stage::done());
     job->setTxt(QUrl::fromLocalFile(txt));

@@ -2,6 +2,7 @@
 #include "tools/toollocator.h"
 #include "ui/contentview.h"
 #include "ui/mainwindow.h"
+#include "testfiles.h"
 #include "uifixture.h"
 
 #include <QAction>
@@ -49,11 +50,7 @@ void TestMainWindow::toolsButtonWithEverythingPresent()
     const QString bin = fixture.path(QStringLiteral("full-bin"));
     QVERIFY(QDir().mkpath(bin));
     for (const QString &name : {QStringLiteral("whisper"), QStringLiteral("ffmpeg"), QStringLiteral("yt-dlp")}) {
-        QFile tool(bin + QLatin1Char('/') + name);
-        QVERIFY(tool.open(QIODevice::WriteOnly));
-        tool.write("#!/bin/sh\n");
-        tool.close();
-        QVERIFY(tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(TestFiles::writeExecutable(bin + QLatin1Char('/') + name, "#!/bin/sh\n"));
     }
     const ToolLocator locator(QStringList{bin}, QProcessEnvironment());
     AppModel model(&locator);

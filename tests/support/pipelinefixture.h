@@ -14,9 +14,9 @@
 #include <memory>
 #include <optional>
 
-// Shared by the pipeline and model tests: a private home and settings store, a folder of
-// tools to search, media files made by ffmpeg, a local web server, and a way to run a
-// coroutine to its end from a plain test function.
+// Shared by the pipeline and model tests and the benchmarks: a private home and settings
+// store, a folder of tools to search, media files made by ffmpeg, a local web server, and a
+// way to run a coroutine to its end from a plain test function.
 namespace PipelineFixture {
 
 // Generous: the suite runs in parallel on small machines.

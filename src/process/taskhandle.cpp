@@ -1,4 +1,4 @@
-#include "model/taskhandle.h"
+#include "process/taskhandle.h"
 
 TaskHandle::TaskHandle() = default;
 
