@@ -9,11 +9,16 @@
 #include <filesystem>
 #include <system_error>
 
+#include <vector>
+
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr mode_t kFolderMode = 0777; // narrowed by the umask, as for any folder the user makes
+constexpr long kPasswordBufferFallback = 1024; // where the system names no size; grown on ERANGE
 
 std::filesystem::path nativePath(const QString &path)
 {
@@ -62,11 +67,37 @@ bool FileSystem::createNewFolder(const QString &path)
 
 QString FileSystem::expandTilde(const QString &path)
 {
-    if (path == u"~")
-        return QDir::homePath();
-    if (path.startsWith(u"~/"))
-        return QDir::homePath() + path.mid(1);
-    return path;
+    if (!path.startsWith(u'~'))
+        return path;
+    const qsizetype slash = path.indexOf(u'/');
+    const qsizetype nameEnd = slash < 0 ? path.size() : slash;
+    const QString rest = path.mid(nameEnd);
+    if (nameEnd == 1)
+        return QDir::homePath() + rest;
+
+    const QByteArray user = QFile::encodeName(path.mid(1, nameEnd - 1));
+    long bufferSize = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    if (bufferSize <= 0)
+        bufferSize = kPasswordBufferFallback;
+    std::vector<char> buffer(static_cast<std::size_t>(bufferSize));
+    struct passwd entry {};
+    struct passwd *found = nullptr;
+    while (::getpwnam_r(user.constData(), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    if (!found || !found->pw_dir)
+        return path;
+    return QFile::decodeName(found->pw_dir) + rest;
+}
+
+QString FileSystem::lastComponent(const QString &path)
+{
+    qsizetype end = path.size();
+    while (end > 0 && path[end - 1] == u'/')
+        --end;
+    if (end == 0)
+        return path.isEmpty() ? QString() : QStringLiteral("/");
+    const qsizetype start = path.lastIndexOf(u'/', end - 1) + 1;
+    return path.mid(start, end - start);
 }
 
 QString FileSystem::baseName(const QString &fileName)

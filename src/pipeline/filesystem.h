@@ -21,8 +21,13 @@ public:
     // Creates the folder if nothing stands at the path; false when something already does.
     // Throws FileSystemError for any other failure.
     static bool createNewFolder(const QString &path);
-    // A leading "~" or "~/" stands for the home folder; other paths are returned unchanged.
+    // Expands a leading tilde as the shell does: "~" and "~/…" stand for the home folder,
+    // "~user" and "~user/…" for that user's home from the password database. A user the
+    // database does not know, and any other path, are returned unchanged.
     static QString expandTilde(const QString &path);
+    // The last non-empty component of a path: "/some/folder/" gives "folder"; the root "/"
+    // gives "/", an empty path "".
+    static QString lastComponent(const QString &path);
     // A file name without its last extension: "talk.final.mov" gives "talk.final",
     // "memo" and ".hidden" stay as they are.
     static QString baseName(const QString &fileName);

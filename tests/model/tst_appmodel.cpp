@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <pwd.h>
+
 using namespace PipelineFixture;
 
 namespace {
@@ -101,9 +103,17 @@ void TestAppModel::addText_data()
     QTest::addColumn<QString>("expected"); // the file path or the link
 
     const QString home = QDir::homePath();
+    const struct passwd *root = ::getpwnam("root");
+    QVERIFY(root);
+    const QString rootHome = QString::fromLocal8Bit(root->pw_dir);
     QTest::newRow("path with blanks around") << QStringLiteral("  /tmp/a talk.mp4\n") << 1 << true << QStringLiteral("/tmp/a talk.mp4");
     QTest::newRow("tilde") << QStringLiteral("~/talk.mov") << 1 << true << home + QStringLiteral("/talk.mov");
     QTest::newRow("lone tilde") << QStringLiteral("~") << 1 << true << home;
+    // As the shell does: another user's home from the password database.
+    QTest::newRow("tilde and a user") << QStringLiteral("~root/x.wav") << 1 << true << rootHome + QStringLiteral("/x.wav");
+    QTest::newRow("tilde and a user alone") << QStringLiteral("~root") << 1 << true << rootHome;
+    QTest::newRow("tilde and an unknown user") << QStringLiteral("~no-such-user-q/x.wav") << 1 << true
+                                               << QStringLiteral("~no-such-user-q/x.wav");
     QTest::newRow("file URL with escape") << QStringLiteral("file:///tmp/a%20b.mp4") << 1 << true << QStringLiteral("/tmp/a b.mp4");
     QTest::newRow("path containing a scheme") << QStringLiteral("/x/http://y") << 1 << true << QStringLiteral("/x/http://y");
     QTest::newRow("bare host") << QStringLiteral("example.org/watch?v=1") << 1 << false << QStringLiteral("https://example.org/watch?v=1");
