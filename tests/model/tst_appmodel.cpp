@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <pwd.h>
+#include <sys/stat.h>
 
 using namespace PipelineFixture;
 
@@ -46,6 +47,7 @@ private slots:
     void threeFilesRunOneAfterAnother();
     void missingYtdlpBlocksTheQueueUntilToolsAreInstalled();
     void cancellingTheRunningJobStartsTheNext();
+    void aNamedPipeFailsAtOnceAndTheQueueGoesOn();
     void cancellingAJobWhoseTaskHasNotBegunRunsNothing();
 
 private:
@@ -339,6 +341,22 @@ void TestAppModel::missingYtdlpBlocksTheQueueUntilToolsAreInstalled()
     // The link fails (nobody listens), and the queue goes on with the file.
     QTRY_COMPARE_WITH_TIMEOUT(model.jobs().at(0)->stage().kind(), Stage::Kind::Failed, kLongWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(model.jobs().at(1)->stage(), Stage::done(), kLongWaitMs);
+}
+
+void TestAppModel::aNamedPipeFailsAtOnceAndTheQueueGoesOn()
+{
+    // ffprobe would block opening a pipe that nobody writes to, and every later job with it.
+    const QString pipe = m_work->filePath(QStringLiteral("pipe.mp3"));
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    const QString input = makeInput(QStringLiteral("tone.wav"));
+    QVERIFY(!input.isEmpty());
+    AppModel model(m_locator.get());
+    model.add(QList<QUrl>{QUrl::fromLocalFile(pipe), QUrl::fromLocalFile(input)});
+
+    QTRY_COMPARE_WITH_TIMEOUT(model.jobs().at(1)->stage(), Stage::done(), kLongWaitMs);
+    QCOMPARE(model.jobs().at(0)->stage(), Stage::failed(pipe + QStringLiteral(" is a named pipe, not a media file")));
+    QCOMPARE(QDir(m_work->filePath(QStringLiteral("out"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("tone")});
 }
 
 void TestAppModel::cancellingTheRunningJobStartsTheNext()
