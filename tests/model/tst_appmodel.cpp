@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <pwd.h>
+#include <sys/stat.h>
+
 using namespace PipelineFixture;
 
 namespace {
@@ -44,6 +47,7 @@ private slots:
     void threeFilesRunOneAfterAnother();
     void missingYtdlpBlocksTheQueueUntilToolsAreInstalled();
     void cancellingTheRunningJobStartsTheNext();
+    void aNamedPipeFailsAtOnceAndTheQueueGoesOn();
     void cancellingAJobWhoseTaskHasNotBegunRunsNothing();
 
 private:
@@ -101,9 +105,17 @@ void TestAppModel::addText_data()
     QTest::addColumn<QString>("expected"); // the file path or the link
 
     const QString home = QDir::homePath();
+    const struct passwd *root = ::getpwnam("root");
+    QVERIFY(root);
+    const QString rootHome = QString::fromLocal8Bit(root->pw_dir);
     QTest::newRow("path with blanks around") << QStringLiteral("  /tmp/a talk.mp4\n") << 1 << true << QStringLiteral("/tmp/a talk.mp4");
     QTest::newRow("tilde") << QStringLiteral("~/talk.mov") << 1 << true << home + QStringLiteral("/talk.mov");
     QTest::newRow("lone tilde") << QStringLiteral("~") << 1 << true << home;
+    // As the shell does: another user's home from the password database.
+    QTest::newRow("tilde and a user") << QStringLiteral("~root/x.wav") << 1 << true << rootHome + QStringLiteral("/x.wav");
+    QTest::newRow("tilde and a user alone") << QStringLiteral("~root") << 1 << true << rootHome;
+    QTest::newRow("tilde and an unknown user") << QStringLiteral("~no-such-user-q/x.wav") << 1 << true
+                                               << QStringLiteral("~no-such-user-q/x.wav");
     QTest::newRow("file URL with escape") << QStringLiteral("file:///tmp/a%20b.mp4") << 1 << true << QStringLiteral("/tmp/a b.mp4");
     QTest::newRow("path containing a scheme") << QStringLiteral("/x/http://y") << 1 << true << QStringLiteral("/x/http://y");
     QTest::newRow("bare host") << QStringLiteral("example.org/watch?v=1") << 1 << false << QStringLiteral("https://example.org/watch?v=1");
@@ -329,6 +341,22 @@ void TestAppModel::missingYtdlpBlocksTheQueueUntilToolsAreInstalled()
     // The link fails (nobody listens), and the queue goes on with the file.
     QTRY_COMPARE_WITH_TIMEOUT(model.jobs().at(0)->stage().kind(), Stage::Kind::Failed, kLongWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(model.jobs().at(1)->stage(), Stage::done(), kLongWaitMs);
+}
+
+void TestAppModel::aNamedPipeFailsAtOnceAndTheQueueGoesOn()
+{
+    // ffprobe would block opening a pipe that nobody writes to, and every later job with it.
+    const QString pipe = m_work->filePath(QStringLiteral("pipe.mp3"));
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    const QString input = makeInput(QStringLiteral("tone.wav"));
+    QVERIFY(!input.isEmpty());
+    AppModel model(m_locator.get());
+    model.add(QList<QUrl>{QUrl::fromLocalFile(pipe), QUrl::fromLocalFile(input)});
+
+    QTRY_COMPARE_WITH_TIMEOUT(model.jobs().at(1)->stage(), Stage::done(), kLongWaitMs);
+    QCOMPARE(model.jobs().at(0)->stage(), Stage::failed(pipe + QStringLiteral(" is a named pipe, not a media file")));
+    QCOMPARE(QDir(m_work->filePath(QStringLiteral("out"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("tone")});
 }
 
 void TestAppModel::cancellingTheRunningJobStartsTheNext()
