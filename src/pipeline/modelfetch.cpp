@@ -87,13 +87,13 @@ public:
     {
         if (!m_part.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
             throw PipelineError(QStringLiteral("Could not write the model file %1: %2").arg(m_part.fileName(), m_part.errorString()));
+        // Up to the size it has, not to the end of reading: a device in its place never ends.
+        const qint64 size = m_part.size();
         QByteArray chunk(kChunkBytes, Qt::Uninitialized);
-        for (;;) {
-            const qint64 count = m_part.read(chunk.data(), chunk.size());
-            if (count < 0)
+        while (m_position < size) {
+            const qint64 count = m_part.read(chunk.data(), std::min<qint64>(chunk.size(), size - m_position));
+            if (count <= 0)
                 throw PipelineError(QStringLiteral("Could not read the model file %1: %2").arg(m_part.fileName(), m_part.errorString()));
-            if (count == 0)
-                break;
             m_hash.addData(QByteArrayView(chunk.constData(), count));
             m_position += count;
         }
@@ -113,6 +113,9 @@ public:
     {
         if (!m_decided)
             decide(reply);
+        // An aborted reply is closed and holds nothing more.
+        if (!reply.isOpen())
+            return;
         if (m_failure || !m_keepBody) {
             reply.skip(reply.bytesAvailable());
             return;
