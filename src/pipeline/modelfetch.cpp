@@ -6,10 +6,10 @@
 #include "model/stage.h"
 #include "pipeline/filesystem.h"
 #include "pipeline/modelstore.h"
+#include "pipeline/sha1.h"
 
 #include <QCoreApplication>
 #include <QCoroNetworkReply>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QMetaObject>
 #include <QNetworkAccessManager>
@@ -77,7 +77,6 @@ public:
         , m_file(file)
         , m_folder(folder)
         , m_part(ModelStore::partPath(folder, file))
-        , m_hash(QCryptographicHash::Sha1)
     {
     }
 
@@ -138,7 +137,7 @@ public:
         }
     }
 
-    bool matches() { return m_hash.result().toHex() == m_file.sha1.toLower(); }
+    bool matches() { return m_hash.hexResult() == m_file.sha1.toLower(); }
 
     // Gives the part its final name. Throws PipelineError.
     void rename(const QString &target)
@@ -154,11 +153,13 @@ public:
         m_part.remove();
     }
 
-    void report()
+    // Shows the position on the job: when the whole megabytes shown change, so a fast
+    // transfer does not redraw the views for every chunk, or always when `always` is set.
+    void report(bool always = false)
     {
         const qint64 total = m_total > 0 ? m_total : m_file.size;
         const qint64 shown = m_position / kBytesPerMegabyte;
-        if (m_reported && *m_reported == shown)
+        if (!always && m_reported && *m_reported == shown)
             return;
         m_reported = shown;
         m_job.setStage(Stage::downloadingModel(m_position, total));
@@ -218,7 +219,7 @@ private:
     const ModelFile m_file;
     const QString m_folder;
     QFile m_part;
-    QCryptographicHash m_hash;
+    Sha1 m_hash;
     QByteArray m_chunk;
     qint64 m_offset = 0;
     qint64 m_position = 0;
@@ -333,6 +334,7 @@ QCoro::Task<QString> ModelFetch::ensure(std::shared_ptr<Job> job, ModelFile file
         throw PipelineError(kDamaged);
     }
     transfer.rename(target);
+    transfer.report(true);
     job->setProgress(1.0);
     job->appendLog(QStringLiteral("Saved ") + target);
     co_return target;
