@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,6 +73,7 @@ private slots:
     void stalledThenCancelledKeepsThePartForTheNextFetch();
     void notEnoughFreeSpaceFailsBeforeTheTransfer();
     void aFailedWriteFailsTheFetch();
+    void aSmallDiskFailsWhenTheServerStatesTheLength();
     void aFileAlreadyThereIsUsedWithoutTheNetwork();
     void storeFolderAndAddress();
     void whisperCppCatalog();
@@ -272,6 +274,31 @@ void TestModelFetch::aFailedWriteFailsTheFetch()
     const std::shared_ptr<Job> job = newJob();
     QCOMPARE(fetch(job, m_server->base()),
              QStringLiteral("Not enough free space for the model ggml-fake.bin in ") + m_models);
+    QVERIFY(!QFileInfo::exists(target()));
+}
+
+void TestModelFetch::aSmallDiskFailsWhenTheServerStatesTheLength()
+{
+    // A real small disk needs mount rights (root in a container that allows it).
+    QVERIFY(QDir().mkpath(m_models));
+    QProcess mount;
+    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                          QStringLiteral("size=1m"), QStringLiteral("tmpfs"), m_models});
+    if (!mount.waitForFinished(kLongWaitMs) || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
+        QSKIP("cannot mount a small tmpfs here");
+    struct Unmount
+    {
+        QString folder;
+        ~Unmount() { QProcess::execute(QStringLiteral("umount"), {folder}); }
+    } unmount{m_models};
+
+    // The catalog's size is only the published one; the server's length is what counts.
+    ModelFile small = m_file;
+    small.size = kMegabyte / 2;
+    const std::shared_ptr<Job> job = newJob();
+    const QString message = fetch(job, m_server->base(), small);
+    QVERIFY2(message.startsWith(QStringLiteral("Not enough free space for the model ggml-fake.bin: it needs 3 MB more, ")),
+             qPrintable(message));
     QVERIFY(!QFileInfo::exists(target()));
 }
 
