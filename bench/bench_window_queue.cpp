@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kSmallQueue = 200;
 constexpr int kLargeQueue = 4000;
-constexpr int kRounds = 2;
+constexpr int kRounds = 3;
 constexpr double kPerJobTarget = 1.5;
 constexpr int kSettleMs = 300;
 
