@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +18,18 @@
 using namespace PipelineFixture;
 
 namespace {
+
+using Change = AppModel::Change;
+
+// The changes a spy on AppModel::changed has seen, in order, and forgets them.
+QList<AppModel::Changes> takeChanges(QSignalSpy &spy)
+{
+    QList<AppModel::Changes> changes;
+    for (const QList<QVariant> &arguments : std::as_const(spy))
+        changes << arguments.at(0).value<AppModel::Changes>();
+    spy.clear();
+    return changes;
+}
 
 QStringList titles(const AppModel &model)
 {
@@ -49,6 +62,9 @@ private slots:
     void cancellingTheRunningJobStartsTheNext();
     void aNamedPipeFailsAtOnceAndTheQueueGoesOn();
     void cancellingAJobWhoseTaskHasNotBegunRunsNothing();
+    void eachChangeNamesWhatChanged();
+    void jobStartsChangeNeitherTheListNorTheSelection_data();
+    void jobStartsChangeNeitherTheListNorTheSelection();
 
 private:
     QString makeInput(const QString &name, double seconds = 1.0);
@@ -401,6 +417,67 @@ void TestAppModel::cancellingAJobWhoseTaskHasNotBegunRunsNothing()
     QTRY_COMPARE_WITH_TIMEOUT(model.jobs().at(1)->stage(), Stage::done(), kLongWaitMs);
     QVERIFY(job->log().isEmpty());
     QCOMPARE(job->stage(), Stage::cancelled());
+}
+
+void TestAppModel::eachChangeNamesWhatChanged()
+{
+    using Changes = QList<AppModel::Changes>;
+    const auto model = blockedModel();
+    QSignalSpy spy(model.get(), &AppModel::changed);
+
+    // The job goes in, is selected, and the queue finds its tools missing.
+    model->add(QStringLiteral("/a.wav"));
+    QCOMPARE(takeChanges(spy), (Changes{Change::JobsAppended, Change::Selection, Change::Tools, Change::Tools,
+                                        Change::ShowSetup}));
+    const auto first = model->jobs().first();
+    model->add(QStringLiteral("/b.wav"));
+    QCOMPARE(takeChanges(spy), (Changes{Change::JobsAppended, Change::Tools, Change::Tools, Change::ShowSetup}));
+    model->setDetailTab(1);
+    QCOMPARE(takeChanges(spy), Changes{Change::DetailTab});
+
+    first->setStage(Stage::failed(QStringLiteral("x")));
+    QVERIFY(spy.isEmpty());
+    model->retry(first);
+    QCOMPARE(takeChanges(spy), (Changes{Change::Jobs, Change::Selection, Change::Tools, Change::Tools,
+                                        Change::ShowSetup}));
+    QCOMPARE(model->selectedJob(), model->jobs().first());
+
+    model->remove(model->jobs().first());
+    QCOMPARE(takeChanges(spy), (Changes{Change::Jobs, Change::Selection}));
+    QCOMPARE(model->selectedJob(), model->jobs().last());
+
+    model->jobs().first()->setStage(Stage::done());
+    model->clearFinished();
+    QCOMPARE(takeChanges(spy), (Changes{Change::Jobs, Change::Selection}));
+    QVERIFY(!model->selectedJob());
+}
+
+void TestAppModel::jobStartsChangeNeitherTheListNorTheSelection_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("10 jobs") << 10;
+    QTest::newRow("300 jobs") << 300;
+}
+
+// Each start checks the tools (two changes, naming them); none of it may make the views read the
+// job list or the selection again, which would cost every start as much as the list is long.
+void TestAppModel::jobStartsChangeNeitherTheListNorTheSelection()
+{
+    QFETCH(int, count);
+    QList<QUrl> files;
+    for (int i = 0; i < count; ++i)
+        files << QUrl::fromLocalFile(m_work->filePath(QStringLiteral("missing-%1.wav").arg(i)));
+    AppModel model(m_locator.get());
+    model.add(files);
+    QSignalSpy spy(&model, &AppModel::changed);
+    QTRY_VERIFY_WITH_TIMEOUT(model.jobs().last()->stage().isFinished(), kLongWaitMs);
+    QTRY_VERIFY(!model.isRunning());
+
+    const QList<AppModel::Changes> changes = takeChanges(spy);
+    // The first job was started while it was added.
+    QCOMPARE(changes.size(), 2 * (count - 1));
+    for (const AppModel::Changes what : changes)
+        QCOMPARE(what, AppModel::Changes(Change::Tools));
 }
 
 QTEST_GUILESS_MAIN(TestAppModel)
