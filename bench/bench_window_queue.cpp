@@ -93,7 +93,7 @@ int main(int argc, char *argv[])
     QTemporaryDir root;
     PipelineFixture::isolateHomeAndSettings(root.path(), QStringLiteral("bench_window_queue"));
     Settings::registerDefaults();
-    Settings::setValue(QLatin1String(Settings::outputDirectoryKey), QDir(root.path()).filePath(QStringLiteral("out")));
+    Settings::setOutputDirectory(QDir(root.path()).filePath(QStringLiteral("out")));
     const QString tools = QDir(root.path()).filePath(QStringLiteral("bin"));
     PipelineFixture::makeToolFolder(tools);
     const ToolLocator locator = PipelineFixture::locatorFor(tools);
