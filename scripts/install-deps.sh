@@ -13,6 +13,8 @@ packages=(
     # tests: a virtual display, desktop-file checks, screenshots
     xvfb xauth x11-utils imagemagick fonts-dejavu-core
     desktop-file-utils appstream locales-all
+    # packaging: the .deb, its shared-library dependencies and its checks
+    dpkg-dev lintian
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pipeline/runoptions.h"
 #include "tools/tool.h"
 
 #include <QCoroTask>
@@ -67,6 +68,9 @@ public:
     static std::optional<double> seconds(QStringView text);
     static QString shortTime(QStringView text);
 
+    // Choices for this run that win over the settings for every job started from now on.
+    void setRunOptions(const RunOptions &options);
+
     // The sound for finished jobs; none plays nothing.
     void setCompletionSound(std::shared_ptr<CompletionSound> sound);
     // Asking for the user's locator blocks until the login shell has answered; this calls
@@ -86,6 +90,7 @@ private:
 
     const ToolLocator *m_locator = nullptr;
     std::shared_ptr<CompletionSound> m_sound;
+    RunOptions m_runOptions;
     QList<std::shared_ptr<Job>> m_jobs;
     std::optional<QUuid> m_selection;
     QList<Tool> m_missingTools;

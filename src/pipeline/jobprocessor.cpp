@@ -28,14 +28,15 @@ QString key(const char *name)
 } // namespace
 
 QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator *locator,
-                                    std::shared_ptr<CompletionSound> sound, std::stop_token stop)
+                                    std::shared_ptr<CompletionSound> sound, std::stop_token stop,
+                                    RunOptions options)
 {
     std::optional<QString> failure;
     try {
         // A path typed by hand may still start with "~"; the folder is meant to be in the home
         // folder, not a folder named "~".
-        const QString rootPath = FileSystem::expandTilde(
-            Settings::text(key(Settings::outputDirectoryKey), Settings::defaultOutputDirectory()));
+        const QString rootPath = FileSystem::expandTilde(options.outputDirectory.value_or(
+            Settings::text(key(Settings::outputDirectoryKey), Settings::defaultOutputDirectory())));
         FileSystem::createFolders(rootPath);
         const QUrl root = QUrl::fromLocalFile(rootPath);
 
@@ -51,9 +52,11 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator 
         if (stop.stop_requested())
             throw CancellationError();
 
-        const QString model = Settings::text(key(Settings::whisperModelKey), kFallbackModel);
-        const QString language = Settings::text(key(Settings::languageKey), kFallbackLanguage);
-        const bool translate = Settings::boolean(key(Settings::translateToEnglishKey), kFallbackTranslate);
+        const QString model = options.model.value_or(Settings::text(key(Settings::whisperModelKey), kFallbackModel));
+        const QString language
+            = options.language.value_or(Settings::text(key(Settings::languageKey), kFallbackLanguage));
+        const bool translate
+            = options.translate.value_or(Settings::boolean(key(Settings::translateToEnglishKey), kFallbackTranslate));
 
         co_await TranscriptionStage::transcribe(mp3, job, model, language, translate, locator, stop);
 

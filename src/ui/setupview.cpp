@@ -2,6 +2,7 @@
 
 #include "app/privatefolder.h"
 #include "model/appmodel.h"
+#include "tools/installcommand.h"
 #include "tools/installer.h"
 #include "tools/toollocator.h"
 #include "ui/frameinterval.h"
@@ -32,7 +33,6 @@
 namespace {
 
 const QString kScriptName = QStringLiteral("install-quorvel-tools.command");
-const QString kHomebrewInstallScript = QStringLiteral("https://raw.githubusercontent.com/Homebrew/install/HEAD/install.sh");
 const QString kBrew = QStringLiteral("brew");
 
 constexpr int kMargin = 24;
@@ -279,8 +279,9 @@ void SetupView::buildLayout()
     column->addLayout(commandRow);
 
     m_pipxHint = new QLabel(QStringLiteral("Alternatively, Whisper can be installed with pip: "
-                                           "<code>pipx install openai-whisper</code>. First use downloads "
-                                           "the selected model (75 MB – 3 GB)."));
+                                           "<code>%1</code>. First use downloads "
+                                           "the selected model (75 MB – 3 GB).")
+                                .arg(InstallCommand::whisperWithPipx().toHtmlEscaped()));
     m_pipxHint->setObjectName(QStringLiteral("pipxHint"));
     m_pipxHint->setTextFormat(Qt::RichText);
     m_pipxHint->setWordWrap(true);
@@ -442,19 +443,12 @@ void SetupView::reject()
 
 QString SetupView::brewCommand(const QList<Tool> &missing)
 {
-    QStringList formulae;
-    formulae.reserve(missing.size());
-    for (const Tool &tool : missing)
-        formulae.append(tool.formula());
-    return QStringLiteral("brew install ") + formulae.join(QLatin1Char(' '));
+    return InstallCommand::brew(missing);
 }
 
 QString SetupView::installCommand(const QList<Tool> &missing, bool brewPresent)
 {
-    if (brewPresent)
-        return brewCommand(missing);
-    return QStringLiteral("/bin/bash -c \"$(curl -fsSL ") + kHomebrewInstallScript + QStringLiteral(")\" && ")
-        + brewCommand(missing);
+    return InstallCommand::forMissing(missing, brewPresent);
 }
 
 QString SetupView::shellQuoted(const QString &text)
