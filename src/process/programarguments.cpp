@@ -2,8 +2,10 @@
 
 namespace {
 
-// What QCommandLineParser writes for the program's name without a QCoreApplication.
-const QString kNamePlaceholder = QStringLiteral("<executable_name>");
+// QCommandLineParser's first line: "Usage: <name> [options] …", where the name is a
+// placeholder without a QCoreApplication and the full argv[0] with one.
+const QString kUsage = QStringLiteral("Usage: ");
+const QString kOptions = QStringLiteral(" [options]");
 
 } // namespace
 
@@ -19,6 +21,8 @@ QStringList ProgramArguments::fromArgv(int argc, const char *const *argv)
 QString ProgramArguments::helpText(const QString &parserHelp, const QString &program)
 {
     QString text = parserHelp;
-    text.replace(kNamePlaceholder, program);
+    const qsizetype end = text.indexOf(kOptions);
+    if (text.startsWith(kUsage) && end > 0)
+        text.replace(kUsage.size(), end - kUsage.size(), program);
     return text;
 }

@@ -12,7 +12,7 @@ public:
 
     // argv[0…argc-1] decoded as the local 8-bit encoding, as QCoreApplication would.
     static QStringList fromArgv(int argc, const char *const *argv);
-    // QCommandLineParser's help text with `program` in place of the placeholder it uses while
-    // no application object exists.
+    // QCommandLineParser's help text with `program` as the name on its usage line (the parser
+    // writes a placeholder while no application object exists, else the full argv[0]).
     static QString helpText(const QString &parserHelp, const QString &program);
 };
