@@ -14,7 +14,7 @@ packages=(
     xvfb xauth x11-utils imagemagick fonts-dejavu-core
     desktop-file-utils appstream locales-all
     # packaging: the .deb, its shared-library dependencies and its checks
-    dpkg-dev lintian
+    dpkg-dev lintian file
 )
 
 missing=()
