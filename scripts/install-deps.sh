@@ -15,6 +15,8 @@ packages=(
     desktop-file-utils appstream locales-all
     # benchmarks: the model fetch is measured against curl
     curl
+    # packaging: the .deb, its shared-library dependencies and its checks
+    dpkg-dev lintian file
 )
 
 missing=()

@@ -285,7 +285,14 @@ QCoro::Task<> AppModel::process(std::shared_ptr<Job> job, std::stop_token stop)
     // to the model.
     const ToolLocator *pipelineLocator = &locator();
     std::shared_ptr<CompletionSound> sound = m_sound;
-    co_await JobProcessor::process(std::move(job), pipelineLocator, std::move(sound), std::move(stop));
+    RunOptions options = m_runOptions;
+    co_await JobProcessor::process(std::move(job), pipelineLocator, std::move(sound), std::move(stop),
+                                   std::move(options));
+}
+
+void AppModel::setRunOptions(const RunOptions &options)
+{
+    m_runOptions = options;
 }
 
 void AppModel::setCompletionSound(std::shared_ptr<CompletionSound> sound)

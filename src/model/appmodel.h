@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pipeline/runoptions.h"
 #include "tools/tool.h"
 
 #include <QCoroTask>
@@ -76,6 +77,9 @@ public:
     // Runs the job through its stages to done, failed or cancelled. Never throws.
     QCoro::Task<> process(std::shared_ptr<Job> job, std::stop_token stop);
 
+    // Choices for this run that win over the settings for every job started from now on.
+    void setRunOptions(const RunOptions &options);
+
     // The sound for finished jobs; none plays nothing.
     void setCompletionSound(std::shared_ptr<CompletionSound> sound);
     // Asking for the user's locator blocks until the login shell has answered; this calls
@@ -101,6 +105,7 @@ private:
 
     const ToolLocator *m_locator = nullptr;
     std::shared_ptr<CompletionSound> m_sound;
+    RunOptions m_runOptions;
     QList<std::shared_ptr<Job>> m_jobs;
     // No job before this index is queued: each start looks on from where the last one began.
     qsizetype m_queueHead = 0;

@@ -214,9 +214,9 @@ void SetupView::buildLayout()
     commandRow->addWidget(m_copy, 0, Qt::AlignTop);
     column->addLayout(commandRow);
 
-    m_pipxHint = new QLabel(QStringLiteral("Alternatively, Whisper can be installed with pip: "
-                                           "<code>pipx install openai-whisper</code>. First use downloads "
-                                           "the selected model (75 MB – 3 GB)."));
+    m_pipxHint = new QLabel(QStringLiteral("Alternatively, Whisper can be installed with pip: <code>%1</code>. "
+                                           "First use downloads the selected model (75 MB – 3 GB).")
+                                .arg(InstallCommand::whisperWithPipx()));
     m_pipxHint->setObjectName(QStringLiteral("pipxHint"));
     m_pipxHint->setTextFormat(Qt::RichText);
     m_pipxHint->setWordWrap(true);
