@@ -5,6 +5,7 @@
 #include "pipeline/whispercppmodels.h"
 #include "modelserver.h"
 #include "pipelinefixture.h"
+#include "testfiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <stop_token>
 
 using namespace PipelineFixture;
+using namespace TestFiles;
 
 namespace {
 
@@ -30,18 +32,6 @@ constexpr qint64 kMegabyte = 1024 * 1024;
 constexpr quint32 kSeed = 11;
 const QString kFileName = QStringLiteral("ggml-fake.bin");
 const QString kDamaged = QStringLiteral("The downloaded model is damaged (checksum mismatch)");
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 std::shared_ptr<Job> newJob()
 {
