@@ -27,8 +27,8 @@ constexpr qint64 kBusyCycleMs = 1500;
 
 bool isActive(Stage::Kind kind)
 {
-    return kind == Stage::Kind::Downloading || kind == Stage::Kind::Converting
-           || kind == Stage::Kind::Transcribing;
+    return kind == Stage::Kind::Downloading || kind == Stage::Kind::DownloadingModel
+           || kind == Stage::Kind::Converting || kind == Stage::Kind::Transcribing;
 }
 
 } // namespace
@@ -45,6 +45,7 @@ QString JobRow::symbol(Stage::Kind kind)
     case Stage::Kind::Queued:
         return QStringLiteral("clock");
     case Stage::Kind::Downloading:
+    case Stage::Kind::DownloadingModel:
         return QStringLiteral("arrow.down.circle");
     case Stage::Kind::Converting:
         return QStringLiteral("music.note");
@@ -64,6 +65,7 @@ QColor JobRow::colour(Stage::Kind kind, const QPalette &palette)
 {
     switch (kind) {
     case Stage::Kind::Downloading:
+    case Stage::Kind::DownloadingModel:
         return QColor(0x0a, 0x7a, 0xff);
     case Stage::Kind::Converting:
         return QColor(0xaf, 0x52, 0xde);
