@@ -6,10 +6,10 @@
 #include "model/stage.h"
 #include "pipeline/filesystem.h"
 #include "pipeline/modelstore.h"
+#include "pipeline/sha1.h"
 
 #include <QCoreApplication>
 #include <QCoroNetworkReply>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QMetaObject>
 #include <QNetworkAccessManager>
@@ -77,7 +77,6 @@ public:
         , m_file(file)
         , m_folder(folder)
         , m_part(ModelStore::partPath(folder, file))
-        , m_hash(QCryptographicHash::Sha1)
     {
     }
 
@@ -87,13 +86,13 @@ public:
     {
         if (!m_part.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
             throw PipelineError(QStringLiteral("Could not write the model file %1: %2").arg(m_part.fileName(), m_part.errorString()));
+        // Up to the size it has, not to the end of reading: a device in its place never ends.
+        const qint64 size = m_part.size();
         QByteArray chunk(kChunkBytes, Qt::Uninitialized);
-        for (;;) {
-            const qint64 count = m_part.read(chunk.data(), chunk.size());
-            if (count < 0)
+        while (m_position < size) {
+            const qint64 count = m_part.read(chunk.data(), std::min<qint64>(chunk.size(), size - m_position));
+            if (count <= 0)
                 throw PipelineError(QStringLiteral("Could not read the model file %1: %2").arg(m_part.fileName(), m_part.errorString()));
-            if (count == 0)
-                break;
             m_hash.addData(QByteArrayView(chunk.constData(), count));
             m_position += count;
         }
@@ -113,6 +112,9 @@ public:
     {
         if (!m_decided)
             decide(reply);
+        // An aborted reply is closed and holds nothing more.
+        if (!reply.isOpen())
+            return;
         if (m_failure || !m_keepBody) {
             reply.skip(reply.bytesAvailable());
             return;
@@ -135,7 +137,7 @@ public:
         }
     }
 
-    bool matches() { return m_hash.result().toHex() == m_file.sha1.toLower(); }
+    bool matches() { return m_hash.hexResult() == m_file.sha1.toLower(); }
 
     // Gives the part its final name. Throws PipelineError.
     void rename(const QString &target)
@@ -151,11 +153,13 @@ public:
         m_part.remove();
     }
 
-    void report()
+    // Shows the position on the job: when the whole megabytes shown change, so a fast
+    // transfer does not redraw the views for every chunk, or always when `always` is set.
+    void report(bool always = false)
     {
         const qint64 total = m_total > 0 ? m_total : m_file.size;
         const qint64 shown = m_position / kBytesPerMegabyte;
-        if (m_reported && *m_reported == shown)
+        if (!always && m_reported && *m_reported == shown)
             return;
         m_reported = shown;
         m_job.setStage(Stage::downloadingModel(m_position, total));
@@ -215,7 +219,7 @@ private:
     const ModelFile m_file;
     const QString m_folder;
     QFile m_part;
-    QCryptographicHash m_hash;
+    Sha1 m_hash;
     QByteArray m_chunk;
     qint64 m_offset = 0;
     qint64 m_position = 0;
@@ -330,6 +334,7 @@ QCoro::Task<QString> ModelFetch::ensure(std::shared_ptr<Job> job, ModelFile file
         throw PipelineError(kDamaged);
     }
     transfer.rename(target);
+    transfer.report(true);
     job->setProgress(1.0);
     job->appendLog(QStringLiteral("Saved ") + target);
     co_return target;

@@ -13,7 +13,7 @@ constexpr const char *kBaseUrlVariable = "QUORVEL_MODEL_URL";
 QString ModelStore::folder()
 {
     QString data = qEnvironmentVariable("XDG_DATA_HOME");
-    // The base directory specification ignores relative paths.
+    // XDG says a relative XDG_DATA_HOME is to be ignored.
     if (data.isEmpty() || QDir::isRelativePath(data))
         data = QDir::home().filePath(QStringLiteral(".local/share"));
     return QDir(data).filePath(QStringLiteral("Quorvel/models"));
