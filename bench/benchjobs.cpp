@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 #include <QUrl>
 
 namespace BenchJobs {
@@ -48,7 +49,7 @@ QStringList probeArguments(const QString &file)
 } // namespace
 
 bool runByHand(const QString &toolFolder, const QProcessEnvironment &environment, const QString &input,
-               const QString &outputFolder)
+               const QString &outputFolder, const Engine &engine, const QString &model)
 {
     const QDir tools(toolFolder);
     QDir().mkpath(outputFolder);
@@ -59,15 +60,20 @@ bool runByHand(const QString &toolFolder, const QProcessEnvironment &environment
         QStringLiteral("2"), QStringLiteral("-progress"), QStringLiteral("pipe:1"), QStringLiteral("-nostats"),
         QStringLiteral("-loglevel"), QStringLiteral("error"), mp3,
     };
-    const QStringList transcribe = {
-        mp3, QStringLiteral("--model"), QStringLiteral("turbo"), QStringLiteral("--output_dir"), outputFolder,
-        QStringLiteral("--output_format"), QStringLiteral("all"), QStringLiteral("--verbose"), QStringLiteral("True"),
-        QStringLiteral("--fp16"), QStringLiteral("False"),
-    };
+    Engine::Request request;
+    request.mp3Path = mp3;
+    request.folder = outputFolder;
+    request.base = QFileInfo(mp3).completeBaseName();
+    request.model = model;
+    request.language = QStringLiteral("auto");
+    request.threads = QThread::idealThreadCount();
+    const QStringList transcribe = engine.arguments(request);
+    // The MP3's length is probed only for the engines whose segments drive the progress.
+    const bool probeMp3 = engine.progressFromSegments();
     return runTool(tools.filePath(QStringLiteral("ffprobe")), probeArguments(input), environment)
         && runTool(tools.filePath(QStringLiteral("ffmpeg")), convert, environment)
-        && runTool(tools.filePath(QStringLiteral("ffprobe")), probeArguments(mp3), environment)
-        && runTool(tools.filePath(QStringLiteral("whisper")), transcribe, environment);
+        && (!probeMp3 || runTool(tools.filePath(QStringLiteral("ffprobe")), probeArguments(mp3), environment))
+        && runTool(tools.filePath(engine.tool().rawValue()), transcribe, environment);
 }
 
 } // namespace BenchJobs

@@ -5,6 +5,7 @@
 #include "pipeline/filesystem.h"
 #include "pipeline/jobprocessor.h"
 #include "process/taskhandle.h"
+#include "settings/settings.h"
 #include "tools/toollocator.h"
 
 #include <QMetaObject>
@@ -14,12 +15,14 @@
 
 namespace {
 
-// The tools a job needs before it may start, in the order they are used.
+// The tools a job needs before it may start, in the order they are used: the transcription
+// needs the chosen engine's program.
 QList<Tool> requiredTools(const Source &source)
 {
+    const Tool engine = Tool::forEngine(Settings::engine());
     if (source.isUrl())
-        return {Tool::ytdlp(), Tool::ffmpeg(), Tool::whisper()};
-    return {Tool::ffmpeg(), Tool::whisper()};
+        return {Tool::ytdlp(), Tool::ffmpeg(), engine};
+    return {Tool::ffmpeg(), engine};
 }
 
 } // namespace
@@ -119,7 +122,7 @@ std::shared_ptr<Job> AppModel::selectedJob() const
 void AppModel::checkTools(bool showIfMissing)
 {
     QList<Tool> missing;
-    for (const Tool &tool : Tool::allCases()) {
+    for (const Tool &tool : Tool::inUse(Settings::engine())) {
         if (!locator().find(tool.rawValue()))
             missing.append(tool);
     }
@@ -276,6 +279,12 @@ void AppModel::toolsInstalled()
     checkTools(false);
     if (m_missingTools.isEmpty())
         setShowSetup(false);
+    runQueue();
+}
+
+void AppModel::engineChanged()
+{
+    checkTools(false);
     runQueue();
 }
 

@@ -51,6 +51,7 @@ public:
     const QList<std::shared_ptr<Job>> &jobs() const;
     std::optional<QUuid> selection() const;
     void setSelection(const std::optional<QUuid> &selection);
+    // The tools of the chosen engine (Tool::inUse) that the last check did not find.
     const QList<Tool> &missingTools() const;
     bool showSetup() const;
     void setShowSetup(bool show);
@@ -73,6 +74,10 @@ public:
     void remove(const std::shared_ptr<Job> &job);
     void clearFinished();
     void toolsInstalled();
+    // The engine setting changed: checks the tools the new engine needs, and starts the first
+    // queued job if they are there (a queue blocked on the old engine's program goes on). With
+    // the new engine's program missing, that job asks for the setup sheet as runQueue does.
+    void engineChanged();
 
     // Runs the job through its stages to done, failed or cancelled. Never throws.
     QCoro::Task<> process(std::shared_ptr<Job> job, std::stop_token stop);

@@ -5,6 +5,7 @@
 #include "pipeline/completionsound.h"
 #include "pipeline/conversionstage.h"
 #include "pipeline/downloadstage.h"
+#include "pipeline/engine.h"
 #include "pipeline/filesystem.h"
 #include "pipeline/transcriptionstage.h"
 #include "settings/settings.h"
@@ -38,11 +39,12 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator 
         if (stop.stop_requested())
             throw CancellationError();
 
+        const Engine engine = Engine::forId(options.engine.value_or(Settings::engine()));
         const QString model = options.model.value_or(Settings::whisperModel());
         const QString language = options.language.value_or(Settings::language());
         const bool translate = options.translate.value_or(Settings::translateToEnglish());
 
-        co_await TranscriptionStage::transcribe(mp3, job, model, language, translate, locator, stop);
+        co_await TranscriptionStage::transcribe(mp3, job, engine, model, language, translate, locator, stop);
 
         job->setProgress(1.0);
         job->setStage(Stage::done());

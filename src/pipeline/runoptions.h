@@ -8,6 +8,8 @@
 // for the jobs of that run, without being stored. What is left empty comes from the settings.
 struct RunOptions
 {
+    // An engine id of Settings::engines().
+    std::optional<QString> engine;
     std::optional<QString> model;
     std::optional<QString> language;
     std::optional<bool> translate;

@@ -3,9 +3,10 @@
 #include "model/job.h"
 #include "model/pipelineerror.h"
 #include "pipeline/conversionstage.h"
+#include "pipeline/engine.h"
 #include "pipeline/filesystem.h"
+#include "pipeline/modelfetch.h"
 #include "pipeline/stagetool.h"
-#include "pipeline/toolline.h"
 #include "pipeline/timevalues.h"
 #include "process/processrunner.h"
 #include "tools/toollocator.h"
@@ -13,21 +14,27 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <algorithm>
 #include <optional>
 
 namespace {
 
-constexpr QStringView kAutoLanguage = u"auto";
-constexpr QStringView kLanguagePrefix = u"Detected language:";
 // What a transcript line adds around the segment's time and text: "[", "]  " and "\n".
 constexpr qsizetype kEntryDecoration = 5;
 
-// What the line handler keeps while whisper runs.
+// What the line handler keeps while the engine runs.
 struct TranscriptionState
 {
+    explicit TranscriptionState(Engine runningEngine)
+        : engine(runningEngine)
+    {
+    }
+
+    Engine engine;
     QRegularExpression segment{QStringLiteral(R"(^\[([\d:.]+) --> ([\d:.]+)\]\s*(.*)$)")};
+    // Known only for the engines whose segments drive the progress.
     std::optional<double> duration;
     std::optional<QString> lastErrorLine;
 };
@@ -52,18 +59,26 @@ void handleLine(Job &job, TranscriptionState &state, const QString &line)
     }
 
     job.appendLog(line);
-    if (line.startsWith(kLanguagePrefix)) {
-        QString language = line;
-        language.remove(kLanguagePrefix.toString());
-        job.setDetectedLanguage(ToolLine::trimBlanks(language));
-    } else if (line.contains(u"%|")) {
+    const Engine::Reading reading = state.engine.read(line);
+    switch (reading.kind) {
+    case Engine::Reading::Kind::Plain:
+        break;
+    case Engine::Reading::Kind::Language:
+        job.setDetectedLanguage(reading.language);
+        break;
+    case Engine::Reading::Kind::Progress:
+        job.setProgress(reading.fraction);
+        break;
+    case Engine::Reading::Kind::ProgressUnknown:
         job.setProgress(std::nullopt);
-    } else if (line.contains(u"Error") || line.contains(u"error:")) {
+        break;
+    case Engine::Reading::Kind::Error:
         state.lastErrorLine = line;
+        break;
     }
 }
 
-// A file whisper wrote in this run: there now, and either new or rewritten since the run began,
+// A file the engine wrote in this run: there now, and either new or rewritten since the run began,
 // so a TXT that already lay beside the MP3 never passes for this run's transcript.
 bool writtenSince(const QString &path, const std::optional<qint64> &before)
 {
@@ -76,42 +91,52 @@ bool writtenSince(const QString &path, const std::optional<qint64> &before)
 QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job, QString model, QString language,
                                              bool translate, const ToolLocator *locator, std::stop_token stop)
 {
-    const std::optional<QString> whisper = locator->find(QStringLiteral("whisper"));
-    if (!whisper)
-        throw PipelineError(QStringLiteral("Whisper is not installed"));
+    co_await transcribe(std::move(mp3), std::move(job), Engine::whisper(), std::move(model), std::move(language),
+                        translate, locator, std::move(stop));
+}
 
-    job->setStage(Stage::transcribing());
-    job->setProgress(0.0);
-    job->setTranscript(QString());
+QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job, Engine engine, QString model,
+                                             QString language, bool translate, const ToolLocator *locator,
+                                             std::stop_token stop)
+{
+    const std::optional<QString> program = locator->find(engine.tool().rawValue());
+    if (!program)
+        throw PipelineError(engine.name() + QStringLiteral(" is not installed"));
 
     const QString mp3Path = mp3.toLocalFile();
     const QString folder = QFileInfo(mp3Path).absolutePath();
     const QString base = FileSystem::baseName(mp3.fileName());
 
-    auto state = std::make_shared<TranscriptionState>();
-    state->duration = co_await ConversionStage::mediaDuration(mp3, locator, stop);
-
-    QStringList arguments = {
-        mp3Path,
-        QStringLiteral("--model"),
-        model,
-        QStringLiteral("--output_dir"),
-        folder,
-        QStringLiteral("--output_format"),
-        QStringLiteral("all"),
-        QStringLiteral("--verbose"),
-        QStringLiteral("True"),
-        QStringLiteral("--fp16"),
-        QStringLiteral("False"),
-    };
-    QString invocation = QStringLiteral("$ whisper ") + mp3.fileName() + QStringLiteral(" --model ") + model;
-    if (language != kAutoLanguage) {
-        arguments << QStringLiteral("--language") << language;
-        invocation += QStringLiteral(" --language ") + language;
+    // The model the program loads, and the name the log shows for it.
+    QString loadedModel = model;
+    QString shownModel = model;
+    if (engine.needsModelFile()) {
+        const std::optional<ModelFile> file = engine.modelFile(model);
+        if (!file)
+            throw PipelineError(engine.name() + QStringLiteral(" has no model called \"%1\"").arg(model));
+        // Fetched first, as a stage of its own, when it is not on disk yet.
+        loadedModel = co_await ModelFetch::ensure(job, *file, stop);
+        shownModel = file->fileName;
     }
-    if (translate)
-        arguments << QStringLiteral("--task") << QStringLiteral("translate");
-    job->appendLog(invocation);
+
+    job->setStage(Stage::transcribing());
+    job->setProgress(0.0);
+    job->setTranscript(QString());
+
+    auto state = std::make_shared<TranscriptionState>(engine);
+    if (engine.progressFromSegments())
+        state->duration = co_await ConversionStage::mediaDuration(mp3, locator, stop);
+
+    Engine::Request request;
+    request.mp3Path = mp3Path;
+    request.folder = folder;
+    request.base = base;
+    request.model = loadedModel;
+    request.language = language;
+    request.translate = translate;
+    request.threads = QThread::idealThreadCount();
+    const QStringList arguments = engine.arguments(request);
+    job->appendLog(engine.invocation(mp3.fileName(), shownModel, language));
 
     const QDir dir(folder);
     const QString txtPath = dir.filePath(base + QStringLiteral(".txt"));
@@ -125,11 +150,13 @@ QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job,
     ProcessRunner::LineHandler onLine = [jobPointer, state](const QString &line) {
         handleLine(*jobPointer, *state, line);
     };
-    const int status = co_await StageTool::run(*whisper, arguments, locator, onLine, stop);
+    const int status = co_await StageTool::run(*program, arguments, locator, onLine, stop);
 
+    // whisper.cpp ends with status 0 when it cannot read the audio: only a TXT written by this
+    // run tells success, for every engine.
     if (status != 0 || !writtenSince(txtPath, txtBefore)) {
         throw PipelineError(state->lastErrorLine.value_or(
-            QStringLiteral("Whisper failed (exit code %1)").arg(status)));
+            engine.name() + QStringLiteral(" failed (exit code %1)").arg(status)));
     }
 
     job->setTxt(QUrl::fromLocalFile(txtPath));

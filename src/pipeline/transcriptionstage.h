@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pipeline/engine.h"
+
 #include <QCoroTask>
 #include <QString>
 #include <QUrl>
@@ -10,14 +12,25 @@
 class Job;
 class ToolLocator;
 
-// Runs whisper on the job's MP3; the transcript grows on the job as segments arrive, and the
-// TXT, SRT and VTT files whisper writes next to the MP3 are recorded when it is done.
+// Runs a speech-to-text engine on the job's MP3; the transcript grows on the job as segments
+// arrive, and the TXT, SRT and VTT files the engine writes next to the MP3 are recorded when it
+// is done. One stage for every engine: what differs between them is in Engine.
 class TranscriptionStage final
 {
 public:
     TranscriptionStage() = delete;
 
-    // Throws PipelineError, CancellationError or LaunchError. `locator` must outlive the call.
+    // Transcribes with OpenAI whisper. Throws PipelineError, CancellationError or LaunchError.
+    // `locator` must outlive the call.
     static QCoro::Task<> transcribe(QUrl mp3, std::shared_ptr<Job> job, QString model, QString language,
                                     bool translate, const ToolLocator *locator, std::stop_token stop);
+    // Transcribes with `engine`; `model` is an id of the model catalog. An engine that loads a
+    // model file (whisper.cpp) first makes sure it is on disk, fetching it as the stage
+    // "Downloading model…" (ModelFetch), before the stage "Transcribing…". Throws PipelineError
+    // (the program or the model is missing, the run or the fetch failed), CancellationError,
+    // LaunchError or FileSystemError (the model folder cannot be made). `locator` must outlive
+    // the call.
+    static QCoro::Task<> transcribe(QUrl mp3, std::shared_ptr<Job> job, Engine engine, QString model,
+                                    QString language, bool translate, const ToolLocator *locator,
+                                    std::stop_token stop);
 };

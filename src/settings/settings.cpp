@@ -85,6 +85,7 @@ private:
 };
 
 // The settings, each declared once. A new one needs a line here and its pair of accessors.
+const Setting<QString> engineSetting("engine", [] { return EngineId::whisper.toString(); });
 const Setting<QString> whisperModelSetting("whisperModel", [] { return QStringLiteral("turbo"); });
 const Setting<QString> languageSetting("language", [] { return QStringLiteral("auto"); });
 const Setting<bool> translateToEnglishSetting("translateToEnglish", [] { return false; });
@@ -98,6 +99,16 @@ void Settings::registerDefaults()
     for (const auto &[key, defaultValue] : std::as_const(declaredDefaults()))
         defaults.insert(key, defaultValue());
     registeredDefaults() = defaults;
+}
+
+QString Settings::engine()
+{
+    return engineSetting.read();
+}
+
+void Settings::setEngine(const QString &id)
+{
+    engineSetting.write(id);
 }
 
 QString Settings::whisperModel()
@@ -146,6 +157,16 @@ void Settings::setOutputDirectory(const QString &path)
 QString Settings::defaultOutputDirectory()
 {
     return QDir(QDir::homePath()).filePath(QStringLiteral("Documents/Quorvel"));
+}
+
+const QList<EngineOption> &Settings::engines()
+{
+    static const QList<EngineOption> engines = {
+        {EngineId::whisper.toString(), QStringLiteral("OpenAI Whisper")},
+        {EngineId::whisperCpp.toString(), QStringLiteral("whisper.cpp \u2014 fastest on CPU")},
+        {EngineId::fasterWhisper.toString(), QStringLiteral("faster-whisper")},
+    };
+    return engines;
 }
 
 const QList<ModelOption> &Settings::models()

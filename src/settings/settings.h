@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/engineoption.h"
 #include "settings/languageoption.h"
 #include "settings/modeloption.h"
 
@@ -7,7 +8,7 @@
 #include <QString>
 
 // The user settings in the per-user store, with defaults registered for the run in an in-memory
-// layer in front of it, and the model and language catalogs. Each setting is declared once, with
+// layer in front of it, and the engine, model and language catalogs. Each setting is declared once, with
 // its key, type and default, in settings.cpp; these accessors are the only way to it.
 // Every getter returns the stored value when it has the setting's type, else the default
 // (a text store's "true" and "false" count as booleans); it never fails. Main thread only.
@@ -19,6 +20,10 @@ public:
     // Registers every declared setting's default for this run; writes nothing to the store.
     static void registerDefaults();
 
+    // The speech-to-text engine: an id of the engine catalog ("whisper", "whisper-cpp",
+    // "faster-whisper"), not checked against it. Default "whisper".
+    static QString engine();
+    static void setEngine(const QString &id);
     // The transcription model: an id of the model catalog, not checked against it. Default "turbo".
     static QString whisperModel();
     static void setWhisperModel(const QString &id);
@@ -36,6 +41,7 @@ public:
     // The home folder joined with "Documents/Quorvel", as a plain path.
     static QString defaultOutputDirectory();
 
+    static const QList<EngineOption> &engines();
     static const QList<ModelOption> &models();
     static const QList<LanguageOption> &languages();
 };

@@ -10,9 +10,21 @@ QStringList InstallCommand::formulae(const QList<Tool> &tools)
 {
     QStringList names;
     names.reserve(tools.size());
-    for (const Tool &tool : tools)
-        names.append(tool.formula());
+    for (const Tool &tool : tools) {
+        if (!tool.formula().isEmpty())
+            names.append(tool.formula());
+    }
     return names;
+}
+
+QString InstallCommand::pipxOnly(const QList<Tool> &missing)
+{
+    QStringList commands;
+    for (const Tool &tool : missing) {
+        if (tool.formula().isEmpty() && !tool.pipxPackage().isEmpty())
+            commands.append(QStringLiteral("pipx install ") + tool.pipxPackage());
+    }
+    return commands.join(QStringLiteral(" && "));
 }
 
 QString InstallCommand::brew(const QList<Tool> &missing)
@@ -22,15 +34,20 @@ QString InstallCommand::brew(const QList<Tool> &missing)
 
 QString InstallCommand::whisperWithPipx()
 {
-    return QStringLiteral("pipx install openai-whisper");
+    return QStringLiteral("pipx install ") + Tool::whisper().pipxPackage();
 }
 
 QString InstallCommand::forMissing(const QList<Tool> &missing, bool brewPresent)
 {
-    if (brewPresent)
-        return brew(missing);
-    return QStringLiteral("/bin/bash -c \"$(curl -fsSL ") + kHomebrewInstallScript + QStringLiteral(")\" && ")
-        + brew(missing);
+    const QString pipx = pipxOnly(missing);
+    if (!pipx.isEmpty() && formulae(missing).isEmpty())
+        return pipx;
+    QString command = brew(missing);
+    if (!brewPresent)
+        command.prepend(QStringLiteral("/bin/bash -c \"$(curl -fsSL ") + kHomebrewInstallScript + QStringLiteral(")\" && "));
+    if (!pipx.isEmpty())
+        command += QStringLiteral(" && ") + pipx;
+    return command;
 }
 
 QString InstallCommand::shellQuoted(const QString &text)

@@ -14,15 +14,21 @@ class InstallCommand final
 public:
     InstallCommand() = delete;
 
-    // The Homebrew formulae of `tools`, in the given order. Never fails.
+    // The Homebrew formulae of `tools`, in the given order; a tool Homebrew has no formula for
+    // (whisper-ctranslate2) adds none. Never fails.
     static QStringList formulae(const QList<Tool> &tools);
+
+    // "pipx install <package>" for each tool of `missing` that only pipx provides (no formula),
+    // joined with " && "; empty when there is none. Never fails.
+    static QString pipxOnly(const QList<Tool> &missing);
 
     // "brew install " and the formulae of `missing`, in the given order. With no tools the
     // text ends after "install "; callers offer a command only when something is missing.
     static QString brew(const QList<Tool> &missing);
 
     // What the user runs: brew(missing), behind Homebrew's own installer when brew is not
-    // there yet (`brewPresent` false). Never fails.
+    // there yet (`brewPresent` false), followed by pipxOnly(missing) when that is not empty;
+    // only pipxOnly(missing) when no missing tool has a formula. Never fails.
     static QString forMissing(const QList<Tool> &missing, bool brewPresent);
 
     // The other way to get whisper, without Homebrew: "pipx install openai-whisper". Never fails.

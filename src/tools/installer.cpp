@@ -57,7 +57,8 @@ const std::optional<TaskHandle> &Installer::task() const
 void Installer::install(const QList<Tool> &tools, std::function<void()> onDone)
 {
     const std::optional<QString> brew = locator().find(QStringLiteral("brew"));
-    if (!brew || tools.isEmpty())
+    // A tool without a formula is left to pipx, which the sheet offers as a command.
+    if (!brew || InstallCommand::formulae(tools).isEmpty())
         return;
 
     m_isInstalling = true;

@@ -37,7 +37,8 @@ public:
     const std::optional<TaskHandle> &task() const;
 
     // Runs `brew install` for the tools' formulae; onDone is called on the main thread once a
-    // started run has ended, whatever its outcome. Does nothing without brew or tools.
+    // started run has ended, whatever its outcome. Does nothing without brew or without a tool
+    // that has a formula.
     void install(const QList<Tool> &tools, std::function<void()> onDone);
 
 signals:

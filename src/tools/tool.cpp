@@ -1,6 +1,20 @@
 #include "tools/tool.h"
 
+#include "settings/engineoption.h"
+
 #include <QHash>
+
+namespace {
+
+// Every tool Quorvel knows, for looking one up by its name.
+const QList<Tool> &everyTool()
+{
+    static const QList<Tool> tools{Tool::whisper(), Tool::whisperCpp(), Tool::fasterWhisper(), Tool::ffmpeg(),
+                                   Tool::ytdlp()};
+    return tools;
+}
+
+} // namespace
 
 Tool::Tool(Value value)
     : m_value(value)
@@ -10,6 +24,16 @@ Tool::Tool(Value value)
 Tool Tool::whisper()
 {
     return Tool(Value::Whisper);
+}
+
+Tool Tool::whisperCpp()
+{
+    return Tool(Value::WhisperCpp);
+}
+
+Tool Tool::fasterWhisper()
+{
+    return Tool(Value::FasterWhisper);
 }
 
 Tool Tool::ffmpeg()
@@ -28,9 +52,23 @@ const QList<Tool> &Tool::allCases()
     return cases;
 }
 
+Tool Tool::forEngine(const QString &engineId)
+{
+    if (engineId == EngineId::whisperCpp)
+        return whisperCpp();
+    if (engineId == EngineId::fasterWhisper)
+        return fasterWhisper();
+    return whisper();
+}
+
+QList<Tool> Tool::inUse(const QString &engineId)
+{
+    return {forEngine(engineId), ffmpeg(), ytdlp()};
+}
+
 std::optional<Tool> Tool::fromRawValue(const QString &rawValue)
 {
-    for (const Tool &tool : allCases()) {
+    for (const Tool &tool : everyTool()) {
         if (tool.rawValue() == rawValue)
             return tool;
     }
@@ -47,6 +85,10 @@ QString Tool::rawValue() const
     switch (m_value) {
     case Value::Whisper:
         return QStringLiteral("whisper");
+    case Value::WhisperCpp:
+        return QStringLiteral("whisper-cli");
+    case Value::FasterWhisper:
+        return QStringLiteral("whisper-ctranslate2");
     case Value::Ffmpeg:
         return QStringLiteral("ffmpeg");
     case Value::Ytdlp:
@@ -60,6 +102,10 @@ QString Tool::summary() const
     switch (m_value) {
     case Value::Whisper:
         return QStringLiteral("Speech-to-text (OpenAI Whisper)");
+    case Value::WhisperCpp:
+        return QStringLiteral("Speech-to-text (whisper.cpp)");
+    case Value::FasterWhisper:
+        return QStringLiteral("Speech-to-text (faster-whisper)");
     case Value::Ffmpeg:
         return QStringLiteral("Converts video to MP3");
     case Value::Ytdlp:
@@ -73,10 +119,29 @@ QString Tool::formula() const
     switch (m_value) {
     case Value::Whisper:
         return QStringLiteral("openai-whisper");
+    case Value::WhisperCpp:
+        return QStringLiteral("whisper-cpp");
+    case Value::FasterWhisper:
+        return QString();
     case Value::Ffmpeg:
         return QStringLiteral("ffmpeg");
     case Value::Ytdlp:
         return QStringLiteral("yt-dlp");
+    }
+    Q_UNREACHABLE();
+}
+
+QString Tool::pipxPackage() const
+{
+    switch (m_value) {
+    case Value::Whisper:
+        return QStringLiteral("openai-whisper");
+    case Value::FasterWhisper:
+        return QStringLiteral("whisper-ctranslate2");
+    case Value::WhisperCpp:
+    case Value::Ffmpeg:
+    case Value::Ytdlp:
+        return QString();
     }
     Q_UNREACHABLE();
 }

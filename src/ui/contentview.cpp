@@ -45,6 +45,7 @@ constexpr int kInputInset = 16;
 constexpr int kInputSpacing = 12;
 constexpr int kSettingsSpacing = 16;
 constexpr int kOutputSpacing = 6;
+constexpr int kEnginePickerWidth = 270;
 constexpr int kModelPickerWidth = 300;
 constexpr int kLanguagePickerWidth = 190;
 constexpr int kListMinimumWidth = 240;
@@ -187,6 +188,20 @@ QWidget *ContentView::buildInputArea()
 
     auto *settingsRow = new QHBoxLayout;
     settingsRow->setSpacing(kSettingsSpacing);
+    auto *engineBox = new QWidget(area);
+    auto *engineLayout = new QHBoxLayout(engineBox);
+    engineLayout->setContentsMargins(0, 0, 0, 0);
+    auto *engineLabel = new QLabel(QStringLiteral("Engine"), engineBox);
+    m_enginePicker = new QComboBox(engineBox);
+    m_enginePicker->setAccessibleName(QStringLiteral("Engine"));
+    for (const EngineOption &option : Settings::engines())
+        m_enginePicker->addItem(option.label, option.id);
+    engineLabel->setBuddy(m_enginePicker);
+    engineLayout->addWidget(engineLabel);
+    engineLayout->addWidget(m_enginePicker, 1);
+    engineBox->setFixedWidth(kEnginePickerWidth);
+    settingsRow->addWidget(engineBox);
+
     auto *modelBox = new QWidget(area);
     auto *modelLayout = new QHBoxLayout(modelBox);
     modelLayout->setContentsMargins(0, 0, 0, 0);
@@ -219,10 +234,16 @@ QWidget *ContentView::buildInputArea()
     m_translate->setAccessibleName(m_translate->text());
     settingsRow->addWidget(m_translate);
     settingsRow->addStretch();
-    for (QWidget *widget : {static_cast<QWidget *>(modelLabel), static_cast<QWidget *>(m_modelPicker),
+    for (QWidget *widget : {static_cast<QWidget *>(engineLabel), static_cast<QWidget *>(m_enginePicker),
+                            static_cast<QWidget *>(modelLabel), static_cast<QWidget *>(m_modelPicker),
                             static_cast<QWidget *>(languageLabel),
                             static_cast<QWidget *>(m_languagePicker), static_cast<QWidget *>(m_translate)})
         widget->setFont(callout);
+    connect(m_enginePicker, &QComboBox::activated, this, [this](int index) {
+        Settings::setEngine(m_enginePicker->itemData(index).toString());
+        // Another engine needs another program: the tool state and a blocked queue follow it.
+        m_model->engineChanged();
+    });
     connect(m_modelPicker, &QComboBox::activated, this, [this](int index) {
         Settings::setWhisperModel(m_modelPicker->itemData(index).toString());
     });
@@ -296,6 +317,7 @@ void ContentView::setFileDialogs(std::unique_ptr<FileDialogs> dialogs)
 
 void ContentView::readSettings()
 {
+    m_enginePicker->setCurrentIndex(m_enginePicker->findData(Settings::engine()));
     m_modelPicker->setCurrentIndex(m_modelPicker->findData(Settings::whisperModel()));
     m_languagePicker->setCurrentIndex(m_languagePicker->findData(Settings::language()));
     m_translate->setChecked(Settings::translateToEnglish());
@@ -455,6 +477,7 @@ void ContentView::dropEvent(QDropEvent *event)
 DropZone *ContentView::dropZone() const { return m_dropZone; }
 QLineEdit *ContentView::linkField() const { return m_link; }
 QPushButton *ContentView::transcribeButton() const { return m_transcribe; }
+QComboBox *ContentView::enginePicker() const { return m_enginePicker; }
 QComboBox *ContentView::modelPicker() const { return m_modelPicker; }
 QComboBox *ContentView::languagePicker() const { return m_languagePicker; }
 QCheckBox *ContentView::translateBox() const { return m_translate; }

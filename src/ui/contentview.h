@@ -48,6 +48,7 @@ public:
     DropZone *dropZone() const;
     QLineEdit *linkField() const;
     QPushButton *transcribeButton() const;
+    QComboBox *enginePicker() const;
     QComboBox *modelPicker() const;
     QComboBox *languagePicker() const;
     QCheckBox *translateBox() const;
@@ -84,6 +85,7 @@ private:
     // Return for "Transcribe" wherever the focus is in the window (setDefault only works in dialogs).
     QShortcut *m_defaultAction = nullptr;
     QMetaObject::Connection m_focusConnection;
+    QComboBox *m_enginePicker = nullptr;
     QComboBox *m_modelPicker = nullptr;
     QComboBox *m_languagePicker = nullptr;
     QCheckBox *m_translate = nullptr;

@@ -2,6 +2,7 @@
 
 #include "desktop/installscript.h"
 #include "model/appmodel.h"
+#include "settings/settings.h"
 #include "tools/installcommand.h"
 #include "tools/installer.h"
 #include "tools/toollocator.h"
@@ -153,7 +154,9 @@ void SetupView::buildLayout()
     auto *rows = new QVBoxLayout(toolsBox);
     rows->setContentsMargins(kBoxPadding, kBoxPadding, kBoxPadding, kBoxPadding);
     rows->setSpacing(kRowSpacing);
-    for (const Tool &tool : Tool::allCases()) {
+    // The chosen engine's program, ffmpeg and yt-dlp; the engine cannot change while the sheet
+    // is up, as it covers the window's picker.
+    for (const Tool &tool : Tool::inUse(Settings::engine())) {
         auto *row = new QHBoxLayout;
         auto *icon = new QLabel;
         icon->setObjectName(tool.rawValue() + QStringLiteral("Icon"));
@@ -214,9 +217,7 @@ void SetupView::buildLayout()
     commandRow->addWidget(m_copy, 0, Qt::AlignTop);
     column->addLayout(commandRow);
 
-    m_pipxHint = new QLabel(QStringLiteral("Alternatively, Whisper can be installed with pip: <code>%1</code>. "
-                                           "First use downloads the selected model (75 MB – 3 GB).")
-                                .arg(InstallCommand::whisperWithPipx()));
+    m_pipxHint = new QLabel;
     m_pipxHint->setObjectName(QStringLiteral("pipxHint"));
     m_pipxHint->setTextFormat(Qt::RichText);
     m_pipxHint->setWordWrap(true);
@@ -262,7 +263,9 @@ void SetupView::refresh()
     const QList<Tool> &missing = m_model->missingTools();
     const bool anyMissing = !missing.isEmpty();
     const bool installing = m_installer->isInstalling();
-    const bool withBrew = anyMissing && brewPresent();
+    // A tool without a formula (whisper-ctranslate2) is installed with pipx alone.
+    const bool brewCanInstall = !InstallCommand::formulae(missing).isEmpty();
+    const bool withBrew = brewCanInstall && brewPresent();
 
     const int headerPixels = kHeaderIconPoints * logicalDpiY() / kPointsPerInch;
     m_headerIcon->setPixmap(
@@ -290,14 +293,19 @@ void SetupView::refresh()
         showLog(m_installer->log());
 
     m_instructions->setVisible(anyMissing);
-    m_instructions->setText(
-        withBrew ? QStringLiteral("Install automatically with Homebrew, or run this in Terminal:")
-                 : QStringLiteral("Homebrew isn't installed. Run this in Terminal to install Homebrew and the tools:"));
+    if (!brewCanInstall)
+        m_instructions->setText(QStringLiteral("Run this in Terminal:"));
+    else if (withBrew)
+        m_instructions->setText(QStringLiteral("Install automatically with Homebrew, or run this in Terminal:"));
+    else
+        m_instructions->setText(
+            QStringLiteral("Homebrew isn't installed. Run this in Terminal to install Homebrew and the tools:"));
     m_command->setVisible(anyMissing);
     m_command->setText(currentCommand());
     m_copy->setVisible(anyMissing);
     m_copy->setText(m_installer->copied() ? QStringLiteral("Copied") : QStringLiteral("Copy"));
-    m_pipxHint->setVisible(anyMissing && missing.contains(Tool::whisper()));
+    m_pipxHint->setText(pipxHint(missing));
+    m_pipxHint->setVisible(!m_pipxHint->text().isEmpty());
 
     m_checkAgain->setEnabled(!installing);
     m_openInTerminal->setVisible(anyMissing);
@@ -339,6 +347,22 @@ void SetupView::showLog(const QString &log)
 bool SetupView::brewPresent() const
 {
     return m_model->locator().find(kBrew).has_value();
+}
+
+QString SetupView::pipxHint(const QList<Tool> &missing)
+{
+    if (missing.contains(Tool::whisper())) {
+        return QStringLiteral("Alternatively, Whisper can be installed with pip: <code>%1</code>. First use "
+                              "downloads the selected model (75 MB – 3 GB).")
+            .arg(InstallCommand::whisperWithPipx());
+    }
+    if (missing.contains(Tool::fasterWhisper())) {
+        return QStringLiteral("faster-whisper has no Homebrew formula; it is installed with pip: "
+                              "<code>pipx install %1</code>. First use downloads the selected model "
+                              "(75 MB – 3 GB).")
+            .arg(Tool::fasterWhisper().pipxPackage());
+    }
+    return QString();
 }
 
 QString SetupView::currentCommand() const

@@ -47,6 +47,8 @@ private:
     void refresh();
     void showLog(const QString &log);
     QString currentCommand() const;
+    // The pip line under the command for a missing Python engine; empty for none.
+    static QString pipxHint(const QList<Tool> &missing);
     bool brewPresent() const;
 
     void copyCommand();

@@ -27,6 +27,7 @@ private slots:
     void models();
     void languages_data();
     void languages();
+    void engines();
 
 private:
     QString defaultOutput() const;
@@ -270,6 +271,23 @@ void TestSettings::languages()
     QCOMPARE(Settings::languages().size(), 17);
     QCOMPARE(Settings::languages().at(index).code, code);
     QCOMPARE(Settings::languages().at(index).name, name);
+}
+
+void TestSettings::engines()
+{
+    Settings::registerDefaults();
+    QCOMPARE(Settings::engine(), QStringLiteral("whisper"));
+    Settings::setEngine(QStringLiteral("whisper-cpp"));
+    QCOMPARE(QSettings().value(QStringLiteral("engine")).toString(), QStringLiteral("whisper-cpp"));
+    QCOMPARE(Settings::engine(), QStringLiteral("whisper-cpp"));
+
+    const QList<EngineOption> &engines = Settings::engines();
+    QCOMPARE(engines.size(), 3);
+    const QStringList ids{engines[0].id, engines[1].id, engines[2].id};
+    QCOMPARE(ids, (QStringList{QStringLiteral("whisper"), QStringLiteral("whisper-cpp"), QStringLiteral("faster-whisper")}));
+    QCOMPARE(engines[0].label, QStringLiteral("OpenAI Whisper"));
+    QCOMPARE(engines[1].label, QStringLiteral("whisper.cpp \u2014 fastest on CPU"));
+    QCOMPARE(engines[2].label, QStringLiteral("faster-whisper"));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

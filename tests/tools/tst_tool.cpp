@@ -11,6 +11,8 @@ private slots:
     void describesEachTool_data();
     void describesEachTool();
     void roundTripsAndOrders();
+    void eachEngineHasItsProgram_data();
+    void eachEngineHasItsProgram();
 };
 
 void TestTool::describesEachTool_data()
@@ -45,6 +47,35 @@ void TestTool::roundTripsAndOrders()
     const QSet<Tool> tools{Tool::whisper(), Tool::ffmpeg(), Tool::ytdlp(), Tool::whisper()};
     QCOMPARE(tools.size(), 3);
     QVERIFY(Tool::ffmpeg() != Tool::ytdlp());
+}
+
+void TestTool::eachEngineHasItsProgram_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("pipx");
+
+    QTest::newRow("whisper") << "whisper" << "whisper" << "openai-whisper" << "openai-whisper";
+    QTest::newRow("whisper.cpp") << "whisper-cpp" << "whisper-cli" << "whisper-cpp" << "";
+    QTest::newRow("faster-whisper") << "faster-whisper" << "whisper-ctranslate2" << "" << "whisper-ctranslate2";
+    QTest::newRow("unknown id: the default engine") << "whisper.cpp" << "whisper" << "openai-whisper" << "openai-whisper";
+}
+
+void TestTool::eachEngineHasItsProgram()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, program);
+    QFETCH(QString, formula);
+    QFETCH(QString, pipx);
+
+    const Tool tool = Tool::forEngine(engine);
+    QCOMPARE(tool.rawValue(), program);
+    QCOMPARE(Tool::fromRawValue(program), std::optional<Tool>(tool));
+    QCOMPARE(tool.formula(), formula);
+    QCOMPARE(tool.pipxPackage(), pipx);
+    // The engine's program takes whisper's place in front of ffmpeg and yt-dlp.
+    QCOMPARE(Tool::inUse(engine), (QList<Tool>{tool, Tool::ffmpeg(), Tool::ytdlp()}));
 }
 
 QTEST_GUILESS_MAIN(TestTool)

@@ -1,0 +1,129 @@
+// Quorvel's own cost with each speech-to-text engine: one ordinary file job through the queue
+// against the same programs run by hand, with each engine's stand-in.
+
+#include "benchjobs.h"
+#include "figure.h"
+
+#include "model/appmodel.h"
+#include "model/job.h"
+#include "pipeline/engine.h"
+#include "pipeline/modelstore.h"
+#include "pipeline/whispercppmodels.h"
+#include "pipelinefixture.h"
+#include "settings/engineoption.h"
+#include "settings/settings.h"
+#include "testpaths.h"
+#include "tools/toollocator.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int kRounds = 15;
+constexpr double kInputSeconds = 10;
+constexpr double kOverheadTarget = 1.10;
+const QString kModel = QStringLiteral("turbo");
+
+double median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+struct Comparison
+{
+    double quorvel = 0;
+    double byHand = 0;
+    bool ok = true;
+};
+
+// A stand-in model file in the model folder, so whisper.cpp's job fetches nothing.
+QString placeModel()
+{
+    const QString path = ModelStore::path(ModelStore::folder(), *WhisperCppModels::forModel(kModel));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("lmgg");
+    return path;
+}
+
+// Alternates the two ways round by round, so drift on a busy machine hits both alike.
+Comparison compare(const QString &root, const QString &engineId, const QString &modelArgument,
+                   const QProcessEnvironment &knobs)
+{
+    const QString tools = QDir(root).filePath(engineId + QStringLiteral("-bin"));
+    PipelineFixture::makeToolFolder(tools);
+    for (const QString &name : {QStringLiteral("whisper-cli"), QStringLiteral("whisper-ctranslate2")})
+        QFile::link(TestPaths::standIn(name), QDir(tools).filePath(name));
+    const ToolLocator locator = PipelineFixture::locatorFor(tools, knobs);
+    const QString input = QDir(root).filePath(engineId + QStringLiteral(".wav"));
+    PipelineFixture::makeAudio(input, kInputSeconds);
+    Settings::setOutputDirectory(QDir(root).filePath(engineId + QStringLiteral("-out")));
+    Settings::setEngine(engineId);
+    const Engine engine = Engine::forId(engineId);
+
+    AppModel model(&locator);
+    std::vector<double> quorvel;
+    std::vector<double> byHand;
+    Comparison result;
+    for (int round = 0; round < kRounds; ++round) {
+        QElapsedTimer clock;
+        clock.start();
+        const std::shared_ptr<Job> job = BenchJobs::runFileJob(model, input);
+        quorvel.push_back(clock.nsecsElapsed() / 1e6);
+        result.ok &= job->stage() == Stage::done();
+
+        clock.start();
+        result.ok &= BenchJobs::runByHand(tools, locator.environment(), input,
+                                          QDir(root).filePath(engineId + QStringLiteral("-hand-%1").arg(round)),
+                                          engine, modelArgument);
+        byHand.push_back(clock.nsecsElapsed() / 1e6);
+        model.clearFinished();
+    }
+    result.quorvel = median(quorvel);
+    result.byHand = median(byHand);
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir root;
+    PipelineFixture::isolateHomeAndSettings(root.path(), QStringLiteral("bench_engines"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(QDir(root.path()).filePath(QStringLiteral("data"))));
+    // Nothing listens there: the benchmark never fetches a model.
+    qputenv("QUORVEL_MODEL_URL", "http://127.0.0.1:1");
+    Settings::registerDefaults();
+    Settings::setWhisperModel(kModel);
+    const QString modelFile = placeModel();
+    QTextStream out(stdout);
+    bool allHold = true;
+
+    QProcessEnvironment ordinary;
+    ordinary.insert(QStringLiteral("WHISPER_STANDIN_SEGMENTS"), QStringLiteral("40"));
+    ordinary.insert(QStringLiteral("WHISPER_STANDIN_SEGMENT_SECONDS"), QStringLiteral("0.25"));
+    for (const EngineOption &option : Settings::engines()) {
+        const QString modelArgument = Engine::forId(option.id).needsModelFile() ? modelFile : kModel;
+        const Comparison overhead = compare(root.path(), option.id, modelArgument, ordinary);
+        out << option.id << " job: " << overhead.quorvel << " ms through Quorvel, " << overhead.byHand
+            << " ms by hand" << Qt::endl;
+        const Figure figure(QStringLiteral("overhead of a file job with %1 vs by hand").arg(option.id),
+                            overhead.quorvel / overhead.byHand, QStringLiteral("x"), kOverheadTarget);
+        figure.print();
+        allHold &= overhead.ok && figure.holds();
+        if (!overhead.ok)
+            out << "a " << option.id << " job or hand run failed; its figure is not to be trusted" << Qt::endl;
+    }
+    return allHold ? 0 : 1;
+}

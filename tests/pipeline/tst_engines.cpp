@@ -1,0 +1,412 @@
+#include "model/appmodel.h"
+#include "model/job.h"
+#include "pipeline/engine.h"
+#include "pipeline/modelstore.h"
+#include "pipeline/transcriptionstage.h"
+#include "pipeline/whispercppmodels.h"
+#include "pipelinefixture.h"
+#include "settings/settings.h"
+#include "testpaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <algorithm>
+
+using namespace PipelineFixture;
+
+namespace {
+
+constexpr double kAudioSeconds = 6.0;
+// The bytes a ggml file starts with; the whisper-cli stand-in loads nothing else.
+constexpr QByteArrayView kGgmlMagic = "lmgg";
+// Nothing listens there: a test that would fetch a model by mistake fails at once, offline.
+constexpr auto kNowhere = "http://127.0.0.1:1";
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QString modelPath(const QString &modelId)
+{
+    return ModelStore::path(ModelStore::folder(), *WhisperCppModels::forModel(modelId));
+}
+
+QList<Stage::Kind> distinctKinds(const QList<Stage::Kind> &kinds)
+{
+    QList<Stage::Kind> distinct;
+    for (const Stage::Kind kind : kinds) {
+        if (distinct.isEmpty() || distinct.last() != kind)
+            distinct.append(kind);
+    }
+    return distinct;
+}
+
+} // namespace
+
+class TestEngines final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void passesEachEnginesArguments_data();
+    void passesEachEnginesArguments();
+    void readsEachEnginesLines_data();
+    void readsEachEnginesLines();
+    void failures_data();
+    void failures();
+    void aFileJobThroughTheQueue_data();
+    void aFileJobThroughTheQueue();
+    void aMissingModelIsFetchedBeforeTranscribing();
+
+private:
+    struct Run
+    {
+        std::shared_ptr<Job> job;
+        std::exception_ptr error;
+        QStringList arguments;
+    };
+    Run transcribe(const Engine &engine, const QProcessEnvironment &knobs, const QString &language = QStringLiteral("auto"),
+                   bool translate = false, const QString &model = QStringLiteral("turbo"));
+
+    QTemporaryDir m_home;
+    std::unique_ptr<QTemporaryDir> m_work;
+    QString m_tools;
+    QString m_folder;
+    QString m_mp3;
+    QString m_argumentsFile;
+};
+
+void TestEngines::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    isolateHomeAndSettings(m_home.path(), QStringLiteral("tst_engines"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("data"))));
+    qputenv("QUORVEL_MODEL_URL", kNowhere);
+    Settings::registerDefaults();
+    QByteArray model = kGgmlMagic.toByteArray();
+    model.append(QByteArray(60, 'x'));
+    for (const QString &id : {QStringLiteral("turbo"), QStringLiteral("small")})
+        QVERIFY(writeFile(modelPath(id), model));
+    // A model file that is there but does not load.
+    QVERIFY(writeFile(modelPath(QStringLiteral("base")), "not a model\n"));
+}
+
+void TestEngines::init()
+{
+    m_work = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_work->isValid());
+    m_tools = m_work->filePath(QStringLiteral("tools"));
+    QVERIFY(makeToolFolder(m_tools));
+    for (const QString &name : {QStringLiteral("whisper-cli"), QStringLiteral("whisper-ctranslate2")})
+        QVERIFY(QFile::link(TestPaths::standIn(name), QDir(m_tools).filePath(name)));
+    m_folder = m_work->filePath(QStringLiteral("out/talk"));
+    QVERIFY(QDir().mkpath(m_folder));
+    m_mp3 = QDir(m_folder).filePath(QStringLiteral("talk.mp3"));
+    QVERIFY(makeAudio(m_mp3, kAudioSeconds));
+    m_argumentsFile = m_work->filePath(QStringLiteral("arguments.json"));
+}
+
+void TestEngines::cleanup()
+{
+    Settings::setEngine(EngineId::whisper.toString());
+}
+
+TestEngines::Run TestEngines::transcribe(const Engine &engine, const QProcessEnvironment &knobs, const QString &language,
+                                         bool translate, const QString &model)
+{
+    QProcessEnvironment environment = knobs;
+    environment.insert(QStringLiteral("WHISPER_STANDIN_ARGS_FILE"), m_argumentsFile);
+    const ToolLocator locator = locatorFor(m_tools, environment);
+    Run run;
+    run.job = std::make_shared<Job>(Source::file(QUrl::fromLocalFile(m_work->filePath(QStringLiteral("talk.wav")))));
+    const auto outcome = runToEnd(TranscriptionStage::transcribe(QUrl::fromLocalFile(m_mp3), run.job, engine, model,
+                                                                 language, translate, &locator, {}));
+    run.error = outcome.error;
+    for (const QJsonValue &value : QJsonDocument::fromJson(readAll(m_argumentsFile)).array())
+        run.arguments << value.toString();
+    return run;
+}
+
+void TestEngines::passesEachEnginesArguments_data()
+{
+    QTest::addColumn<int>("engine");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("translate");
+    // "MP3", "FOLDER", "BASE", "MODEL" and "THREADS" stand for the run's own values.
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("logLine");
+
+    const QStringList whisper = {"MP3", "--model", "small", "--output_dir", "FOLDER", "--output_format", "all",
+                                 "--verbose", "True", "--fp16", "False"};
+    const QStringList faster = {"MP3", "--model", "small", "--output_dir", "FOLDER", "--output_format", "all",
+                                "--verbose", "True"};
+    const QStringList cpp = {"-m", "MODEL", "-f", "MP3", "-l"};
+    const QStringList cppTail = {"-of", "BASE", "-otxt", "-osrt", "-ovtt", "-pp", "-t", "THREADS"};
+    const int w = int(Engine::Kind::Whisper);
+    const int c = int(Engine::Kind::WhisperCpp);
+    const int f = int(Engine::Kind::FasterWhisper);
+
+    QTest::newRow("whisper, auto") << w << "auto" << false << whisper << "$ whisper talk.mp3 --model small";
+    QTest::newRow("whisper, de, translate") << w << "de" << true
+                                            << whisper + QStringList{"--language", "de", "--task", "translate"}
+                                            << "$ whisper talk.mp3 --model small --language de";
+    QTest::newRow("whisper.cpp, auto") << c << "auto" << false << cpp + QStringList{"auto"} + cppTail
+                                       << "$ whisper-cli talk.mp3 --model ggml-small.bin";
+    QTest::newRow("whisper.cpp, auto, translate") << c << "auto" << true
+                                                  << cpp + QStringList{"auto"} + cppTail + QStringList{"-tr"}
+                                                  << "$ whisper-cli talk.mp3 --model ggml-small.bin";
+    QTest::newRow("whisper.cpp, fr") << c << "fr" << false << cpp + QStringList{"fr"} + cppTail
+                                     << "$ whisper-cli talk.mp3 --model ggml-small.bin --language fr";
+    QTest::newRow("whisper.cpp, fr, translate") << c << "fr" << true
+                                                << cpp + QStringList{"fr"} + cppTail + QStringList{"-tr"}
+                                                << "$ whisper-cli talk.mp3 --model ggml-small.bin --language fr";
+    QTest::newRow("faster-whisper, auto") << f << "auto" << false << faster
+                                          << "$ whisper-ctranslate2 talk.mp3 --model small";
+    QTest::newRow("faster-whisper, auto, translate") << f << "auto" << true
+                                                     << faster + QStringList{"--task", "translate"}
+                                                     << "$ whisper-ctranslate2 talk.mp3 --model small";
+    QTest::newRow("faster-whisper, de") << f << "de" << false << faster + QStringList{"--language", "de"}
+                                        << "$ whisper-ctranslate2 talk.mp3 --model small --language de";
+    QTest::newRow("faster-whisper, de, translate")
+        << f << "de" << true << faster + QStringList{"--language", "de", "--task", "translate"}
+        << "$ whisper-ctranslate2 talk.mp3 --model small --language de";
+}
+
+void TestEngines::passesEachEnginesArguments()
+{
+    QFETCH(int, engine);
+    QFETCH(QString, language);
+    QFETCH(bool, translate);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, logLine);
+    const Engine chosen = engine == int(Engine::Kind::WhisperCpp)      ? Engine::whisperCpp()
+                          : engine == int(Engine::Kind::FasterWhisper) ? Engine::fasterWhisper()
+                                                                       : Engine::whisper();
+    for (QString &argument : expected) {
+        if (argument == u"MP3")
+            argument = m_mp3;
+        else if (argument == u"FOLDER")
+            argument = m_folder;
+        else if (argument == u"BASE")
+            argument = QDir(m_folder).filePath(QStringLiteral("talk"));
+        else if (argument == u"MODEL")
+            argument = modelPath(QStringLiteral("small"));
+        else if (argument == u"THREADS")
+            argument = QString::number(QThread::idealThreadCount());
+    }
+
+    const Run run = transcribe(chosen, {}, language, translate, QStringLiteral("small"));
+    // The stand-ins reject what their real programs reject, so a run that succeeds also
+    // proves the arguments are ones the engine takes.
+    QVERIFY2(!run.error, qPrintable(describe(run.error)));
+    QCOMPARE(run.arguments, expected);
+    QCOMPARE(run.job->log().section(u'\n', 0, 0), logLine);
+    QVERIFY(run.job->txt() && run.job->srt() && run.job->vtt());
+}
+
+void TestEngines::readsEachEnginesLines_data()
+{
+    QTest::addColumn<int>("engine");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("fraction");
+
+    const int c = int(Engine::Kind::WhisperCpp);
+    const int f = int(Engine::Kind::FasterWhisper);
+    const int plain = int(Engine::Reading::Kind::Plain);
+    const int language = int(Engine::Reading::Kind::Language);
+    const int progress = int(Engine::Reading::Kind::Progress);
+    const int unknown = int(Engine::Reading::Kind::ProgressUnknown);
+    const int error = int(Engine::Reading::Kind::Error);
+    QTest::newRow("whisper.cpp progress") << c << "whisper_print_progress_callback: progress =  45%" << progress
+                                          << QString() << 0.45;
+    QTest::newRow("whisper.cpp progress 100") << c << "whisper_print_progress_callback: progress = 100%" << progress
+                                              << QString() << 1.0;
+    QTest::newRow("whisper.cpp code to name") << c << "whisper_full_with_state: auto-detected language: fr (p = 0.987654)"
+                                              << language << "French" << 0.0;
+    QTest::newRow("whisper.cpp unknown code shown as it is")
+        << c << "whisper_full_with_state: auto-detected language: sw (p = 0.5)" << language << "sw" << 0.0;
+    QTest::newRow("whisper.cpp error") << c << "error: unknown language 'xx'" << error << QString() << 0.0;
+    QTest::newRow("whisper.cpp loading line") << c << "whisper_model_load: n_vocab = 51866" << plain << QString() << 0.0;
+    QTest::newRow("whisper.cpp bar-like text is not a bar") << c << "100%|###| downloaded" << plain << QString() << 0.0;
+    QTest::newRow("faster-whisper language") << f << "Detected language 'German' with probability 0.970000" << language
+                                             << "German" << 0.0;
+    QTest::newRow("faster-whisper download bar") << f << "model.bin:  45%|####      | 700M/1.5G" << unknown
+                                                 << QString() << 0.0;
+    QTest::newRow("faster-whisper argument error")
+        << f << "whisper-ctranslate2: error: unrecognized arguments: --fp16 False" << error << QString() << 0.0;
+    QTest::newRow("faster-whisper whisper's language line is plain") << f << "Detected language: English" << plain
+                                                                     << QString() << 0.0;
+}
+
+void TestEngines::readsEachEnginesLines()
+{
+    QFETCH(int, engine);
+    QFETCH(QString, line);
+    QFETCH(int, kind);
+    QFETCH(QString, language);
+    QFETCH(double, fraction);
+    const Engine chosen = engine == int(Engine::Kind::WhisperCpp) ? Engine::whisperCpp() : Engine::fasterWhisper();
+    const Engine::Reading reading = chosen.read(line);
+    QCOMPARE(int(reading.kind), kind);
+    QCOMPARE(reading.language, language);
+    QCOMPARE(reading.fraction, fraction);
+}
+
+void TestEngines::failures_data()
+{
+    QTest::addColumn<int>("engine");
+    QTest::addColumn<QString>("knob");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("writesAudio");
+    QTest::addColumn<QString>("expected");
+
+    const int c = int(Engine::Kind::WhisperCpp);
+    const int f = int(Engine::Kind::FasterWhisper);
+    // Exit status 0 and no files: only the missing TXT tells.
+    QTest::newRow("whisper.cpp cannot read the audio") << c << QString() << "turbo" << false
+                                                       << "error: failed to read audio file 'MP3'";
+    QTest::newRow("whisper.cpp model does not load") << c << QString() << "base" << true
+                                                     << "error: failed to initialize whisper context";
+    QTest::newRow("whisper.cpp exit 5") << c << "WHISPER_STANDIN_EXIT" << "turbo" << true
+                                        << "whisper.cpp failed (exit code 5)";
+    QTest::newRow("whisper.cpp unknown model id") << c << QString() << "huge" << true
+                                                  << "whisper.cpp has no model called \"huge\"";
+    QTest::newRow("faster-whisper cannot read the audio")
+        << f << QString() << "turbo" << false
+        << "av.error.InvalidDataError: [Errno 1094995529] Invalid data found when processing input: 'MP3'";
+    QTest::newRow("faster-whisper exit 5") << f << "WHISPER_STANDIN_EXIT" << "turbo" << true
+                                           << "faster-whisper failed (exit code 5)";
+}
+
+void TestEngines::failures()
+{
+    QFETCH(int, engine);
+    QFETCH(QString, knob);
+    QFETCH(QString, model);
+    QFETCH(bool, writesAudio);
+    QFETCH(QString, expected);
+    const Engine chosen = engine == int(Engine::Kind::WhisperCpp) ? Engine::whisperCpp() : Engine::fasterWhisper();
+    if (!writesAudio)
+        QVERIFY(writeFile(m_mp3, "this is no audio\n"));
+    QProcessEnvironment knobs;
+    if (!knob.isEmpty())
+        knobs.insert(knob, QStringLiteral("5"));
+    const Run run = transcribe(chosen, knobs, QStringLiteral("auto"), false, model);
+    QCOMPARE(describe(run.error), QString(expected).replace(QStringLiteral("MP3"), m_mp3));
+    QVERIFY(!run.job->txt() && !run.job->srt() && !run.job->vtt());
+}
+
+void TestEngines::aFileJobThroughTheQueue_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("whisper") << EngineId::whisper.toString() << "English";
+    QTest::newRow("whisper.cpp") << EngineId::whisperCpp.toString() << "French";
+    QTest::newRow("faster-whisper") << EngineId::fasterWhisper.toString() << "French";
+}
+
+void TestEngines::aFileJobThroughTheQueue()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, language);
+    QProcessEnvironment knobs;
+    // The whisper stand-in always detects English, as the line the tests of its stage read.
+    knobs.insert(QStringLiteral("WHISPER_STANDIN_DETECTED"), QStringLiteral("fr"));
+    knobs.insert(QStringLiteral("WHISPER_STANDIN_SEGMENTS"), QStringLiteral("3"));
+    const ToolLocator locator = locatorFor(m_tools, knobs);
+    Settings::setEngine(engine);
+    Settings::setOutputDirectory(m_work->filePath(QStringLiteral("queue")));
+    const QString input = m_work->filePath(QStringLiteral("lecture.wav"));
+    QVERIFY(makeAudio(input, kAudioSeconds));
+
+    AppModel model(&locator);
+    model.checkTools(false);
+    QVERIFY(model.missingTools().isEmpty());
+    model.add(QList<QUrl>{QUrl::fromLocalFile(input)});
+    const std::shared_ptr<Job> job = model.jobs().first();
+    QList<Stage::Kind> kinds{job->stage().kind()};
+    // The values the progress took from the transcription on.
+    QList<double> progress;
+    connect(job.get(), &Job::changed, this, [&kinds, &progress, job] {
+        kinds.append(job->stage().kind());
+        const bool transcribing = job->stage().kind() == Stage::Kind::Transcribing || job->stage() == Stage::done();
+        // The stage starts before its progress is set back to 0.
+        if (transcribing && job->progress() == 0.0)
+            progress.clear();
+        if (transcribing && job->progress() && (progress.isEmpty() || progress.last() != *job->progress()))
+            progress.append(*job->progress());
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(job->stage().isFinished(), kLongWaitMs);
+    disconnect(job.get(), nullptr, this, nullptr);
+
+    QVERIFY2(job->stage() == Stage::done(), qPrintable(job->stage().message() + u'\n' + job->log()));
+    QCOMPARE(distinctKinds(kinds), (QList<Stage::Kind>{Stage::Kind::Queued, Stage::Kind::Converting,
+                                                       Stage::Kind::Transcribing, Stage::Kind::Done}));
+    QCOMPARE(job->progress(), std::optional<double>(1.0));
+    // The engine's own output moved the bar on the way.
+    QVERIFY2(std::any_of(progress.cbegin(), progress.cend(), [](double value) { return value > 0 && value < 1; }),
+             qPrintable(QString::number(progress.size())));
+    QVERIFY(std::is_sorted(progress.cbegin(), progress.cend()));
+    QCOMPARE(job->detectedLanguage(), std::optional<QString>(language));
+    QVERIFY(job->transcript().startsWith(QStringLiteral("[00:00]  Hello there.\n")));
+    const QString folder = job->outputDir()->toLocalFile();
+    for (const auto &[file, extension] : {std::pair{job->txt(), "txt"}, {job->srt(), "srt"}, {job->vtt(), "vtt"}}) {
+        QCOMPARE(file, std::optional<QUrl>(QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("lecture.") + extension))));
+        QVERIFY(QFile::exists(file->toLocalFile()));
+    }
+}
+
+void TestEngines::aMissingModelIsFetchedBeforeTranscribing()
+{
+    // A folder with no model in it: the server answers 404, and the job fails in the model stage.
+    const QString served = m_work->filePath(QStringLiteral("served"));
+    QVERIFY(QDir().mkpath(served));
+    WebServer server(served);
+    QVERIFY(server.isRunning());
+    qputenv("QUORVEL_MODEL_URL", server.url(QString()).chopped(1).toUtf8());
+    const ToolLocator locator = locatorFor(m_tools, {});
+    Settings::setEngine(EngineId::whisperCpp.toString());
+    Settings::setWhisperModel(QStringLiteral("tiny"));
+    Settings::setOutputDirectory(m_work->filePath(QStringLiteral("queue")));
+    const QString input = m_work->filePath(QStringLiteral("lecture.wav"));
+    QVERIFY(makeAudio(input, kAudioSeconds));
+
+    AppModel model(&locator);
+    model.add(QList<QUrl>{QUrl::fromLocalFile(input)});
+    const std::shared_ptr<Job> job = model.jobs().first();
+    QList<Stage::Kind> kinds{job->stage().kind()};
+    connect(job.get(), &Job::changed, this, [&kinds, job] { kinds.append(job->stage().kind()); });
+    QTRY_VERIFY_WITH_TIMEOUT(job->stage().isFinished(), kLongWaitMs);
+    disconnect(job.get(), nullptr, this, nullptr);
+    qputenv("QUORVEL_MODEL_URL", kNowhere);
+    Settings::setWhisperModel(QStringLiteral("turbo"));
+
+    QCOMPARE(distinctKinds(kinds), (QList<Stage::Kind>{Stage::Kind::Queued, Stage::Kind::Converting,
+                                                       Stage::Kind::DownloadingModel, Stage::Kind::Failed}));
+    QVERIFY2(job->stage().message().contains(u"404"), qPrintable(job->stage().message()));
+    QVERIFY(!QFile::exists(modelPath(QStringLiteral("tiny"))));
+    QVERIFY(!job->log().contains(u"$ whisper-cli"));
+}
+
+QTEST_GUILESS_MAIN(TestEngines)
+#include "tst_engines.moc"
