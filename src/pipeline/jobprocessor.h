@@ -1,7 +1,11 @@
 #pragma once
 
-#include <QCoroTask>
+#include "pipeline/playliststage.h"
 
+#include <QCoroTask>
+#include <QList>
+
+#include <functional>
 #include <memory>
 #include <stop_token>
 
@@ -16,7 +20,14 @@ class JobProcessor final
 public:
     JobProcessor() = delete;
 
+    // Told of the entries when a link names a playlist of several; true when it has put
+    // one job per entry in the job's place, which then ends here without downloading.
+    using PlaylistFound = std::function<bool(const std::shared_ptr<Job> &job,
+                                             const QList<PlaylistStage::Entry> &entries)>;
+
     // Never throws. `locator` must outlive the call; `sound` may be null (nothing plays).
+    // A link job that looks for a playlist asks yt-dlp first, when `onPlaylist` is given.
     static QCoro::Task<> process(std::shared_ptr<Job> job, const ToolLocator *locator,
-                                 std::shared_ptr<CompletionSound> sound, std::stop_token stop);
+                                 std::shared_ptr<CompletionSound> sound, std::stop_token stop,
+                                 PlaylistFound onPlaylist = {});
 };

@@ -9,6 +9,7 @@ class AppModel;
 class Job;
 class JobListModel;
 class JobRow;
+class QLabel;
 class QListView;
 class QMenu;
 class QStackedWidget;
@@ -30,6 +31,8 @@ public:
 
     QListView *view() const;
     JobListModel *rows() const;
+    // "4 waiting · about 25 min left" below the list.
+    QLabel *footer() const;
 
 private:
     void syncWithModel();
@@ -38,6 +41,7 @@ private:
     void showContextMenu(const QPoint &position);
     void updateBusyAnimation();
     void repaintBusyRows();
+    void updateFooter();
 
     AppModel *m_model;
     JobListModel *m_rows;
@@ -45,6 +49,9 @@ private:
     QStackedWidget *m_pages;
     QListView *m_view;
     LinkButton *m_clearFinished;
+    QLabel *m_footer;
     QTimer m_busyTimer;
+    // Counting the waiting jobs walks the list: once per change burst is enough.
+    QTimer m_footerTimer;
     bool m_syncing = false;
 };

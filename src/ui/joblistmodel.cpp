@@ -95,6 +95,22 @@ void JobListModel::sync()
         endRemoveRows();
     }
 
+    // The common case, a batch appended at the end, goes in as one insertion.
+    const bool prefix = m_rows.size() < jobs.size()
+                        && std::equal(m_rows.cbegin(), m_rows.cend(), jobs.cbegin(),
+                                      [](const Row &row, const std::shared_ptr<Job> &job) {
+                                          return row.job->id() == job->id();
+                                      });
+    if (prefix) {
+        const int first = int(m_rows.size());
+        beginInsertRows({}, first, int(jobs.size()) - 1);
+        m_rows.reserve(jobs.size());
+        for (int index = first; index < jobs.size(); ++index)
+            m_rows.append(makeRow(jobs.at(index)));
+        endInsertRows();
+        return;
+    }
+
     // Jobs are only appended or replaced in place, so what is left is in order; new ids go in
     // where they stand.
     for (int index = 0; index < jobs.size(); ++index) {

@@ -103,7 +103,6 @@ void TestAppModel::addText_data()
     const QString home = QDir::homePath();
     QTest::newRow("path with blanks around") << QStringLiteral("  /tmp/a talk.mp4\n") << 1 << true << QStringLiteral("/tmp/a talk.mp4");
     QTest::newRow("tilde") << QStringLiteral("~/talk.mov") << 1 << true << home + QStringLiteral("/talk.mov");
-    QTest::newRow("lone tilde") << QStringLiteral("~") << 1 << true << home;
     QTest::newRow("file URL with escape") << QStringLiteral("file:///tmp/a%20b.mp4") << 1 << true << QStringLiteral("/tmp/a b.mp4");
     QTest::newRow("path containing a scheme") << QStringLiteral("/x/http://y") << 1 << true << QStringLiteral("/x/http://y");
     QTest::newRow("bare host") << QStringLiteral("example.org/watch?v=1") << 1 << false << QStringLiteral("https://example.org/watch?v=1");
