@@ -207,6 +207,13 @@ bool AppModel::isAdding() const
 
 void AppModel::pumpIntake()
 {
+    m_prober->setHeld(true);
+    pumpIntakeHeld();
+    m_prober->setHeld(!m_intake.empty());
+}
+
+void AppModel::pumpIntakeHeld()
+{
     while (!m_intake.empty()) {
         Intake &front = m_intake.front();
         if (!front.folder.isEmpty()) {

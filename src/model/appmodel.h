@@ -111,6 +111,7 @@ private:
     QList<Intake> intakeOf(const QString &text) const;
     void take(QList<Intake> intake);
     void pumpIntake();
+    void pumpIntakeHeld();
     void scanFound(const QStringList &paths);
     void scanFinished(qsizetype count);
     void enqueue(const std::shared_ptr<Job> &job);

@@ -48,8 +48,16 @@ qsizetype DurationProber::pending() const
     return qsizetype(m_queue.size()) + m_running;
 }
 
+void DurationProber::setHeld(bool held)
+{
+    m_held = held;
+    pump();
+}
+
 void DurationProber::pump()
 {
+    if (m_held)
+        return;
     if (!m_locatorReady) {
         // Asking for the user's locator before the login shell answered would block.
         if (!m_waitingForLocator && !m_queue.empty()) {

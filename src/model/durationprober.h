@@ -30,6 +30,9 @@ public:
     void add(const QList<std::shared_ptr<Job>> &jobs);
     // Probes queued or running.
     qsizetype pending() const;
+    // While held, queued jobs wait: starting programs costs the main thread time that a
+    // folder being added needs more.
+    void setHeld(bool held);
 
 private:
     void pump();
@@ -40,5 +43,6 @@ private:
     int m_running = 0;
     bool m_locatorReady = false;
     bool m_waitingForLocator = false;
+    bool m_held = false;
     std::stop_source m_stop;
 };

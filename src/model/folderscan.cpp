@@ -107,6 +107,8 @@ private:
 FolderScan::FolderScan(QObject *parent)
     : QObject(parent)
 {
+    m_pace.setInterval(0);
+    connect(&m_pace, &QTimer::timeout, this, &FolderScan::deliverNext);
 }
 
 FolderScan::~FolderScan()
@@ -125,12 +127,40 @@ void FolderScan::start(const QString &folder)
         walk(folder, stop, [this, &count](QStringList paths) {
             count += paths.size();
             QMetaObject::invokeMethod(
-                this, [this, paths = std::move(paths)] { emit found(paths); }, Qt::QueuedConnection);
+                this, [this, paths = std::move(paths)]() mutable { arrived(std::move(paths)); },
+                Qt::QueuedConnection);
         });
         if (stop.stop_requested())
             return;
-        QMetaObject::invokeMethod(this, [this, count] { emit finished(count); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, count] { ended(count); }, Qt::QueuedConnection);
     });
+}
+
+void FolderScan::arrived(QStringList paths)
+{
+    // Batches posted in a burst would all be handled before any timer or paint; they go out
+    // one per turn instead.
+    m_pending.append(std::move(paths));
+    if (!m_pace.isActive())
+        m_pace.start();
+}
+
+void FolderScan::ended(qsizetype count)
+{
+    m_count = count;
+    if (!m_pace.isActive())
+        m_pace.start();
+}
+
+void FolderScan::deliverNext()
+{
+    if (!m_pending.isEmpty()) {
+        emit found(m_pending.takeFirst());
+        return;
+    }
+    m_pace.stop();
+    if (m_count)
+        emit finished(*m_count);
 }
 
 void FolderScan::walk(const QString &folder, std::stop_token stop, const std::function<void(QStringList)> &deliver)

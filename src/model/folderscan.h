@@ -3,8 +3,10 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
+#include <optional>
 #include <stop_token>
 #include <thread>
 
@@ -19,7 +21,7 @@ class FolderScan final : public QObject
 
 public:
     // Files per batch, at most; a batch also goes out when the scan has been busy a while.
-    static constexpr qsizetype kBatchFiles = 500;
+    static constexpr qsizetype kBatchFiles = 2000;
     static constexpr int kBatchIntervalMs = 30;
 
     explicit FolderScan(QObject *parent = nullptr);
@@ -35,11 +37,20 @@ public:
                      const std::function<void(QStringList)> &deliver);
 
 signals:
-    // The next media files, in order. Main thread.
+    // The next media files, in order; one batch per turn of the event loop, so timers and
+    // painting get their turn between batches. Main thread.
     void found(const QStringList &paths);
     // The walk has ended; `count` files were found in all.
     void finished(qsizetype count);
 
 private:
+    void arrived(QStringList paths);
+    void ended(qsizetype count);
+    void deliverNext();
+
+    QList<QStringList> m_pending;
+    std::optional<qsizetype> m_count;
+    QTimer m_pace;
+    // Last: joined first, before anything it posts to is gone.
     std::jthread m_worker;
 };

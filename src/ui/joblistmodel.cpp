@@ -79,6 +79,21 @@ JobListModel::Row JobListModel::makeRow(const std::shared_ptr<Job> &job)
 void JobListModel::sync()
 {
     const QList<std::shared_ptr<Job>> &jobs = m_model->jobs();
+    const auto sameJob = [](const Row &row, const std::shared_ptr<Job> &job) { return row.job == job; };
+    // The common cases, nothing changed in the list or a batch appended at the end, cost one
+    // walk over the rows and no hashing.
+    if (m_rows.size() <= jobs.size() && std::equal(m_rows.cbegin(), m_rows.cend(), jobs.cbegin(), sameJob)) {
+        if (m_rows.size() == jobs.size())
+            return;
+        const int first = int(m_rows.size());
+        beginInsertRows({}, first, int(jobs.size()) - 1);
+        m_rows.reserve(jobs.size());
+        for (int index = first; index < jobs.size(); ++index)
+            m_rows.append(makeRow(jobs.at(index)));
+        endInsertRows();
+        return;
+    }
+
     QSet<QUuid> wanted;
     wanted.reserve(jobs.size());
     for (const std::shared_ptr<Job> &job : jobs)
@@ -93,22 +108,6 @@ void JobListModel::sync()
         m_changed.remove(m_rows.at(row).job->id());
         m_rows.removeAt(row);
         endRemoveRows();
-    }
-
-    // The common case, a batch appended at the end, goes in as one insertion.
-    const bool prefix = m_rows.size() < jobs.size()
-                        && std::equal(m_rows.cbegin(), m_rows.cend(), jobs.cbegin(),
-                                      [](const Row &row, const std::shared_ptr<Job> &job) {
-                                          return row.job->id() == job->id();
-                                      });
-    if (prefix) {
-        const int first = int(m_rows.size());
-        beginInsertRows({}, first, int(jobs.size()) - 1);
-        m_rows.reserve(jobs.size());
-        for (int index = first; index < jobs.size(); ++index)
-            m_rows.append(makeRow(jobs.at(index)));
-        endInsertRows();
-        return;
     }
 
     // Jobs are only appended or replaced in place, so what is left is in order; new ids go in
