@@ -1,6 +1,10 @@
 #include "model/appmodel.h"
 
+#include "model/durationprober.h"
+#include "model/folderscan.h"
 #include "model/job.h"
+#include "model/linktext.h"
+#include "model/queueestimate.h"
 #include "pipeline/completionsound.h"
 #include "pipeline/filesystem.h"
 #include "pipeline/jobprocessor.h"
@@ -8,6 +12,7 @@
 #include "settings/settings.h"
 #include "tools/toollocator.h"
 
+#include <QFileInfo>
 #include <QMetaObject>
 
 #include <algorithm>
@@ -35,6 +40,7 @@ AppModel::AppModel(QObject *parent)
 AppModel::AppModel(const ToolLocator *locator, QObject *parent)
     : QObject(parent)
     , m_locator(locator)
+    , m_prober(new DurationProber(this))
 {
 }
 
@@ -136,9 +142,23 @@ void AppModel::checkTools(bool showIfMissing)
 
 void AppModel::add(const QString &urlString)
 {
+    const QStringList items = LinkText::items(urlString);
+    if (items.isEmpty()) {
+        take(intakeOf(urlString));
+        return;
+    }
+    QList<Intake> intake;
+    for (const QString &item : items)
+        intake.append(intakeOf(item));
+    take(std::move(intake));
+}
+
+QList<AppModel::Intake> AppModel::intakeOf(const QString &urlString) const
+{
+    QList<Intake> intake;
     QString text = urlString.trimmed();
     if (text.isEmpty())
-        return;
+        return intake;
 
     if (text.startsWith(u'/') || text.startsWith(u"file://") || text.startsWith(u'~')) {
         QString path = text;
@@ -149,30 +169,151 @@ void AppModel::add(const QString &urlString)
         } else {
             path = FileSystem::expandTilde(text);
         }
-        add(QList<QUrl>{QUrl::fromLocalFile(path)});
-        return;
+        collect(intake, QUrl::fromLocalFile(path));
+        return intake;
     }
 
     if (!text.contains(u"://"))
         text.prepend(u"https://");
-    enqueue(std::make_shared<Job>(Source::url(text)));
+    auto job = std::make_shared<Job>(Source::url(text));
+    job->setLooksForPlaylist(true);
+    collect(intake, job);
+    return intake;
 }
 
 void AppModel::add(const QList<QUrl> &files)
 {
+    QList<Intake> intake;
     for (const QUrl &file : files)
-        enqueue(std::make_shared<Job>(Source::file(file)));
+        collect(intake, file);
+    take(std::move(intake));
+}
+
+void AppModel::collect(QList<Intake> &intake, const QUrl &file)
+{
+    // A real folder is listed; anything else (a file, a path to nothing) is a file job whose
+    // problems the pipeline reports.
+    if (file.isLocalFile()) {
+        const QFileInfo info(file.toLocalFile());
+        if (info.isDir()) {
+            intake.append(Intake{{}, info.absoluteFilePath()});
+            return;
+        }
+    }
+    collect(intake, std::make_shared<Job>(Source::file(file)));
+}
+
+void AppModel::collect(QList<Intake> &intake, const std::shared_ptr<Job> &job)
+{
+    if (intake.isEmpty() || !intake.last().folder.isEmpty())
+        intake.append(Intake{});
+    intake.last().jobs.append(job);
+}
+
+void AppModel::take(QList<Intake> intake)
+{
+    for (Intake &entry : intake)
+        m_intake.push_back(std::move(entry));
+    pumpIntake();
+}
+
+bool AppModel::isAdding() const
+{
+    return !m_intake.empty();
+}
+
+void AppModel::pumpIntake()
+{
+    m_prober->setHeld(true);
+    pumpIntakeHeld();
+    m_prober->setHeld(!m_intake.empty());
+}
+
+void AppModel::pumpIntakeHeld()
+{
+    while (!m_intake.empty()) {
+        Intake &front = m_intake.front();
+        if (!front.folder.isEmpty()) {
+            if (!m_scan) {
+                m_scan = new FolderScan(this);
+                connect(m_scan, &FolderScan::found, this, &AppModel::scanFound);
+                connect(m_scan, &FolderScan::finished, this, &AppModel::scanFinished);
+                m_scan->start(front.folder);
+            }
+            return;
+        }
+        const QList<std::shared_ptr<Job>> jobs = std::move(front.jobs);
+        m_intake.pop_front();
+        enqueueBatch(jobs);
+    }
+}
+
+void AppModel::scanFound(const QStringList &paths)
+{
+    QList<std::shared_ptr<Job>> jobs;
+    jobs.reserve(paths.size());
+    for (const QString &path : paths)
+        jobs.append(std::make_shared<Job>(Source::file(QUrl::fromLocalFile(path))));
+    enqueueBatch(jobs);
+}
+
+void AppModel::scanFinished(qsizetype count)
+{
+    const QString folder = m_intake.front().folder;
+    m_intake.pop_front();
+    // Not deleted here: this runs inside the scan's own signal.
+    m_scan->deleteLater();
+    m_scan = nullptr;
+    if (count == 0)
+        emit notice(QStringLiteral("No video or audio files in \u201c%1\u201d").arg(QFileInfo(folder).fileName()));
+    pumpIntake();
 }
 
 void AppModel::enqueue(const std::shared_ptr<Job> &job)
 {
-    m_jobs.append(job);
-    // A selection that named no job in the list cannot name this one: its id is new.
+    enqueueBatch({job});
+}
+
+void AppModel::enqueueBatch(const QList<std::shared_ptr<Job>> &jobs)
+{
+    if (jobs.isEmpty())
+        return;
+    m_jobs.append(jobs);
+    // A selection that named no job in the list cannot name these: their ids are new.
     emit changed(Change::JobsAppended);
 
     if (!m_selection || (m_selectedJob && m_selectedJob->stage().isFinished()))
-        select(job);
+        select(jobs.first());
+    m_prober->add(jobs);
     runQueue();
+}
+
+bool AppModel::expandPlaylist(const std::shared_ptr<Job> &job, const QList<PlaylistStage::Entry> &entries)
+{
+    const QUuid id = job->id();
+    const auto place = std::find_if(m_jobs.begin(), m_jobs.end(),
+                                    [&id](const std::shared_ptr<Job> &entry) { return entry->id() == id; });
+    // A job removed while yt-dlp was asked has nothing to put in its place.
+    if (place == m_jobs.end())
+        return true;
+    QList<std::shared_ptr<Job>> replacements;
+    replacements.reserve(entries.size());
+    for (const PlaylistStage::Entry &entry : entries) {
+        auto fresh = std::make_shared<Job>(Source::url(entry.link));
+        if (!entry.title.isEmpty())
+            fresh->setTitle(entry.title);
+        replacements.append(fresh);
+    }
+    const qsizetype index = place - m_jobs.begin();
+    m_jobs.remove(index);
+    for (qsizetype i = 0; i < replacements.size(); ++i)
+        m_jobs.insert(index + i, replacements.at(i));
+    // The entries wait where the playlist stood, so the queue must look there again.
+    m_queueHead = std::min(m_queueHead, index);
+    emit changed(Change::Jobs);
+    if (m_selection == id)
+        select(replacements.first());
+    return true;
 }
 
 void AppModel::runQueue()
@@ -200,6 +341,8 @@ void AppModel::runQueue()
     const TaskHandle task;
     job->setTask(task);
     // The task begins once runQueue has returned, from the event loop.
+    m_runningJob = job;
+    m_runningClock.start();
     QMetaObject::invokeMethod(
         this, [model = QPointer<AppModel>(this), job, task]() { runJob(model, job, task); },
         Qt::QueuedConnection);
@@ -207,17 +350,57 @@ void AppModel::runQueue()
 
 QCoro::Task<> AppModel::runJob(QPointer<AppModel> model, std::shared_ptr<Job> job, TaskHandle task)
 {
+    QElapsedTimer clock;
+    clock.start();
     // A job cancelled before its task began is already marked cancelled; it runs nothing.
     if (model && !task.stopRequested())
         co_await model->process(job, task.token());
     if (model)
-        model->jobTaskEnded();
+        model->jobTaskEnded(job, clock.nsecsElapsed() / 1e9);
 }
 
-void AppModel::jobTaskEnded()
+void AppModel::jobTaskEnded(const std::shared_ptr<Job> &job, double workSeconds)
 {
+    if (job->stage() == Stage::done()) {
+        job->setWorkSeconds(workSeconds);
+        ++m_doneJobs;
+        m_doneWorkSeconds += workSeconds;
+        if (const std::optional<double> audio = job->mediaSeconds(); audio && *audio > 0) {
+            m_rateAudioSeconds += *audio;
+            m_rateWorkSeconds += workSeconds;
+        }
+    }
+    m_runningJob.reset();
     m_isRunning = false;
+    // No change of the model's own: the views that show the estimate hear of the job's stage.
     runQueue();
+}
+
+int AppModel::waitingCount() const
+{
+    return int(std::count_if(m_jobs.cbegin(), m_jobs.cend(), [](const std::shared_ptr<Job> &job) {
+        return job->stage().kind() == Stage::Kind::Queued;
+    }));
+}
+
+std::optional<double> AppModel::secondsLeft() const
+{
+    const QueueEstimate::Measured measured{m_doneJobs, m_doneWorkSeconds, m_rateAudioSeconds, m_rateWorkSeconds};
+    if (measured.jobs == 0)
+        return std::nullopt;
+    QList<QueueEstimate::Pending> pending;
+    if (const std::shared_ptr<Job> running = m_runningJob.lock(); running && !running->stage().isFinished())
+        pending.append({running->mediaSeconds(), m_runningClock.nsecsElapsed() / 1e9});
+    for (const std::shared_ptr<Job> &job : m_jobs) {
+        if (job->stage().kind() == Stage::Kind::Queued && job != m_runningJob.lock())
+            pending.append({job->mediaSeconds(), 0});
+    }
+    return QueueEstimate::secondsLeft(measured, pending);
+}
+
+qsizetype AppModel::durationsPending() const
+{
+    return m_prober->pending();
 }
 
 void AppModel::cancel(const std::shared_ptr<Job> &job)
@@ -237,6 +420,8 @@ void AppModel::cancel(const std::shared_ptr<Job> &job)
 void AppModel::retry(const std::shared_ptr<Job> &job)
 {
     auto fresh = std::make_shared<Job>(job->source());
+    fresh->setLooksForPlaylist(job->looksForPlaylist());
+    fresh->setMediaSeconds(job->mediaSeconds());
     const QUuid oldId = job->id();
     const auto place = std::find_if(m_jobs.begin(), m_jobs.end(),
                                     [&oldId](const std::shared_ptr<Job> &entry) { return entry->id() == oldId; });
@@ -295,8 +480,13 @@ QCoro::Task<> AppModel::process(std::shared_ptr<Job> job, std::stop_token stop)
     const ToolLocator *pipelineLocator = &locator();
     std::shared_ptr<CompletionSound> sound = m_sound;
     RunOptions options = m_runOptions;
+    JobProcessor::PlaylistFound onPlaylist = [model = QPointer<AppModel>(this)](
+                                                 const std::shared_ptr<Job> &found,
+                                                 const QList<PlaylistStage::Entry> &entries) {
+        return model && model->expandPlaylist(found, entries);
+    };
     co_await JobProcessor::process(std::move(job), pipelineLocator, std::move(sound), std::move(stop),
-                                   std::move(options));
+                                   std::move(options), std::move(onPlaylist));
 }
 
 void AppModel::setRunOptions(const RunOptions &options)

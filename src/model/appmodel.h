@@ -1,9 +1,11 @@
 #pragma once
 
 #include "pipeline/runoptions.h"
+#include "pipeline/playliststage.h"
 #include "tools/tool.h"
 
 #include <QCoroTask>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -11,12 +13,15 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <stop_token>
 
 class CompletionSound;
+class DurationProber;
+class FolderScan;
 class Job;
 class TaskHandle;
 class ToolLocator;
@@ -65,10 +70,24 @@ public:
     std::shared_ptr<Job> selectedJob() const;
 
     void checkTools(bool showIfMissing);
-    // A typed or dropped text: a path or file URL becomes a file job, anything else a link job.
+    // A typed or dropped text: a path or file URL becomes a file job (or the jobs of a
+    // folder), anything else a link job. A text with several links (LinkText) adds one job
+    // per link, in order.
     void add(const QString &urlString);
-    // One file job per URL, in order.
+    // One file job per URL, in order; a folder adds one job per media file inside it
+    // (FolderScan), listed off the main thread and added in batches in its place in the order.
+    // A folder without media adds nothing and emits notice().
     void add(const QList<QUrl> &files);
+    // Folders still being listed, or files waiting behind one.
+    bool isAdding() const;
+
+    // Queued jobs.
+    int waitingCount() const;
+    // The seconds the queued and running jobs will still take at this run's measured speed;
+    // none until a job of this run is done.
+    std::optional<double> secondsLeft() const;
+    // File jobs whose length is still being asked for.
+    qsizetype durationsPending() const;
     void cancel(const std::shared_ptr<Job> &job);
     void retry(const std::shared_ptr<Job> &job);
     void remove(const std::shared_ptr<Job> &job);
@@ -96,17 +115,38 @@ signals:
     // After each assignment of an observable field. A job's own fields changing (its stage,
     // say) is the job's change, not the model's.
     void changed(AppModel::Changes what = Change::Everything);
+    // A short message for the window to show for a few seconds.
+    void notice(const QString &text);
 
 private:
+    // Jobs ready to be appended, or a folder to list; taken strictly in order.
+    struct Intake
+    {
+        QList<std::shared_ptr<Job>> jobs;
+        QString folder;
+    };
+
+    static void collect(QList<Intake> &intake, const QUrl &file);
+    static void collect(QList<Intake> &intake, const std::shared_ptr<Job> &job);
+    QList<Intake> intakeOf(const QString &text) const;
+    void take(QList<Intake> intake);
+    void pumpIntake();
+    void pumpIntakeHeld();
+    void scanFound(const QStringList &paths);
+    void scanFinished(qsizetype count);
     void enqueue(const std::shared_ptr<Job> &job);
     // Selects a job known to be in the list, without looking for it.
     void select(const std::shared_ptr<Job> &job);
     // The cached selected job, looked up again after the list or the selection changed.
     void findSelectedJob();
+    // Appends the jobs with one change and starts the queue once.
+    void enqueueBatch(const QList<std::shared_ptr<Job>> &jobs);
+    // Puts one link job per playlist entry where `job` stands; false when it is gone.
+    bool expandPlaylist(const std::shared_ptr<Job> &job, const QList<PlaylistStage::Entry> &entries);
     void runQueue();
     // The body of a job's task; holds the model weakly, so it touches nothing once it is gone.
     static QCoro::Task<> runJob(QPointer<AppModel> model, std::shared_ptr<Job> job, TaskHandle task);
-    void jobTaskEnded();
+    void jobTaskEnded(const std::shared_ptr<Job> &job, double workSeconds);
 
     const ToolLocator *m_locator = nullptr;
     std::shared_ptr<CompletionSound> m_sound;
@@ -121,6 +161,16 @@ private:
     bool m_toolsChecked = false;
     int m_detailTab = 0;
     bool m_isRunning = false;
+    std::deque<Intake> m_intake;
+    QPointer<FolderScan> m_scan;
+    DurationProber *m_prober;
+    // This run's done jobs, for the estimate; the running job and how long it has run.
+    int m_doneJobs = 0;
+    double m_doneWorkSeconds = 0;
+    double m_rateAudioSeconds = 0;
+    double m_rateWorkSeconds = 0;
+    std::weak_ptr<Job> m_runningJob;
+    QElapsedTimer m_runningClock;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(AppModel::Changes)

@@ -277,6 +277,38 @@ void Job::setVtt(const std::optional<QUrl> &url)
     emit changed();
 }
 
+std::optional<double> Job::mediaSeconds() const
+{
+    return m_mediaSeconds;
+}
+
+void Job::setMediaSeconds(std::optional<double> seconds)
+{
+    m_mediaSeconds = seconds;
+    emit changed();
+}
+
+std::optional<double> Job::workSeconds() const
+{
+    return m_workSeconds;
+}
+
+void Job::setWorkSeconds(std::optional<double> seconds)
+{
+    m_workSeconds = seconds;
+    emit changed();
+}
+
+bool Job::looksForPlaylist() const
+{
+    return m_looksForPlaylist;
+}
+
+void Job::setLooksForPlaylist(bool looks)
+{
+    m_looksForPlaylist = looks;
+}
+
 const std::optional<TaskHandle> &Job::task() const
 {
     return m_task;

@@ -78,6 +78,18 @@ public:
     std::optional<QUrl> vtt() const;
     void setVtt(const std::optional<QUrl> &url);
 
+    // The media's length in seconds, once ffprobe has told it.
+    std::optional<double> mediaSeconds() const;
+    void setMediaSeconds(std::optional<double> seconds);
+    // How long processing took from start to done, in seconds; only for a done job.
+    std::optional<double> workSeconds() const;
+    void setWorkSeconds(std::optional<double> seconds);
+
+    // Not observable: whether the link is first asked for playlist entries (a link the user
+    // gave), or stands for one video already (an entry of a playlist).
+    bool looksForPlaylist() const;
+    void setLooksForPlaylist(bool looks);
+
     // Not observable: the handle of the task that processes this job.
     const std::optional<TaskHandle> &task() const;
     void setTask(const std::optional<TaskHandle> &task);
@@ -116,5 +128,8 @@ private:
     std::optional<QUrl> m_txt;
     std::optional<QUrl> m_srt;
     std::optional<QUrl> m_vtt;
+    std::optional<double> m_mediaSeconds;
+    std::optional<double> m_workSeconds;
+    bool m_looksForPlaylist = false;
     std::optional<TaskHandle> m_task;
 };

@@ -138,6 +138,8 @@ QCoro::Task<QUrl> ConversionStage::convert(QUrl input, QUrl into, std::shared_pt
 
     auto state = std::make_shared<ConversionState>();
     state->duration = co_await mediaDuration(input, locator, stop);
+    if (state->duration && !job->mediaSeconds())
+        job->setMediaSeconds(state->duration);
 
     job->appendLog(QStringLiteral("$ ffmpeg -i ") + inputName + QStringLiteral(" \u2192 ") + mp3.fileName());
 

@@ -17,10 +17,18 @@
 
 QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator *locator,
                                     std::shared_ptr<CompletionSound> sound, std::stop_token stop,
-                                    RunOptions options)
+                                    RunOptions options, PlaylistFound onPlaylist)
 {
     std::optional<QString> failure;
     try {
+        if (job->source().isUrl() && job->looksForPlaylist() && onPlaylist) {
+            const QList<PlaylistStage::Entry> entries =
+                co_await PlaylistStage::entries(job->source().link(), job, locator, stop);
+            if (entries.size() > 1 && onPlaylist(job, entries))
+                co_return;
+        }
+
+
         // A path typed by hand may still start with "~"; the folder is meant to be in the home
         // folder, not a folder named "~".
         const QString rootPath = FileSystem::expandTilde(options.outputDirectory.value_or(Settings::outputDirectory()));
@@ -35,6 +43,11 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator 
             mp3 = co_await DownloadStage::download(job->source().link(), root, job, locator, stop);
         job->setMp3(mp3);
         job->setOutputDir(QUrl::fromLocalFile(QFileInfo(mp3.toLocalFile()).absolutePath()));
+        // A link's length is known once its audio is here.
+        if (!job->mediaSeconds()) {
+            const std::optional<double> seconds = co_await ConversionStage::mediaDuration(mp3, locator, stop);
+            job->setMediaSeconds(seconds);
+        }
 
         if (stop.stop_requested())
             throw CancellationError();

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "pipeline/runoptions.h"
+#include "pipeline/playliststage.h"
 
 #include <QCoroTask>
 
+#include <QCoroTask>
+#include <QList>
+
+#include <functional>
 #include <memory>
 #include <stop_token>
 
@@ -18,10 +23,16 @@ class JobProcessor final
 public:
     JobProcessor() = delete;
 
+    // Told of the entries when a link names a playlist of several; true when it has put
+    // one job per entry in the job's place, which then ends here without downloading.
+    using PlaylistFound = std::function<bool(const std::shared_ptr<Job> &job,
+                                             const QList<PlaylistStage::Entry> &entries)>;
+
     // Never throws. `locator` must outlive the call; `sound` may be null (nothing plays). The
-    // model, language, translation and output folder come from `options` where it has them,
-    // else from the settings.
+    // engine, model, language, translation and output folder come from `options` where it has
+    // them, else from the settings. A link job that looks for a playlist asks yt-dlp first,
+    // when `onPlaylist` is given.
     static QCoro::Task<> process(std::shared_ptr<Job> job, const ToolLocator *locator,
                                  std::shared_ptr<CompletionSound> sound, std::stop_token stop,
-                                 RunOptions options = {});
+                                 RunOptions options = {}, PlaylistFound onPlaylist = {});
 };

@@ -57,6 +57,8 @@ constexpr int kPlaceholderIconSize = 44;
 constexpr int kPlaceholderSpacing = 10;
 constexpr int kPlaceholderPage = 0;
 constexpr int kDetailPage = 1;
+// Long enough to read a short sentence, short enough not to linger.
+constexpr int kNoticeMs = 4000;
 
 QLabel *iconLabel(const QString &symbol, const QColor &colour, QWidget *parent)
 {
@@ -117,7 +119,8 @@ ContentView::ContentView(AppModel *model, QWidget *parent)
     m_splitter->setSizes({kListInitialWidth, kMinimumWidth - kListInitialWidth});
     layout->addWidget(m_splitter, 1);
 
-    setTabOrder(m_dropZone->chooseButton(), m_link);
+    setTabOrder(m_dropZone->chooseButton(), m_dropZone->chooseFolderButton());
+    setTabOrder(m_dropZone->chooseFolderButton(), m_link);
     setTabOrder(m_link, m_transcribe);
     setTabOrder(m_transcribe, m_modelPicker);
     setTabOrder(m_modelPicker, m_languagePicker);
@@ -140,6 +143,7 @@ ContentView::ContentView(AppModel *model, QWidget *parent)
     updateDefaultAction();
 
     connect(m_model, &AppModel::changed, this, &ContentView::updateDetailPane);
+    connect(m_model, &AppModel::notice, this, &ContentView::showNotice);
     readSettings();
     updateDetailPane();
 }
@@ -160,6 +164,7 @@ QWidget *ContentView::buildInputArea()
 
     m_dropZone = new DropZone(area);
     connect(m_dropZone->chooseButton(), &QPushButton::clicked, this, &ContentView::chooseFiles);
+    connect(m_dropZone->chooseFolderButton(), &QPushButton::clicked, this, &ContentView::chooseMediaFolder);
     column->addWidget(m_dropZone);
 
     auto *linkRow = new QHBoxLayout;
@@ -183,6 +188,17 @@ QWidget *ContentView::buildInputArea()
     connect(m_transcribe, &QPushButton::clicked, this, &ContentView::submitLink);
     updateTranscribeEnabled();
     column->addLayout(linkRow);
+
+    m_notice = new QLabel(area);
+    m_notice->setObjectName(QStringLiteral("notice"));
+    m_notice->setAccessibleName(QStringLiteral("Notice"));
+    Style::setTextColour(m_notice, secondary);
+    m_notice->hide();
+    column->addWidget(m_notice);
+    m_noticeTimer = new QTimer(this);
+    m_noticeTimer->setSingleShot(true);
+    m_noticeTimer->setInterval(kNoticeMs);
+    connect(m_noticeTimer, &QTimer::timeout, m_notice, &QWidget::hide);
 
     const QFont callout = Style::font(font(), Style::Size::Callout);
 
@@ -379,6 +395,20 @@ void ContentView::chooseFiles()
         m_model->add(files);
 }
 
+void ContentView::chooseMediaFolder()
+{
+    const std::optional<QString> chosen = m_dialogs->chooseFolder(window(), QDir::homePath());
+    if (chosen)
+        m_model->add(QList<QUrl>{QUrl::fromLocalFile(*chosen)});
+}
+
+void ContentView::showNotice(const QString &text)
+{
+    m_notice->setText(text);
+    m_notice->show();
+    m_noticeTimer->start();
+}
+
 void ContentView::chooseOutputDir()
 {
     const std::optional<QString> chosen = m_dialogs->chooseFolder(window(), Settings::outputDirectory());
@@ -476,6 +506,7 @@ void ContentView::dropEvent(QDropEvent *event)
 
 DropZone *ContentView::dropZone() const { return m_dropZone; }
 QLineEdit *ContentView::linkField() const { return m_link; }
+QLabel *ContentView::noticeLabel() const { return m_notice; }
 QPushButton *ContentView::transcribeButton() const { return m_transcribe; }
 QComboBox *ContentView::enginePicker() const { return m_enginePicker; }
 QComboBox *ContentView::modelPicker() const { return m_modelPicker; }

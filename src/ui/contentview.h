@@ -13,12 +13,14 @@ class JobList;
 class LinkButton;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QMimeData;
 class QPushButton;
 class QShortcut;
 class QSplitter;
 class QStackedWidget;
+class QTimer;
 
 // The main window's content: the input area (drop zone, link row, settings row, output row),
 // a divider and the split view with the job list and the detail pane. The whole view takes
@@ -40,6 +42,10 @@ public:
 
     void submitLink();
     void chooseFiles();
+    // A folder whose media files become jobs.
+    void chooseMediaFolder();
+    // Shows `text` under the link row for a few seconds.
+    void showNotice(const QString &text);
     void chooseOutputDir();
 
     // The path with the home folder shown as "~".
@@ -47,6 +53,8 @@ public:
 
     DropZone *dropZone() const;
     QLineEdit *linkField() const;
+    // The transient message under the link row; hidden when there is none.
+    QLabel *noticeLabel() const;
     QPushButton *transcribeButton() const;
     QComboBox *enginePicker() const;
     QComboBox *modelPicker() const;
@@ -82,6 +90,8 @@ private:
     DropZone *m_dropZone = nullptr;
     QLineEdit *m_link = nullptr;
     QPushButton *m_transcribe = nullptr;
+    QLabel *m_notice = nullptr;
+    QTimer *m_noticeTimer = nullptr;
     // Return for "Transcribe" wherever the focus is in the window (setDefault only works in dialogs).
     QShortcut *m_defaultAction = nullptr;
     QMetaObject::Connection m_focusConnection;

@@ -32,6 +32,7 @@ DropZone::DropZone(QWidget *parent)
     : QWidget(parent)
     , m_icon(new QLabel(this))
     , m_choose(new QPushButton(QStringLiteral("Choose Files\u2026"), this))
+    , m_chooseFolder(new QPushButton(QStringLiteral("Choose Folder\u2026"), this))
 {
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -60,6 +61,9 @@ DropZone::DropZone(QWidget *parent)
     m_choose->setAccessibleName(m_choose->text());
     m_choose->setAutoDefault(false);
     layout->addWidget(m_choose, 0, Qt::AlignVCenter);
+    m_chooseFolder->setAccessibleName(m_chooseFolder->text());
+    m_chooseFolder->setAutoDefault(false);
+    layout->addWidget(m_chooseFolder, 0, Qt::AlignVCenter);
     updateIcon();
 }
 
@@ -80,6 +84,11 @@ bool DropZone::isTargeted() const
 QPushButton *DropZone::chooseButton() const
 {
     return m_choose;
+}
+
+QPushButton *DropZone::chooseFolderButton() const
+{
+    return m_chooseFolder;
 }
 
 void DropZone::updateIcon()

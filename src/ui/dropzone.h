@@ -6,7 +6,8 @@ class QLabel;
 class QPushButton;
 
 // The dashed box at the top of the window that invites drops and lights up while an
-// acceptable drag hovers over the window. Holds the "Choose Files…" button.
+// acceptable drag hovers over the window. Holds the "Choose Files…" and "Choose Folder…"
+// buttons.
 class DropZone final : public QWidget
 {
     Q_OBJECT
@@ -18,6 +19,7 @@ public:
     void setTargeted(bool targeted);
     bool isTargeted() const;
     QPushButton *chooseButton() const;
+    QPushButton *chooseFolderButton() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -28,5 +30,6 @@ private:
 
     QLabel *m_icon;
     QPushButton *m_choose;
+    QPushButton *m_chooseFolder;
     bool m_targeted = false;
 };

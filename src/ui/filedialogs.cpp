@@ -1,16 +1,32 @@
 #include "ui/filedialogs.h"
 
+#include "model/mediafiles.h"
+
 #include <QFileDialog>
 
 FileDialogs::~FileDialogs() = default;
 
+namespace {
+
+// "*.mp4 *.m4v …" for a name filter.
+QString patterns(const QStringList &extensions)
+{
+    QStringList globs;
+    for (const QString &extension : extensions)
+        globs.append(QStringLiteral("*.") + extension);
+    return globs.join(u' ');
+}
+
+} // namespace
+
 QStringList FileDialogs::mediaFilters()
 {
+    const QString video = patterns(MediaFiles::videoExtensions());
+    const QString audio = patterns(MediaFiles::audioExtensions());
     return {
-        QStringLiteral("Video and audio files (*.mp4 *.m4v *.mov *.mkv *.webm *.avi *.mp3 *.m4a *.wav "
-                       "*.flac *.ogg *.opus *.aac)"),
-        QStringLiteral("Video files (*.mp4 *.m4v *.mov *.mkv *.webm *.avi)"),
-        QStringLiteral("Audio files (*.mp3 *.m4a *.wav *.flac *.ogg *.opus *.aac)"),
+        QStringLiteral("Video and audio files (%1 %2)").arg(video, audio),
+        QStringLiteral("Video files (%1)").arg(video),
+        QStringLiteral("Audio files (%1)").arg(audio),
         QStringLiteral("All files (*)"),
     };
 }

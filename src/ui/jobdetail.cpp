@@ -5,6 +5,7 @@
 
 #include "model/appmodel.h"
 #include "model/job.h"
+#include "model/queueestimate.h"
 #include "ui/openfolder.h"
 #include "ui/singleline.h"
 #include "ui/style.h"
@@ -47,6 +48,7 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     , m_stageLabel(new QLabel(this))
     , m_languageLabel(new QLabel(this))
     , m_percentLabel(new QLabel(this))
+    , m_summaryLabel(new QLabel(this))
     , m_actionButton(new QPushButton(this))
     , m_progress(new QProgressBar(this))
     , m_fileRow(new QWidget(this))
@@ -87,7 +89,8 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     m_stageLabel->setObjectName(QStringLiteral("stage"));
     m_languageLabel->setObjectName(QStringLiteral("language"));
     m_percentLabel->setObjectName(QStringLiteral("percent"));
-    for (QLabel *label : {m_stageLabel, m_languageLabel, m_percentLabel}) {
+    m_summaryLabel->setObjectName(QStringLiteral("summary"));
+    for (QLabel *label : {m_stageLabel, m_languageLabel, m_percentLabel, m_summaryLabel}) {
         label->setTextFormat(Qt::PlainText);
         Style::setTextColour(label, Style::secondary(label->palette()));
         stageRow->addWidget(label);
@@ -292,6 +295,11 @@ void JobDetail::updateHeader(const Job &job)
     const QString percent = stage.isActive() ? percentText(job.progress()) : QString();
     m_percentLabel->setVisible(!percent.isEmpty());
     m_percentLabel->setText(percent.isEmpty() ? QString() : QStringLiteral("\u00b7 ") + percent);
+    const std::optional<double> audio = job.mediaSeconds();
+    const std::optional<double> work = job.workSeconds();
+    const bool summary = stage.kind() == Stage::Kind::Done && audio && work;
+    m_summaryLabel->setVisible(summary);
+    m_summaryLabel->setText(summary ? QStringLiteral("\u00b7 ") + QueueEstimate::jobSummary(*audio, *work) : QString());
 
     const bool retry = stage.kind() == Stage::Kind::Failed || stage.kind() == Stage::Kind::Cancelled;
     const bool cancel = stage.kind() == Stage::Kind::Queued || stage.isActive();

@@ -60,6 +60,8 @@ private:
     QLabel *m_stageLabel;
     QLabel *m_languageLabel;
     QLabel *m_percentLabel;
+    // A done job's audio length, the time it took and the real-time factor.
+    QLabel *m_summaryLabel;
     QPushButton *m_actionButton;
     QProgressBar *m_progress;
     QWidget *m_fileRow;

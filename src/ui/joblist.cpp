@@ -2,6 +2,7 @@
 
 #include "model/appmodel.h"
 #include "model/job.h"
+#include "model/queueestimate.h"
 #include "ui/joblistmodel.h"
 #include "ui/jobrow.h"
 #include "ui/linkbutton.h"
@@ -25,6 +26,8 @@ constexpr int kEmptySpacing = 8;
 constexpr int kClearInset = 8;
 // The busy bars move at about 30 frames a second while some active job has no progress.
 constexpr int kBusyFrameMs = 33;
+// The footer's figures move with the jobs; a few updates a second are plenty.
+constexpr int kFooterUpdateMs = 250;
 
 } // namespace
 
@@ -36,6 +39,7 @@ JobList::JobList(AppModel *model, QWidget *parent)
     , m_pages(new QStackedWidget(this))
     , m_view(new QListView(this))
     , m_clearFinished(new LinkButton(QStringLiteral("Clear Finished"), this))
+    , m_footer(new QLabel(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -77,6 +81,11 @@ JobList::JobList(AppModel *model, QWidget *parent)
     listLayout->addWidget(m_view);
     auto *clearRow = new QHBoxLayout;
     clearRow->setContentsMargins(kClearInset, kClearInset, kClearInset, kClearInset);
+    m_footer->setObjectName(QStringLiteral("footer"));
+    m_footer->setFont(Style::font(font(), Style::Size::Caption));
+    Style::setTextColour(m_footer, Style::secondary(palette()));
+    m_footer->setTextFormat(Qt::PlainText);
+    clearRow->addWidget(m_footer);
     clearRow->addStretch();
     m_clearFinished->setFont(Style::font(font(), Style::Size::Caption));
     m_clearFinished->setAccessibleName(m_clearFinished->text());
@@ -93,7 +102,19 @@ JobList::JobList(AppModel *model, QWidget *parent)
             &JobList::takeSelectionFromView);
     connect(m_view, &QWidget::customContextMenuRequested, this, &JobList::showContextMenu);
     connect(m_model, &AppModel::changed, this, &JobList::syncWithModel);
+    m_footerTimer.setSingleShot(true);
+    m_footerTimer.setInterval(kFooterUpdateMs);
+    connect(&m_footerTimer, &QTimer::timeout, this, &JobList::updateFooter);
+    // Stages and lengths change in the jobs, the list in the model.
+    // Started, never restarted: a steady stream of changes still updates it.
+    const auto scheduleFooter = [this] {
+        if (!m_footerTimer.isActive())
+            m_footerTimer.start();
+    };
+    connect(m_rows, &QAbstractItemModel::dataChanged, this, scheduleFooter);
+    connect(m_model, &AppModel::changed, this, scheduleFooter);
     syncWithModel(AppModel::Change::Everything);
+    updateFooter();
 }
 
 JobList::~JobList() = default;
@@ -106,6 +127,17 @@ QListView *JobList::view() const
 JobListModel *JobList::rows() const
 {
     return m_rows;
+}
+
+QLabel *JobList::footer() const
+{
+    return m_footer;
+}
+
+void JobList::updateFooter()
+{
+    m_footer->setText(QueueEstimate::footer(m_model->waitingCount(), m_model->secondsLeft()));
+    m_footer->setAccessibleName(m_footer->text());
 }
 
 void JobList::syncWithModel(AppModel::Changes what)

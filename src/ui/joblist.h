@@ -10,6 +10,7 @@
 class Job;
 class JobListModel;
 class JobRow;
+class QLabel;
 class QListView;
 class QMenu;
 class QStackedWidget;
@@ -31,6 +32,8 @@ public:
 
     QListView *view() const;
     JobListModel *rows() const;
+    // "4 waiting · about 25 min left" below the list.
+    QLabel *footer() const;
 
 private:
     // Follows what the model says changed: rows only for a change of the job list.
@@ -41,6 +44,7 @@ private:
     void showContextMenu(const QPoint &position);
     void updateBusyAnimation();
     void repaintBusyRows();
+    void updateFooter();
 
     AppModel *m_model;
     JobListModel *m_rows;
@@ -48,6 +52,9 @@ private:
     QStackedWidget *m_pages;
     QListView *m_view;
     LinkButton *m_clearFinished;
+    QLabel *m_footer;
     QTimer m_busyTimer;
+    // Counting the waiting jobs walks the list: once per change burst is enough.
+    QTimer m_footerTimer;
     bool m_syncing = false;
 };

@@ -75,6 +75,14 @@ JobListModel::Row JobListModel::makeRow(const std::shared_ptr<Job> &job)
 void JobListModel::sync()
 {
     const QList<std::shared_ptr<Job>> &jobs = m_model->jobs();
+    const auto sameJob = [](const Row &row, const std::shared_ptr<Job> &job) { return row.job == job; };
+    // The common cases, nothing changed in the list or a batch appended at the end, cost one
+    // walk over the rows and no hashing.
+    if (m_rows.size() <= jobs.size() && std::equal(m_rows.cbegin(), m_rows.cend(), jobs.cbegin(), sameJob)) {
+        appendRows();
+        return;
+    }
+
     QSet<QUuid> wanted;
     wanted.reserve(jobs.size());
     for (const std::shared_ptr<Job> &job : jobs)
@@ -137,9 +145,18 @@ void JobListModel::syncAppended()
         sync();
         return;
     }
+    appendRows();
+}
+
+void JobListModel::appendRows()
+{
+    const QList<std::shared_ptr<Job>> &jobs = m_model->jobs();
+    const qsizetype first = m_rows.size();
     if (first == jobs.size())
         return;
     beginInsertRows({}, int(first), int(jobs.size() - 1));
+    m_rows.reserve(jobs.size());
+    m_rowOf.reserve(jobs.size());
     for (qsizetype index = first; index < jobs.size(); ++index) {
         const std::shared_ptr<Job> &job = jobs.at(index);
         m_rows.append(makeRow(job));

@@ -60,6 +60,8 @@ private:
     void markChanged(const QUuid &id);
     void flushChanged();
     // After rows moved: their indexes and busy bars are read afresh.
+    // Adds rows for the model's jobs past the last row, which must stand where they stand.
+    void appendRows();
     void reindex();
     void updateBusy(const Job &job);
 

@@ -65,6 +65,14 @@ private slots:
     void eachChangeNamesWhatChanged();
     void jobStartsChangeNeitherTheListNorTheSelection_data();
     void jobStartsChangeNeitherTheListNorTheSelection();
+    void aFolderAddsItsMediaInItsPlaceInTheOrder();
+    void aFolderWithoutMediaAddsNothingAndSaysSo();
+    void aLoneTildeListsTheHomeFolder();
+    void severalLinksAddOneJobEachInOrder();
+    void waitingFileJobsLearnTheirLength();
+    void doneJobsGiveTheEstimate();
+    void aPlaylistBecomesOneJobPerEntryInPlace();
+    void aSingleMediaLinkStaysOneJob();
 
 private:
     QString makeInput(const QString &name, double seconds = 1.0);
@@ -126,10 +134,8 @@ void TestAppModel::addText_data()
     const QString rootHome = QString::fromLocal8Bit(root->pw_dir);
     QTest::newRow("path with blanks around") << QStringLiteral("  /tmp/a talk.mp4\n") << 1 << true << QStringLiteral("/tmp/a talk.mp4");
     QTest::newRow("tilde") << QStringLiteral("~/talk.mov") << 1 << true << home + QStringLiteral("/talk.mov");
-    QTest::newRow("lone tilde") << QStringLiteral("~") << 1 << true << home;
     // As the shell does: another user's home from the password database.
     QTest::newRow("tilde and a user") << QStringLiteral("~root/x.wav") << 1 << true << rootHome + QStringLiteral("/x.wav");
-    QTest::newRow("tilde and a user alone") << QStringLiteral("~root") << 1 << true << rootHome;
     QTest::newRow("tilde and an unknown user") << QStringLiteral("~no-such-user-q/x.wav") << 1 << true
                                                << QStringLiteral("~no-such-user-q/x.wav");
     QTest::newRow("file URL with escape") << QStringLiteral("file:///tmp/a%20b.mp4") << 1 << true << QStringLiteral("/tmp/a b.mp4");
@@ -478,6 +484,182 @@ void TestAppModel::jobStartsChangeNeitherTheListNorTheSelection()
     QCOMPARE(changes.size(), 2 * (count - 1));
     for (const AppModel::Changes what : changes)
         QCOMPARE(what, AppModel::Changes(Change::Tools));
+}
+
+void TestAppModel::aFolderAddsItsMediaInItsPlaceInTheOrder()
+{
+    const QDir work(m_work->path());
+    QVERIFY(QDir().mkpath(work.filePath(QStringLiteral("lectures/week 10"))));
+    QVERIFY(QDir().mkpath(work.filePath(QStringLiteral("lectures/week 2"))));
+    for (const char *name : {"lectures/week 10/b.mp3", "lectures/week 2/a.mp4", "lectures/notes.txt", "lectures/.x.mp3"}) {
+        QFile file(work.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const auto model = blockedModel();
+    model->add(QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/first.wav")),
+                           QUrl::fromLocalFile(work.filePath(QStringLiteral("lectures"))),
+                           QUrl::fromLocalFile(QStringLiteral("/last.wav"))});
+    // The file after the folder waits for the folder's jobs.
+    QCOMPARE(titles(*model), QStringList{QStringLiteral("first.wav")});
+    QVERIFY(model->isAdding());
+    QTRY_VERIFY(!model->isAdding());
+    QCOMPARE(titles(*model), (QStringList{QStringLiteral("first.wav"), QStringLiteral("a.mp4"), QStringLiteral("b.mp3"),
+                                          QStringLiteral("last.wav")}));
+    QCOMPARE(model->jobs().at(1)->source().fileUrl().toLocalFile(), work.filePath(QStringLiteral("lectures/week 2/a.mp4")));
+    QCOMPARE(model->selectedJob(), model->jobs().first());
+}
+
+void TestAppModel::aFolderWithoutMediaAddsNothingAndSaysSo()
+{
+    const QDir work(m_work->path());
+    QVERIFY(QDir().mkpath(work.filePath(QStringLiteral("papers"))));
+    QFile file(work.filePath(QStringLiteral("papers/paper.pdf")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const auto model = blockedModel();
+    QSignalSpy notices(model.get(), &AppModel::notice);
+    model->add(work.filePath(QStringLiteral("papers")));
+    QTRY_COMPARE(notices.size(), 1);
+    QCOMPARE(notices.first().first().toString(), QStringLiteral("No video or audio files in \u201cpapers\u201d"));
+    QVERIFY(model->jobs().isEmpty());
+    QVERIFY(!model->isAdding());
+}
+
+void TestAppModel::aLoneTildeListsTheHomeFolder()
+{
+    const QString talk = QDir::home().filePath(QStringLiteral("talk.mp3"));
+    QFile file(talk);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const auto model = blockedModel();
+    model->add(QStringLiteral("~"));
+    QTRY_VERIFY(!model->isAdding());
+    QFile::remove(talk);
+    QCOMPARE(model->jobs().size(), 1);
+    QCOMPARE(model->jobs().first()->source().fileUrl().toLocalFile(), talk);
+}
+
+void TestAppModel::severalLinksAddOneJobEachInOrder()
+{
+    const auto model = blockedModel();
+    model->add(QStringLiteral("My lectures\nhttps://example.org/1  https://example.org/2\n\nnot a link\n/tmp/a talk.mp4\n"));
+    QCOMPARE(model->jobs().size(), 3);
+    QCOMPARE(model->jobs().at(0)->source().link(), QStringLiteral("https://example.org/1"));
+    QCOMPARE(model->jobs().at(1)->source().link(), QStringLiteral("https://example.org/2"));
+    QCOMPARE(model->jobs().at(2)->source().fileUrl().toLocalFile(), QStringLiteral("/tmp/a talk.mp4"));
+    QVERIFY(model->jobs().at(0)->looksForPlaylist());
+    QCOMPARE(model->selectedJob(), model->jobs().first());
+}
+
+void TestAppModel::waitingFileJobsLearnTheirLength()
+{
+    // ffprobe is there, whisper is not: the jobs wait, and learn their length meanwhile.
+    const QString tools = m_work->filePath(QStringLiteral("probe-only"));
+    QVERIFY(makeToolFolder(tools, false, false));
+    const ToolLocator locator = locatorFor(tools);
+    QList<QUrl> files;
+    const double lengths[] = {1.0, 2.0, 3.0, 4.0, 5.0};
+    for (const double seconds : lengths) {
+        const QString input = makeInput(QStringLiteral("%1.wav").arg(seconds), seconds);
+        QVERIFY(!input.isEmpty());
+        files << QUrl::fromLocalFile(input);
+    }
+    files << QUrl::fromLocalFile(m_work->filePath(QStringLiteral("missing.wav")));
+    AppModel model(&locator);
+    model.add(files);
+    QTRY_COMPARE_WITH_TIMEOUT(model.durationsPending(), 0, kLongWaitMs);
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(model.jobs().at(i)->mediaSeconds());
+        QVERIFY(qAbs(*model.jobs().at(i)->mediaSeconds() - lengths[i]) < 0.1);
+    }
+    QCOMPARE(model.jobs().last()->mediaSeconds(), std::nullopt);
+    QCOMPARE(model.waitingCount(), 6);
+    QCOMPARE(model.secondsLeft(), std::nullopt);
+}
+
+void TestAppModel::doneJobsGiveTheEstimate()
+{
+    // Whisper takes about a second per job: two segments, half a second each.
+    const QString tools = m_work->filePath(QStringLiteral("slow"));
+    QVERIFY(makeToolFolder(tools));
+    QProcessEnvironment knobs;
+    knobs.insert(QStringLiteral("WHISPER_STANDIN_SEGMENTS"), QStringLiteral("2"));
+    knobs.insert(QStringLiteral("WHISPER_STANDIN_DELAY"), QStringLiteral("0.5"));
+    const ToolLocator locator = locatorFor(tools, knobs);
+    QList<QUrl> files;
+    for (const QString &name : {QStringLiteral("one.wav"), QStringLiteral("two.wav"), QStringLiteral("three.wav")}) {
+        const QString input = makeInput(name, 4.0);
+        QVERIFY(!input.isEmpty());
+        files << QUrl::fromLocalFile(input);
+    }
+    AppModel model(&locator);
+    model.add(files);
+    QCOMPARE(model.secondsLeft(), std::nullopt);
+    const auto first = model.jobs().first();
+    QTRY_COMPARE_WITH_TIMEOUT(first->stage(), Stage::done(), kLongWaitMs);
+    QVERIFY(first->mediaSeconds());
+    QVERIFY(qAbs(*first->mediaSeconds() - 4.0) < 0.1);
+    QVERIFY(first->workSeconds());
+    // At least the stand-in's own sleeps.
+    QVERIFY(*first->workSeconds() >= 1.0);
+    const std::optional<double> left = model.secondsLeft();
+    QVERIFY(left);
+    QVERIFY(*left > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!model.isRunning() && model.waitingCount() == 0, kLongWaitMs);
+    QCOMPARE(model.secondsLeft(), std::optional<double>(0));
+}
+
+void TestAppModel::aPlaylistBecomesOneJobPerEntryInPlace()
+{
+    const QString served = m_work->filePath(QStringLiteral("site"));
+    QVERIFY(QDir().mkpath(served));
+    for (const QString &name : {QStringLiteral("part 1.mp3"), QStringLiteral("part 2.mp3")})
+        QVERIFY(makeAudio(QDir(served).filePath(name), 1.0));
+    QFile page(QDir(served).filePath(QStringLiteral("lectures.html")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<html><head><title>Lectures</title></head><body>\n"
+               "<audio src=\"part%201.mp3\"></audio>\n<audio src=\"part%202.mp3\"></audio>\n</body></html>\n");
+    page.close();
+    const WebServer server(served);
+    QVERIFY(server.isRunning());
+
+    AppModel model(m_locator.get());
+    model.add(QList<QUrl>{QUrl::fromLocalFile(m_work->filePath(QStringLiteral("missing-before.wav")))});
+    model.add(server.url(QStringLiteral("lectures.html")));
+    model.add(QList<QUrl>{QUrl::fromLocalFile(m_work->filePath(QStringLiteral("missing-after.wav")))});
+    QTRY_COMPARE_WITH_TIMEOUT(model.jobs().size(), 4, kLongWaitMs);
+    QCOMPARE(model.jobs().at(0)->title(), QStringLiteral("missing-before.wav"));
+    QCOMPARE(model.jobs().at(3)->title(), QStringLiteral("missing-after.wav"));
+    const auto one = model.jobs().at(1);
+    const auto two = model.jobs().at(2);
+    QCOMPARE(one->source().link(), server.url(QStringLiteral("part%201.mp3")));
+    QCOMPARE(two->source().link(), server.url(QStringLiteral("part%202.mp3")));
+    QCOMPARE(one->title(), QStringLiteral("Lectures (1)"));
+    QCOMPARE(two->title(), QStringLiteral("Lectures (2)"));
+    QVERIFY(!one->looksForPlaylist());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!model.isRunning() && model.waitingCount() == 0, kLongWaitMs);
+    QVERIFY2(one->stage() == Stage::done(), qPrintable(one->log()));
+    QVERIFY2(two->stage() == Stage::done(), qPrintable(two->log()));
+    // Each entry fetched its own file, and only that one.
+    QVERIFY(one->mp3() && two->mp3() && *one->mp3() != *two->mp3());
+    QCOMPARE(model.jobs().size(), 4);
+}
+
+void TestAppModel::aSingleMediaLinkStaysOneJob()
+{
+    const QString served = m_work->filePath(QStringLiteral("site"));
+    QVERIFY(QDir().mkpath(served));
+    QVERIFY(makeAudio(QDir(served).filePath(QStringLiteral("talk.mp3")), 1.0));
+    const WebServer server(served);
+    QVERIFY(server.isRunning());
+    AppModel model(m_locator.get());
+    model.add(server.url(QStringLiteral("talk.mp3")));
+    const auto job = model.jobs().first();
+    QTRY_VERIFY_WITH_TIMEOUT(job->stage().isFinished(), kLongWaitMs);
+    QVERIFY2(job->stage() == Stage::done(), qPrintable(job->log()));
+    QCOMPARE(model.jobs().size(), 1);
+    QCOMPARE(model.jobs().first(), job);
+    QVERIFY(job->log().contains(QStringLiteral("$ yt-dlp --flat-playlist ")));
 }
 
 QTEST_GUILESS_MAIN(TestAppModel)

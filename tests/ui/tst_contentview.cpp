@@ -6,6 +6,7 @@
 #include "ui/filedialogs.h"
 #include "ui/jobdetail.h"
 #include "ui/joblist.h"
+#include "ui/joblistmodel.h"
 #include "ui/linkbutton.h"
 #include "uifixture.h"
 
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
@@ -77,6 +79,12 @@ private slots:
     void detailPaneFollowsSelection();
     void firstShowChecksToolsOnce();
     void sizes();
+    void severalLinksInTheField();
+    void aDroppedFolderListsEveryMediaFileInOrder();
+    void aFolderWithoutMediaSaysSoForAWhile();
+    void chooseFolder();
+    void footerCountsTheWaitingJobs();
+    void doneJobShowsItsLengthAndSpeed();
 };
 
 void TestContentView::transcribeDisabledForBlankText_data()
@@ -235,6 +243,9 @@ void TestContentView::drops_data()
                                 << QStringList{"https://vimeo.com/42"};
     QTest::newRow("path as text") << QList<QUrl>() << QStringLiteral("/media/d.mkv") << true
                                   << QStringList{"/media/d.mkv"};
+    QTest::newRow("several links as text")
+        << QList<QUrl>() << QStringLiteral("https://example.org/1\nnot a link\nhttps://example.org/2 https://example.org/3\n")
+        << true << QStringList{"https://example.org/1", "https://example.org/2", "https://example.org/3"};
     QTest::newRow("nothing usable") << QList<QUrl>() << QString() << false << QStringList();
 }
 
@@ -480,6 +491,130 @@ void TestContentView::sizes()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QCOMPARE(view.splitter()->sizes().first(), 280);
+}
+
+void TestContentView::severalLinksInTheField()
+{
+    UiFixture fixture;
+    ContentView view(&fixture.model);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    // Pasted text keeps its line breaks in the field only as far as the field allows; blanks
+    // separate the links either way.
+    view.linkField()->setText(QStringLiteral("https://example.org/1\nhttps://example.org/2  example\thttps://example.org/3"));
+    QTest::keyClick(view.linkField(), Qt::Key_Return);
+    QCOMPARE(jobSources(fixture.model),
+             (QStringList{"https://example.org/1", "https://example.org/2", "https://example.org/3"}));
+    QVERIFY(view.linkField()->text().isEmpty());
+
+    view.linkField()->setText(QStringLiteral(" vimeo.com/42 "));
+    view.transcribeButton()->click();
+    QCOMPARE(jobSources(fixture.model).last(), QStringLiteral("https://vimeo.com/42"));
+}
+
+void TestContentView::aDroppedFolderListsEveryMediaFileInOrder()
+{
+    UiFixture fixture;
+    const QDir root(fixture.path(QStringLiteral("semester")));
+    QStringList expected;
+    constexpr int kFolders = 20;
+    constexpr int kFiles = 100;
+    for (int folder = 1; folder <= kFolders; ++folder) {
+        const QString week = QStringLiteral("week %1").arg(folder);
+        QVERIFY(QDir().mkpath(root.filePath(week)));
+        for (int file = 1; file <= kFiles; ++file) {
+            const QString name = root.filePath(week + QStringLiteral("/part %1.mp4").arg(file));
+            QFile media(name);
+            QVERIFY(media.open(QIODevice::WriteOnly));
+            expected << name;
+        }
+        QFile notes(root.filePath(week + QStringLiteral("/notes.txt")));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        QFile hidden(root.filePath(week + QStringLiteral("/.part 0.mp4")));
+        QVERIFY(hidden.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QFile::link(root.path(), root.filePath(QStringLiteral("week 1/back to the top"))));
+
+    ContentView view(&fixture.model);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(root.path()), QUrl::fromLocalFile(QStringLiteral("/media/after.mp3"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &drop);
+    QVERIFY(drop.isAccepted());
+    QTRY_VERIFY_WITH_TIMEOUT(!fixture.model.isAdding(), 60'000);
+    expected << QStringLiteral("/media/after.mp3");
+    QCOMPARE(jobSources(fixture.model), expected);
+    QCOMPARE(view.jobList()->rows()->rowCount(), int(expected.size()));
+    QCOMPARE(view.jobList()->rows()->jobAt(int(expected.size()) - 1)->title(), QStringLiteral("after.mp3"));
+    QCOMPARE(fixture.model.selectedJob(), fixture.model.jobs().first());
+}
+
+void TestContentView::aFolderWithoutMediaSaysSoForAWhile()
+{
+    UiFixture fixture;
+    QVERIFY(QDir().mkpath(fixture.path(QStringLiteral("papers"))));
+    ContentView view(&fixture.model);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(!view.noticeLabel()->isVisible());
+    fixture.model.add(QList<QUrl>{QUrl::fromLocalFile(fixture.path(QStringLiteral("papers")))});
+    QTRY_VERIFY(view.noticeLabel()->isVisible());
+    QCOMPARE(view.noticeLabel()->text(), QStringLiteral("No video or audio files in \u201cpapers\u201d"));
+    QVERIFY(fixture.model.jobs().isEmpty());
+    // It goes away on its own; nothing modal was opened.
+    QVERIFY(!QApplication::activeModalWidget());
+    QTRY_VERIFY_WITH_TIMEOUT(!view.noticeLabel()->isVisible(), 10'000);
+}
+
+void TestContentView::chooseFolder()
+{
+    UiFixture fixture;
+    QVERIFY(QDir().mkpath(fixture.path(QStringLiteral("talks"))));
+    QFile media(fixture.path(QStringLiteral("talks/one.webm")));
+    QVERIFY(media.open(QIODevice::WriteOnly));
+    ContentView view(&fixture.model);
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    ScriptedDialogs *script = dialogs.get();
+    view.setFileDialogs(std::move(dialogs));
+
+    view.dropZone()->chooseFolderButton()->click();
+    QCOMPARE(fixture.model.jobs().size(), 0);
+    script->folder = fixture.path(QStringLiteral("talks"));
+    view.dropZone()->chooseFolderButton()->click();
+    QTRY_COMPARE(jobSources(fixture.model), QStringList{fixture.path(QStringLiteral("talks/one.webm"))});
+}
+
+void TestContentView::footerCountsTheWaitingJobs()
+{
+    UiFixture fixture;
+    ContentView view(&fixture.model);
+    fixture.addFile(QStringLiteral("a.wav"));
+    fixture.addFile(QStringLiteral("b.wav"));
+    fixture.addFile(QStringLiteral("c.wav"))->setStage(Stage::transcribing());
+    QTRY_COMPARE(view.jobList()->footer()->text(), QStringLiteral("2 waiting"));
+    fixture.model.cancel(fixture.model.jobs().first());
+    QTRY_COMPARE(view.jobList()->footer()->text(), QStringLiteral("1 waiting"));
+}
+
+void TestContentView::doneJobShowsItsLengthAndSpeed()
+{
+    UiFixture fixture;
+    ContentView view(&fixture.model);
+    const auto job = fixture.addFile(QStringLiteral("a.wav"));
+    job->setMediaSeconds(12 * 60 + 34);
+    QVERIFY(view.jobDetail());
+    auto *summary = view.jobDetail()->findChild<QLabel *>(QStringLiteral("summary"));
+    QVERIFY(summary);
+    job->setStage(Stage::transcribing());
+    QTRY_VERIFY(summary->isHidden());
+    job->setWorkSeconds(3 * 60 + 10);
+    job->setStage(Stage::done());
+    QTRY_COMPARE(summary->text(), QStringLiteral("\u00b7 12:34 of audio in 3:10 \u00b7 3.9x real time"));
+    QVERIFY(!summary->isHidden());
 }
 
 QTEST_MAIN(TestContentView)

@@ -1,0 +1,178 @@
+// Adding a folder of 10,000 media files through the main window: the time until the last job
+// is listed against `find` listing the same tree, the longest stall of the event loop while
+// the jobs come in, and the memory each queued job takes.
+
+#include "figure.h"
+#include "peakmemory.h"
+#include "stallmeter.h"
+
+#include "model/appmodel.h"
+#include "model/folderscan.h"
+#include "pipelinefixture.h"
+#include "settings/settings.h"
+#include "tools/toollocator.h"
+#include "ui/contentview.h"
+#include "ui/joblist.h"
+#include "ui/joblistmodel.h"
+#include "ui/mainwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int kRounds = 5;
+constexpr int kFolders = 100;
+constexpr int kFilesPerFolder = 100;
+constexpr int kFiles = kFolders * kFilesPerFolder;
+constexpr double kFindTarget = 3.0;
+constexpr double kStallTargetMs = 50;
+constexpr double kKilobytesPerJobTarget = 20;
+constexpr double kKilobytesPerMegabyte = 1024;
+constexpr int kSettleMs = 300;
+constexpr int kWaitMs = 120'000;
+
+double median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+void settle()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < kSettleMs)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// A semester: folders of lectures, each with slides and a hidden file beside the media.
+void makeTree(const QString &root)
+{
+    const QDir dir(root);
+    for (int folder = 1; folder <= kFolders; ++folder) {
+        const QString course = QStringLiteral("course %1").arg(folder);
+        dir.mkpath(course);
+        for (int file = 1; file <= kFilesPerFolder; ++file)
+            QFile(dir.filePath(course + QStringLiteral("/lecture %1.mp4").arg(file))).open(QIODevice::WriteOnly);
+        QFile(dir.filePath(course + QStringLiteral("/slides.pdf"))).open(QIODevice::WriteOnly);
+        QFile(dir.filePath(course + QStringLiteral("/.index"))).open(QIODevice::WriteOnly);
+    }
+}
+
+double findMs(const QString &root)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QProcess find;
+    find.start(QStringLiteral("/usr/bin/find"), {root, QStringLiteral("-type"), QStringLiteral("f")});
+    find.waitForFinished(kWaitMs);
+    const QByteArray listed = find.readAllStandardOutput();
+    const double ms = clock.nsecsElapsed() / 1e6;
+    return listed.count('\n') > kFiles ? ms : -1;
+}
+
+struct Run
+{
+    double milliseconds = 0;
+    double longestStallMs = 0;
+    double kilobytesPerJob = 0;
+    bool complete = false;
+};
+
+Run addFolder(const ToolLocator &locator, const QString &root)
+{
+    AppModel model(&locator);
+    MainWindow window(&model);
+    window.resize(1100, 760);
+    window.show();
+    settle();
+    JobListModel *rows = window.findChild<JobList *>()->rows();
+    const double before = peakResidentMegabytes();
+
+    StallMeter meter;
+    meter.start();
+    QElapsedTimer clock;
+    clock.start();
+    model.add(QList<QUrl>{QUrl::fromLocalFile(root)});
+    while (rows->rowCount() < kFiles && clock.elapsed() < kWaitMs)
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    Run run;
+    run.milliseconds = clock.nsecsElapsed() / 1e6;
+    // The stall meter keeps going a little while the lengths are asked for and the list paints.
+    settle();
+    meter.stop();
+    run.longestStallMs = meter.longestStallMs();
+    run.kilobytesPerJob = (peakResidentMegabytes() - before) * kKilobytesPerMegabyte / kFiles;
+    run.complete = rows->rowCount() == kFiles && model.jobs().size() == kFiles;
+    return run;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTemporaryDir home;
+    PipelineFixture::isolateHomeAndSettings(home.path(), QStringLiteral("bench_window_folder"));
+    Settings::registerDefaults();
+    Settings::setOutputDirectory(QDir(home.path()).filePath(QStringLiteral("out")));
+
+    // ffprobe is there, whisper is not: the jobs stay queued and ask for their lengths, as
+    // they do in a real window before the first one starts.
+    const QString tools = QDir(home.path()).filePath(QStringLiteral("bin"));
+    PipelineFixture::makeToolFolder(tools, false, false);
+    const ToolLocator locator = PipelineFixture::locatorFor(tools);
+    const QString root = QDir(home.path()).filePath(QStringLiteral("semester"));
+    makeTree(root);
+    // Warm the page cache for both sides alike.
+    findMs(root);
+
+    QElapsedTimer walkClock;
+    walkClock.start();
+    qsizetype walked = 0;
+    FolderScan::walk(root, {}, [&walked](const QStringList &paths) { walked += paths.size(); });
+    QTextStream(stdout) << "walk alone: " << walkClock.nsecsElapsed() / 1e6 << " ms for " << walked << Qt::endl;
+
+    std::vector<double> window;
+    std::vector<double> find;
+    std::vector<double> perJob;
+    double stall = 0;
+    bool complete = true;
+    for (int round = 0; round < kRounds; ++round) {
+        find.push_back(findMs(root));
+        const Run run = addFolder(locator, root);
+        window.push_back(run.milliseconds);
+        perJob.push_back(run.kilobytesPerJob);
+        stall = std::max(stall, run.longestStallMs);
+        complete &= run.complete;
+    }
+
+    QTextStream out(stdout);
+    out << "10,000-file folder: last job listed after " << median(window) << " ms, find lists it in " << median(find)
+        << " ms" << Qt::endl;
+    // The first round's figure: peak memory only grows, so later rounds reuse what it freed.
+    const QList<Figure> figures = {
+        Figure(QStringLiteral("10,000-file folder listed in the window vs find"), median(window) / median(find),
+               QStringLiteral("x"), kFindTarget),
+        Figure(QStringLiteral("longest main-thread stall while the folder is added"), stall, QStringLiteral(" ms"),
+               kStallTargetMs),
+        Figure(QStringLiteral("memory per queued job"), perJob.front(), QStringLiteral(" KB"), kKilobytesPerJobTarget),
+    };
+    bool allHold = complete;
+    for (const Figure &figure : figures) {
+        figure.print();
+        allHold &= figure.holds();
+    }
+    if (!complete)
+        out << "not every job was listed; the figures above are not to be trusted" << Qt::endl;
+    return allHold ? 0 : 1;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <deque>
+#include <memory>
+#include <stop_token>
+
+class AppModel;
+class Job;
+
+// Finds out how long each waiting file job's media is, with ffprobe, a few at a time and
+// never on the main thread's time; each job is asked about once.
+class DurationProber final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DurationProber)
+
+public:
+    // ffprobe runs at most this many at once.
+    static constexpr int kConcurrent = 3;
+
+    // Uses the model's locator once it is ready; the model must outlive this.
+    explicit DurationProber(AppModel *model);
+    // Stops the probes still running; their answers are dropped.
+    ~DurationProber() override;
+
+    // Queues the file jobs among `jobs` that do not know their length yet.
+    void add(const QList<std::shared_ptr<Job>> &jobs);
+    // Probes queued or running.
+    qsizetype pending() const;
+    // While held, queued jobs wait: starting programs costs the main thread time that a
+    // folder being added needs more.
+    void setHeld(bool held);
+
+private:
+    void pump();
+    void probeEnded();
+
+    AppModel *m_model;
+    std::deque<std::weak_ptr<Job>> m_queue;
+    int m_running = 0;
+    bool m_locatorReady = false;
+    bool m_waitingForLocator = false;
+    bool m_held = false;
+    std::stop_source m_stop;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+#include <stop_token>
+#include <thread>
+
+// Lists the media files inside a folder on a worker thread and hands them to the main thread
+// in order, in batches: recursively, in natural order by path ("part 2" before "part 10"),
+// leaving out hidden files and folders, files that are not media (MediaFiles) and links to
+// folders (so a link cannot lead the scan round in a loop).
+class FolderScan final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FolderScan)
+
+public:
+    // Files per batch, at most; a batch also goes out when the scan has been busy a while.
+    static constexpr qsizetype kBatchFiles = 2000;
+    static constexpr int kBatchIntervalMs = 30;
+
+    explicit FolderScan(QObject *parent = nullptr);
+    // Stops the worker and waits for it; no signal follows.
+    ~FolderScan() override;
+
+    // Starts listing `folder` (an absolute path). Call once. An unreadable folder lists nothing.
+    void start(const QString &folder);
+
+    // The whole walk on the calling thread: `deliver` gets the absolute paths of the media
+    // files, in order, in batches of at most kBatchFiles. Stops early when `stop` is requested.
+    static void walk(const QString &folder, std::stop_token stop,
+                     const std::function<void(QStringList)> &deliver);
+
+signals:
+    // The next media files, in order; one batch per turn of the event loop, so timers and
+    // painting get their turn between batches. Main thread.
+    void found(const QStringList &paths);
+    // The walk has ended; `count` files were found in all.
+    void finished(qsizetype count);
+
+private:
+    void arrived(QStringList paths);
+    void ended(qsizetype count);
+    void deliverNext();
+
+    QList<QStringList> m_pending;
+    std::optional<qsizetype> m_count;
+    QTimer m_pace;
+    // Last: joined first, before anything it posts to is gone.
+    std::jthread m_worker;
+};

@@ -1,0 +1,74 @@
+#include "model/queueestimate.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kSecondsPerMinute = 60;
+constexpr int kMinutesPerHour = 60;
+constexpr int kSecondsPerHour = kSecondsPerMinute * kMinutesPerHour;
+
+QString about(double seconds)
+{
+    if (seconds < kSecondsPerMinute)
+        return QStringLiteral("less than a minute left");
+    const auto minutes = static_cast<qint64>(std::llround(seconds / kSecondsPerMinute));
+    if (minutes < kMinutesPerHour)
+        return QStringLiteral("about %1 min left").arg(minutes);
+    const qint64 hours = minutes / kMinutesPerHour;
+    const qint64 rest = minutes % kMinutesPerHour;
+    if (rest == 0)
+        return QStringLiteral("about %1 h left").arg(hours);
+    return QStringLiteral("about %1 h %2 min left").arg(hours).arg(rest);
+}
+
+} // namespace
+
+std::optional<double> QueueEstimate::secondsLeft(const Measured &measured, const QList<Pending> &pending)
+{
+    if (measured.jobs <= 0 || measured.workSeconds <= 0)
+        return std::nullopt;
+    const double meanJob = measured.workSeconds / measured.jobs;
+    const bool haveRate = measured.rateAudioSeconds > 0 && measured.rateWorkSeconds > 0;
+    double left = 0;
+    for (const Pending &job : pending) {
+        const double whole = job.audioSeconds && haveRate
+                                 ? *job.audioSeconds * measured.rateWorkSeconds / measured.rateAudioSeconds
+                                 : meanJob;
+        left += std::max(0.0, whole - job.elapsedSeconds);
+    }
+    return left;
+}
+
+QString QueueEstimate::footer(int waiting, std::optional<double> secondsLeft)
+{
+    QStringList parts;
+    if (waiting > 0)
+        parts << QStringLiteral("%1 waiting").arg(waiting);
+    if (secondsLeft && std::isfinite(*secondsLeft) && *secondsLeft > 0)
+        parts << about(*secondsLeft);
+    return parts.join(QStringLiteral(" \u00b7 "));
+}
+
+QString QueueEstimate::jobSummary(double audioSeconds, double workSeconds)
+{
+    // Cut, not rounded, to one decimal: "3.9x" never claims more speed than was measured.
+    constexpr double kTenths = 10.0;
+    const double factor = workSeconds > 0 ? std::floor(audioSeconds / workSeconds * kTenths) / kTenths : 0;
+    return QStringLiteral("%1 of audio in %2 \u00b7 %3x real time")
+        .arg(clock(audioSeconds), clock(workSeconds), QString::number(factor, 'f', 1));
+}
+
+QString QueueEstimate::clock(double seconds)
+{
+    const qint64 whole = std::isfinite(seconds) && seconds > 0 ? std::llround(seconds) : 0;
+    const qint64 hours = whole / kSecondsPerHour;
+    const qint64 minutes = whole % kSecondsPerHour / kSecondsPerMinute;
+    const qint64 secs = whole % kSecondsPerMinute;
+    if (hours > 0)
+        return QStringLiteral("%1:%2:%3").arg(hours).arg(minutes, 2, 10, QLatin1Char('0')).arg(secs, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2").arg(minutes).arg(secs, 2, 10, QLatin1Char('0'));
+}

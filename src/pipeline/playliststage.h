@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <stop_token>
+
+class Job;
+class ToolLocator;
+
+// Asks yt-dlp, before a link is downloaded, whether it names a playlist and what its entries
+// are, without fetching any of them.
+class PlaylistStage final
+{
+public:
+    PlaylistStage() = delete;
+
+    struct Entry
+    {
+        QString link;
+        // Empty when yt-dlp gives none.
+        QString title;
+    };
+
+    // The arguments for `link`: entries flat, one line each of address, tab and title. A link
+    // to one video inside a playlist stays that video (--no-playlist).
+    static QStringList arguments(const QString &link);
+    // The entry a line of that output names, or none for any other line (warnings, noise).
+    static std::optional<Entry> readLine(const QString &line);
+
+    // The entries in playlist order: one for a single video, several for a playlist, none when
+    // yt-dlp is missing or fails (the download then reports the problem). Logs the call and
+    // every line on the job. Throws CancellationError or LaunchError.
+    static QCoro::Task<QList<Entry>> entries(QString link, std::shared_ptr<Job> job, const ToolLocator *locator,
+                                             std::stop_token stop);
+};

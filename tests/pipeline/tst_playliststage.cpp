@@ -1,0 +1,104 @@
+#include "pipeline/playliststage.h"
+
+#include "model/job.h"
+#include "pipelinefixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace PipelineFixture;
+
+class TestPlaylistStage final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readLine_data();
+    void readLine();
+    void argumentsEndWithTheLinkAfterTheMarker();
+    void aPageOfMediaFilesIsAPlaylist();
+};
+
+void TestPlaylistStage::readLine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("entry") << QStringLiteral("https://x/1\tFirst talk") << QStringLiteral("https://x/1") << QStringLiteral("First talk");
+    QTest::newRow("no title") << QStringLiteral("https://x/1") << QStringLiteral("https://x/1") << QString();
+    QTest::newRow("tab in title") << QStringLiteral("https://x/1\ta\tb") << QStringLiteral("https://x/1") << QStringLiteral("a\tb");
+    QTest::newRow("warning") << QStringLiteral("WARNING: [generic] Falling back on generic information extractor")
+                             << QString() << QString();
+    QTest::newRow("message with an address") << QStringLiteral("ERROR: Unsupported URL: https://x/1") << QString() << QString();
+}
+
+void TestPlaylistStage::readLine()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, link);
+    QFETCH(QString, title);
+    const std::optional<PlaylistStage::Entry> entry = PlaylistStage::readLine(line);
+    QCOMPARE(entry.has_value(), !link.isEmpty());
+    if (!entry)
+        return;
+    QCOMPARE(entry->link, link);
+    QCOMPARE(entry->title, title);
+}
+
+void TestPlaylistStage::argumentsEndWithTheLinkAfterTheMarker()
+{
+    const QStringList arguments = PlaylistStage::arguments(QStringLiteral("-x"));
+    QCOMPARE(arguments.last(), QStringLiteral("-x"));
+    QCOMPARE(arguments.at(arguments.size() - 2), QStringLiteral("--"));
+    QVERIFY(arguments.contains(QStringLiteral("--flat-playlist")));
+    QVERIFY(arguments.contains(QStringLiteral("--no-playlist")));
+}
+
+void TestPlaylistStage::aPageOfMediaFilesIsAPlaylist()
+{
+    QTemporaryDir home;
+    isolateHomeAndSettings(home.path(), QStringLiteral("tst_playliststage"));
+    QTemporaryDir work;
+    const QString tools = work.filePath(QStringLiteral("tools"));
+    QVERIFY(makeToolFolder(tools));
+    const ToolLocator locator = locatorFor(tools);
+    const QDir site(work.filePath(QStringLiteral("site")));
+    QVERIFY(QDir().mkpath(site.path()));
+    for (const QString &name : {QStringLiteral("part 1.mp3"), QStringLiteral("part 2.mp3"), QStringLiteral("part 10.mp3")})
+        QVERIFY(makeAudio(site.filePath(name), 1.0));
+    QFile page(site.filePath(QStringLiteral("course.html")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<html><head><title>Course</title></head><body>\n<audio src=\"part%201.mp3\"></audio>\n"
+               "<audio src=\"part%202.mp3\"></audio>\n<audio src=\"part%2010.mp3\"></audio>\n</body></html>\n");
+    page.close();
+    const WebServer server(site.path());
+    QVERIFY(server.isRunning());
+
+    auto job = std::make_shared<Job>(Source::url(server.url(QStringLiteral("course.html"))));
+    const auto many = runToEnd(PlaylistStage::entries(job->source().link(), job, &locator, {}));
+    QVERIFY2(many.value, qPrintable(describe(many.error)));
+    QCOMPARE(many.value->size(), 3);
+    const QStringList files = {QStringLiteral("part%201.mp3"), QStringLiteral("part%202.mp3"), QStringLiteral("part%2010.mp3")};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(many.value->at(i).link, server.url(files.at(i)));
+        QCOMPARE(many.value->at(i).title, QStringLiteral("Course (%1)").arg(i + 1));
+    }
+    QVERIFY(job->log().startsWith(QStringLiteral("$ yt-dlp --flat-playlist ")));
+    QCOMPARE(job->stage(), Stage::downloading());
+
+    auto single = std::make_shared<Job>(Source::url(server.url(files.at(1))));
+    const auto one = runToEnd(PlaylistStage::entries(single->source().link(), single, &locator, {}));
+    QVERIFY2(one.value, qPrintable(describe(one.error)));
+    QCOMPARE(one.value->size(), 1);
+    QCOMPARE(one.value->first().link, server.url(files.at(1)));
+
+    auto missing = std::make_shared<Job>(Source::url(server.url(QStringLiteral("nothing.html"))));
+    const auto none = runToEnd(PlaylistStage::entries(missing->source().link(), missing, &locator, {}));
+    QVERIFY(none.value);
+    QVERIFY(none.value->isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestPlaylistStage)
+#include "tst_playliststage.moc"
