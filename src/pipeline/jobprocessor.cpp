@@ -40,8 +40,9 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator 
         const QString model = Settings::whisperModel();
         const QString language = Settings::language();
         const bool translate = Settings::translateToEnglish();
+        const SubtitleOption subtitles = Settings::subtitleOption(Settings::subtitleLines());
 
-        co_await TranscriptionStage::transcribe(mp3, job, model, language, translate, locator, stop);
+        co_await TranscriptionStage::transcribe(mp3, job, model, language, translate, subtitles, locator, stop);
 
         job->setProgress(1.0);
         job->setStage(Stage::done());

@@ -5,6 +5,7 @@
 #include "pipeline/conversionstage.h"
 #include "pipeline/filesystem.h"
 #include "pipeline/stagetool.h"
+#include "pipeline/subtitlearguments.h"
 #include "pipeline/toolline.h"
 #include "pipeline/timevalues.h"
 #include "process/processrunner.h"
@@ -74,7 +75,8 @@ bool writtenSince(const QString &path, const std::optional<qint64> &before)
 } // namespace
 
 QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job, QString model, QString language,
-                                             bool translate, const ToolLocator *locator, std::stop_token stop)
+                                             bool translate, SubtitleOption subtitles, const ToolLocator *locator,
+                                             std::stop_token stop)
 {
     const std::optional<QString> whisper = locator->find(QStringLiteral("whisper"));
     if (!whisper)
@@ -111,6 +113,10 @@ QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job,
     }
     if (translate)
         arguments << QStringLiteral("--task") << QStringLiteral("translate");
+    const QStringList lineArguments = SubtitleArguments::of(subtitles, SubtitleArguments::Dialect::Whisper);
+    arguments << lineArguments;
+    if (!lineArguments.isEmpty())
+        invocation += u' ' + lineArguments.join(u' ');
     job->appendLog(invocation);
 
     const QDir dir(folder);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/subtitleoption.h"
+
 #include <QCoroTask>
 #include <QString>
 #include <QUrl>
@@ -17,7 +19,9 @@ class TranscriptionStage final
 public:
     TranscriptionStage() = delete;
 
-    // Throws PipelineError, CancellationError or LaunchError. `locator` must outlive the call.
+    // `subtitles` sets how long the subtitle lines may be. Throws PipelineError,
+    // CancellationError or LaunchError. `locator` must outlive the call.
     static QCoro::Task<> transcribe(QUrl mp3, std::shared_ptr<Job> job, QString model, QString language,
-                                    bool translate, const ToolLocator *locator, std::stop_token stop);
+                                    bool translate, SubtitleOption subtitles, const ToolLocator *locator,
+                                    std::stop_token stop);
 };

@@ -45,6 +45,8 @@ constexpr int kSettingsSpacing = 16;
 constexpr int kOutputSpacing = 6;
 constexpr int kModelPickerWidth = 300;
 constexpr int kLanguagePickerWidth = 190;
+// The subtitle picker gives way, eliding its choice, before the window outgrows its minimum width.
+constexpr int kSubtitlePickerCharacters = 12;
 constexpr int kListMinimumWidth = 240;
 constexpr int kListInitialWidth = 280;
 constexpr int kListMaximumWidth = 400;
@@ -119,7 +121,8 @@ ContentView::ContentView(AppModel *model, QWidget *parent)
     setTabOrder(m_transcribe, m_modelPicker);
     setTabOrder(m_modelPicker, m_languagePicker);
     setTabOrder(m_languagePicker, m_translate);
-    setTabOrder(m_translate, m_change);
+    setTabOrder(m_translate, m_subtitlePicker);
+    setTabOrder(m_subtitlePicker, m_change);
     setTabOrder(m_change, m_open);
     setTabOrder(m_open, m_jobList->view());
 
@@ -213,10 +216,22 @@ QWidget *ContentView::buildInputArea()
     m_translate = new QCheckBox(QStringLiteral("Translate to English"), area);
     m_translate->setAccessibleName(m_translate->text());
     settingsRow->addWidget(m_translate);
+
+    auto *subtitleLabel = new QLabel(QStringLiteral("Subtitles"), area);
+    m_subtitlePicker = new QComboBox(area);
+    m_subtitlePicker->setAccessibleName(QStringLiteral("Subtitle lines"));
+    m_subtitlePicker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_subtitlePicker->setMinimumContentsLength(kSubtitlePickerCharacters);
+    for (const SubtitleOption &option : Settings::subtitleOptions())
+        m_subtitlePicker->addItem(option.label, option.id);
+    subtitleLabel->setBuddy(m_subtitlePicker);
+    settingsRow->addWidget(subtitleLabel);
+    settingsRow->addWidget(m_subtitlePicker, 1);
     settingsRow->addStretch();
     for (QWidget *widget : {static_cast<QWidget *>(modelLabel), static_cast<QWidget *>(m_modelPicker),
                             static_cast<QWidget *>(languageLabel),
-                            static_cast<QWidget *>(m_languagePicker), static_cast<QWidget *>(m_translate)})
+                            static_cast<QWidget *>(m_languagePicker), static_cast<QWidget *>(m_translate),
+                            static_cast<QWidget *>(subtitleLabel), static_cast<QWidget *>(m_subtitlePicker)})
         widget->setFont(callout);
     connect(m_modelPicker, &QComboBox::activated, this, [this](int index) {
         Settings::setWhisperModel(m_modelPicker->itemData(index).toString());
@@ -226,6 +241,9 @@ QWidget *ContentView::buildInputArea()
     });
     connect(m_translate, &QCheckBox::clicked, this, [](bool checked) {
         Settings::setTranslateToEnglish(checked);
+    });
+    connect(m_subtitlePicker, &QComboBox::activated, this, [this](int index) {
+        Settings::setSubtitleLines(m_subtitlePicker->itemData(index).toString());
     });
     column->addLayout(settingsRow);
 
@@ -294,6 +312,9 @@ void ContentView::readSettings()
     m_modelPicker->setCurrentIndex(m_modelPicker->findData(Settings::whisperModel()));
     m_languagePicker->setCurrentIndex(m_languagePicker->findData(Settings::language()));
     m_translate->setChecked(Settings::translateToEnglish());
+    // An id the catalog does not have reads as the default, as the pipeline reads it.
+    m_subtitlePicker->setCurrentIndex(
+        m_subtitlePicker->findData(Settings::subtitleOption(Settings::subtitleLines()).id));
     m_outputPath->setFullText(abbreviatedPath(Settings::outputDirectory()));
 }
 
@@ -453,6 +474,7 @@ QPushButton *ContentView::transcribeButton() const { return m_transcribe; }
 QComboBox *ContentView::modelPicker() const { return m_modelPicker; }
 QComboBox *ContentView::languagePicker() const { return m_languagePicker; }
 QCheckBox *ContentView::translateBox() const { return m_translate; }
+QComboBox *ContentView::subtitlePicker() const { return m_subtitlePicker; }
 ElidedLabel *ContentView::outputPath() const { return m_outputPath; }
 LinkButton *ContentView::changeButton() const { return m_change; }
 LinkButton *ContentView::openButton() const { return m_open; }

@@ -64,6 +64,7 @@ private slots:
     void initTestCase();
     void init();
     void aFileJobEndsDone();
+    void theSubtitleLinesSettingReachesWhisper();
     void badFileNamesGoThroughUnharmed_data();
     void badFileNamesGoThroughUnharmed();
     void outputFolderThatCannotBeCreated_data();
@@ -142,6 +143,22 @@ void TestJobProcessor::aFileJobEndsDone()
     const QJsonArray arguments = QJsonDocument::fromJson(file.readAll()).array();
     QCOMPARE(arguments.size(), 11);
     QCOMPARE(arguments.at(2).toString(), QStringLiteral("turbo"));
+}
+
+void TestJobProcessor::theSubtitleLinesSettingReachesWhisper()
+{
+    Settings::setSubtitleLines(QStringLiteral("short"));
+    const QString input = m_work->filePath(QStringLiteral("talk.wav"));
+    QVERIFY(makeAudio(input, 2.0));
+    const auto job = runJob(Source::file(QUrl::fromLocalFile(input)));
+    QVERIFY2(job->stage() == Stage::done(), qPrintable(job->log()));
+
+    const QStringList arguments = QJsonDocument::fromJson(readAll(m_argumentsFile)).toVariant().toStringList();
+    QCOMPARE(arguments.mid(11), (QStringList{"--word_timestamps", "True", "--max_line_width", "42",
+                                             "--max_line_count", "2"}));
+    QVERIFY2(lines(job->log()).contains(QStringLiteral("$ whisper talk.mp3 --model turbo --word_timestamps True "
+                                                       "--max_line_width 42 --max_line_count 2")),
+             qPrintable(job->log()));
 }
 
 void TestJobProcessor::badFileNamesGoThroughUnharmed_data()

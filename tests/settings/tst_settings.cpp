@@ -27,6 +27,9 @@ private slots:
     void models();
     void languages_data();
     void languages();
+    void subtitleLines();
+    void subtitleOptions_data();
+    void subtitleOptions();
 
 private:
     QString defaultOutput() const;
@@ -270,6 +273,61 @@ void TestSettings::languages()
     QCOMPARE(Settings::languages().size(), 17);
     QCOMPARE(Settings::languages().at(index).code, code);
     QCOMPARE(Settings::languages().at(index).name, name);
+}
+
+void TestSettings::subtitleLines()
+{
+    QCOMPARE(Settings::subtitleLines(), Settings::kSubtitlesAsMade.toString());
+    Settings::registerDefaults();
+    QCOMPARE(Settings::subtitleLines(), Settings::kSubtitlesAsMade.toString());
+    QSettings store;
+    store.sync();
+    QVERIFY(store.allKeys().isEmpty());
+
+    Settings::setSubtitleLines(QStringLiteral("short"));
+    store.sync();
+    QCOMPARE(store.value(QStringLiteral("subtitleLines")), QVariant(QStringLiteral("short")));
+    QCOMPARE(Settings::subtitleLines(), QStringLiteral("short"));
+
+    // Read as stored; the catalog lookup turns what it does not know into the default.
+    store.setValue(QStringLiteral("subtitleLines"), QStringLiteral("huge"));
+    store.sync();
+    QCOMPARE(Settings::subtitleLines(), QStringLiteral("huge"));
+    QCOMPARE(Settings::subtitleOption(Settings::subtitleLines()), Settings::subtitleOptions().first());
+    store.setValue(QStringLiteral("subtitleLines"), QStringList{QStringLiteral("short")});
+    store.sync();
+    QCOMPARE(Settings::subtitleLines(), Settings::kSubtitlesAsMade.toString());
+}
+
+void TestSettings::subtitleOptions_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("lineWidth");
+    QTest::addColumn<int>("lineCount");
+
+    QTest::newRow("as made, the default") << 0 << Settings::kSubtitlesAsMade.toString()
+                                          << QStringLiteral("As Whisper makes them") << 0 << 0;
+    QTest::newRow("short") << 1 << QStringLiteral("short") << QStringLiteral("Short: 42 characters, 2 lines") << 42 << 2;
+    QTest::newRow("very short") << 2 << QStringLiteral("veryShort") << QStringLiteral("Very short: 32 characters, 1 line")
+                                << 32 << 1;
+}
+
+void TestSettings::subtitleOptions()
+{
+    QFETCH(int, index);
+    QFETCH(QString, id);
+    QFETCH(QString, label);
+    QFETCH(int, lineWidth);
+    QFETCH(int, lineCount);
+    QCOMPARE(Settings::subtitleOptions().size(), 3);
+    const SubtitleOption &option = Settings::subtitleOptions().at(index);
+    QCOMPARE(option.id, id);
+    QCOMPARE(option.label, label);
+    QCOMPARE(option.lineWidth, lineWidth);
+    QCOMPARE(option.lineCount, lineCount);
+    QCOMPARE(Settings::subtitleOption(id), option);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)
