@@ -2,6 +2,7 @@
 
 #include "model/source.h"
 #include "model/stage.h"
+#include "pipeline/transcriptloop.h"
 #include "process/taskhandle.h"
 
 #include <QObject>
@@ -71,6 +72,11 @@ public:
     std::optional<QUrl> vtt() const;
     void setVtt(const std::optional<QUrl> &url);
 
+    // A repetition loop found in the finished transcript; nothing for a transcript without one,
+    // and until the transcript has been scanned.
+    const std::optional<TranscriptLoop> &loop() const;
+    void setLoop(const std::optional<TranscriptLoop> &loop);
+
     // Not observable: the handle of the task that processes this job.
     const std::optional<TaskHandle> &task() const;
     void setTask(const std::optional<TaskHandle> &task);
@@ -107,5 +113,6 @@ private:
     std::optional<QUrl> m_txt;
     std::optional<QUrl> m_srt;
     std::optional<QUrl> m_vtt;
+    std::optional<TranscriptLoop> m_loop;
     std::optional<TaskHandle> m_task;
 };

@@ -6,6 +6,7 @@
 #include "pipeline/conversionstage.h"
 #include "pipeline/downloadstage.h"
 #include "pipeline/filesystem.h"
+#include "pipeline/loopscan.h"
 #include "pipeline/transcriptionstage.h"
 #include "settings/settings.h"
 
@@ -43,6 +44,14 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator 
         const SubtitleOption subtitles = Settings::subtitleOption(Settings::subtitleLines());
 
         co_await TranscriptionStage::transcribe(mp3, job, model, language, translate, subtitles, locator, stop);
+
+        // A transcript in which Whisper looped is still a finished one: the job is done, and
+        // says where it looped. The job turns done with its loop already on it.
+        const std::optional<TranscriptLoop> loop = co_await LoopScan::scan(job->transcript());
+        if (loop) {
+            job->setLoop(loop);
+            job->appendLog(loop->warning());
+        }
 
         job->setProgress(1.0);
         job->setStage(Stage::done());

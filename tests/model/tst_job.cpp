@@ -46,6 +46,7 @@ private slots:
     void logKeepsGrowingAfterACut();
     void logCutsMatchCountingTheWholeLog();
     void appendTranscriptExtends();
+    void loopIsObservable();
 };
 
 void TestJob::initialValues()
@@ -251,6 +252,20 @@ void TestJob::appendTranscriptExtends()
     job.setTranscript(QString());
     QVERIFY(job.transcript().isEmpty());
     QCOMPARE(job.transcriptResets(), 1u);
+}
+
+void TestJob::loopIsObservable()
+{
+    Job job(Source::file(kTalk));
+    QVERIFY(!job.loop());
+    const TranscriptLoop loop(TranscriptLoop::Kind::RepeatedLines, QStringLiteral("Thank you."), 41,
+                              QStringLiteral("12:34"), QStringLiteral("15:50"), 3, 40, 18);
+    std::optional<TranscriptLoop> seen;
+    connect(&job, &Job::changed, this, [&] { seen = job.loop(); });
+    job.setLoop(loop);
+    QCOMPARE(seen, std::optional<TranscriptLoop>(loop));
+    job.setLoop(std::nullopt);
+    QVERIFY(!seen);
 }
 
 QTEST_APPLESS_MAIN(TestJob)
