@@ -45,8 +45,6 @@ constexpr int kSettingsSpacing = 16;
 constexpr int kOutputSpacing = 6;
 constexpr int kModelPickerWidth = 300;
 constexpr int kLanguagePickerWidth = 190;
-// The subtitle picker gives way, eliding its choice, before the window outgrows its minimum width.
-constexpr int kSubtitlePickerCharacters = 12;
 constexpr int kListMinimumWidth = 240;
 constexpr int kListInitialWidth = 280;
 constexpr int kListMaximumWidth = 400;
@@ -121,10 +119,10 @@ ContentView::ContentView(AppModel *model, QWidget *parent)
     setTabOrder(m_transcribe, m_modelPicker);
     setTabOrder(m_modelPicker, m_languagePicker);
     setTabOrder(m_languagePicker, m_translate);
-    setTabOrder(m_translate, m_subtitlePicker);
-    setTabOrder(m_subtitlePicker, m_change);
+    setTabOrder(m_translate, m_change);
     setTabOrder(m_change, m_open);
-    setTabOrder(m_open, m_jobList->view());
+    setTabOrder(m_open, m_subtitlePicker);
+    setTabOrder(m_subtitlePicker, m_jobList->view());
 
     // Return anywhere in the window runs "Transcribe", as a dialog's default button would; the
     // shortcut is off while the focus is on a widget that takes Return itself, so the key
@@ -216,22 +214,10 @@ QWidget *ContentView::buildInputArea()
     m_translate = new QCheckBox(QStringLiteral("Translate to English"), area);
     m_translate->setAccessibleName(m_translate->text());
     settingsRow->addWidget(m_translate);
-
-    auto *subtitleLabel = new QLabel(QStringLiteral("Subtitles"), area);
-    m_subtitlePicker = new QComboBox(area);
-    m_subtitlePicker->setAccessibleName(QStringLiteral("Subtitle lines"));
-    m_subtitlePicker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_subtitlePicker->setMinimumContentsLength(kSubtitlePickerCharacters);
-    for (const SubtitleOption &option : Settings::subtitleOptions())
-        m_subtitlePicker->addItem(option.label, option.id);
-    subtitleLabel->setBuddy(m_subtitlePicker);
-    settingsRow->addWidget(subtitleLabel);
-    settingsRow->addWidget(m_subtitlePicker, 1);
     settingsRow->addStretch();
     for (QWidget *widget : {static_cast<QWidget *>(modelLabel), static_cast<QWidget *>(m_modelPicker),
                             static_cast<QWidget *>(languageLabel),
-                            static_cast<QWidget *>(m_languagePicker), static_cast<QWidget *>(m_translate),
-                            static_cast<QWidget *>(subtitleLabel), static_cast<QWidget *>(m_subtitlePicker)})
+                            static_cast<QWidget *>(m_languagePicker), static_cast<QWidget *>(m_translate)})
         widget->setFont(callout);
     connect(m_modelPicker, &QComboBox::activated, this, [this](int index) {
         Settings::setWhisperModel(m_modelPicker->itemData(index).toString());
@@ -241,9 +227,6 @@ QWidget *ContentView::buildInputArea()
     });
     connect(m_translate, &QCheckBox::clicked, this, [](bool checked) {
         Settings::setTranslateToEnglish(checked);
-    });
-    connect(m_subtitlePicker, &QComboBox::activated, this, [this](int index) {
-        Settings::setSubtitleLines(m_subtitlePicker->itemData(index).toString());
     });
     column->addLayout(settingsRow);
 
@@ -268,6 +251,22 @@ QWidget *ContentView::buildInputArea()
     outputRow->addWidget(m_change);
     outputRow->addWidget(m_open);
     outputRow->addStretch(1);
+    // The subtitle lines sit with the output files: the model row is full at the window's
+    // minimum width.
+    auto *subtitleLabel = new QLabel(QStringLiteral("Subtitles"), area);
+    Style::setTextColour(subtitleLabel, secondary);
+    m_subtitlePicker = new QComboBox(area);
+    m_subtitlePicker->setAccessibleName(QStringLiteral("Subtitle lines"));
+    for (const SubtitleOption &option : Settings::subtitleOptions())
+        m_subtitlePicker->addItem(option.label, option.id);
+    subtitleLabel->setBuddy(m_subtitlePicker);
+    subtitleLabel->setFont(callout);
+    m_subtitlePicker->setFont(callout);
+    outputRow->addWidget(subtitleLabel);
+    outputRow->addWidget(m_subtitlePicker);
+    connect(m_subtitlePicker, &QComboBox::activated, this, [this](int index) {
+        Settings::setSubtitleLines(m_subtitlePicker->itemData(index).toString());
+    });
     connect(m_change, &QPushButton::clicked, this, &ContentView::chooseOutputDir);
     connect(m_open, &QPushButton::clicked, this, [] {
         openFolder(QUrl::fromLocalFile(Settings::outputDirectory()));

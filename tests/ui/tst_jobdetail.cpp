@@ -281,8 +281,11 @@ void TestJobDetail::loopWarningShowsTheRepeatedLine()
 {
     // Two lines of talk, then Whisper says "Thank you." every five seconds for a minute.
     QString transcript = QStringLiteral("[00:00]  Welcome to the show.\n[00:04]  Let's begin.\n");
-    for (int i = 0; i < 12; ++i)
-        transcript += QStringLiteral("[00:%1]  Thank you.\n").arg(10 + 5 * i, 2, 10, QLatin1Char('0'));
+    for (int seconds = 10; seconds < 70; seconds += 5) {
+        transcript += QStringLiteral("[%1:%2]  Thank you.\n")
+                          .arg(seconds / 60, 2, 10, QLatin1Char('0'))
+                          .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    }
     const std::optional<TranscriptLoop> loop = LoopScan::find(transcript);
     QVERIFY(loop);
 
