@@ -7,12 +7,16 @@ packages=(
     # build
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    qcoro-qt6-dev libcanberra-dev
+    qcoro-qt6-dev libcanberra-dev libssl-dev
     # run time: the tools Quorvel drives (whisper comes from the setup sheet)
     ffmpeg yt-dlp python3
     # tests: a virtual display, desktop-file checks, screenshots
     xvfb xauth x11-utils imagemagick fonts-dejavu-core
     desktop-file-utils appstream locales-all
+    # benchmarks: the model fetch is measured against curl
+    curl
+    # packaging: the .deb, its shared-library dependencies and its checks
+    dpkg-dev lintian file
 )
 
 missing=()

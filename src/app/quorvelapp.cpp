@@ -5,6 +5,8 @@
 #include "app/singleinstance.h"
 #include "model/appmodel.h"
 #include "process/processrunner.h"
+#include "process/stopsignals.h"
+#include "settings/applicationnames.h"
 #include "settings/settings.h"
 #include "tools/toollocator.h"
 #include "ui/mainwindow.h"
@@ -19,14 +21,14 @@
 namespace {
 
 constexpr int kExitUnanswered = 1;
+// A program ended by signal n exits with this plus n.
+constexpr int kExitSignalBase = 128;
 
 } // namespace
 
 void QuorvelApp::setApplicationNames()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("quorvel.github.io"));
-    QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
+    ApplicationNames::apply();
     // The desktop entry's name, so the window is matched to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("quorvel"));
 }
@@ -43,10 +45,10 @@ QStringList QuorvelApp::fileArguments(const QStringList &arguments, const QStrin
     return paths;
 }
 
-int QuorvelApp::run(QApplication &application)
+int QuorvelApp::run(QApplication &application, const QStringList &fileArguments)
 {
     setApplicationNames();
-    const QStringList files = fileArguments(QCoreApplication::arguments().mid(1), QDir::currentPath());
+    const QStringList files = QuorvelApp::fileArguments(fileArguments, QDir::currentPath());
 
     SingleInstance instance(SingleInstance::defaultServerName());
     switch (instance.start(files)) {
@@ -66,6 +68,11 @@ int QuorvelApp::run(QApplication &application)
     QuorvelApp quorvel;
     connect(&instance, &SingleInstance::filesReceived, &quorvel, &QuorvelApp::open);
     connect(&application, &QCoreApplication::aboutToQuit, &quorvel, [] { ProcessRunner::stopAll(); });
+    // Ctrl+C in the terminal, kill or a logout quit the normal way, so the tools stop as on a
+    // quit from the window; the status says which signal it was, as a shell would.
+    StopSignals stopSignals;
+    connect(&stopSignals, &StopSignals::received, &application,
+            [](int signalNumber) { QCoreApplication::exit(kExitSignalBase + signalNumber); });
     quorvel.open(files);
     return QApplication::exec();
 }

@@ -27,8 +27,10 @@ public:
     // The files named on the command line (what Qt left of it), as absolute paths; relative
     // ones are taken from `currentDirectory`. Paths that do not exist are kept.
     static QStringList fileArguments(const QStringList &arguments, const QString &currentDirectory);
-    // The whole run: hands the files to a running Quorvel, or becomes it and runs until quit.
-    static int run(QApplication &application);
+    // The whole run: hands the files (the command line's file arguments, relative ones to the
+    // current folder) to a running Quorvel, or becomes it and runs until quit. SIGINT, SIGTERM
+    // and SIGHUP quit it the normal way (the tools are stopped), with 128 plus the signal.
+    static int run(QApplication &application, const QStringList &fileArguments);
 
     // Builds the model on `locator` (ToolLocator::shared() when none; the locator must outlive
     // this), the window and the delegate. Nothing is shown yet.

@@ -167,7 +167,9 @@ QByteArray SingleInstance::encode(const QStringList &absolutePaths)
 
 std::optional<QStringList> SingleInstance::decode(const QByteArray &message)
 {
-    if (message.size() > kMaxMessageBytes || !message.startsWith(kMagicLine) || !message.endsWith(kLineFeed))
+    // The first line's own line feed is not the end of a list line.
+    if (message.size() > kMaxMessageBytes || message.size() <= kMagicLine.size() || !message.startsWith(kMagicLine)
+        || !message.endsWith(kLineFeed))
         return std::nullopt;
     const QByteArray list = message.sliced(kMagicLine.size(), message.size() - kMagicLine.size() - 1);
     if (list.contains(kLineFeed))

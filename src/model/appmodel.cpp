@@ -50,7 +50,28 @@ std::optional<QUuid> AppModel::selection() const
 void AppModel::setSelection(const std::optional<QUuid> &selection)
 {
     m_selection = selection;
-    emit changed();
+    findSelectedJob();
+    emit changed(Change::Selection);
+}
+
+void AppModel::select(const std::shared_ptr<Job> &job)
+{
+    m_selection = job->id();
+    m_selectedJob = job;
+    emit changed(Change::Selection);
+}
+
+void AppModel::findSelectedJob()
+{
+    m_selectedJob = nullptr;
+    if (!m_selection)
+        return;
+    for (const std::shared_ptr<Job> &job : std::as_const(m_jobs)) {
+        if (job->id() == *m_selection) {
+            m_selectedJob = job;
+            return;
+        }
+    }
 }
 
 const QList<Tool> &AppModel::missingTools() const
@@ -66,7 +87,7 @@ bool AppModel::showSetup() const
 void AppModel::setShowSetup(bool show)
 {
     m_showSetup = show;
-    emit changed();
+    emit changed(Change::ShowSetup);
 }
 
 bool AppModel::toolsChecked() const
@@ -82,7 +103,7 @@ int AppModel::detailTab() const
 void AppModel::setDetailTab(int tab)
 {
     m_detailTab = tab;
-    emit changed();
+    emit changed(Change::DetailTab);
 }
 
 bool AppModel::isRunning() const
@@ -92,13 +113,7 @@ bool AppModel::isRunning() const
 
 std::shared_ptr<Job> AppModel::selectedJob() const
 {
-    if (!m_selection)
-        return nullptr;
-    for (const std::shared_ptr<Job> &job : m_jobs) {
-        if (job->id() == *m_selection)
-            return job;
-    }
-    return nullptr;
+    return m_selectedJob;
 }
 
 void AppModel::checkTools(bool showIfMissing)
@@ -109,9 +124,9 @@ void AppModel::checkTools(bool showIfMissing)
             missing.append(tool);
     }
     m_missingTools = missing;
-    emit changed();
+    emit changed(Change::Tools);
     m_toolsChecked = true;
-    emit changed();
+    emit changed(Change::Tools);
     if (showIfMissing && !m_missingTools.isEmpty())
         setShowSetup(true);
 }
@@ -149,13 +164,11 @@ void AppModel::add(const QList<QUrl> &files)
 void AppModel::enqueue(const std::shared_ptr<Job> &job)
 {
     m_jobs.append(job);
-    emit changed();
+    // A selection that named no job in the list cannot name this one: its id is new.
+    emit changed(Change::JobsAppended);
 
-    if (!m_selection) {
-        setSelection(job->id());
-    } else if (const std::shared_ptr<Job> selected = selectedJob(); selected && selected->stage().isFinished()) {
-        setSelection(job->id());
-    }
+    if (!m_selection || (m_selectedJob && m_selectedJob->stage().isFinished()))
+        select(job);
     runQueue();
 }
 
@@ -163,12 +176,12 @@ void AppModel::runQueue()
 {
     if (m_isRunning)
         return;
-    const auto next = std::find_if(m_jobs.cbegin(), m_jobs.cend(), [](const std::shared_ptr<Job> &job) {
-        return job->stage().kind() == Stage::Kind::Queued;
-    });
-    if (next == m_jobs.cend())
+    // Jobs never go back to queued, so the ones passed over stay passed over.
+    while (m_queueHead < m_jobs.size() && m_jobs.at(m_queueHead)->stage().kind() != Stage::Kind::Queued)
+        ++m_queueHead;
+    if (m_queueHead == m_jobs.size())
         return;
-    const std::shared_ptr<Job> job = *next;
+    const std::shared_ptr<Job> job = m_jobs.at(m_queueHead);
 
     checkTools(false);
     const QList<Tool> required = requiredTools(job->source());
@@ -224,12 +237,15 @@ void AppModel::retry(const std::shared_ptr<Job> &job)
     const QUuid oldId = job->id();
     const auto place = std::find_if(m_jobs.begin(), m_jobs.end(),
                                     [&oldId](const std::shared_ptr<Job> &entry) { return entry->id() == oldId; });
-    if (place != m_jobs.end())
+    if (place != m_jobs.end()) {
         *place = fresh;
-    else
+        m_queueHead = std::min(m_queueHead, qsizetype(place - m_jobs.begin()));
+        emit changed(Change::Jobs);
+    } else {
         m_jobs.append(fresh);
-    emit changed();
-    setSelection(fresh->id());
+        emit changed(Change::JobsAppended);
+    }
+    select(fresh);
     runQueue();
 }
 
@@ -238,7 +254,9 @@ void AppModel::remove(const std::shared_ptr<Job> &job)
     cancel(job);
     const QUuid id = job->id();
     m_jobs.removeIf([&id](const std::shared_ptr<Job> &entry) { return entry->id() == id; });
-    emit changed();
+    m_queueHead = 0;
+    findSelectedJob();
+    emit changed(Change::Jobs);
     if (m_selection == id)
         setSelection(m_jobs.isEmpty() ? std::nullopt : std::optional<QUuid>(m_jobs.last()->id()));
 }
@@ -246,7 +264,9 @@ void AppModel::remove(const std::shared_ptr<Job> &job)
 void AppModel::clearFinished()
 {
     m_jobs.removeIf([](const std::shared_ptr<Job> &job) { return job->stage().isFinished(); });
-    emit changed();
+    m_queueHead = 0;
+    findSelectedJob();
+    emit changed(Change::Jobs);
     if (!selectedJob())
         setSelection(m_jobs.isEmpty() ? std::nullopt : std::optional<QUuid>(m_jobs.last()->id()));
 }
@@ -265,7 +285,14 @@ QCoro::Task<> AppModel::process(std::shared_ptr<Job> job, std::stop_token stop)
     // to the model.
     const ToolLocator *pipelineLocator = &locator();
     std::shared_ptr<CompletionSound> sound = m_sound;
-    co_await JobProcessor::process(std::move(job), pipelineLocator, std::move(sound), std::move(stop));
+    RunOptions options = m_runOptions;
+    co_await JobProcessor::process(std::move(job), pipelineLocator, std::move(sound), std::move(stop),
+                                   std::move(options));
+}
+
+void AppModel::setRunOptions(const RunOptions &options)
+{
+    m_runOptions = options;
 }
 
 void AppModel::setCompletionSound(std::shared_ptr<CompletionSound> sound)

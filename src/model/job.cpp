@@ -145,6 +145,8 @@ void Job::appendLog(QStringView line)
 
     if (m_logCharacters > kLogCapCharacters)
         cutLog();
+    if (m_log.size() > kLogCapUnits)
+        cutLogUnits();
 }
 
 void Job::cutLog()
@@ -167,6 +169,34 @@ void Job::cutLog()
     }
     m_log.remove(0, position);
     m_logCharacters = kLogKeptCharacters;
+    m_logTrimmed += position;
+    emit changed();
+}
+
+void Job::cutLogUnits()
+{
+    const qsizetype target = m_log.size() - kLogKeptUnits;
+    qsizetype position = 0;
+    while (position + m_logStretches.front().units <= target) {
+        position += m_logStretches.front().units;
+        m_logCharacters -= m_logStretches.front().clusters;
+        m_logStretches.pop_front();
+    }
+    if (position < target) {
+        // Inside a stretch, which may be one endless character: the cut goes where the units
+        // say (never between the halves of a surrogate pair) and what is left of the stretch is
+        // counted again, since the cut may have split a character.
+        LogStretch &partial = m_logStretches.front();
+        qsizetype cut = target;
+        if (m_log.at(cut).isLowSurrogate())
+            ++cut;
+        const qsizetype restUnits = position + partial.units - cut;
+        const qsizetype restClusters = countClusters(QStringView(m_log).sliced(cut, restUnits));
+        m_logCharacters += restClusters - partial.clusters;
+        partial = LogStretch{restUnits, restClusters};
+        position = cut;
+    }
+    m_log.remove(0, position);
     m_logTrimmed += position;
     emit changed();
 }

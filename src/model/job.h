@@ -25,6 +25,13 @@ public:
     // (user-perceived characters, i.e. extended grapheme clusters).
     static constexpr qsizetype kLogCapCharacters = 300'000;
     static constexpr qsizetype kLogKeptCharacters = 200'000;
+    // Characters can be any length (one letter with a million combining marks is one), so the
+    // log's memory has a cap of its own: past kLogCapUnits UTF-16 units it keeps its last
+    // kLogKeptUnits, cut at a character boundary where the text has one. Ordinary text, at
+    // most a dozen units a character, always meets the character cap first.
+    static constexpr qsizetype kLogUnitsPerCharacterAllowed = 16;
+    static constexpr qsizetype kLogCapUnits = kLogUnitsPerCharacterAllowed * kLogCapCharacters;
+    static constexpr qsizetype kLogKeptUnits = kLogUnitsPerCharacterAllowed * kLogKeptCharacters;
 
     explicit Job(const Source &source, QObject *parent = nullptr);
     ~Job() override;
@@ -50,7 +57,7 @@ public:
     quint64 transcriptResets() const;
 
     const QString &log() const;
-    // Appends the line and a line feed; cuts the log when it passes the cap.
+    // Appends the line and a line feed; cuts the log when it passes either cap.
     void appendLog(QStringView line);
     // The log's length in grapheme clusters.
     qsizetype logCharacters() const;
@@ -87,6 +94,8 @@ signals:
 private:
     // Keeps the last kLogKeptCharacters of the log.
     void cutLog();
+    // Keeps about the last kLogKeptUnits of the log.
+    void cutLogUnits();
 
     const QUuid m_id;
     const Source m_source;

@@ -1,5 +1,7 @@
 #include "model/source.h"
 
+#include "pipeline/filesystem.h"
+
 #include <utility>
 
 Source::Source(Kind kind, QString link, QUrl fileUrl)
@@ -46,5 +48,6 @@ QUrl Source::fileUrl() const
 
 QString Source::title() const
 {
-    return isFile() ? m_fileUrl.fileName() : m_link;
+    // A path typed with a trailing "/" still names its last folder.
+    return isFile() ? FileSystem::lastComponent(m_fileUrl.toLocalFile()) : m_link;
 }

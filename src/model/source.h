@@ -21,7 +21,8 @@ public:
     // The file URL of a file source; empty for a link.
     QUrl fileUrl() const;
 
-    // The title a new job starts with: the file name with its extension, or the link itself.
+    // The title a new job starts with: the file name with its extension (the last non-empty
+    // path component, so "/some/folder/" gives "folder"), or the link itself.
     QString title() const;
 
     friend bool operator==(const Source &, const Source &) = default;

@@ -2,19 +2,34 @@
 
 #include <utility>
 
+namespace {
+
+// Model sizes are published in binary megabytes ("547 MB" for 547 MiB).
+constexpr qint64 kBytesPerMegabyte = 1024 * 1024;
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number(bytes / kBytesPerMegabyte) + QStringLiteral(" MB");
+}
+
+} // namespace
+
 Stage::Stage()
     : Stage(Kind::Queued, {})
 {
 }
 
-Stage::Stage(Kind kind, QString message)
+Stage::Stage(Kind kind, QString message, qint64 received, qint64 total)
     : m_kind(kind)
     , m_message(std::move(message))
+    , m_received(received)
+    , m_total(total)
 {
 }
 
 Stage Stage::queued() { return Stage(Kind::Queued, {}); }
 Stage Stage::downloading() { return Stage(Kind::Downloading, {}); }
+Stage Stage::downloadingModel(qint64 received, qint64 total) { return Stage(Kind::DownloadingModel, {}, received, total); }
 Stage Stage::converting() { return Stage(Kind::Converting, {}); }
 Stage Stage::transcribing() { return Stage(Kind::Transcribing, {}); }
 Stage Stage::done() { return Stage(Kind::Done, {}); }
@@ -38,6 +53,11 @@ QString Stage::label() const
         return QStringLiteral("Waiting\u2026");
     case Kind::Downloading:
         return QStringLiteral("Downloading audio\u2026");
+    case Kind::DownloadingModel:
+        if (m_total > 0)
+            return QStringLiteral("Downloading model\u2026 ") + megabytes(m_received) + QStringLiteral(" of ")
+                   + megabytes(m_total);
+        return QStringLiteral("Downloading model\u2026");
     case Kind::Converting:
         return QStringLiteral("Converting to MP3\u2026");
     case Kind::Transcribing:
@@ -54,7 +74,13 @@ QString Stage::label() const
 
 bool Stage::isActive() const
 {
-    return m_kind == Kind::Downloading || m_kind == Kind::Converting || m_kind == Kind::Transcribing;
+    return isActive(m_kind);
+}
+
+bool Stage::isActive(Kind kind)
+{
+    return kind == Kind::Downloading || kind == Kind::DownloadingModel || kind == Kind::Converting
+           || kind == Kind::Transcribing;
 }
 
 bool Stage::isFinished() const

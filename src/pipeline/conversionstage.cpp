@@ -9,13 +9,31 @@
 #include "tools/toollocator.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 constexpr QStringView kPositionKey = u"out_time_us=";
 constexpr double kMicrosecondsPerSecond = 1'000'000.0;
+
+// The system's words for a full disk or an exhausted quota (ENOSPC, EDQUOT), as ffmpeg quotes them.
+constexpr QStringView kDiskFullReasons[] = {u"No space left on device", u"Disk quota exceeded"};
+// How ffmpeg reports that writing its output failed. With only the trailer failing it still
+// exits 0 (ffmpeg 5.1), so these lines are the one sign of a cut or empty MP3.
+constexpr QStringView kWriteErrorStarts[] = {
+    u"av_interleaved_write_frame()", u"Error writing trailer", u"Error closing file",
+    u"Error submitting a packet to the muxer", u"Error muxing a packet",
+};
+// An MP3 counts as cut short when it is shorter than what ffmpeg encoded by more than both of
+// these: the encoder's delay and padding and the rounding to whole frames come to a few tens of
+// milliseconds, and ffprobe reads the length of our MP3s from their header to a frame; a
+// shortfall of a second and a percent is a lost tail, not rounding.
+constexpr double kShortfallSeconds = 1.0;
+constexpr double kShortfallFraction = 0.01;
 
 // What the line handler keeps while ffmpeg runs. Only the last message line is ever used,
 // so that is all that is kept.
@@ -23,16 +41,37 @@ struct ConversionState
 {
     std::optional<double> duration;
     std::optional<QString> lastLine;
+    // The output position of ffmpeg's latest progress report: how much audio it encoded.
+    std::optional<double> encodedSeconds;
+    std::optional<QString> writeError;
+    bool diskFull = false;
 };
+
+bool startsWithAny(const QString &line, const auto &starts)
+{
+    return std::any_of(std::begin(starts), std::end(starts), [&line](QStringView start) { return line.startsWith(start); });
+}
+
+bool containsAny(const QString &line, const auto &parts)
+{
+    return std::any_of(std::begin(parts), std::end(parts), [&line](QStringView part) { return line.contains(part); });
+}
 
 void handleLine(Job &job, ConversionState &state, const QString &line)
 {
-    if (line.startsWith(kPositionKey) && state.duration && *state.duration > 0) {
+    if (line.startsWith(kPositionKey)) {
         if (const std::optional<double> micros = TimeValues::readDecimal(QStringView(line).sliced(kPositionKey.size()))) {
-            job.setProgress(std::min(*micros / kMicrosecondsPerSecond / *state.duration, 1.0));
-            return;
+            state.encodedSeconds = *micros / kMicrosecondsPerSecond;
+            if (state.duration && *state.duration > 0)
+                job.setProgress(std::min(*state.encodedSeconds / *state.duration, 1.0));
         }
+        return;
     }
+    // Looked for before the "=" rule, so a path with "=" in it cannot hide a failed write.
+    if (containsAny(line, kDiskFullReasons))
+        state.diskFull = true;
+    if (!state.writeError && startsWithAny(line, kWriteErrorStarts))
+        state.writeError = line;
     // Every other "key=value" progress report is noise.
     if (line.contains(u'='))
         return;
@@ -40,18 +79,36 @@ void handleLine(Job &job, ConversionState &state, const QString &line)
     state.lastLine = line;
 }
 
-// The first of "root/base", "root/base 2", "root/base 3", … where nothing stands yet, created
-// here. Creating it with a plain mkdir that fails on anything already there means no file of
-// an earlier job is ever reused, even if one appears between the look and the creation.
-QString createJobFolder(const QString &root, const QString &base)
+// Why the input cannot be converted, checked before any folder is made or tool started: a
+// pipe would block ffprobe and ffmpeg forever, and a folder is not one media file.
+std::optional<QString> unusableInput(const QString &path)
 {
-    const QDir rootDir(root);
-    for (int number = 1;; ++number) {
-        const QString name = number == 1 ? base : base + u' ' + QString::number(number);
-        const QString candidate = rootDir.filePath(name);
-        if (!FileSystem::exists(candidate) && FileSystem::createNewFolder(candidate))
-            return candidate;
+    switch (FileSystem::kindOf(path)) {
+    case FileSystem::EntryKind::File:
+        return std::nullopt;
+    case FileSystem::EntryKind::Nothing:
+        // The name reached us decoded, with its bytes lost: there is no opening it, but it is there.
+        if (FileSystem::nameWasUnreadable(path))
+            return QStringLiteral("The name of %1 cannot be read: it is not valid UTF-8").arg(path);
+        // ffmpeg reads through links, so a link to nothing is no input.
+        return QStringLiteral("File not found: ") + path;
+    case FileSystem::EntryKind::Folder:
+        return QStringLiteral("%1 is a folder").arg(path);
+    case FileSystem::EntryKind::Pipe:
+        return QStringLiteral("%1 is a named pipe, not a media file").arg(path);
+    case FileSystem::EntryKind::Device:
+        return QStringLiteral("%1 is a device, not a media file").arg(path);
+    case FileSystem::EntryKind::Socket:
+        return QStringLiteral("%1 is a socket, not a media file").arg(path);
+    case FileSystem::EntryKind::Other:
+        break;
     }
+    return QStringLiteral("%1 is not a regular file").arg(path);
+}
+
+QString seconds(double value)
+{
+    return QString::number(value, 'f', 1) + QStringLiteral(" s");
 }
 
 } // namespace
@@ -63,24 +120,26 @@ QCoro::Task<QUrl> ConversionStage::convert(QUrl input, QUrl into, std::shared_pt
     if (!ffmpeg)
         throw PipelineError(QStringLiteral("ffmpeg is not installed"));
 
-    // ffmpeg reads through links, so a link to nothing is no input.
     const QString inputPath = input.toLocalFile();
-    if (!FileSystem::existsFollowingLinks(inputPath))
-        throw PipelineError(QStringLiteral("File not found: ") + inputPath);
+    if (const std::optional<QString> problem = unusableInput(inputPath))
+        throw PipelineError(*problem);
 
     job->setStage(Stage::converting());
     job->setProgress(0.0);
 
-    const QString base = FileSystem::baseName(input.fileName());
+    const QString inputName = FileSystem::lastComponent(inputPath);
+    const QString base = FileSystem::baseName(inputName);
     // The driver has created the output root.
-    const QString folder = createJobFolder(into.toLocalFile(), base);
+    const QString folder = FileSystem::createFreeFolder(into.toLocalFile(), base);
+    // A failed or cancelled conversion takes back the folder it made, as long as nothing is in it.
+    auto removeIfLeftEmpty = qScopeGuard([folder] { FileSystem::removeIfEmpty(folder); });
     const QString mp3Path = QDir(folder).filePath(base + QStringLiteral(".mp3"));
     const QUrl mp3 = QUrl::fromLocalFile(mp3Path);
 
     auto state = std::make_shared<ConversionState>();
     state->duration = co_await mediaDuration(input, locator, stop);
 
-    job->appendLog(QStringLiteral("$ ffmpeg -i ") + input.fileName() + QStringLiteral(" \u2192 ") + mp3.fileName());
+    job->appendLog(QStringLiteral("$ ffmpeg -i ") + inputName + QStringLiteral(" \u2192 ") + mp3.fileName());
 
     const QStringList arguments = {
         QStringLiteral("-hide_banner"),
@@ -106,13 +165,31 @@ QCoro::Task<QUrl> ConversionStage::convert(QUrl input, QUrl into, std::shared_pt
     };
     const int status = co_await StageTool::run(*ffmpeg, arguments, locator, onLine, stop);
 
-    if (status == 0 && FileSystem::exists(mp3Path)) {
-        job->appendLog(QStringLiteral("Saved ") + mp3Path);
-        // A copy, not the local: GCC 12 releases a co_returned const local twice.
-        co_return QUrl(mp3);
+    if (state->diskFull)
+        throw PipelineError(QStringLiteral("Not enough space in ") + folder);
+    if (status != 0 || !FileSystem::exists(mp3Path)) {
+        throw PipelineError(state->lastLine.value_or(
+            QStringLiteral("ffmpeg failed (exit code %1). Does the file contain audio?").arg(status)));
     }
-    throw PipelineError(state->lastLine.value_or(
-        QStringLiteral("ffmpeg failed (exit code %1). Does the file contain audio?").arg(status)));
+    if (state->writeError)
+        throw PipelineError(*state->writeError);
+    if (QFileInfo(mp3Path).size() == 0)
+        throw PipelineError(QStringLiteral("ffmpeg left an empty MP3 in ") + folder);
+
+    // What ffmpeg says it encoded is the measure: a video's audio may end before its picture.
+    if (const std::optional<double> expected = state->encodedSeconds ? state->encodedSeconds : state->duration) {
+        const std::optional<double> written = co_await mediaDuration(mp3, locator, stop);
+        const double allowed = std::max(kShortfallSeconds, *expected * kShortfallFraction);
+        if (written && *expected - *written > allowed) {
+            throw PipelineError(QStringLiteral("The MP3 in %1 holds only %2 of the %3 of audio: it was cut short")
+                                    .arg(folder, seconds(*written), seconds(*expected)));
+        }
+    }
+
+    removeIfLeftEmpty.dismiss();
+    job->appendLog(QStringLiteral("Saved ") + mp3Path);
+    // A copy, not the local: GCC 12 releases a co_returned const local twice.
+    co_return QUrl(mp3);
 }
 
 QCoro::Task<std::optional<double>> ConversionStage::mediaDuration(QUrl file, const ToolLocator *locator,

@@ -6,14 +6,20 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include <vector>
+
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr mode_t kFolderMode = 0777; // narrowed by the umask, as for any folder the user makes
+constexpr long kPasswordBufferFallback = 1024; // where the system names no size; grown on ERANGE
 
 std::filesystem::path nativePath(const QString &path)
 {
@@ -39,6 +45,74 @@ bool FileSystem::existsFollowingLinks(const QString &path)
     return std::filesystem::exists(std::filesystem::status(nativePath(path), error));
 }
 
+FileSystem::EntryKind FileSystem::kindOf(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return EntryKind::Nothing;
+    if (S_ISREG(info.st_mode))
+        return EntryKind::File;
+    if (S_ISDIR(info.st_mode))
+        return EntryKind::Folder;
+    if (S_ISFIFO(info.st_mode))
+        return EntryKind::Pipe;
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        return EntryKind::Device;
+    if (S_ISSOCK(info.st_mode))
+        return EntryKind::Socket;
+    return EntryKind::Other;
+}
+
+bool FileSystem::nameWasUnreadable(const QString &path)
+{
+    const QString name = lastComponent(path);
+    if (!name.contains(QChar::ReplacementCharacter))
+        return false;
+    std::error_code error;
+    const std::filesystem::path folder = nativePath(path).parent_path();
+    for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string raw = it->path().filename().string();
+        const QByteArray bytes(raw.data(), qsizetype(raw.size()));
+        const QString read = QFile::decodeName(bytes);
+        if (read == name && QFile::encodeName(read) != bytes)
+            return true;
+    }
+    return false;
+}
+
+QString FileSystem::createFreeFolder(const QString &root, const QString &base)
+{
+    // A plain mkdir that fails on anything already there: no file of an earlier job is ever
+    // reused, even if one appears between the look and the creation.
+    const QDir rootDir(root);
+    for (int number = 1;; ++number) {
+        const QString name = number == 1 ? base : base + u' ' + QString::number(number);
+        const QString candidate = rootDir.filePath(name);
+        if (!exists(candidate) && createNewFolder(candidate))
+            return candidate;
+    }
+}
+
+void FileSystem::removeIfEmpty(const QString &path)
+{
+    // rmdir itself refuses a folder with anything in it.
+    ::rmdir(QFile::encodeName(path).constData());
+}
+
+void FileSystem::removeTree(const QString &path)
+{
+    std::error_code error;
+    std::filesystem::remove_all(nativePath(path), error);
+}
+
+std::optional<QString> FileSystem::rename(const QString &from, const QString &to)
+{
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return std::nullopt;
+    return reason(std::error_code(errno, std::generic_category()));
+}
+
 void FileSystem::createFolders(const QString &path)
 {
     std::error_code error;
@@ -62,11 +136,37 @@ bool FileSystem::createNewFolder(const QString &path)
 
 QString FileSystem::expandTilde(const QString &path)
 {
-    if (path == u"~")
-        return QDir::homePath();
-    if (path.startsWith(u"~/"))
-        return QDir::homePath() + path.mid(1);
-    return path;
+    if (!path.startsWith(u'~'))
+        return path;
+    const qsizetype slash = path.indexOf(u'/');
+    const qsizetype nameEnd = slash < 0 ? path.size() : slash;
+    const QString rest = path.mid(nameEnd);
+    if (nameEnd == 1)
+        return QDir::homePath() + rest;
+
+    const QByteArray user = QFile::encodeName(path.mid(1, nameEnd - 1));
+    long bufferSize = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    if (bufferSize <= 0)
+        bufferSize = kPasswordBufferFallback;
+    std::vector<char> buffer(static_cast<std::size_t>(bufferSize));
+    struct passwd entry {};
+    struct passwd *found = nullptr;
+    while (::getpwnam_r(user.constData(), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    if (!found || !found->pw_dir)
+        return path;
+    return QFile::decodeName(found->pw_dir) + rest;
+}
+
+QString FileSystem::lastComponent(const QString &path)
+{
+    qsizetype end = path.size();
+    while (end > 0 && path[end - 1] == u'/')
+        --end;
+    if (end == 0)
+        return path.isEmpty() ? QString() : QStringLiteral("/");
+    const qsizetype start = path.lastIndexOf(u'/', end - 1) + 1;
+    return path.mid(start, end - start);
 }
 
 QString FileSystem::baseName(const QString &fileName)

@@ -16,13 +16,14 @@
 #include <optional>
 
 QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator *locator,
-                                    std::shared_ptr<CompletionSound> sound, std::stop_token stop)
+                                    std::shared_ptr<CompletionSound> sound, std::stop_token stop,
+                                    RunOptions options)
 {
     std::optional<QString> failure;
     try {
         // A path typed by hand may still start with "~"; the folder is meant to be in the home
         // folder, not a folder named "~".
-        const QString rootPath = FileSystem::expandTilde(Settings::outputDirectory());
+        const QString rootPath = FileSystem::expandTilde(options.outputDirectory.value_or(Settings::outputDirectory()));
         FileSystem::createFolders(rootPath);
         const QUrl root = QUrl::fromLocalFile(rootPath);
 
@@ -38,9 +39,9 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator 
         if (stop.stop_requested())
             throw CancellationError();
 
-        const QString model = Settings::whisperModel();
-        const QString language = Settings::language();
-        const bool translate = Settings::translateToEnglish();
+        const QString model = options.model.value_or(Settings::whisperModel());
+        const QString language = options.language.value_or(Settings::language());
+        const bool translate = options.translate.value_or(Settings::translateToEnglish());
         const SubtitleOption subtitles = Settings::subtitleOption(Settings::subtitleLines());
 
         co_await TranscriptionStage::transcribe(mp3, job, model, language, translate, subtitles, locator, stop);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pipeline/runoptions.h"
+
 #include <QCoroTask>
 
 #include <memory>
@@ -16,7 +18,10 @@ class JobProcessor final
 public:
     JobProcessor() = delete;
 
-    // Never throws. `locator` must outlive the call; `sound` may be null (nothing plays).
+    // Never throws. `locator` must outlive the call; `sound` may be null (nothing plays). The
+    // model, language, translation and output folder come from `options` where it has them,
+    // else from the settings.
     static QCoro::Task<> process(std::shared_ptr<Job> job, const ToolLocator *locator,
-                                 std::shared_ptr<CompletionSound> sound, std::stop_token stop);
+                                 std::shared_ptr<CompletionSound> sound, std::stop_token stop,
+                                 RunOptions options = {});
 };

@@ -64,8 +64,8 @@ void handleLine(Job &job, TranscriptionState &state, const QString &line)
     }
 }
 
-// A file whisper wrote in this run: there now, and either new or rewritten since the run began.
-// A link fetched again lands in the folder of its earlier run, where the old files still lie.
+// A file whisper wrote in this run: there now, and either new or rewritten since the run began,
+// so a TXT that already lay beside the MP3 never passes for this run's transcript.
 bool writtenSince(const QString &path, const std::optional<qint64> &before)
 {
     const std::optional<qint64> after = FileSystem::modificationStamp(path);

@@ -15,10 +15,16 @@
 #include <utility>
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 namespace {
+
+// What a child gets when Quorvel ends without stopping it.
+constexpr int kParentDeathSignal = SIGTERM;
+// The exit code of a child that found Quorvel gone before it could start the tool.
+constexpr int kOrphanedExitCode = 127;
 
 // One child and its process group, as seen by the stop callback (any thread) and the
 // main-thread code that runs the child.
@@ -118,8 +124,16 @@ QCoro::Task<int> ProcessRunner::run(QString executable, QStringList arguments, Q
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setStandardInputFile(QProcess::nullDevice());
-    // Its own process group, so that a stop reaches the tool's own children too.
-    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    // Its own process group, so that a stop reaches the tool's own children too. And it goes
+    // when Quorvel goes, even when Quorvel is killed outright and never stops it: SIGTERM, not
+    // SIGKILL, so that ffmpeg still closes its output and a Python tool ends the usual way.
+    // The signal follows the forking thread, which is the main thread that lives as long as
+    // the program. A parent that died before prctl took hold is seen by getppid().
+    process.setChildProcessModifier([parent = ::getpid()] {
+        ::setpgid(0, 0);
+        if (::prctl(PR_SET_PDEATHSIG, kParentDeathSignal) != 0 || ::getppid() != parent)
+            ::_exit(kOrphanedExitCode);
+    });
 
     QObject context;
     Gate launched(context);

@@ -25,8 +25,9 @@ public:
     // Every non-empty trimmed line of stdout and stderr reaches onLine on the main thread, in
     // order, before the call completes with the exit code (or the number of the signal that
     // ended the child). A stop request interrupts the child's group (SIGINT) and terminates it
-    // (SIGTERM) two seconds later if the child still runs. Throws LaunchError when the child
-    // cannot be started.
+    // (SIGTERM) two seconds later if the child still runs. The child gets SIGTERM too when
+    // this program ends without stopping it (killed outright). Throws LaunchError when the
+    // child cannot be started.
     static QCoro::Task<int> run(QString executable, QStringList arguments, QProcessEnvironment environment,
                                 LineHandler onLine, std::stop_token stop = {});
 

@@ -20,6 +20,11 @@ QString InstallCommand::brew(const QList<Tool> &missing)
     return QStringLiteral("brew install ") + formulae(missing).join(QLatin1Char(' '));
 }
 
+QString InstallCommand::whisperWithPipx()
+{
+    return QStringLiteral("pipx install openai-whisper");
+}
+
 QString InstallCommand::forMissing(const QList<Tool> &missing, bool brewPresent)
 {
     if (brewPresent)

@@ -25,6 +25,9 @@ public:
     // there yet (`brewPresent` false). Never fails.
     static QString forMissing(const QList<Tool> &missing, bool brewPresent);
 
+    // The other way to get whisper, without Homebrew: "pipx install openai-whisper". Never fails.
+    static QString whisperWithPipx();
+
     // `text` as one single-quoted shell word for sh, bash and zsh: nothing in it is expanded,
     // whatever it holds (quotes included). Never fails.
     static QString shellQuoted(const QString &text);

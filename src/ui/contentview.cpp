@@ -35,6 +35,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 
 constexpr int kMinimumWidth = 820;
@@ -168,6 +170,9 @@ QWidget *ContentView::buildInputArea()
     m_link->setAccessibleName(QStringLiteral("Video link"));
     // Drops anywhere, the field included, go to the window and become jobs.
     m_link->setAcceptDrops(false);
+    // A line edit cuts pasted text at 32,767 characters without a word; a link is the model's
+    // to judge, whole.
+    m_link->setMaxLength(std::numeric_limits<int>::max());
     linkRow->addWidget(m_link, 1);
     m_transcribe = new QPushButton(QStringLiteral("Transcribe"), area);
     m_transcribe->setAccessibleName(m_transcribe->text());

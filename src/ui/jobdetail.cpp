@@ -240,6 +240,8 @@ QString JobDetail::placeholder(const Stage &stage)
     case Stage::Kind::Downloading:
     case Stage::Kind::Converting:
         return QStringLiteral("Preparing audio\u2026");
+    case Stage::Kind::DownloadingModel:
+        return QStringLiteral("Fetching the speech model (only the first time)\u2026");
     case Stage::Kind::Transcribing:
         return QStringLiteral("Loading Whisper model\u2026 (the first run downloads it)");
     case Stage::Kind::Failed:

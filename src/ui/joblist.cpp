@@ -93,7 +93,7 @@ JobList::JobList(AppModel *model, QWidget *parent)
             &JobList::takeSelectionFromView);
     connect(m_view, &QWidget::customContextMenuRequested, this, &JobList::showContextMenu);
     connect(m_model, &AppModel::changed, this, &JobList::syncWithModel);
-    syncWithModel();
+    syncWithModel(AppModel::Change::Everything);
 }
 
 JobList::~JobList() = default;
@@ -108,17 +108,25 @@ JobListModel *JobList::rows() const
     return m_rows;
 }
 
-void JobList::syncWithModel()
+void JobList::syncWithModel(AppModel::Changes what)
 {
+    using Change = AppModel::Change;
+    if (!what.testAnyFlags(Change::Jobs | Change::JobsAppended | Change::Selection))
+        return;
     m_syncing = true;
-    m_rows->sync();
+    if (what & Change::Jobs)
+        m_rows->sync();
+    else if (what & Change::JobsAppended)
+        m_rows->syncAppended();
     m_pages->setCurrentIndex(m_rows->rowCount() == 0 ? kEmptyPage : kListPage);
-    showSelection();
+    // Rows added at the end leave the selected one where it was; scrolling would have the
+    // view lay out every row again.
+    showSelection(what.testAnyFlags(Change::Jobs | Change::Selection));
     m_syncing = false;
     updateBusyAnimation();
 }
 
-void JobList::showSelection()
+void JobList::showSelection(bool scroll)
 {
     const std::optional<QUuid> selection = m_model->selection();
     const int row = selection ? m_rows->rowOf(*selection) : -1;
@@ -133,7 +141,8 @@ void JobList::showSelection()
         selectionModel->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     else if (selectionModel->currentIndex() != index)
         selectionModel->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-    m_view->scrollTo(index);
+    if (scroll)
+        m_view->scrollTo(index);
 }
 
 void JobList::takeSelectionFromView()
@@ -190,9 +199,7 @@ void JobList::showContextMenu(const QPoint &position)
 
 void JobList::updateBusyAnimation()
 {
-    bool busy = false;
-    for (int row = 0; row < m_rows->rowCount() && !busy; ++row)
-        busy = m_rows->showsBusyBar(row);
+    const bool busy = !m_rows->busyRows().isEmpty();
     if (busy && !m_busyTimer.isActive())
         m_busyTimer.start();
     else if (!busy)
@@ -201,8 +208,6 @@ void JobList::updateBusyAnimation()
 
 void JobList::repaintBusyRows()
 {
-    for (int row = 0; row < m_rows->rowCount(); ++row) {
-        if (m_rows->showsBusyBar(row))
-            m_view->update(m_rows->index(row));
-    }
+    for (const int row : m_rows->busyRows())
+        m_view->update(m_rows->index(row));
 }

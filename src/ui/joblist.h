@@ -1,11 +1,12 @@
 #pragma once
 
+#include "model/appmodel.h"
+
 #include <QTimer>
 #include <QWidget>
 
 #include <memory>
 
-class AppModel;
 class Job;
 class JobListModel;
 class JobRow;
@@ -32,8 +33,10 @@ public:
     JobListModel *rows() const;
 
 private:
-    void syncWithModel();
-    void showSelection();
+    // Follows what the model says changed: rows only for a change of the job list.
+    void syncWithModel(AppModel::Changes what);
+    // Highlights the selected row; scrolls to it when asked.
+    void showSelection(bool scroll);
     void takeSelectionFromView();
     void showContextMenu(const QPoint &position);
     void updateBusyAnimation();

@@ -66,11 +66,7 @@ std::shared_ptr<Job> JobListModel::jobAt(int row) const
 
 int JobListModel::rowOf(const QUuid &id) const
 {
-    for (int row = 0; row < m_rows.size(); ++row) {
-        if (m_rows.at(row).job->id() == id)
-            return row;
-    }
-    return -1;
+    return m_rowOf.value(id, -1);
 }
 
 JobListModel::Row JobListModel::makeRow(const std::shared_ptr<Job> &job)
@@ -94,7 +90,11 @@ void JobListModel::sync()
             continue;
         beginRemoveRows({}, row, row);
         disconnect(m_rows.at(row).connection);
-        m_changed.remove(m_rows.at(row).job->id());
+        const QUuid id = m_rows.at(row).job->id();
+        m_changed.remove(id);
+        // The other rows' numbers are put right once, below.
+        m_rowOf.remove(id);
+        m_busy.remove(id);
         m_rows.removeAt(row);
         endRemoveRows();
     }
@@ -109,6 +109,7 @@ void JobListModel::sync()
             break; // reordered: handled below
         beginInsertRows({}, index, index);
         m_rows.insert(index, makeRow(job));
+        m_rowOf.insert(job->id(), index);
         endInsertRows();
     }
 
@@ -117,6 +118,7 @@ void JobListModel::sync()
                                        [](const Row &row, const std::shared_ptr<Job> &job) {
                                            return row.job->id() == job->id();
                                        });
+    reindex();
     if (inOrder)
         return;
     beginResetModel();
@@ -125,7 +127,50 @@ void JobListModel::sync()
     m_rows.clear();
     for (const std::shared_ptr<Job> &job : jobs)
         m_rows.append(makeRow(job));
+    reindex();
     endResetModel();
+}
+
+void JobListModel::syncAppended()
+{
+    const QList<std::shared_ptr<Job>> &jobs = m_model->jobs();
+    const qsizetype first = m_rows.size();
+    // The last row still in its place stands for the ones before it, which only sync() could
+    // move or remove.
+    if (first > jobs.size() || (first > 0 && m_rows.constLast().job != jobs.at(first - 1))) {
+        sync();
+        return;
+    }
+    if (first == jobs.size())
+        return;
+    beginInsertRows({}, int(first), int(jobs.size() - 1));
+    for (qsizetype index = first; index < jobs.size(); ++index) {
+        const std::shared_ptr<Job> &job = jobs.at(index);
+        m_rows.append(makeRow(job));
+        m_rowOf.insert(job->id(), int(index));
+        updateBusy(*job);
+    }
+    endInsertRows();
+}
+
+void JobListModel::reindex()
+{
+    m_rowOf.clear();
+    m_busy.clear();
+    m_rowOf.reserve(m_rows.size());
+    for (int row = 0; row < m_rows.size(); ++row) {
+        m_rowOf.insert(m_rows.at(row).job->id(), row);
+        updateBusy(*m_rows.at(row).job);
+    }
+}
+
+void JobListModel::updateBusy(const Job &job)
+{
+    const std::optional<double> progress = job.progress();
+    if (job.stage().isActive() && (!progress || !std::isfinite(*progress)))
+        m_busy.insert(job.id());
+    else
+        m_busy.remove(job.id());
 }
 
 void JobListModel::markChanged(const QUuid &id)
@@ -147,6 +192,7 @@ void JobListModel::flushChanged()
         const int row = rowOf(id);
         if (row < 0)
             continue;
+        updateBusy(*m_rows.at(row).job);
         const QModelIndex index = this->index(row);
         emit dataChanged(index, index);
     }
@@ -159,4 +205,13 @@ bool JobListModel::showsBusyBar(int row) const
     const Job &job = *m_rows.at(row).job;
     const std::optional<double> progress = job.progress();
     return job.stage().isActive() && (!progress || !std::isfinite(*progress));
+}
+
+QList<int> JobListModel::busyRows() const
+{
+    QList<int> rows;
+    rows.reserve(m_busy.size());
+    for (const QUuid &id : m_busy)
+        rows.append(rowOf(id));
+    return rows;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QTimer>
@@ -12,7 +13,8 @@ class AppModel;
 class Job;
 
 // The rows of the job list: mirrors AppModel::jobs() by id. Each job's changes repaint only
-// that job's row, coalesced to one dataChanged per row and frame.
+// that job's row, coalesced to one dataChanged per row and frame; nothing a job does costs
+// more with more rows.
 class JobListModel final : public QAbstractListModel
 {
     Q_OBJECT
@@ -34,13 +36,19 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     // The row's job is being worked on with no measurable progress: its bar is a busy one.
     bool showsBusyBar(int row) const;
+    // The rows that show a busy bar, as of the last repaint of their rows, in no order.
+    QList<int> busyRows() const;
 
     std::shared_ptr<Job> jobAt(int row) const;
     // The row of the job with this id, or -1.
     int rowOf(const QUuid &id) const;
     // Brings the rows in line with the model's job list (inserting and removing, never
-    // resetting unless the order changed in a way adding and removing cannot explain).
+    // resetting unless the order changed in a way adding and removing cannot explain). Visits
+    // every row.
     void sync();
+    // Adds rows for the jobs the model appended since the rows were last in line with it; the
+    // rows before them are taken to be in line still (falls back to sync() when they cannot be).
+    void syncAppended();
 
 private:
     struct Row
@@ -52,9 +60,14 @@ private:
     Row makeRow(const std::shared_ptr<Job> &job);
     void markChanged(const QUuid &id);
     void flushChanged();
+    // After rows moved: their indexes and busy bars are read afresh.
+    void reindex();
+    void updateBusy(const Job &job);
 
     const AppModel *m_model;
     QList<Row> m_rows;
+    QHash<QUuid, int> m_rowOf;
+    QSet<QUuid> m_busy;
     QSet<QUuid> m_changed;
     QUuid m_lastMarked;
     QTimer m_flush;

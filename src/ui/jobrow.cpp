@@ -31,12 +31,6 @@ constexpr qreal kTrackOpacity = 0.25;
 constexpr qreal kBusySegment = 1.0 / 3.0;
 constexpr qint64 kBusyCycleMs = 1500;
 
-bool isActive(Stage::Kind kind)
-{
-    return kind == Stage::Kind::Downloading || kind == Stage::Kind::Converting
-           || kind == Stage::Kind::Transcribing;
-}
-
 } // namespace
 
 JobRow::JobRow(QObject *parent)
@@ -51,6 +45,7 @@ QString JobRow::symbol(Stage::Kind kind)
     case Stage::Kind::Queued:
         return QStringLiteral("clock");
     case Stage::Kind::Downloading:
+    case Stage::Kind::DownloadingModel:
         return QStringLiteral("arrow.down.circle");
     case Stage::Kind::Converting:
         return QStringLiteral("music.note");
@@ -70,6 +65,7 @@ QColor JobRow::colour(Stage::Kind kind, const QPalette &palette)
 {
     switch (kind) {
     case Stage::Kind::Downloading:
+    case Stage::Kind::DownloadingModel:
         return Style::blue();
     case Stage::Kind::Converting:
         return Style::purple();
@@ -156,7 +152,7 @@ void JobRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
     const QFont captionFont = Style::font(option.font, Style::Size::Caption);
     const QFontMetrics titleMetrics(option.font);
     const QFontMetrics captionMetrics(captionFont);
-    const bool active = isActive(kind);
+    const bool active = Stage::isActive(kind);
     const int blockHeight = titleMetrics.height() + kLineSpacing + captionMetrics.height()
                             + (active ? kBarHeight + kLineSpacing : 0);
     int y = content.top() + (content.height() - blockHeight) / 2;

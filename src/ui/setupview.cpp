@@ -6,6 +6,7 @@
 #include "tools/installer.h"
 #include "tools/toollocator.h"
 #include "ui/frameinterval.h"
+#include "ui/style.h"
 #include "ui/symbolicon.h"
 
 #include <QApplication>
@@ -44,47 +45,18 @@ constexpr int kRowIconPixels = 16;
 constexpr int kProgressWidth = 48;
 constexpr int kPointsPerInch = 72;
 
-constexpr qreal kTitleScale = 1.5;
-constexpr qreal kCaptionScale = 0.85;
-constexpr qreal kCalloutScale = 0.95;
-// Text styles as shares of the text colour's strength.
-constexpr qreal kSecondaryOpacity = 0.65;
-constexpr qreal kTertiaryOpacity = 0.45;
-// The tools box: a faint fill of the text colour, at half strength.
-constexpr qreal kQuaternaryFillOpacity = 0.10 * 0.5;
-
-const QColor kGreen(0x2e, 0xa0, 0x43);
-const QColor kOrange(0xe6, 0x7e, 0x00);
-const QColor kRed(0xd9, 0x2d, 0x20);
-
-QFont scaledFont(const QFont &base, qreal scale)
+QFont monospaced(Style::Size size)
 {
-    QFont font = base;
-    font.setPointSizeF(base.pointSizeF() * scale);
-    return font;
+    return Style::font(QFontDatabase::systemFont(QFontDatabase::FixedFont), size);
 }
 
-QFont monospaced(qreal scale)
-{
-    return scaledFont(QFontDatabase::systemFont(QFontDatabase::FixedFont), scale);
-}
-
-void setTextOpacity(QWidget *widget, qreal opacity)
-{
-    QPalette palette = widget->palette();
-    QColor text = palette.color(QPalette::WindowText);
-    text.setAlphaF(opacity);
-    palette.setColor(QPalette::WindowText, text);
-    widget->setPalette(palette);
-}
-
-QString rgba(QColor color, qreal opacity)
+QString rgba(const QColor &color)
 {
     return QStringLiteral("rgba(%1, %2, %3, %4)")
         .arg(color.red())
         .arg(color.green())
         .arg(color.blue())
-        .arg(opacity);
+        .arg(color.alphaF());
 }
 
 QPushButton *button(const QString &text, const QString &name)
@@ -162,12 +134,12 @@ void SetupView::buildLayout()
     titles->setSpacing(kTitleSpacing);
     m_title = new QLabel;
     m_title->setObjectName(QStringLiteral("title"));
-    QFont titleFont = scaledFont(font(), kTitleScale);
+    QFont titleFont = Style::font(font(), Style::Size::Title2);
     titleFont.setBold(true);
     m_title->setFont(titleFont);
     auto *subtitle = new QLabel(QStringLiteral("Quorvel uses these free command-line tools."));
     subtitle->setObjectName(QStringLiteral("subtitle"));
-    setTextOpacity(subtitle, kSecondaryOpacity);
+    Style::setTextColour(subtitle, Style::secondary(subtitle->palette()));
     titles->addWidget(m_title);
     titles->addWidget(subtitle);
     header->addLayout(titles, 1);
@@ -176,7 +148,7 @@ void SetupView::buildLayout()
     auto *toolsBox = new QFrame;
     toolsBox->setObjectName(QStringLiteral("toolsBox"));
     toolsBox->setStyleSheet(QStringLiteral("QFrame#toolsBox { background: %1; border-radius: %2px; }")
-                                .arg(rgba(palette().color(QPalette::WindowText), kQuaternaryFillOpacity))
+                                .arg(rgba(Style::quaternaryFill(palette())))
                                 .arg(kBoxRadius));
     auto *rows = new QVBoxLayout(toolsBox);
     rows->setContentsMargins(kBoxPadding, kBoxPadding, kBoxPadding, kBoxPadding);
@@ -187,16 +159,16 @@ void SetupView::buildLayout()
         icon->setObjectName(tool.rawValue() + QStringLiteral("Icon"));
         auto *name = new QLabel(tool.rawValue());
         name->setObjectName(tool.rawValue() + QStringLiteral("Name"));
-        QFont nameFont = monospaced(1.0);
+        QFont nameFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         nameFont.setBold(true);
         name->setFont(nameFont);
         auto *summary = new QLabel(QStringLiteral("— ") + tool.summary());
         summary->setObjectName(tool.rawValue() + QStringLiteral("Summary"));
-        setTextOpacity(summary, kSecondaryOpacity);
+        Style::setTextColour(summary, Style::secondary(summary->palette()));
         auto *path = new QLabel;
         path->setObjectName(tool.rawValue() + QStringLiteral("Path"));
-        path->setFont(monospaced(kCaptionScale));
-        setTextOpacity(path, kTertiaryOpacity);
+        path->setFont(monospaced(Style::Size::Caption));
+        Style::setTextColour(path, Style::tertiary(path->palette()));
         row->addWidget(icon, 0, Qt::AlignVCenter);
         row->addWidget(name, 0, Qt::AlignVCenter);
         row->addWidget(summary, 0, Qt::AlignVCenter);
@@ -215,7 +187,7 @@ void SetupView::buildLayout()
     m_log->setObjectName(QStringLiteral("log"));
     m_log->setReadOnly(true);
     m_log->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_log->setFont(monospaced(kCaptionScale));
+    m_log->setFont(monospaced(Style::Size::Caption));
     m_log->setFixedHeight(kLogHeight);
     m_log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_log->setFrameShape(QFrame::NoFrame);
@@ -224,7 +196,7 @@ void SetupView::buildLayout()
 
     m_instructions = new QLabel;
     m_instructions->setObjectName(QStringLiteral("instructions"));
-    m_instructions->setFont(scaledFont(font(), kCalloutScale));
+    m_instructions->setFont(Style::font(font(), Style::Size::Callout));
     m_instructions->setWordWrap(true);
     column->addWidget(m_instructions);
 
@@ -232,7 +204,7 @@ void SetupView::buildLayout()
     m_command = new QLabel;
     m_command->setObjectName(QStringLiteral("command"));
     m_command->setTextFormat(Qt::PlainText);
-    m_command->setFont(monospaced(kCalloutScale));
+    m_command->setFont(monospaced(Style::Size::Callout));
     m_command->setWordWrap(true);
     m_command->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_command->setAlignment(Qt::AlignLeading | Qt::AlignTop);
@@ -242,14 +214,14 @@ void SetupView::buildLayout()
     commandRow->addWidget(m_copy, 0, Qt::AlignTop);
     column->addLayout(commandRow);
 
-    m_pipxHint = new QLabel(QStringLiteral("Alternatively, Whisper can be installed with pip: "
-                                           "<code>pipx install openai-whisper</code>. First use downloads "
-                                           "the selected model (75 MB – 3 GB)."));
+    m_pipxHint = new QLabel(QStringLiteral("Alternatively, Whisper can be installed with pip: <code>%1</code>. "
+                                           "First use downloads the selected model (75 MB – 3 GB).")
+                                .arg(InstallCommand::whisperWithPipx()));
     m_pipxHint->setObjectName(QStringLiteral("pipxHint"));
     m_pipxHint->setTextFormat(Qt::RichText);
     m_pipxHint->setWordWrap(true);
-    m_pipxHint->setFont(scaledFont(font(), kCaptionScale));
-    setTextOpacity(m_pipxHint, kSecondaryOpacity);
+    m_pipxHint->setFont(Style::font(font(), Style::Size::Caption));
+    Style::setTextColour(m_pipxHint, Style::secondary(m_pipxHint->palette()));
     column->addWidget(m_pipxHint);
 
     auto *buttons = new QHBoxLayout;
@@ -295,7 +267,7 @@ void SetupView::refresh()
     const int headerPixels = kHeaderIconPoints * logicalDpiY() / kPointsPerInch;
     m_headerIcon->setPixmap(
         SymbolIcon::glyph(anyMissing ? QStringLiteral("wrench.and.screwdriver.fill") : QStringLiteral("checkmark.seal.fill"),
-                          anyMissing ? kOrange : kGreen)
+                          anyMissing ? Style::orange() : Style::green())
             .pixmap(headerPixels, headerPixels));
     m_headerIcon->setAccessibleName(anyMissing ? QStringLiteral("Tools missing") : QStringLiteral("All tools installed"));
     m_title->setText(anyMissing ? QStringLiteral("Some tools need to be installed") : QStringLiteral("All set!"));
@@ -305,7 +277,7 @@ void SetupView::refresh()
         const bool present = !missing.contains(row.tool);
         row.icon->setPixmap(SymbolIcon::glyph(present ? QStringLiteral("checkmark.circle.fill")
                                                       : QStringLiteral("xmark.circle.fill"),
-                                              present ? kGreen : kRed)
+                                              present ? Style::green() : Style::red())
                                 .pixmap(kRowIconPixels, kRowIconPixels));
         row.icon->setAccessibleName(present ? QStringLiteral("Installed") : QStringLiteral("Missing"));
         // Looked up afresh: a tool installed a moment ago shows its path before the next check.

@@ -1,6 +1,8 @@
-// The real quorvel program: it starts and keeps running, and a second launch hands its files
-// to the running one and exits.
+// The real quorvel program: it starts and keeps running, a second launch hands its files
+// to the running one and exits, it answers --help and --version without a display, and a stop
+// signal quits it with its tools stopped.
 
+#include "pipelinefixture.h"
 #include "testpaths.h"
 
 #include <QDir>
@@ -10,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +34,10 @@ private slots:
     void initTestCase();
     void cleanup();
     void aSecondLaunchHandsItsFilesOver();
+    void answersWithoutADisplay_data();
+    void answersWithoutADisplay();
+    void aStopSignalQuitsAndStopsTheTools_data();
+    void aStopSignalQuitsAndStopsTheTools();
 
 private:
     QProcessEnvironment environment() const;
@@ -92,6 +101,90 @@ void TestQuorvel::aSecondLaunchHandsItsFilesOver()
     // The first one is still there, with its window, after taking the files.
     QTest::qWait(500);
     QCOMPARE(m_first.state(), QProcess::Running);
+}
+
+void TestQuorvel::answersWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0
+                               << QStringLiteral("Quorvel " QUORVEL_VERSION "\n") << QString();
+    QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << 0 << QStringLiteral("Quorvel " QUORVEL_VERSION "\n")
+                        << QString();
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0
+                            << QStringLiteral("Usage: quorvel [options] [FILE") << QString();
+    QTest::newRow("help among files") << QStringList{QStringLiteral("a.wav"), QStringLiteral("-h")} << 0
+                                      << QStringLiteral("Usage: quorvel [options] [FILE") << QString();
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--bogus"), QStringLiteral("a.wav")} << 2 << QString()
+                                    << QStringLiteral("quorvel: Unknown option 'bogus'. Try 'quorvel --help'.\n");
+}
+
+void TestQuorvel::answersWithoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const QString program = qEnvironmentVariable("QUORVEL_BINARY");
+    QProcessEnvironment noDisplay = environment();
+    noDisplay.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    noDisplay.remove(QStringLiteral("DISPLAY"));
+    noDisplay.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // A runtime folder of its own, where an instance would leave its socket.
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QCOMPARE(::chmod(QFile::encodeName(runtime.path()).constData(), kPrivateMode), 0);
+    noDisplay.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess quorvel;
+    quorvel.setProcessEnvironment(noDisplay);
+    quorvel.start(program, arguments);
+    QVERIFY(quorvel.waitForFinished(kStartMs));
+    QCOMPARE(quorvel.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(quorvel.exitCode(), exitCode);
+    const QString printed = QString::fromLocal8Bit(quorvel.readAllStandardOutput());
+    const QString complaint = QString::fromLocal8Bit(quorvel.readAllStandardError());
+    QVERIFY2(printed.startsWith(out) && (!out.isEmpty() || printed.isEmpty()), qPrintable(printed));
+    QCOMPARE(complaint, err);
+    // It never became the running instance.
+    QVERIFY(QDir(runtime.path()).isEmpty());
+}
+
+void TestQuorvel::aStopSignalQuitsAndStopsTheTools_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+void TestQuorvel::aStopSignalQuitsAndStopsTheTools()
+{
+    QFETCH(int, signalNumber);
+    const QString program = qEnvironmentVariable("QUORVEL_BINARY");
+    const QString tools = m_home.filePath(QStringLiteral("tools-%1").arg(signalNumber));
+    QVERIFY(PipelineFixture::makeToolFolder(tools, false));
+    const QString media = m_home.filePath(QStringLiteral("talk-%1.wav").arg(signalNumber));
+    QVERIFY(PipelineFixture::makeAudio(media, 1.0));
+    QProcessEnvironment slow = environment();
+    slow.insert(QStringLiteral("QUORVEL_LOGIN_PATH"), tools);
+    slow.insert(QStringLiteral("WHISPER_STANDIN_DELAY"), QStringLiteral("60"));
+
+    m_first.setProcessEnvironment(slow);
+    m_first.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_first.start(program, QStringList{media});
+    QVERIFY(m_first.waitForStarted(kStartMs));
+    const QString whisper = QDir(tools).filePath(QStringLiteral("whisper"));
+    QTRY_VERIFY_WITH_TIMEOUT(!PipelineFixture::processesMentioning(whisper).isEmpty(), PipelineFixture::kLongWaitMs);
+
+    QCOMPARE(::kill(static_cast<pid_t>(m_first.processId()), signalNumber), 0);
+    QVERIFY(m_first.waitForFinished(kStartMs));
+    // It quit the normal way, saying which signal it was.
+    QCOMPARE(m_first.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_first.exitCode(), 128 + signalNumber);
+    QVERIFY2(PipelineFixture::processesMentioning(whisper).isEmpty(),
+             qPrintable(PipelineFixture::processesMentioning(whisper).join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestQuorvel)

@@ -134,6 +134,11 @@ void TestSingleInstance::malformedMessagesAreRejected_data()
     QTest::newRow("object") << magic + "{\"open\": [\"/a\"]}\n";
     QTest::newRow("not json") << magic + "/a.mp4\n";
     QTest::newRow("oversized") << magic + "[\"/" + QByteArray(2 * 1024 * 1024, 'a') + "\"]\n";
+    QTest::newRow("first line only") << magic;
+    // The same, in a buffer that goes on after the message: nothing beyond its end may be read.
+    static const char firstLineThenMore[] = "quorvel-open/1\n[\"/a.mp4\"]";
+    QTest::newRow("first line only, bytes behind it")
+        << QByteArray::fromRawData(firstLineThenMore, qsizetype(magic.size()));
 }
 
 void TestSingleInstance::malformedMessagesAreRejected()

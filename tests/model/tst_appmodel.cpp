@@ -8,12 +8,28 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <pwd.h>
+#include <sys/stat.h>
 
 using namespace PipelineFixture;
 
 namespace {
+
+using Change = AppModel::Change;
+
+// The changes a spy on AppModel::changed has seen, in order, and forgets them.
+QList<AppModel::Changes> takeChanges(QSignalSpy &spy)
+{
+    QList<AppModel::Changes> changes;
+    for (const QList<QVariant> &arguments : std::as_const(spy))
+        changes << arguments.at(0).value<AppModel::Changes>();
+    spy.clear();
+    return changes;
+}
 
 QStringList titles(const AppModel &model)
 {
@@ -44,7 +60,11 @@ private slots:
     void threeFilesRunOneAfterAnother();
     void missingYtdlpBlocksTheQueueUntilToolsAreInstalled();
     void cancellingTheRunningJobStartsTheNext();
+    void aNamedPipeFailsAtOnceAndTheQueueGoesOn();
     void cancellingAJobWhoseTaskHasNotBegunRunsNothing();
+    void eachChangeNamesWhatChanged();
+    void jobStartsChangeNeitherTheListNorTheSelection_data();
+    void jobStartsChangeNeitherTheListNorTheSelection();
 
 private:
     QString makeInput(const QString &name, double seconds = 1.0);
@@ -101,9 +121,17 @@ void TestAppModel::addText_data()
     QTest::addColumn<QString>("expected"); // the file path or the link
 
     const QString home = QDir::homePath();
+    const struct passwd *root = ::getpwnam("root");
+    QVERIFY(root);
+    const QString rootHome = QString::fromLocal8Bit(root->pw_dir);
     QTest::newRow("path with blanks around") << QStringLiteral("  /tmp/a talk.mp4\n") << 1 << true << QStringLiteral("/tmp/a talk.mp4");
     QTest::newRow("tilde") << QStringLiteral("~/talk.mov") << 1 << true << home + QStringLiteral("/talk.mov");
     QTest::newRow("lone tilde") << QStringLiteral("~") << 1 << true << home;
+    // As the shell does: another user's home from the password database.
+    QTest::newRow("tilde and a user") << QStringLiteral("~root/x.wav") << 1 << true << rootHome + QStringLiteral("/x.wav");
+    QTest::newRow("tilde and a user alone") << QStringLiteral("~root") << 1 << true << rootHome;
+    QTest::newRow("tilde and an unknown user") << QStringLiteral("~no-such-user-q/x.wav") << 1 << true
+                                               << QStringLiteral("~no-such-user-q/x.wav");
     QTest::newRow("file URL with escape") << QStringLiteral("file:///tmp/a%20b.mp4") << 1 << true << QStringLiteral("/tmp/a b.mp4");
     QTest::newRow("path containing a scheme") << QStringLiteral("/x/http://y") << 1 << true << QStringLiteral("/x/http://y");
     QTest::newRow("bare host") << QStringLiteral("example.org/watch?v=1") << 1 << false << QStringLiteral("https://example.org/watch?v=1");
@@ -331,6 +359,22 @@ void TestAppModel::missingYtdlpBlocksTheQueueUntilToolsAreInstalled()
     QTRY_COMPARE_WITH_TIMEOUT(model.jobs().at(1)->stage(), Stage::done(), kLongWaitMs);
 }
 
+void TestAppModel::aNamedPipeFailsAtOnceAndTheQueueGoesOn()
+{
+    // ffprobe would block opening a pipe that nobody writes to, and every later job with it.
+    const QString pipe = m_work->filePath(QStringLiteral("pipe.mp3"));
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    const QString input = makeInput(QStringLiteral("tone.wav"));
+    QVERIFY(!input.isEmpty());
+    AppModel model(m_locator.get());
+    model.add(QList<QUrl>{QUrl::fromLocalFile(pipe), QUrl::fromLocalFile(input)});
+
+    QTRY_COMPARE_WITH_TIMEOUT(model.jobs().at(1)->stage(), Stage::done(), kLongWaitMs);
+    QCOMPARE(model.jobs().at(0)->stage(), Stage::failed(pipe + QStringLiteral(" is a named pipe, not a media file")));
+    QCOMPARE(QDir(m_work->filePath(QStringLiteral("out"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("tone")});
+}
+
 void TestAppModel::cancellingTheRunningJobStartsTheNext()
 {
     const QString first = makeInput(QStringLiteral("first.mp3"), 30.0);
@@ -373,6 +417,67 @@ void TestAppModel::cancellingAJobWhoseTaskHasNotBegunRunsNothing()
     QTRY_COMPARE_WITH_TIMEOUT(model.jobs().at(1)->stage(), Stage::done(), kLongWaitMs);
     QVERIFY(job->log().isEmpty());
     QCOMPARE(job->stage(), Stage::cancelled());
+}
+
+void TestAppModel::eachChangeNamesWhatChanged()
+{
+    using Changes = QList<AppModel::Changes>;
+    const auto model = blockedModel();
+    QSignalSpy spy(model.get(), &AppModel::changed);
+
+    // The job goes in, is selected, and the queue finds its tools missing.
+    model->add(QStringLiteral("/a.wav"));
+    QCOMPARE(takeChanges(spy), (Changes{Change::JobsAppended, Change::Selection, Change::Tools, Change::Tools,
+                                        Change::ShowSetup}));
+    const auto first = model->jobs().first();
+    model->add(QStringLiteral("/b.wav"));
+    QCOMPARE(takeChanges(spy), (Changes{Change::JobsAppended, Change::Tools, Change::Tools, Change::ShowSetup}));
+    model->setDetailTab(1);
+    QCOMPARE(takeChanges(spy), Changes{Change::DetailTab});
+
+    first->setStage(Stage::failed(QStringLiteral("x")));
+    QVERIFY(spy.isEmpty());
+    model->retry(first);
+    QCOMPARE(takeChanges(spy), (Changes{Change::Jobs, Change::Selection, Change::Tools, Change::Tools,
+                                        Change::ShowSetup}));
+    QCOMPARE(model->selectedJob(), model->jobs().first());
+
+    model->remove(model->jobs().first());
+    QCOMPARE(takeChanges(spy), (Changes{Change::Jobs, Change::Selection}));
+    QCOMPARE(model->selectedJob(), model->jobs().last());
+
+    model->jobs().first()->setStage(Stage::done());
+    model->clearFinished();
+    QCOMPARE(takeChanges(spy), (Changes{Change::Jobs, Change::Selection}));
+    QVERIFY(!model->selectedJob());
+}
+
+void TestAppModel::jobStartsChangeNeitherTheListNorTheSelection_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("10 jobs") << 10;
+    QTest::newRow("300 jobs") << 300;
+}
+
+// Each start checks the tools (two changes, naming them); none of it may make the views read the
+// job list or the selection again, which would cost every start as much as the list is long.
+void TestAppModel::jobStartsChangeNeitherTheListNorTheSelection()
+{
+    QFETCH(int, count);
+    QList<QUrl> files;
+    for (int i = 0; i < count; ++i)
+        files << QUrl::fromLocalFile(m_work->filePath(QStringLiteral("missing-%1.wav").arg(i)));
+    AppModel model(m_locator.get());
+    model.add(files);
+    QSignalSpy spy(&model, &AppModel::changed);
+    QTRY_VERIFY_WITH_TIMEOUT(model.jobs().last()->stage().isFinished(), kLongWaitMs);
+    QTRY_VERIFY(!model.isRunning());
+
+    const QList<AppModel::Changes> changes = takeChanges(spy);
+    // The first job was started while it was added.
+    QCOMPARE(changes.size(), 2 * (count - 1));
+    for (const AppModel::Changes what : changes)
+        QCOMPARE(what, AppModel::Changes(Change::Tools));
 }
 
 QTEST_GUILESS_MAIN(TestAppModel)

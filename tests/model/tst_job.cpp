@@ -45,6 +45,7 @@ private slots:
     void logPastTheCapKeepsItsLastCharacters();
     void logKeepsGrowingAfterACut();
     void logCutsMatchCountingTheWholeLog();
+    void logOfEndlessCharactersIsCappedInMemory();
     void appendTranscriptExtends();
     void loopIsObservable();
 };
@@ -237,6 +238,27 @@ void TestJob::logCutsMatchCountingTheWholeLog()
     QCOMPARE(job.logTrimmed(), trimmed);
     QVERIFY(job.log() == reference);
     QCOMPARE(job.logCharacters(), clusters(reference));
+}
+
+void TestJob::logOfEndlessCharactersIsCappedInMemory()
+{
+    // One letter with five million combining marks: 10 MB, two characters with its line feed.
+    const QString line = u'a' + QString(5'000'000, QChar(0x0301));
+    Job job(Source::file(kTalk));
+    job.appendLog(u"before");
+    qint64 appended = 7;
+    for (int round = 0; round < 2; ++round) {
+        job.appendLog(line);
+        appended += line.size() + 1;
+        QCOMPARE(job.log().size(), Job::kLogKeptUnits);
+        QCOMPARE(job.logTrimmed() + job.log().size(), appended);
+        QVERIFY(job.log().endsWith(QStringLiteral("\u0301\u0301\n")));
+        QCOMPARE(job.logCharacters(), clusters(job.log()));
+    }
+    // What follows is counted as before.
+    job.appendLog(u"after");
+    QCOMPARE(job.logCharacters(), clusters(job.log()));
+    QVERIFY(job.log().endsWith(QStringLiteral("\u0301\nafter\n")));
 }
 
 void TestJob::appendTranscriptExtends()

@@ -23,6 +23,11 @@ void TestSource::title_data()
         << Source::file(QUrl::fromLocalFile(QStringLiteral("/tmp/talk.final.mov"))) << QStringLiteral("talk.final.mov");
     QTest::newRow("file with blanks and accents")
         << Source::file(QUrl::fromLocalFile(QStringLiteral("/tmp/Ré union 2.mp4"))) << QStringLiteral("Ré union 2.mp4");
+    QTest::newRow("folder with a trailing slash")
+        << Source::file(QUrl::fromLocalFile(QStringLiteral("/some/folder/"))) << QStringLiteral("folder");
+    QTest::newRow("trailing slashes") << Source::file(QUrl::fromLocalFile(QStringLiteral("/some/folder//")))
+                                      << QStringLiteral("folder");
+    QTest::newRow("the root") << Source::file(QUrl::fromLocalFile(QStringLiteral("/"))) << QStringLiteral("/");
     QTest::newRow("link") << Source::url(QStringLiteral("https://example.com/watch?v=abc"))
                           << QStringLiteral("https://example.com/watch?v=abc");
 }

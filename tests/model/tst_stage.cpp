@@ -21,6 +21,10 @@ void TestStage::label_data()
 
     QTest::newRow("queued") << Stage::queued() << QStringLiteral("Waiting\u2026");
     QTest::newRow("downloading") << Stage::downloading() << QStringLiteral("Downloading audio\u2026");
+    QTest::newRow("downloading model") << Stage::downloadingModel() << QStringLiteral("Downloading model\u2026");
+    QTest::newRow("downloading model, 120 of 547 MB")
+        << Stage::downloadingModel(120 * 1024 * 1024 + 1, 574'041'195)
+        << QStringLiteral("Downloading model\u2026 120 MB of 547 MB");
     QTest::newRow("converting") << Stage::converting() << QStringLiteral("Converting to MP3\u2026");
     QTest::newRow("transcribing") << Stage::transcribing() << QStringLiteral("Transcribing\u2026");
     QTest::newRow("done") << Stage::done() << QStringLiteral("Done");
@@ -47,6 +51,7 @@ void TestStage::groups_data()
 
     QTest::newRow("queued") << Stage::queued() << false << false;
     QTest::newRow("downloading") << Stage::downloading() << true << false;
+    QTest::newRow("downloading model") << Stage::downloadingModel() << true << false;
     QTest::newRow("converting") << Stage::converting() << true << false;
     QTest::newRow("transcribing") << Stage::transcribing() << true << false;
     QTest::newRow("done") << Stage::done() << false << true;
@@ -71,6 +76,8 @@ void TestStage::equality()
     QVERIFY(Stage::failed(QString()) != Stage::cancelled());
     QVERIFY(Stage::failed(QString()) != Stage::done());
     QVERIFY(Stage::done() != Stage::cancelled());
+    QVERIFY(Stage::downloadingModel(1, 2) != Stage::downloadingModel(2, 2));
+    QVERIFY(Stage::downloadingModel() != Stage::downloading());
 }
 
 QTEST_APPLESS_MAIN(TestStage)

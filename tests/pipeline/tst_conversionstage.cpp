@@ -6,10 +6,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace PipelineFixture;
 using namespace TestFiles;
@@ -18,6 +28,33 @@ namespace {
 
 constexpr double kSourceSeconds = 3.0;
 constexpr double kDurationTolerance = 0.3;
+
+// Noise, which no encoder can shrink much, so its MP3 needs room.
+bool makeNoise(const QString &path, double seconds)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("/usr/bin/ffmpeg"),
+                 {QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
+                  QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                  QStringLiteral("anoisesrc=d=%1:r=44100").arg(seconds), path});
+    return ffmpeg.waitForFinished(kLongWaitMs) && ffmpeg.exitCode() == 0;
+}
+
+// A Unix socket bound at the path, closed again: the socket file stays.
+bool makeSocket(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    sockaddr_un address {};
+    if (native.size() >= qsizetype(sizeof(address.sun_path)))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, native.constData(), std::size_t(native.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound;
+}
 
 } // namespace
 
@@ -34,6 +71,11 @@ private slots:
     void videoWithoutAudioFailsWithFfmpegsOwnLine();
     void failureMessages_data();
     void failureMessages();
+    void anMp3CutShortFails_data();
+    void anMp3CutShortFails();
+    void aFullDiskIsNamed_data();
+    void aFullDiskIsNamed();
+    void aCancelledConversionTakesBackItsEmptyFolder();
     void preconditionsLeaveTheJobUntouched_data();
     void preconditionsLeaveTheJobUntouched();
     void withoutFfprobeTheConversionStillRuns();
@@ -42,6 +84,9 @@ private slots:
 private:
     QUrl convertOnce(const QString &input, std::shared_ptr<Job> job, const ToolLocator &locator,
                      std::exception_ptr *error);
+    // The scripted ffmpeg beside the real ffprobe, so durations are known as in a real run.
+    ToolLocator scriptedLocator(const QByteArray &lines, int exitCode, const QString &mp3,
+                                const QString &sleepSeconds = {});
 
     QTemporaryDir m_home;
     std::unique_ptr<QTemporaryDir> m_work;
@@ -75,6 +120,23 @@ QUrl TestConversionStage::convertOnce(const QString &input, std::shared_ptr<Job>
                                                      job, &locator, {}));
     *error = outcome.error;
     return outcome.value.value_or(QUrl());
+}
+
+ToolLocator TestConversionStage::scriptedLocator(const QByteArray &lines, int exitCode, const QString &mp3,
+                                                 const QString &sleepSeconds)
+{
+    const QString tools = m_work->filePath(QStringLiteral("scripted"));
+    QDir().mkpath(tools);
+    QFile::link(TestPaths::standIn(QStringLiteral("ffmpeg-scripted")), QDir(tools).filePath(QStringLiteral("ffmpeg")));
+    QFile::link(QStringLiteral("/usr/bin/ffprobe"), QDir(tools).filePath(QStringLiteral("ffprobe")));
+    const QString linesFile = m_work->filePath(QStringLiteral("ffmpeg-lines.txt"));
+    writeFile(linesFile, lines);
+    QProcessEnvironment knobs;
+    knobs.insert(QStringLiteral("FFMPEG_SCRIPTED_LINES"), linesFile);
+    knobs.insert(QStringLiteral("FFMPEG_SCRIPTED_EXIT"), QString::number(exitCode));
+    knobs.insert(QStringLiteral("FFMPEG_SCRIPTED_MP3"), mp3);
+    knobs.insert(QStringLiteral("FFMPEG_SCRIPTED_SLEEP"), sleepSeconds);
+    return locatorFor(tools, knobs);
 }
 
 void TestConversionStage::convertsToAnMp3InAFolderOfItsOwn_data()
@@ -166,51 +228,70 @@ void TestConversionStage::failureMessages_data()
 {
     QTest::addColumn<QByteArray>("lines");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<bool>("writesMp3");
+    // What the scripted ffmpeg leaves at the MP3's path: nothing, "1" a small file, "empty".
+    QTest::addColumn<QString>("writesMp3");
+    // "%FOLDER%" stands for the job folder.
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QStringList>("logged");
 
     QTest::newRow("exit 1, nothing printed")
-        << QByteArray() << 1 << false
+        << QByteArray() << 1 << QString()
         << QStringLiteral("ffmpeg failed (exit code 1). Does the file contain audio?") << QStringList();
     QTest::newRow("exit 0, no MP3 on disk")
-        << QByteArray() << 0 << false
+        << QByteArray() << 0 << QString()
         << QStringLiteral("ffmpeg failed (exit code 0). Does the file contain audio?") << QStringList();
     QTest::newRow("exit 1, an MP3 on disk all the same")
-        << QByteArray() << 1 << true
+        << QByteArray() << 1 << QStringLiteral("1")
         << QStringLiteral("ffmpeg failed (exit code 1). Does the file contain audio?") << QStringList();
     QTest::newRow("an error line with = is dropped")
-        << QByteArray("Invalid argument\nError opening output file bitrate=128k\n") << 1 << false
+        << QByteArray("Invalid argument\nError opening output file bitrate=128k\n") << 1 << QString()
         << QStringLiteral("Invalid argument") << QStringList{QStringLiteral("Invalid argument")};
     QTest::newRow("only lines with =")
-        << QByteArray("progress=end\nError: size=0\n") << 1 << false
+        << QByteArray("progress=end\nError: size=0\n") << 1 << QString()
         << QStringLiteral("ffmpeg failed (exit code 1). Does the file contain audio?") << QStringList();
     QTest::newRow("the last collected line, exit 0 without an MP3")
-        << QByteArray("first problem\nout_time_us=not a number\nsecond problem\nprogress=end\n") << 0 << false
+        << QByteArray("first problem\nout_time_us=not a number\nsecond problem\nprogress=end\n") << 0 << QString()
         << QStringLiteral("second problem") << QStringList{QStringLiteral("first problem"), QStringLiteral("second problem")};
+
+    // ffmpeg 5.1 exits 0 when only its trailer could not be written.
+    const QByteArray trailerNoSpace("Error writing trailer of x.mp3: No space left on device\n"
+                                    "Error closing file x.mp3: No space left on device\n");
+    const QStringList trailerNoSpaceLogged = {QStringLiteral("Error writing trailer of x.mp3: No space left on device"),
+                                              QStringLiteral("Error closing file x.mp3: No space left on device")};
+    QTest::newRow("a full disk, exit 0 and an empty MP3")
+        << trailerNoSpace << 0 << QStringLiteral("empty") << QStringLiteral("Not enough space in %FOLDER%")
+        << trailerNoSpaceLogged;
+    QTest::newRow("a full disk, exit 0 and a cut MP3")
+        << trailerNoSpace << 0 << QStringLiteral("1") << QStringLiteral("Not enough space in %FOLDER%")
+        << trailerNoSpaceLogged;
+    QTest::newRow("a full disk while writing, exit 1")
+        << QByteArray("av_interleaved_write_frame(): No space left on device\nConversion failed!\n") << 1
+        << QStringLiteral("1") << QStringLiteral("Not enough space in %FOLDER%")
+        << QStringList{QStringLiteral("av_interleaved_write_frame(): No space left on device"),
+                       QStringLiteral("Conversion failed!")};
+    QTest::newRow("a quota")
+        << QByteArray("Error writing trailer of x.mp3: Disk quota exceeded\n") << 0 << QStringLiteral("1")
+        << QStringLiteral("Not enough space in %FOLDER%")
+        << QStringList{QStringLiteral("Error writing trailer of x.mp3: Disk quota exceeded")};
+    QTest::newRow("another write error, exit 0")
+        << QByteArray("Error writing trailer of x.mp3: Input/output error\nError closing file x.mp3: Input/output error\n")
+        << 0 << QStringLiteral("1") << QStringLiteral("Error writing trailer of x.mp3: Input/output error")
+        << QStringList{QStringLiteral("Error writing trailer of x.mp3: Input/output error"),
+                       QStringLiteral("Error closing file x.mp3: Input/output error")};
+    QTest::newRow("an empty MP3 without a word, exit 0")
+        << QByteArray() << 0 << QStringLiteral("empty") << QStringLiteral("ffmpeg left an empty MP3 in %FOLDER%")
+        << QStringList();
 }
 
 void TestConversionStage::failureMessages()
 {
     QFETCH(QByteArray, lines);
     QFETCH(int, exitCode);
-    QFETCH(bool, writesMp3);
+    QFETCH(QString, writesMp3);
     QFETCH(QString, expected);
     QFETCH(QStringList, logged);
 
-    // The scripted ffmpeg beside the real ffprobe, so the duration is known as in a real run.
-    const QString tools = m_work->filePath(QStringLiteral("scripted"));
-    QVERIFY(QDir().mkpath(tools));
-    QVERIFY(QFile::link(TestPaths::standIn(QStringLiteral("ffmpeg-scripted")), QDir(tools).filePath(QStringLiteral("ffmpeg"))));
-    QVERIFY(QFile::link(QStringLiteral("/usr/bin/ffprobe"), QDir(tools).filePath(QStringLiteral("ffprobe"))));
-    const QString linesFile = m_work->filePath(QStringLiteral("ffmpeg-lines.txt"));
-    QVERIFY(writeFile(linesFile, lines));
-    QProcessEnvironment knobs;
-    knobs.insert(QStringLiteral("FFMPEG_SCRIPTED_LINES"), linesFile);
-    knobs.insert(QStringLiteral("FFMPEG_SCRIPTED_EXIT"), QString::number(exitCode));
-    knobs.insert(QStringLiteral("FFMPEG_SCRIPTED_MP3"), writesMp3 ? QStringLiteral("1") : QStringLiteral("0"));
-    const ToolLocator locator = locatorFor(tools, knobs);
-
+    const ToolLocator locator = scriptedLocator(lines, exitCode, writesMp3);
     const QString input = m_work->filePath(QStringLiteral("talk.wav"));
     QVERIFY(makeAudio(input, 1.0));
     auto job = std::make_shared<Job>(Source::file(QUrl::fromLocalFile(input)));
@@ -219,22 +300,119 @@ void TestConversionStage::failureMessages()
 
     QVERIFY(error);
     QVERIFY(!isCancellation(error));
-    QCOMPARE(describe(error), expected);
-    QCOMPARE(QFile::exists(QDir(m_root).filePath(QStringLiteral("talk/talk.mp3"))), writesMp3);
+    const QString folder = QDir(m_root).filePath(QStringLiteral("talk"));
+    QCOMPARE(describe(error), QString(expected).replace(QStringLiteral("%FOLDER%"), folder));
+    QCOMPARE(QFile::exists(QDir(folder).filePath(QStringLiteral("talk.mp3"))), !writesMp3.isEmpty());
+    // The folder the stage made goes again when ffmpeg left nothing in it.
+    QCOMPARE(QFileInfo::exists(folder), !writesMp3.isEmpty());
     // After the invocation: the collected lines only, and no "Saved" line.
     const QStringList log = job->log().split(u'\n', Qt::SkipEmptyParts);
     QVERIFY2(!log.isEmpty() && log.first().startsWith(QStringLiteral("$ ffmpeg -i talk.wav")), qPrintable(job->log()));
     QCOMPARE(log.mid(1), logged);
 }
 
+void TestConversionStage::anMp3CutShortFails_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<double>("inputSeconds");
+    QTest::addColumn<bool>("fails");
+    // The MP3 left is always 2 s long.
+    QTest::newRow("ffmpeg encoded 6 s") << QByteArray("out_time_us=6000000\nprogress=end\n") << 2.0 << true;
+    QTest::newRow("no report, a 6 s source") << QByteArray() << 6.0 << true;
+    QTest::newRow("within the tolerance") << QByteArray("out_time_us=2800000\nprogress=end\n") << 6.0 << false;
+    QTest::newRow("a video whose audio ends early")
+        << QByteArray("out_time_us=2000000\nprogress=end\n") << 6.0 << false;
+}
+
+void TestConversionStage::anMp3CutShortFails()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(double, inputSeconds);
+    QFETCH(bool, fails);
+    const QString shortMp3 = m_work->filePath(QStringLiteral("two seconds.mp3"));
+    QVERIFY(makeAudio(shortMp3, 2.0));
+    const ToolLocator locator = scriptedLocator(lines, 0, shortMp3);
+    const QString input = m_work->filePath(QStringLiteral("talk.wav"));
+    QVERIFY(makeAudio(input, inputSeconds));
+    auto job = std::make_shared<Job>(Source::file(QUrl::fromLocalFile(input)));
+
+    std::exception_ptr error;
+    const QUrl mp3 = convertOnce(input, job, locator, &error);
+    if (!fails) {
+        QVERIFY2(!error, qPrintable(describe(error)));
+        QCOMPARE(mp3.toLocalFile(), QDir(m_root).filePath(QStringLiteral("talk/talk.mp3")));
+        return;
+    }
+    const QString message = describe(error);
+    QVERIFY2(message.startsWith(QStringLiteral("The MP3 in ") + QDir(m_root).filePath(QStringLiteral("talk"))
+                                + QStringLiteral(" holds only 2.0 s of the 6.0 s of audio")),
+             qPrintable(message));
+}
+
+void TestConversionStage::aFullDiskIsNamed_data()
+{
+    QTest::addColumn<bool>("fullBeforeStart");
+    QTest::newRow("full before the start: exit 0, an empty MP3") << true;
+    QTest::newRow("full while converting") << false;
+}
+
+void TestConversionStage::aFullDiskIsNamed()
+{
+    QFETCH(bool, fullBeforeStart);
+    if (::geteuid() != 0)
+        QSKIP("mounting a small tmpfs needs root");
+    const QString disk = m_work->filePath(QStringLiteral("small disk"));
+    QVERIFY(QDir().mkpath(disk));
+    QProcess mount;
+    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                          QStringLiteral("size=1m"), QStringLiteral("tmpfs"), disk});
+    if (!mount.waitForFinished(kLongWaitMs) || mount.exitCode() != 0)
+        QSKIP("mounting a tmpfs is not permitted here");
+    const auto unmount = qScopeGuard([disk] {
+        QProcess::execute(QStringLiteral("umount"), {disk});
+    });
+    // Noise does not compress: 30 s of it make more than the room left below.
+    const QString input = m_work->filePath(QStringLiteral("noise.wav"));
+    QVERIFY(makeNoise(input, 30.0));
+    QFile filler(QDir(disk).filePath(QStringLiteral("filler")));
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    const qint64 keepFree = fullBeforeStart ? 0 : 64 * 1024;
+    while (filler.size() < 1024 * 1024 - keepFree && filler.write(block) == block.size() && filler.flush()) {
+    }
+    filler.close();
+
+    const QString root = QDir(disk).filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(root));
+    auto job = std::make_shared<Job>(Source::file(QUrl::fromLocalFile(input)));
+    auto outcome = runToEnd(ConversionStage::convert(QUrl::fromLocalFile(input), QUrl::fromLocalFile(root), job,
+                                                     m_locator.get(), {}));
+    QVERIFY2(outcome.error, qPrintable(job->log()));
+    QCOMPARE(describe(outcome.error), QStringLiteral("Not enough space in ") + QDir(root).filePath(QStringLiteral("noise")));
+}
+
 void TestConversionStage::preconditionsLeaveTheJobUntouched_data()
 {
     QTest::addColumn<bool>("withFfmpeg");
     QTest::addColumn<QString>("input");
+    // "%1" stands for the input's path.
     QTest::addColumn<QString>("expected");
     QTest::newRow("ffmpeg missing") << false << QStringLiteral("audio") << QStringLiteral("ffmpeg is not installed");
-    QTest::newRow("input missing") << true << QStringLiteral("nothing") << QStringLiteral("File not found: ");
-    QTest::newRow("input a dangling link") << true << QStringLiteral("dangling link") << QStringLiteral("File not found: ");
+    QTest::newRow("input missing") << true << QStringLiteral("nothing") << QStringLiteral("File not found: %1");
+    QTest::newRow("input a dangling link") << true << QStringLiteral("dangling link") << QStringLiteral("File not found: %1");
+    QTest::newRow("a folder") << true << QStringLiteral("folder") << QStringLiteral("%1 is a folder");
+    QTest::newRow("a folder with a trailing slash") << true << QStringLiteral("folder/") << QStringLiteral("%1 is a folder");
+    // ffprobe and ffmpeg would block opening a pipe that no one writes to.
+    QTest::newRow("a named pipe") << true << QStringLiteral("pipe") << QStringLiteral("%1 is a named pipe, not a media file");
+    QTest::newRow("a link to a named pipe") << true << QStringLiteral("link to a pipe")
+                                            << QStringLiteral("%1 is a named pipe, not a media file");
+    QTest::newRow("a socket") << true << QStringLiteral("socket") << QStringLiteral("%1 is a socket, not a media file");
+    QTest::newRow("a device") << true << QStringLiteral("device") << QStringLiteral("%1 is a device, not a media file");
+    // The name reaches us decoded, its bytes lost: it is there, but cannot be opened.
+    QTest::newRow("a name that is not UTF-8") << true << QStringLiteral("not UTF-8")
+                                              << QStringLiteral("The name of %1 cannot be read: it is not valid UTF-8");
+    QTest::newRow("a missing name with a replacement character")
+        << true << QStringLiteral("replacement character") << QStringLiteral("File not found: %1");
 }
 
 void TestConversionStage::preconditionsLeaveTheJobUntouched()
@@ -242,11 +420,34 @@ void TestConversionStage::preconditionsLeaveTheJobUntouched()
     QFETCH(bool, withFfmpeg);
     QFETCH(QString, input);
     QFETCH(QString, expected);
-    const QString path = m_work->filePath(QStringLiteral("gone.wav"));
-    if (input == u"audio")
+    QString path = m_work->filePath(QStringLiteral("gone.wav"));
+    if (input == u"audio") {
         QVERIFY(makeAudio(path, 1.0));
-    else if (input == u"dangling link")
+    } else if (input == u"dangling link") {
         QVERIFY(QFile::link(m_work->filePath(QStringLiteral("moved away.wav")), path));
+    } else if (input.startsWith(u"folder")) {
+        QVERIFY(QDir().mkpath(path));
+        if (input.endsWith(u'/'))
+            path += u'/';
+    } else if (input == u"pipe") {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else if (input == u"link to a pipe") {
+        const QString pipe = m_work->filePath(QStringLiteral("pipe"));
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        QVERIFY(QFile::link(pipe, path));
+    } else if (input == u"socket") {
+        QVERIFY(makeSocket(path));
+    } else if (input == u"device") {
+        path = QStringLiteral("/dev/null");
+    } else if (input == u"not UTF-8") {
+        const QByteArray bytes = QFile::encodeName(m_work->path()) + QByteArray("/caf\xe9.wav");
+        const int fd = ::open(bytes.constData(), O_CREAT | O_WRONLY, 0600);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        path = QFile::decodeName(bytes);
+    } else if (input == u"replacement character") {
+        path = m_work->filePath(QStringLiteral("caf\uFFFD.wav"));
+    }
     const QString emptyTools = m_work->filePath(QStringLiteral("none"));
     QVERIFY(QDir().mkpath(emptyTools));
     const ToolLocator locator = withFfmpeg ? *m_locator : locatorFor(emptyTools);
@@ -254,13 +455,42 @@ void TestConversionStage::preconditionsLeaveTheJobUntouched()
 
     std::exception_ptr error;
     convertOnce(path, job, locator, &error);
-    if (expected.startsWith(u"File not found"))
-        expected += path;
-    QCOMPARE(describe(error), expected);
+    QCOMPARE(describe(error), expected.contains(u"%1") ? expected.arg(path) : expected);
     QCOMPARE(job->stage(), Stage::queued());
     QCOMPARE(job->progress(), std::nullopt);
     QVERIFY(job->log().isEmpty());
     QCOMPARE(QDir(m_root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList());
+}
+
+void TestConversionStage::aCancelledConversionTakesBackItsEmptyFolder()
+{
+    const ToolLocator locator = scriptedLocator({}, 0, {}, QStringLiteral("60"));
+    const QString input = m_work->filePath(QStringLiteral("talk.wav"));
+    QVERIFY(makeAudio(input, 1.0));
+    // Something of the user's beside it stays.
+    const QString theirs = QDir(m_root).filePath(QStringLiteral("theirs"));
+    QVERIFY(QDir().mkpath(theirs));
+    auto job = std::make_shared<Job>(Source::file(QUrl::fromLocalFile(input)));
+
+    std::stop_source stop;
+    auto outcome = std::make_shared<Outcome<QUrl>>();
+    const auto run = start([](QUrl in, QUrl root, std::shared_ptr<Job> j, const ToolLocator *l, std::stop_token token,
+                              std::shared_ptr<Outcome<QUrl>> result) -> QCoro::Task<> {
+        try {
+            result->value = co_await ConversionStage::convert(in, root, j, l, token);
+        } catch (...) {
+            result->error = std::current_exception();
+        }
+        result->finished = true;
+    }(QUrl::fromLocalFile(input), QUrl::fromLocalFile(m_root), job, &locator, stop.get_token(), outcome));
+    QTRY_VERIFY_WITH_TIMEOUT(job->log().contains(QStringLiteral("$ ffmpeg")), kLongWaitMs);
+    QVERIFY(QFileInfo::exists(QDir(m_root).filePath(QStringLiteral("talk"))));
+    stop.request_stop();
+    QTRY_VERIFY_WITH_TIMEOUT(outcome->finished, kLongWaitMs);
+
+    QVERIFY(isCancellation(outcome->error));
+    QCOMPARE(QDir(m_root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             QStringList{QStringLiteral("theirs")});
 }
 
 void TestConversionStage::withoutFfprobeTheConversionStillRuns()

@@ -15,12 +15,31 @@ using namespace TestFiles;
 namespace {
 
 // A yt-dlp that records its arguments and prints the lines of a file, for the rules that a real
-// download cannot be made to show on demand.
-constexpr auto kScriptedYtdlp = R"(#!/bin/sh
+// download cannot be made to show on demand. In the lines, %STAGING% stands for the folder given
+// with -P; YTDLP_MAKE_FILE names a file to make there first.
+constexpr auto kScriptedYtdlp = R"sh(#!/bin/sh
 printf '%s\0' "$@" > "$YTDLP_ARGS_FILE"
-[ -n "$YTDLP_LINES_FILE" ] && cat "$YTDLP_LINES_FILE"
+staging=
+previous=
+for argument; do
+    [ "$previous" = -P ] && staging=$argument
+    previous=$argument
+done
+if [ -n "$YTDLP_MAKE_FILE" ]; then
+    mkdir -p "$(dirname "$staging/$YTDLP_MAKE_FILE")"
+    printf 'ID3' > "$staging/$YTDLP_MAKE_FILE"
+fi
+[ -n "$YTDLP_LINES_FILE" ] && sed "s|%STAGING%|$staging|g" "$YTDLP_LINES_FILE"
 exit "${YTDLP_EXIT:-0}"
-)";
+)sh";
+
+// What the stage left in the output root besides what the test put there.
+QStringList entries(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
 
 } // namespace
 
@@ -46,11 +65,12 @@ private:
         QUrl mp3;
         std::exception_ptr error;
         QList<double> progress;
+        QList<Stage> stages;
         // The progress once the line that switched the job to converting had been handled.
         std::optional<std::optional<double>> progressWhenConverting;
     };
     Run download(const QString &link, const ToolLocator &locator);
-    ToolLocator scriptedLocator(const QByteArray &lines, int exitCode);
+    ToolLocator scriptedLocator(const QByteArray &lines, int exitCode, const QString &makeFile = {});
 
     QTemporaryDir m_home;
     std::unique_ptr<QTemporaryDir> m_work;
@@ -83,6 +103,8 @@ TestDownloadStage::Run TestDownloadStage::download(const QString &link, const To
     // run) shows what the switching line left behind.
     std::optional<qsizetype> logWhenConverting;
     connect(job, &Job::changed, this, [&run, &logWhenConverting, job] {
+        if (run.stages.isEmpty() || run.stages.last() != job->stage())
+            run.stages.append(job->stage());
         if (job->progress() && (run.progress.isEmpty() || run.progress.last() != *job->progress()))
             run.progress.append(*job->progress());
         if (!logWhenConverting && job->stage() == Stage::converting())
@@ -99,7 +121,7 @@ TestDownloadStage::Run TestDownloadStage::download(const QString &link, const To
     return run;
 }
 
-ToolLocator TestDownloadStage::scriptedLocator(const QByteArray &lines, int exitCode)
+ToolLocator TestDownloadStage::scriptedLocator(const QByteArray &lines, int exitCode, const QString &makeFile)
 {
     const QString folder = m_work->filePath(QStringLiteral("scripted"));
     QDir().mkpath(folder);
@@ -112,6 +134,7 @@ ToolLocator TestDownloadStage::scriptedLocator(const QByteArray &lines, int exit
     knobs.insert(QStringLiteral("YTDLP_ARGS_FILE"), m_work->filePath(QStringLiteral("arguments")));
     knobs.insert(QStringLiteral("YTDLP_LINES_FILE"), linesFile);
     knobs.insert(QStringLiteral("YTDLP_EXIT"), QString::number(exitCode));
+    knobs.insert(QStringLiteral("YTDLP_MAKE_FILE"), makeFile);
     return locatorFor(folder, knobs);
 }
 
@@ -131,12 +154,26 @@ void TestDownloadStage::downloadsFromALocalServer()
     QCOMPARE(run.mp3.toLocalFile(), QDir(m_root).filePath(QStringLiteral("clip [clip]/clip.mp3")));
     QVERIFY(QFile::exists(run.mp3.toLocalFile()));
     QCOMPARE(run.job->title(), QStringLiteral("clip"));
-    // "--print" keeps yt-dlp quiet, so it may not announce the extraction that would switch the
-    // job to converting.
-    QVERIFY(run.job->stage() == Stage::converting() || run.job->stage() == Stage::downloading());
+    // yt-dlp announces the extraction, which switches the job to converting.
+    QCOMPARE(run.stages, (QList<Stage>{Stage::downloading(), Stage::converting()}));
     QCOMPARE(run.progress.first(), 0.0);
     QVERIFY(run.progress.contains(1.0));
     QCOMPARE(run.job->log().section(u'\n', 0, 0), QStringLiteral("$ yt-dlp ") + link);
+    QVERIFY2(run.job->log().contains(QStringLiteral("\n[ExtractAudio] Destination: ")), qPrintable(run.job->log()));
+    QVERIFY2(!run.job->log().contains(QStringLiteral("[debug]")), qPrintable(run.job->log()));
+    QCOMPARE(entries(m_root), QStringList{QStringLiteral("clip [clip]")});
+
+    // Fetched again, it lands beside the first, which stays as it was.
+    const QByteArray firstMp3 = readAll(run.mp3.toLocalFile());
+    QVERIFY(writeFile(QDir(m_root).filePath(QStringLiteral("clip [clip]/clip.txt")), "first transcript"));
+    const Run again = download(link, locator);
+    QVERIFY2(!again.error, qPrintable(describe(again.error) + u'\n' + again.job->log()));
+    QCOMPARE(again.mp3.toLocalFile(), QDir(m_root).filePath(QStringLiteral("clip [clip] 2/clip.mp3")));
+    QVERIFY(QFile::exists(again.mp3.toLocalFile()));
+    QCOMPARE(again.job->title(), QStringLiteral("clip"));
+    QCOMPARE(readAll(run.mp3.toLocalFile()), firstMp3);
+    QCOMPARE(readAll(QDir(m_root).filePath(QStringLiteral("clip [clip]/clip.txt"))), QByteArray("first transcript"));
+    QCOMPARE(entries(m_root), (QStringList{QStringLiteral("clip [clip]"), QStringLiteral("clip [clip] 2")}));
 }
 
 void TestDownloadStage::unreachableLinkFailsWithYtdlpsOwnText()
@@ -154,6 +191,8 @@ void TestDownloadStage::unreachableLinkFailsWithYtdlpsOwnText()
     QVERIFY2(!message.startsWith(QStringLiteral("yt-dlp failed")), qPrintable(message));
     QVERIFY(run.job->log().contains(QStringLiteral("ERROR: ") + message));
     QCOMPARE(run.job->title(), link);
+    // Nothing of the failed fetch is left behind.
+    QCOMPARE(entries(m_root), QStringList());
 }
 
 void TestDownloadStage::aLinkThatLooksLikeAnOptionStaysALink()
@@ -174,13 +213,18 @@ void TestDownloadStage::passesExactlyTheArguments()
     QVERIFY(run.error);
     QStringList arguments = QString::fromUtf8(readAll(m_work->filePath(QStringLiteral("arguments")))).split(u'\0');
     QCOMPARE(arguments.takeLast(), QString()); // after the last terminator
+    // The fetch goes to a private folder in the output root, gone again after the run.
+    const QString staging = arguments.value(9);
+    QCOMPARE(QFileInfo(staging).absolutePath(), m_root);
+    QVERIFY2(QFileInfo(staging).fileName().startsWith(QStringLiteral(".quorvel-staging-")), qPrintable(staging));
+    QVERIFY(!QFileInfo::exists(staging));
     const QStringList expected = {
         QStringLiteral("--no-playlist"), QStringLiteral("--newline"), QStringLiteral("--progress"),
         QStringLiteral("-x"), QStringLiteral("--audio-format"), QStringLiteral("mp3"),
-        QStringLiteral("--audio-quality"), QStringLiteral("0"), QStringLiteral("-P"), m_root,
+        QStringLiteral("--audio-quality"), QStringLiteral("0"), QStringLiteral("-P"), staging,
         QStringLiteral("-o"), QStringLiteral("%(title).120B [%(id)s]/%(title).120B.%(ext)s"),
         QStringLiteral("--print"), QStringLiteral("after_move:filepath"), QStringLiteral("--no-simulate"),
-        QStringLiteral("--"), link,
+        QStringLiteral("--verbose"), QStringLiteral("--"), link,
     };
     QCOMPARE(arguments, expected);
     QVERIFY(!QFile::exists(QStringLiteral("pwned")) && !QFile::exists(QStringLiteral("pwned2")));
@@ -191,8 +235,10 @@ void TestDownloadStage::readsTheOutputLines_data()
 {
     QTest::addColumn<QByteArray>("lines");
     QTest::addColumn<int>("exitCode");
-    // Relative to the output root; made before the run when not empty.
+    // Made in the fetch folder by the scripted yt-dlp when not empty.
     QTest::addColumn<QString>("finalFile");
+    // Where it then is, relative to the output root.
+    QTest::addColumn<QString>("expectedFile");
     QTest::addColumn<QString>("expectedError");
     QTest::addColumn<QList<double>>("expectedProgress");
     QTest::addColumn<bool>("converting");
@@ -200,27 +246,36 @@ void TestDownloadStage::readsTheOutputLines_data()
     QTest::newRow("percentages, errors, the last one wins")
         << QByteArray("[download]  42.5% of 1.00MiB\n[download] 1.2.3% of 1.00MiB\n"
                       "ERROR: first\n[download] 100% of 1.00MiB\nERROR:   second  \n")
-        << 1 << QString() << QStringLiteral("second") << QList<double>{0.0, 0.425, 1.0} << false;
-    QTest::newRow("exit 0 without a path") << QByteArray("[info] nothing\n") << 0 << QString()
+        << 1 << QString() << QString() << QStringLiteral("second") << QList<double>{0.0, 0.425, 1.0} << false;
+    QTest::newRow("exit 0 without a path") << QByteArray("[info] nothing\n") << 0 << QString() << QString()
                                            << QStringLiteral("yt-dlp failed (exit code 0)") << QList<double>{0.0} << false;
-    QTest::newRow("exit 2 without an error line") << QByteArray() << 2 << QString()
+    QTest::newRow("exit 2 without an error line") << QByteArray() << 2 << QString() << QString()
                                                   << QStringLiteral("yt-dlp failed (exit code 2)") << QList<double>{0.0} << false;
-    QTest::newRow("a path that is not there") << QByteArray("%ROOT%/gone.mp3\n") << 0 << QString()
+    QTest::newRow("a path that is not there") << QByteArray("%ROOT%/gone.mp3\n") << 0 << QString() << QString()
                                               << QStringLiteral("yt-dlp failed (exit code 0)") << QList<double>{0.0} << false;
     QTest::newRow("extraction, then the path in capitals")
-        << QByteArray("[download]  50% of 1.00MiB\n[ExtractAudio] Destination: x.mp3\n%ROOT%/Clip Name.MP3\n"
-                      "/not/a/final/path.txt\n")
-        << 0 << QStringLiteral("Clip Name.MP3") << QString() << QList<double>{0.0, 0.5} << true;
+        << QByteArray("[download]  50% of 1.00MiB\n[ExtractAudio] Destination: x.mp3\n"
+                      "%STAGING%/Clip Name [v2]/Clip Name.MP3\n/not/a/final/path.txt\n")
+        << 0 << QStringLiteral("Clip Name [v2]/Clip Name.MP3") << QStringLiteral("Clip Name [v2]/Clip Name.MP3") << QString() << QList<double>{0.0, 0.5} << true;
     QTest::newRow("a percentage after the extraction")
         << QByteArray("[download]  50% of 1.00MiB\n[ExtractAudio] Destination: x.mp3\n[download] 100% of 1.00MiB\n"
-                      "%ROOT%/Clip Name.MP3\n")
-        << 0 << QStringLiteral("Clip Name.MP3") << QString() << QList<double>{0.0, 0.5, 1.0} << true;
+                      "%STAGING%/Clip Name.MP3\n")
+        << 0 << QStringLiteral("Clip Name.MP3") << QStringLiteral("Clip Name/Clip Name.MP3") << QString() << QList<double>{0.0, 0.5, 1.0} << true;
     // The pattern matches inside the path, but its number does not read: still the final path.
     QTest::newRow("a title that looks like a percentage")
         << QByteArray("[download] 1.2.3% of 1.00MiB\n"
-                      "%ROOT%/[download] 1.2.3% [v1]/[download] 1.2.3%.mp3\n")
-        << 0 << QStringLiteral("[download] 1.2.3% [v1]/[download] 1.2.3%.mp3") << QString() << QList<double>{0.0}
-        << false;
+                      "%STAGING%/[download] 1.2.3% [v1]/[download] 1.2.3%.mp3\n")
+        << 0 << QStringLiteral("[download] 1.2.3% [v1]/[download] 1.2.3%.mp3")
+        << QStringLiteral("[download] 1.2.3% [v1]/[download] 1.2.3%.mp3") << QString() << QList<double>{0.0} << false;
+    // The earlier job's folder is taken; the new one gets the next free name.
+    QTest::newRow("a folder of that name already there")
+        << QByteArray("%STAGING%/clip [c1]/clip.mp3\n") << 0 << QStringLiteral("clip [c1]/clip.mp3")
+        << QStringLiteral("clip [c1] 2/clip.mp3") << QString() << QList<double>{0.0} << false;
+    // "--verbose" brings these; they are neither logged nor read.
+    QTest::newRow("debug lines")
+        << QByteArray("[debug] Command-line config: ['-P', '/x']\n[debug] ffmpeg command line: ffmpeg -i /a.mp3\n"
+                      "[download] 100% of 1.00MiB\n")
+        << 2 << QString() << QString() << QStringLiteral("yt-dlp failed (exit code 2)") << QList<double>{0.0, 1.0} << false;
 }
 
 void TestDownloadStage::readsTheOutputLines()
@@ -228,17 +283,16 @@ void TestDownloadStage::readsTheOutputLines()
     QFETCH(QByteArray, lines);
     QFETCH(int, exitCode);
     QFETCH(QString, finalFile);
+    QFETCH(QString, expectedFile);
     QFETCH(QString, expectedError);
     QFETCH(QList<double>, expectedProgress);
     QFETCH(bool, converting);
     lines.replace("%ROOT%", QFile::encodeName(m_root));
-    const QString finalPath = QDir(m_root).filePath(finalFile);
-    if (!finalFile.isEmpty()) {
-        QVERIFY(QDir().mkpath(QFileInfo(finalPath).path()));
-        QVERIFY(writeFile(finalPath, "ID3"));
-    }
+    const QString earlier = QStringLiteral("clip [c1]");
+    QVERIFY(QDir().mkpath(QDir(m_root).filePath(earlier)));
+    const QString finalPath = QDir(m_root).filePath(expectedFile);
 
-    const Run run = download(QStringLiteral("https://example.invalid/v"), scriptedLocator(lines, exitCode));
+    const Run run = download(QStringLiteral("https://example.invalid/v"), scriptedLocator(lines, exitCode, finalFile));
     QCOMPARE(describe(run.error), expectedError);
     QCOMPARE(run.progress, expectedProgress);
     QCOMPARE(run.job->stage(), converting ? Stage::converting() : Stage::downloading());
@@ -250,11 +304,21 @@ void TestDownloadStage::readsTheOutputLines()
         QCOMPARE(run.mp3, QUrl::fromLocalFile(finalPath));
         QCOMPARE(run.job->title(), QFileInfo(finalPath).completeBaseName());
     }
+    // No fetch folder is left, whatever the outcome.
+    QStringList expectedEntries{earlier};
+    if (!expectedFile.isEmpty() && expectedFile.section(u'/', 0, 0) != earlier)
+        expectedEntries << expectedFile.section(u'/', 0, 0);
+    expectedEntries.sort();
+    QCOMPARE(entries(m_root), expectedEntries);
     // Every line is logged, after the invocation.
-    const QStringList logged = run.job->log().split(u'\n', Qt::SkipEmptyParts).mid(1);
+    const QString staging = QString::fromUtf8(readAll(m_work->filePath(QStringLiteral("arguments")))).section(u'\0', 9, 9);
+    const QStringList logged =
+        QString(run.job->log()).replace(staging, QStringLiteral("%STAGING%")).split(u'\n', Qt::SkipEmptyParts).mid(1);
     QStringList printed;
-    for (const QString &line : QString::fromUtf8(lines).split(u'\n', Qt::SkipEmptyParts))
-        printed << line.trimmed();
+    for (const QString &line : QString::fromUtf8(lines).split(u'\n', Qt::SkipEmptyParts)) {
+        if (!line.startsWith(QStringLiteral("[debug] ")))
+            printed << line.trimmed();
+    }
     QCOMPARE(logged, printed);
 }
 

@@ -74,12 +74,16 @@ private slots:
     void tildeInTheOutputFolderMeansHome();
     void blankOutputFolderMeansTheDefault();
     void aFailingSecondStageKeepsTheMp3();
-    void aLinkFetchedAgainNeedsAFreshTranscript();
+    void aLinkFetchedTwiceGetsTwoFolders();
+    void aFailedFileJobLeavesNoEmptyFolder_data();
+    void aFailedFileJobLeavesNoEmptyFolder();
     void cancelWhileAToolRuns_data();
     void cancelWhileAToolRuns();
 
 private:
-    std::shared_ptr<Job> runJob(const Source &source, const QProcessEnvironment &knobs = {});
+    // Runs the job to its end; `stages` gets each stage it passes through.
+    std::shared_ptr<Job> runJob(const Source &source, const QProcessEnvironment &knobs = {},
+                                QList<Stage> *stages = nullptr);
 
     QTemporaryDir m_home;
     std::unique_ptr<QTemporaryDir> m_work;
@@ -108,12 +112,19 @@ void TestJobProcessor::init()
     m_argumentsFile = m_work->filePath(QStringLiteral("whisper-arguments.json"));
 }
 
-std::shared_ptr<Job> TestJobProcessor::runJob(const Source &source, const QProcessEnvironment &knobs)
+std::shared_ptr<Job> TestJobProcessor::runJob(const Source &source, const QProcessEnvironment &knobs,
+                                              QList<Stage> *stages)
 {
     QProcessEnvironment environment = knobs;
     environment.insert(QStringLiteral("WHISPER_STANDIN_ARGS_FILE"), m_argumentsFile);
     const ToolLocator locator = locatorFor(m_tools, environment);
     auto job = std::make_shared<Job>(source);
+    if (stages) {
+        connect(job.get(), &Job::changed, this, [stages, raw = job.get()] {
+            if (stages->isEmpty() || stages->last() != raw->stage())
+                stages->append(raw->stage());
+        });
+    }
     const auto outcome = runToEnd(JobProcessor::process(job, &locator, m_sound, {}));
     if (outcome.error)
         qWarning("process() threw: %s", qPrintable(describe(outcome.error)));
@@ -323,7 +334,7 @@ void TestJobProcessor::aFailingSecondStageKeepsTheMp3()
     QCOMPARE(m_sound->plays, 0);
 }
 
-void TestJobProcessor::aLinkFetchedAgainNeedsAFreshTranscript()
+void TestJobProcessor::aLinkFetchedTwiceGetsTwoFolders()
 {
     const QString served = m_work->filePath(QStringLiteral("site"));
     QVERIFY(QDir().mkpath(served));
@@ -332,19 +343,61 @@ void TestJobProcessor::aLinkFetchedAgainNeedsAFreshTranscript()
     QVERIFY(server.isRunning());
     const Source link = Source::url(server.url(QStringLiteral("clip.mp4")));
 
-    const auto first = runJob(link);
+    QList<Stage> stages;
+    const auto first = runJob(link, {}, &stages);
     QVERIFY2(first->stage() == Stage::done(), qPrintable(first->log()));
+    QCOMPARE(stages, (QList<Stage>{Stage::downloading(), Stage::converting(), Stage::transcribing(), Stage::done()}));
     QCOMPARE(first->title(), QStringLiteral("clip"));
-    QCOMPARE(first->outputDir(), std::optional<QUrl>(QUrl::fromLocalFile(QDir(m_root).filePath(QStringLiteral("clip [clip]")))));
+    const QDir firstFolder(QDir(m_root).filePath(QStringLiteral("clip [clip]")));
+    QCOMPARE(first->outputDir(), std::optional<QUrl>(QUrl::fromLocalFile(firstFolder.path())));
+    QVERIFY(writeFile(firstFolder.filePath(QStringLiteral("clip.txt")), "the first transcript"));
 
-    // Same folder again; this time whisper skips the file, and the old TXT must not count.
-    QProcessEnvironment failing;
-    failing.insert(QStringLiteral("WHISPER_STANDIN_FAIL"), QStringLiteral("1"));
-    const auto second = runJob(link, failing);
-    QCOMPARE(second->outputDir(), first->outputDir());
-    QCOMPARE(second->stage().kind(), Stage::Kind::Failed);
-    QVERIFY(!second->txt());
-    QCOMPARE(m_sound->plays, 1);
+    // The same link again, say with another model: a folder of its own, the first one untouched.
+    const auto second = runJob(link);
+    QVERIFY2(second->stage() == Stage::done(), qPrintable(second->log()));
+    const QDir secondFolder(QDir(m_root).filePath(QStringLiteral("clip [clip] 2")));
+    QCOMPARE(second->outputDir(), std::optional<QUrl>(QUrl::fromLocalFile(secondFolder.path())));
+    QCOMPARE(second->mp3(), std::optional<QUrl>(QUrl::fromLocalFile(secondFolder.filePath(QStringLiteral("clip.mp3")))));
+    for (const QString &name : {QStringLiteral("clip.txt"), QStringLiteral("clip.srt"), QStringLiteral("clip.vtt")}) {
+        QVERIFY2(QFile::exists(firstFolder.filePath(name)), qPrintable(name));
+        QVERIFY2(QFile::exists(secondFolder.filePath(name)), qPrintable(name));
+    }
+    QCOMPARE(second->txt(), std::optional<QUrl>(QUrl::fromLocalFile(secondFolder.filePath(QStringLiteral("clip.txt")))));
+    QFile firstTxt(firstFolder.filePath(QStringLiteral("clip.txt")));
+    QVERIFY(firstTxt.open(QIODevice::ReadOnly));
+    QCOMPARE(firstTxt.readAll(), QByteArray("the first transcript"));
+    QCOMPARE(QDir(m_root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("clip [clip]"), QStringLiteral("clip [clip] 2")}));
+    QCOMPARE(m_sound->plays, 2);
+}
+
+void TestJobProcessor::aFailedFileJobLeavesNoEmptyFolder_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::newRow("a video without audio") << QStringLiteral("silent film.mp4");
+    // Nothing else of a folder name: no " 2" beside it.
+    QTest::newRow("a folder given as a file") << QStringLiteral("some folder/");
+}
+
+void TestJobProcessor::aFailedFileJobLeavesNoEmptyFolder()
+{
+    QFETCH(QString, input);
+    const QString path = m_work->filePath(input);
+    if (input.endsWith(u'/'))
+        QVERIFY(QDir().mkpath(path));
+    else
+        QVERIFY(makeVideo(path, 1.0, false));
+
+    // Twice, as a Retry would: still nothing left.
+    for (int run = 0; run < 2; ++run) {
+        const auto job = runJob(Source::file(QUrl::fromLocalFile(path)));
+        QCOMPARE(job->stage().kind(), Stage::Kind::Failed);
+        if (input.endsWith(u'/')) {
+            QCOMPARE(job->title(), QStringLiteral("some folder"));
+            QCOMPARE(job->stage().message(), path + QStringLiteral(" is a folder"));
+        }
+    }
+    QCOMPARE(QDir(m_root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 void TestJobProcessor::cancelWhileAToolRuns_data()
@@ -414,6 +467,9 @@ void TestJobProcessor::cancelWhileAToolRuns()
     QVERIFY(errorLines(*job) <= 1);
     QVERIFY2(!job->log().contains(QStringLiteral("ERROR: Cancelled")), qPrintable(job->log()));
     QCOMPARE(processesMentioning(m_work->path()), QStringList());
+    // A cancelled fetch leaves nothing in the output root.
+    if (tool == u"yt-dlp")
+        QCOMPARE(QDir(m_root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     silentServer.kill();
     silentServer.waitForFinished(kLongWaitMs);
 }

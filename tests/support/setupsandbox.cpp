@@ -1,5 +1,7 @@
 #include "setupsandbox.h"
 
+#include "testfiles.h"
+
 #include "testpaths.h"
 
 #include <QDir>
@@ -85,15 +87,12 @@ QString SetupSandbox::profileWithStandIns() const
 
 bool SetupSandbox::makeExecutable(const QString &path, const QByteArray &text)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size()
-        && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return TestFiles::writeExecutable(path, text);
 }
 
 QString SetupSandbox::readText(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return QString::fromUtf8(TestFiles::readAll(path));
 }
 
 mode_t SetupSandbox::modeOf(const QString &path)

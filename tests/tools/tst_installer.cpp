@@ -209,6 +209,8 @@ void TestInstaller::stopsBrew()
     Installer installer(&locator);
     Completion completion;
     installer.install({Tool::ffmpeg()}, recordInto(completion, installer));
+    // The stand-in prints this once its interrupt handler is in place; a stop before it could
+    // be lost in a fork, leaving only the terminate signal to end it.
     QTRY_VERIFY_WITH_TIMEOUT(installer.log().contains("==> Pouring"), kInstallTimeoutMs);
 
     installer.task()->requestStop();

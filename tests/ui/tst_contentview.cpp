@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -62,6 +63,7 @@ private slots:
     void transcribeDisabledForBlankText_data();
     void transcribeDisabledForBlankText();
     void returnSubmitsAndClears();
+    void longPastedLinkIsKeptWhole();
     void returnAnywhereMeansTranscribe_data();
     void returnAnywhereMeansTranscribe();
     void drops_data();
@@ -125,6 +127,22 @@ void TestContentView::returnSubmitsAndClears()
     QCOMPARE(jobSources(fixture.model), (QStringList{"https://youtu.be/abc", "https://vimeo.com/42"}));
     QCOMPARE(view.linkField()->text(), QString());
     QVERIFY(!view.transcribeButton()->isEnabled());
+}
+
+void TestContentView::longPastedLinkIsKeptWhole()
+{
+    UiFixture fixture;
+    ContentView view(&fixture.model);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    // Longer than a line edit keeps by default (32,767 characters).
+    const QString link = QStringLiteral("https://example.com/watch?v=") + QString(40'000, u'a');
+    QApplication::clipboard()->setText(link);
+    view.linkField()->setFocus();
+    view.linkField()->paste();
+    QCOMPARE(view.linkField()->text().size(), link.size());
+    QTest::keyClick(view.linkField(), Qt::Key_Return);
+    QCOMPARE(jobSources(fixture.model), QStringList{link});
 }
 
 void TestContentView::returnAnywhereMeansTranscribe_data()

@@ -60,6 +60,8 @@ private slots:
     void emptyStateAndClearFinished();
     void selectionIsTwoWay();
     void onlyTheChangedRowUpdates();
+    void addingAJobInsertsOnlyItsRow_data();
+    void addingAJobInsertsOnlyItsRow();
 };
 
 void TestJobList::rowShowsEachStage_data()
@@ -301,6 +303,50 @@ void TestJobList::onlyTheChangedRowUpdates()
     QCOMPARE(changes.first().at(1).toModelIndex().row(), 1);
     QCOMPARE(resets.size(), 0);
     QCOMPARE(list.rows()->index(1).data(JobListModel::ProgressRole).toDouble(), 1.0);
+}
+
+void TestJobList::addingAJobInsertsOnlyItsRow_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("10 jobs") << 10;
+    QTest::newRow("1,000 jobs") << 1000;
+}
+
+void TestJobList::addingAJobInsertsOnlyItsRow()
+{
+    QFETCH(int, count);
+    UiFixture fixture;
+    for (int i = 0; i < count; ++i)
+        fixture.addFile(QStringLiteral("job-%1.mov").arg(i));
+    JobList list(&fixture.model);
+    QSignalSpy inserted(list.rows(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(list.rows(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy resets(list.rows(), &QAbstractItemModel::modelReset);
+
+    const auto added = fixture.addFile(QStringLiteral("new.mov"));
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(inserted.first().at(1).toInt(), count);
+    QCOMPARE(inserted.first().at(2).toInt(), count);
+    QCOMPARE(list.rows()->rowOf(added->id()), count);
+    QCOMPARE(list.rows()->jobAt(count), added);
+    // Another try at starting the queue (the tools checked again) leaves the rows alone.
+    fixture.model.toolsInstalled();
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(removed.size(), 0);
+    QCOMPARE(resets.size(), 0);
+
+    added->setStage(Stage::converting());
+    QTRY_COMPARE(list.rows()->busyRows(), QList<int>{count});
+    added->setProgress(0.5);
+    QTRY_VERIFY(list.rows()->busyRows().isEmpty());
+
+    // A row going puts the numbers of the ones after it right.
+    fixture.model.remove(fixture.model.jobs().first());
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(list.rows()->rowOf(added->id()), count - 1);
+    QCOMPARE(list.rows()->rowCount(), count);
+    added->setProgress(std::nullopt);
+    QTRY_COMPARE(list.rows()->busyRows(), QList<int>{count - 1});
 }
 
 QTEST_MAIN(TestJobList)

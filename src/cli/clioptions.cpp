@@ -1,0 +1,125 @@
+#include "cli/clioptions.h"
+
+#include "process/programarguments.h"
+#include "settings/settings.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+const QString CliOptions::kDefaultEngine = QStringLiteral("whisper");
+
+namespace {
+
+// Engines that have a name but no support in this version yet.
+const QStringList kComingEngines = {QStringLiteral("whisper-cpp"), QStringLiteral("faster-whisper")};
+
+QStringList modelIds()
+{
+    QStringList ids;
+    for (const ModelOption &option : Settings::models())
+        ids.append(option.id);
+    return ids;
+}
+
+QStringList languageCodes()
+{
+    QStringList codes;
+    for (const LanguageOption &option : Settings::languages())
+        codes.append(option.code);
+    return codes;
+}
+
+} // namespace
+
+CliOptions CliOptions::parse(const QStringList &arguments, const QString &currentDirectory)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Transcribes video and audio files, and the videos behind links, into TXT, SRT and VTT\n"
+        "files, one job after the other, without a window. Options not given come from\n"
+        "Quorvel's settings; given ones are used for this run only."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help and exits."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Prints the version and exits."));
+    const QCommandLineOption engine(QStringLiteral("engine"),
+                                    QStringLiteral("The speech-to-text engine: %1 (%2: not available yet).")
+                                        .arg(kDefaultEngine, kComingEngines.join(QStringLiteral(", "))),
+                                    QStringLiteral("E"));
+    const QCommandLineOption model(QStringLiteral("model"),
+                                   QStringLiteral("The whisper model: %1.").arg(modelIds().join(QStringLiteral(", "))),
+                                   QStringLiteral("M"));
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      QStringLiteral("The spoken language's code, or auto to detect it."),
+                                      QStringLiteral("L"));
+    const QCommandLineOption translate(QStringLiteral("translate"), QStringLiteral("Translates the speech into English."));
+    const QCommandLineOption output(QStringLiteral("output"),
+                                    QStringLiteral("The folder that receives a folder per job."), QStringLiteral("DIR"));
+    const QCommandLineOption log(QStringLiteral("log"), QStringLiteral("Also prints each tool's output, line by line."));
+    parser.addOptions({help, version, engine, model, language, translate, output, log});
+    parser.addPositionalArgument(QStringLiteral("inputs"),
+                                 QStringLiteral("Files, or links with their scheme (https://…). Put -- before a "
+                                                "file whose name starts with -."),
+                                 QStringLiteral("FILE|LINK…"));
+
+    const QString program = arguments.isEmpty() ? QStringLiteral("quorvel-cli") : QFileInfo(arguments.first()).fileName();
+    CliOptions options;
+    const auto fail = [&](const QString &reason) {
+        options.action = Action::Fail;
+        options.text = program + QStringLiteral(": ") + reason + QLatin1Char('\n');
+        return options;
+    };
+    if (!parser.parse(arguments))
+        return fail(parser.errorText() + QStringLiteral(" Try '") + program + QStringLiteral(" --help'."));
+    if (parser.isSet(help)) {
+        options.action = Action::Print;
+        options.text = ProgramArguments::helpText(parser.helpText(), program);
+        return options;
+    }
+    if (parser.isSet(version)) {
+        options.action = Action::Print;
+        options.text = program + QLatin1Char(' ') + QStringLiteral(QUORVEL_VERSION) + QLatin1Char('\n');
+        return options;
+    }
+
+    if (parser.isSet(engine)) {
+        options.engine = parser.value(engine);
+        if (kComingEngines.contains(options.engine))
+            return fail(QStringLiteral("the engine \"%1\" is not available yet; use %2.").arg(options.engine, kDefaultEngine));
+        if (options.engine != kDefaultEngine)
+            return fail(QStringLiteral("unknown engine \"%1\"; use %2.").arg(options.engine, kDefaultEngine));
+    }
+    if (parser.isSet(model)) {
+        const QStringList known = modelIds();
+        const QString value = parser.value(model);
+        if (!known.contains(value))
+            return fail(QStringLiteral("unknown model \"%1\"; use one of %2.").arg(value, known.join(QStringLiteral(", "))));
+        options.run.model = value;
+    }
+    if (parser.isSet(language)) {
+        const QString value = parser.value(language);
+        if (!languageCodes().contains(value))
+            return fail(QStringLiteral("unknown language \"%1\"; use auto or a code such as en, de or ja.").arg(value));
+        options.run.language = value;
+    }
+    if (parser.isSet(translate))
+        options.run.translate = true;
+    if (parser.isSet(output)) {
+        const QString value = parser.value(output);
+        if (value.trimmed().isEmpty())
+            return fail(QStringLiteral("the output folder is empty."));
+        // "~" is expanded later, as for the setting.
+        options.run.outputDirectory
+            = value.startsWith(u'~') ? value : QDir::cleanPath(QDir(currentDirectory).absoluteFilePath(value));
+    }
+    options.streamLog = parser.isSet(log);
+
+    options.inputs = parser.positionalArguments();
+    if (std::all_of(options.inputs.cbegin(), options.inputs.cend(), [](const QString &input) { return input.isEmpty(); }))
+        return fail(QStringLiteral("no file or link given. Try '") + program + QStringLiteral(" --help'."));
+    return options;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "pipeline/runoptions.h"
+
+#include <QString>
+#include <QStringList>
+
+// quorvel-cli's command line. Parsed before any application object exists, so that help, the
+// version and bad options are answered at once.
+struct CliOptions
+{
+    enum class Action {
+        // Transcribe the inputs.
+        Run,
+        // Print `text` to standard output and exit 0.
+        Print,
+        // Print `text` (one line) to standard error and exit kBadUsageExitCode.
+        Fail,
+    };
+
+    static constexpr int kBadUsageExitCode = 2;
+    // The engine that works today; the others are known names that are not available yet.
+    static const QString kDefaultEngine;
+
+    Action action = Action::Run;
+    // Print: the help or version text; Fail: the error line. Both end with a line feed.
+    QString text;
+    // Files and links as given, in order.
+    QStringList inputs;
+    // What the options chose for this run; the rest comes from the settings.
+    RunOptions run;
+    QString engine = kDefaultEngine;
+    // Stream each tool's log lines too.
+    bool streamLog = false;
+
+    // Reads `arguments` (argv, the program's name first). Relative --output folders are taken
+    // from `currentDirectory`. Refuses unknown options, an unknown engine, model or language
+    // and a run without inputs (Fail, with the reason).
+    static CliOptions parse(const QStringList &arguments, const QString &currentDirectory);
+};

@@ -1,0 +1,56 @@
+#include "cli/clireport.h"
+
+#include "model/job.h"
+
+#include <QUrl>
+
+#include <cmath>
+
+namespace {
+
+const QString kSeparator = QStringLiteral(" \u2014 ");
+constexpr double kPercent = 100.0;
+
+} // namespace
+
+QString CliReport::progressLine(const Job &job)
+{
+    QString line = job.title() + kSeparator + job.stage().label();
+    if (const std::optional<double> progress = job.progress(); progress && job.stage().isActive())
+        line += QLatin1Char(' ') + QString::number(static_cast<int>(std::floor(*progress * kPercent))) + QLatin1Char('%');
+    if (const std::optional<QString> language = job.detectedLanguage())
+        line += kSeparator + QStringLiteral("language: ") + *language;
+    return line;
+}
+
+QString CliReport::stageLine(const Job &job)
+{
+    return job.title() + QStringLiteral(": ") + job.stage().label();
+}
+
+QStringList CliReport::resultLines(const Job &job)
+{
+    QStringList lines;
+    for (const std::optional<QUrl> &file : {job.txt(), job.srt(), job.vtt()}) {
+        if (file)
+            lines.append(job.title() + QStringLiteral(": ") + file->toLocalFile());
+    }
+    return lines;
+}
+
+QString CliReport::logLine(const Job &job, QStringView line)
+{
+    return QLatin1Char('[') + job.title() + QStringLiteral("] ") + line.toString();
+}
+
+QString CliReport::failureLine(const Job &job)
+{
+    return job.title() + QStringLiteral(": ") + job.stage().message();
+}
+
+QString CliReport::fitted(const QString &line, int columns)
+{
+    if (columns <= 0 || line.size() <= columns)
+        return line;
+    return line.first(columns);
+}

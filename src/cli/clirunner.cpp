@@ -1,0 +1,228 @@
+#include "cli/clirunner.h"
+
+#include "cli/clireport.h"
+#include "model/appmodel.h"
+#include "model/job.h"
+#include "tools/installcommand.h"
+#include "tools/toollocator.h"
+
+#include <QDir>
+#include <QMetaObject>
+#include <QUrl>
+
+#include <algorithm>
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kClearLine = QStringLiteral("\r\033[K");
+const QString kBrew = QStringLiteral("brew");
+
+// The terminal's width, or 0 when it is not known.
+int terminalColumns(std::FILE *stream)
+{
+    winsize size{};
+    if (::ioctl(::fileno(stream), TIOCGWINSZ, &size) != 0)
+        return 0;
+    return size.ws_col;
+}
+
+} // namespace
+
+struct CliRunner::Followed
+{
+    std::shared_ptr<Job> job;
+    Stage::Kind lastStage = Stage::Kind::Queued;
+    bool reported = false;
+    // How far the log has been printed, counted from the log's very beginning.
+    qint64 logPrinted = 0;
+};
+
+CliRunner::CliRunner(AppModel *model, Output output, bool streamLog, std::FILE *out, std::FILE *err,
+                     QObject *parent)
+    : QObject(parent)
+    , m_model(model)
+    , m_output(output)
+    , m_streamLog(streamLog)
+    , m_out(out)
+    , m_err(err)
+{
+}
+
+CliRunner::~CliRunner() = default;
+
+bool CliRunner::isLink(const QString &input)
+{
+    return input.contains(u"://") && !input.startsWith(u"file://");
+}
+
+QList<Tool> CliRunner::requiredTools(const QStringList &inputs)
+{
+    const bool anyLink = std::any_of(inputs.cbegin(), inputs.cend(), &CliRunner::isLink);
+    QList<Tool> required;
+    for (const Tool &tool : Tool::allCases()) {
+        if (tool != Tool::ytdlp() || anyLink)
+            required.append(tool);
+    }
+    return required;
+}
+
+QList<Tool> CliRunner::missingTools(const QStringList &inputs, const ToolLocator &locator)
+{
+    QList<Tool> missing;
+    for (const Tool &tool : requiredTools(inputs)) {
+        if (!locator.find(tool.rawValue()))
+            missing.append(tool);
+    }
+    return missing;
+}
+
+QString CliRunner::missingToolsMessage(const QList<Tool> &missing, const ToolLocator &locator)
+{
+    QStringList names;
+    for (const Tool &tool : missing)
+        names.append(tool.rawValue());
+    QString message = QStringLiteral("Missing tools: %1. Install them with:\n    %2\n")
+                          .arg(names.join(QStringLiteral(", ")),
+                               InstallCommand::forMissing(missing, locator.find(kBrew).has_value()));
+    if (missing.contains(Tool::whisper()))
+        message += QStringLiteral("or get whisper alone with:\n    %1\n").arg(InstallCommand::whisperWithPipx());
+    return message;
+}
+
+void CliRunner::start(const QStringList &inputs, const QString &currentDirectory)
+{
+    const QDir base(currentDirectory);
+    for (const QString &input : inputs) {
+        if (input.isEmpty())
+            continue;
+        const qsizetype before = m_model->jobs().size();
+        if (isLink(input))
+            m_model->add(input);
+        else if (input.startsWith(u"file://"))
+            m_model->add(QList<QUrl>{QUrl(input)});
+        else
+            m_model->add(QList<QUrl>{QUrl::fromLocalFile(QDir::cleanPath(base.absoluteFilePath(input)))});
+        for (qsizetype index = before; index < m_model->jobs().size(); ++index)
+            follow(m_model->jobs().at(index));
+    }
+    if (m_followed.isEmpty())
+        checkFinished();
+    else if (m_output == Output::Terminal)
+        redraw(CliReport::progressLine(*m_followed.first()->job));
+}
+
+void CliRunner::follow(const std::shared_ptr<Job> &job)
+{
+    auto followed = std::make_shared<Followed>();
+    followed->job = job;
+    followed->lastStage = job->stage().kind();
+    m_followed.append(followed);
+    connect(job.get(), &Job::changed, this, [this, entry = followed.get()] { jobChanged(*entry); });
+}
+
+void CliRunner::interrupt(int signalNumber)
+{
+    if (m_signal == 0)
+        m_signal = signalNumber;
+    // Queued ones first, so none starts while the running one ends.
+    for (auto followed = m_followed.crbegin(); followed != m_followed.crend(); ++followed) {
+        if (!(*followed)->job->stage().isFinished())
+            m_model->cancel((*followed)->job);
+    }
+    checkFinished();
+}
+
+void CliRunner::jobChanged(Followed &followed)
+{
+    const Job &job = *followed.job;
+    if (m_streamLog)
+        printLog(followed);
+
+    const Stage::Kind stage = job.stage().kind();
+    const bool stageChanged = stage != followed.lastStage;
+    followed.lastStage = stage;
+
+    if (m_output == Output::Terminal && !followed.reported)
+        redraw(CliReport::progressLine(job));
+    else if (m_output == Output::Lines && stageChanged)
+        write(m_out, CliReport::stageLine(job) + QLatin1Char('\n'));
+
+    if (!job.stage().isFinished() || followed.reported)
+        return;
+    followed.reported = true;
+    if (m_output == Output::Terminal)
+        endRedrawnLine();
+    if (stage == Stage::Kind::Done) {
+        for (const QString &line : CliReport::resultLines(job))
+            write(m_out, line + QLatin1Char('\n'));
+    } else if (stage == Stage::Kind::Failed) {
+        write(m_err, CliReport::failureLine(job) + QLatin1Char('\n'));
+    }
+    // The job's task ends right after its last change; the queue is idle once it has.
+    QMetaObject::invokeMethod(this, &CliRunner::checkFinished, Qt::QueuedConnection);
+}
+
+void CliRunner::printLog(Followed &followed)
+{
+    const Job &job = *followed.job;
+    const QString &log = job.log();
+    const qint64 start = std::max<qint64>(followed.logPrinted - job.logTrimmed(), 0);
+    const qsizetype end = log.lastIndexOf(QLatin1Char('\n'));
+    if (end < start)
+        return;
+    const QStringList lines = QStringView(log).sliced(start, end - start).toString().split(QLatin1Char('\n'));
+    followed.logPrinted = job.logTrimmed() + end + 1;
+
+    const QString shown = m_shownLine;
+    if (!shown.isEmpty())
+        write(m_out, kClearLine);
+    m_shownLine.clear();
+    for (const QString &line : lines)
+        write(m_out, CliReport::logLine(job, line) + QLatin1Char('\n'));
+    if (!shown.isEmpty())
+        redraw(shown);
+}
+
+void CliRunner::redraw(const QString &line)
+{
+    const QString shown = CliReport::fitted(line, terminalColumns(m_out) - 1);
+    if (shown == m_shownLine)
+        return;
+    m_shownLine = shown;
+    write(m_out, kClearLine + shown);
+}
+
+void CliRunner::endRedrawnLine()
+{
+    write(m_out, QStringLiteral("\n"));
+    m_shownLine.clear();
+}
+
+void CliRunner::write(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+void CliRunner::checkFinished()
+{
+    if (m_finished || m_model->isRunning())
+        return;
+    const bool allEnded = std::all_of(m_followed.cbegin(), m_followed.cend(),
+                                      [](const std::shared_ptr<Followed> &followed) { return followed->reported; });
+    if (!allEnded)
+        return;
+    m_finished = true;
+    if (m_signal != 0) {
+        emit finished(kExitSignalBase + m_signal);
+        return;
+    }
+    const bool anyFailed = std::any_of(m_followed.cbegin(), m_followed.cend(), [](const std::shared_ptr<Followed> &followed) {
+        return followed->job->stage().kind() != Stage::Kind::Done;
+    });
+    emit finished(anyFailed ? kExitFailed : kExitDone);
+}

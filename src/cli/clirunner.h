@@ -1,0 +1,86 @@
+#pragma once
+
+#include "tools/tool.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <cstdio>
+#include <memory>
+
+class AppModel;
+class Job;
+class ToolLocator;
+
+// Drives the model for quorvel-cli: queues the inputs, follows each job on standard output
+// (redrawn in place on a terminal, a line per stage change otherwise), reports failures on
+// standard error and says when every job has ended. Main thread only.
+class CliRunner final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CliRunner)
+
+public:
+    static constexpr int kExitDone = 0;
+    static constexpr int kExitFailed = 1;
+    static constexpr int kExitMissingTools = 3;
+    // A run stopped by signal n exits with this plus n (130 after Ctrl+C).
+    static constexpr int kExitSignalBase = 128;
+
+    enum class Output {
+        // A terminal: one line per job, redrawn in place.
+        Terminal,
+        // A pipe or file: one line per stage change, then the files written.
+        Lines,
+    };
+
+    // `model` must outlive the runner. `out` and `err` are written as UTF-8 text.
+    CliRunner(AppModel *model, Output output, bool streamLog, std::FILE *out, std::FILE *err,
+              QObject *parent = nullptr);
+    ~CliRunner() override;
+
+    // The tools the inputs need (yt-dlp only when one is a link), in Tool::allCases() order.
+    static QList<Tool> requiredTools(const QStringList &inputs);
+    // The required tools `locator` cannot find.
+    static QList<Tool> missingTools(const QStringList &inputs, const ToolLocator &locator);
+    // The message for missing tools: their names and the command that installs them.
+    static QString missingToolsMessage(const QList<Tool> &missing, const ToolLocator &locator);
+    // Whether an input is a link (it has a scheme other than file:) rather than a path.
+    static bool isLink(const QString &input);
+
+    // Queues the inputs, in order: paths relative to `currentDirectory`, links as given.
+    void start(const QStringList &inputs, const QString &currentDirectory);
+    // Cancels every job as the window's Cancel does; finished() follows once all have ended,
+    // with kExitSignalBase + `signalNumber`. Later calls only keep the first signal.
+    void interrupt(int signalNumber);
+
+signals:
+    // Every job has ended; `exitCode` is kExitDone, kExitFailed or the interrupted status.
+    void finished(int exitCode);
+
+private:
+    struct Followed;
+
+    void follow(const std::shared_ptr<Job> &job);
+    void jobChanged(Followed &followed);
+    void printLog(Followed &followed);
+    void redraw(const QString &line);
+    void endRedrawnLine();
+    void write(std::FILE *stream, const QString &text);
+    void checkFinished();
+
+    AppModel *m_model;
+    Output m_output;
+    bool m_streamLog;
+    std::FILE *m_out;
+    std::FILE *m_err;
+    QList<std::shared_ptr<Followed>> m_followed;
+    // The line shown last on the terminal, still open (no line feed yet).
+    QString m_shownLine;
+    int m_signal = 0;
+    bool m_finished = false;
+};

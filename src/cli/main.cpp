@@ -1,0 +1,58 @@
+#include "cli/clioptions.h"
+#include "cli/clirunner.h"
+#include "model/appmodel.h"
+#include "process/processrunner.h"
+#include "process/programarguments.h"
+#include "process/stopsignals.h"
+#include "settings/applicationnames.h"
+#include "settings/settings.h"
+#include "tools/toollocator.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+
+#include <unistd.h>
+
+int main(int argc, char *argv[])
+{
+    const CliOptions options = CliOptions::parse(ProgramArguments::fromArgv(argc, argv), QDir::currentPath());
+    switch (options.action) {
+    case CliOptions::Action::Print:
+        std::fputs(options.text.toLocal8Bit().constData(), stdout);
+        return 0;
+    case CliOptions::Action::Fail:
+        std::fputs(options.text.toLocal8Bit().constData(), stderr);
+        return CliOptions::kBadUsageExitCode;
+    case CliOptions::Action::Run:
+        break;
+    }
+
+    QCoreApplication application(argc, argv);
+    ApplicationNames::apply();
+    Settings::registerDefaults();
+
+    // The login shell is asked here, before anything starts; there is no window to keep alive.
+    const ToolLocator &locator = ToolLocator::shared();
+    const QList<Tool> missing = CliRunner::missingTools(options.inputs, locator);
+    if (!missing.isEmpty()) {
+        std::fputs(CliRunner::missingToolsMessage(missing, locator).toLocal8Bit().constData(), stderr);
+        return CliRunner::kExitMissingTools;
+    }
+
+    AppModel model(&locator);
+    model.setRunOptions(options.run);
+    const CliRunner::Output output = ::isatty(STDOUT_FILENO) ? CliRunner::Output::Terminal : CliRunner::Output::Lines;
+    CliRunner runner(&model, output, options.streamLog, stdout, stderr);
+    StopSignals stopSignals;
+    QObject::connect(&stopSignals, &StopSignals::received, &runner, &CliRunner::interrupt);
+    QObject::connect(&runner, &CliRunner::finished, &application, &QCoreApplication::exit);
+    // Only from the event loop: the runner may finish at once (every input refused).
+    QMetaObject::invokeMethod(
+        &runner, [&runner, &options] { runner.start(options.inputs, QDir::currentPath()); }, Qt::QueuedConnection);
+    const int status = QCoreApplication::exec();
+    // Nothing should run any more; whatever does must not outlive the program.
+    ProcessRunner::stopAll();
+    return status;
+}

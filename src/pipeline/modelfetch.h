@@ -1,0 +1,36 @@
+#pragma once
+
+#include "pipeline/modelfile.h"
+
+#include <QCoroTask>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+#include <stop_token>
+
+class Job;
+
+// Makes sure an engine's model file is on disk, fetching it over HTTP(S) when it is missing.
+// While it fetches, the job is in the stage "Downloading model…" with the bytes so far and the
+// total in its label and a determinate progress. The transfer streams into "<file>.part" and
+// hashes as it goes; a stopped or failed transfer keeps the part, and the next call resumes it
+// with a range request. Only a file whose SHA-1 matches takes the final name.
+class ModelFetch final
+{
+public:
+    ModelFetch() = delete;
+
+    // The local path of `file` in ModelStore::folder(), fetched from ModelStore::baseUrl() when
+    // it is not there yet. See the overload for the errors.
+    static QCoro::Task<QString> ensure(std::shared_ptr<Job> job, ModelFile file, std::stop_token stop);
+
+    // The local path of `file` in `folder`; when no file of that name is there (one that is, is
+    // used as it is, without touching the network) it is fetched from `baseUrl`/<file name>.
+    // Throws CancellationError when `stop` is requested (the part stays), FileSystemError when
+    // the folder cannot be made, and PipelineError naming the cause for everything else: not
+    // enough free space, a failed write, no connection, an HTTP error status, a cut transfer
+    // (the part stays), or a SHA-1 that does not match (the part is removed).
+    static QCoro::Task<QString> ensure(std::shared_ptr<Job> job, ModelFile file, QString folder, QUrl baseUrl,
+                                       std::stop_token stop);
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Choices made for one run (the command line's options) that win over the user's settings
+// for the jobs of that run, without being stored. What is left empty comes from the settings.
+struct RunOptions
+{
+    std::optional<QString> model;
+    std::optional<QString> language;
+    std::optional<bool> translate;
+    // An absolute folder, or one starting with "~".
+    std::optional<QString> outputDirectory;
+};

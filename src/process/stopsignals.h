@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+
+#include <array>
+#include <csignal>
+
+class QSocketNotifier;
+
+// Turns SIGINT, SIGTERM and SIGHUP (Ctrl+C in the terminal, kill, a closed session) into a
+// Qt signal on the main thread, so the program can stop its children and quit the normal way
+// instead of dying with them left running. At most one instance at a time; it restores the
+// previous handlers when it goes.
+class StopSignals final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(StopSignals)
+
+public:
+    // The signals handled, in the order they are installed.
+    static constexpr std::array<int, 3> kHandled = {SIGINT, SIGTERM, SIGHUP};
+
+    // Installs the handlers. Main thread, after the Q(Core)Application exists. Throws
+    // std::system_error when the wake-up pipe cannot be made or a handler cannot be installed
+    // (the ones installed so far are restored first); std::logic_error when another instance lives.
+    explicit StopSignals(QObject *parent = nullptr);
+    ~StopSignals() override;
+
+signals:
+    // One of the handled signals arrived; emitted from the event loop, once per delivery.
+    void received(int signalNumber);
+
+private:
+    void readPending();
+
+    QSocketNotifier *m_notifier = nullptr;
+};

@@ -1,0 +1,128 @@
+// quorvel-cli's command line: what each option chooses for the run, and the refusals.
+
+#include "cli/clioptions.h"
+
+#include <QTest>
+
+namespace {
+
+const QString kCurrent = QStringLiteral("/work/here");
+
+CliOptions parse(const QStringList &arguments)
+{
+    return CliOptions::parse(QStringList{QStringLiteral("quorvel-cli")} + arguments, kCurrent);
+}
+
+} // namespace
+
+class TestCliOptions final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void leavesTheSettingsAloneByDefault();
+    void takesTheGivenChoices();
+    void keepsInputsInOrder();
+    void refuses_data();
+    void refuses();
+    void printsHelpAndVersion_data();
+    void printsHelpAndVersion();
+};
+
+void TestCliOptions::leavesTheSettingsAloneByDefault()
+{
+    const CliOptions options = parse({QStringLiteral("talk.wav")});
+    QCOMPARE(options.action, CliOptions::Action::Run);
+    QVERIFY(!options.run.model);
+    QVERIFY(!options.run.language);
+    QVERIFY(!options.run.translate);
+    QVERIFY(!options.run.outputDirectory);
+    QCOMPARE(options.engine, QStringLiteral("whisper"));
+    QVERIFY(!options.streamLog);
+}
+
+void TestCliOptions::takesTheGivenChoices()
+{
+    const CliOptions options = parse({QStringLiteral("--model"), QStringLiteral("tiny"), QStringLiteral("--language"),
+                                      QStringLiteral("de"), QStringLiteral("--translate"), QStringLiteral("--output"),
+                                      QStringLiteral("out/../texts"), QStringLiteral("--log"), QStringLiteral("--engine"),
+                                      QStringLiteral("whisper"), QStringLiteral("talk.wav")});
+    QCOMPARE(options.action, CliOptions::Action::Run);
+    QCOMPARE(options.run.model, QStringLiteral("tiny"));
+    QCOMPARE(options.run.language, QStringLiteral("de"));
+    QCOMPARE(options.run.translate, true);
+    QCOMPARE(options.run.outputDirectory, QStringLiteral("/work/here/texts"));
+    QVERIFY(options.streamLog);
+    // "~" stays for the pipeline to expand, as it does for the setting.
+    QCOMPARE(parse({QStringLiteral("--output"), QStringLiteral("~/t"), QStringLiteral("x")}).run.outputDirectory,
+             QStringLiteral("~/t"));
+}
+
+void TestCliOptions::keepsInputsInOrder()
+{
+    const CliOptions options = parse({QStringLiteral("b.wav"), QStringLiteral("https://example.com/v"),
+                                      QStringLiteral("--"), QStringLiteral("-a.wav"), QStringLiteral("--log")});
+    QCOMPARE(options.action, CliOptions::Action::Run);
+    QCOMPARE(options.inputs, (QStringList{QStringLiteral("b.wav"), QStringLiteral("https://example.com/v"),
+                                          QStringLiteral("-a.wav"), QStringLiteral("--log")}));
+    QVERIFY(!options.streamLog);
+}
+
+void TestCliOptions::refuses_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--fast"), QStringLiteral("x")}
+                                    << QStringLiteral("Unknown option 'fast'");
+    QTest::newRow("file starting with -") << QStringList{QStringLiteral("-x.wav")} << QStringLiteral("Unknown option");
+    QTest::newRow("unknown model") << QStringList{QStringLiteral("--model"), QStringLiteral("huge"), QStringLiteral("x")}
+                                   << QStringLiteral("unknown model \"huge\"");
+    QTest::newRow("unknown language") << QStringList{QStringLiteral("--language"), QStringLiteral("xx"), QStringLiteral("x")}
+                                      << QStringLiteral("unknown language \"xx\"");
+    QTest::newRow("engine not yet there")
+        << QStringList{QStringLiteral("--engine"), QStringLiteral("whisper-cpp"), QStringLiteral("x")}
+        << QStringLiteral("\"whisper-cpp\" is not available yet");
+    QTest::newRow("unknown engine") << QStringList{QStringLiteral("--engine"), QStringLiteral("vosk"), QStringLiteral("x")}
+                                    << QStringLiteral("unknown engine \"vosk\"");
+    QTest::newRow("missing value") << QStringList{QStringLiteral("x"), QStringLiteral("--model")}
+                                   << QStringLiteral("Missing value after '--model'");
+    QTest::newRow("empty output") << QStringList{QStringLiteral("--output"), QStringLiteral(" "), QStringLiteral("x")}
+                                  << QStringLiteral("the output folder is empty");
+    QTest::newRow("no input") << QStringList{QStringLiteral("--log")} << QStringLiteral("no file or link given");
+}
+
+void TestCliOptions::refuses()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+    const CliOptions options = parse(arguments);
+    QCOMPARE(options.action, CliOptions::Action::Fail);
+    QVERIFY2(options.text.startsWith(QStringLiteral("quorvel-cli: ")), qPrintable(options.text));
+    QVERIFY2(options.text.contains(reason), qPrintable(options.text));
+    // One line.
+    QCOMPARE(options.text.count(QLatin1Char('\n')), 1);
+    QVERIFY(options.text.endsWith(QLatin1Char('\n')));
+}
+
+void TestCliOptions::printsHelpAndVersion_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("--help") << QStringLiteral("--help") << QStringLiteral("Usage: quorvel-cli [options] FILE|LINK");
+    QTest::newRow("-h") << QStringLiteral("-h") << QStringLiteral("--translate");
+    QTest::newRow("--version") << QStringLiteral("--version") << QStringLiteral("quorvel-cli " QUORVEL_VERSION "\n");
+    QTest::newRow("-v") << QStringLiteral("-v") << QStringLiteral("quorvel-cli " QUORVEL_VERSION "\n");
+}
+
+void TestCliOptions::printsHelpAndVersion()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, expected);
+    // No input needed.
+    const CliOptions options = parse({option});
+    QCOMPARE(options.action, CliOptions::Action::Print);
+    QVERIFY2(options.text.contains(expected), qPrintable(options.text));
+}
+
+QTEST_GUILESS_MAIN(TestCliOptions)
+#include "tst_clioptions.moc"

@@ -1,0 +1,297 @@
+// The real quorvel-cli with the real ffmpeg and the stand-in whisper, with no display: jobs
+// done and failed, missing tools, a stop by signal or by kill, and names a shell would mangle.
+
+#include "pipelinefixture.h"
+#include "testpaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+#include <signal.h>
+
+namespace {
+
+using namespace PipelineFixture;
+
+constexpr int kRunMs = 120'000;
+constexpr double kAudioSeconds = 1.0;
+
+struct Result
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+} // namespace
+
+class TestQuorvelCli final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void answersWithoutADisplay_data();
+    void answersWithoutADisplay();
+    void twoFilesAreDone();
+    void aMissingFileFailsAloneTheOthersAreDone();
+    void missingToolsStartNothing();
+    void aSignalCancelsTheRunningTool_data();
+    void aSignalCancelsTheRunningTool();
+    void killedOutrightLeavesNoTool();
+    void oddNamesReachTheToolsUnchanged_data();
+    void oddNamesReachTheToolsUnchanged();
+
+private:
+    QString path(const QString &name) const;
+    QProcessEnvironment environment(const QString &toolFolder) const;
+    void startCli(QProcess &process, const QStringList &arguments, const QProcessEnvironment &environment) const;
+    Result run(const QStringList &arguments, const QProcessEnvironment &environment) const;
+    QString outputFolder() const;
+
+    std::unique_ptr<QTemporaryDir> m_root;
+};
+
+void TestQuorvelCli::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    QVERIFY(QDir().mkpath(path(QStringLiteral("home"))));
+    QVERIFY(makeToolFolder(path(QStringLiteral("tools"))));
+    QVERIFY(makeToolFolder(path(QStringLiteral("no-whisper")), true, false));
+}
+
+QString TestQuorvelCli::path(const QString &name) const
+{
+    return m_root->filePath(name);
+}
+
+QString TestQuorvelCli::outputFolder() const
+{
+    return path(QStringLiteral("out"));
+}
+
+QProcessEnvironment TestQuorvelCli::environment(const QString &toolFolder) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // No display of any kind: the command line must not need one.
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("HOME"), path(QStringLiteral("home")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("home/.config")));
+    // The tools are found the normal way: the login shell's PATH names the tool folder.
+    environment.insert(QStringLiteral("SHELL"), TestPaths::standIn(QStringLiteral("shell-login")));
+    environment.insert(QStringLiteral("QUORVEL_LOGIN_PATH"), toolFolder);
+    return environment;
+}
+
+void TestQuorvelCli::startCli(QProcess &process, const QStringList &arguments,
+                              const QProcessEnvironment &environment) const
+{
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(m_root->path());
+    process.start(qEnvironmentVariable("QUORVEL_CLI_BINARY"), arguments);
+}
+
+Result TestQuorvelCli::run(const QStringList &arguments, const QProcessEnvironment &environment) const
+{
+    QProcess process;
+    startCli(process, arguments, environment);
+    Result result;
+    if (!process.waitForFinished(kRunMs) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.exitCode = process.exitCode();
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+void TestQuorvelCli::answersWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0
+                               << QStringLiteral("quorvel-cli " QUORVEL_VERSION "\n") << QString();
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0
+                            << QStringLiteral("Usage: quorvel-cli [options] FILE|LINK") << QString();
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--fast"), QStringLiteral("a.wav")} << 2 << QString()
+                                    << QStringLiteral("quorvel-cli: Unknown option 'fast'.");
+    QTest::newRow("unknown model") << QStringList{QStringLiteral("--model"), QStringLiteral("huge"), QStringLiteral("a.wav")}
+                                   << 2 << QString() << QStringLiteral("quorvel-cli: unknown model \"huge\"");
+    QTest::newRow("unknown language")
+        << QStringList{QStringLiteral("--language"), QStringLiteral("xx"), QStringLiteral("a.wav")} << 2 << QString()
+        << QStringLiteral("quorvel-cli: unknown language \"xx\"");
+}
+
+void TestQuorvelCli::answersWithoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const Result result = run(arguments, environment(path(QStringLiteral("tools"))));
+    QCOMPARE(result.exitCode, exitCode);
+    QVERIFY2(result.out.startsWith(out), qPrintable(result.out));
+    QVERIFY2(result.err.startsWith(err), qPrintable(result.err));
+    if (!err.isEmpty())
+        QCOMPARE(result.err.count(QLatin1Char('\n')), 1);
+    QVERIFY(!QFileInfo::exists(outputFolder()));
+}
+
+void TestQuorvelCli::twoFilesAreDone()
+{
+    QVERIFY(makeAudio(path(QStringLiteral("first.wav")), kAudioSeconds));
+    QVERIFY(makeAudio(path(QStringLiteral("second.wav")), kAudioSeconds));
+    const Result result = run({QStringLiteral("--output"), QStringLiteral("out"), QStringLiteral("first.wav"),
+                               path(QStringLiteral("second.wav"))},
+                              environment(path(QStringLiteral("tools"))));
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+    for (const QString &base : {QStringLiteral("first"), QStringLiteral("second")}) {
+        for (const QString &extension : {QStringLiteral("txt"), QStringLiteral("srt"), QStringLiteral("vtt")})
+            QVERIFY(QFileInfo::exists(QDir(outputFolder()).filePath(base + u'/' + base + u'.' + extension)));
+    }
+    // Not a terminal: a line per stage change, then the files, in the inputs' order; nothing
+    // redrawn in place.
+    const QStringList expected = {
+        QStringLiteral("first.wav: Converting to MP3\u2026"),
+        QStringLiteral("first.wav: Transcribing\u2026"),
+        QStringLiteral("first.wav: Done"),
+        QStringLiteral("first.wav: %1/first/first.txt").arg(outputFolder()),
+        QStringLiteral("first.wav: %1/first/first.srt").arg(outputFolder()),
+        QStringLiteral("first.wav: %1/first/first.vtt").arg(outputFolder()),
+        QStringLiteral("second.wav: Converting to MP3\u2026"),
+        QStringLiteral("second.wav: Transcribing\u2026"),
+        QStringLiteral("second.wav: Done"),
+        QStringLiteral("second.wav: %1/second/second.txt").arg(outputFolder()),
+        QStringLiteral("second.wav: %1/second/second.srt").arg(outputFolder()),
+        QStringLiteral("second.wav: %1/second/second.vtt").arg(outputFolder()),
+    };
+    QCOMPARE(result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
+    QVERIFY(!result.out.contains(QLatin1Char('\r')));
+}
+
+void TestQuorvelCli::aMissingFileFailsAloneTheOthersAreDone()
+{
+    QVERIFY(makeAudio(path(QStringLiteral("here.wav")), kAudioSeconds));
+    const Result result = run({QStringLiteral("--output"), QStringLiteral("out"), QStringLiteral("--log"),
+                               QStringLiteral("gone.wav"), QStringLiteral("here.wav")},
+                              environment(path(QStringLiteral("tools"))));
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.err, QStringLiteral("gone.wav: File not found: %1\n").arg(path(QStringLiteral("gone.wav"))));
+    QVERIFY(QFileInfo::exists(QDir(outputFolder()).filePath(QStringLiteral("here/here.txt"))));
+    QVERIFY(result.out.contains(QStringLiteral("here.wav: Done\n")));
+    // --log: the tools' lines, with the job's title.
+    QVERIFY2(result.out.contains(QStringLiteral("[here.wav] $ whisper here.mp3")), qPrintable(result.out));
+}
+
+void TestQuorvelCli::missingToolsStartNothing()
+{
+    QVERIFY(makeAudio(path(QStringLiteral("here.wav")), kAudioSeconds));
+    const Result result = run({QStringLiteral("--output"), QStringLiteral("out"), QStringLiteral("here.wav")},
+                              environment(path(QStringLiteral("no-whisper"))));
+    QCOMPARE(result.exitCode, 3);
+    QVERIFY2(result.err.contains(QStringLiteral("Missing tools: whisper.")), qPrintable(result.err));
+    // The command the setup sheet shows.
+    QVERIFY2(result.err.contains(QStringLiteral("brew install openai-whisper")), qPrintable(result.err));
+    QVERIFY2(result.err.contains(QStringLiteral("pipx install openai-whisper")), qPrintable(result.err));
+    QVERIFY(result.out.isEmpty());
+    QVERIFY(!QFileInfo::exists(outputFolder()));
+}
+
+void TestQuorvelCli::aSignalCancelsTheRunningTool_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("SIGINT (Ctrl+C)") << SIGINT << 130;
+    QTest::newRow("SIGTERM") << SIGTERM << 143;
+}
+
+void TestQuorvelCli::aSignalCancelsTheRunningTool()
+{
+    QFETCH(int, signalNumber);
+    QFETCH(int, exitCode);
+    QVERIFY(makeAudio(path(QStringLiteral("long.wav")), kAudioSeconds));
+    QVERIFY(makeAudio(path(QStringLiteral("next.wav")), kAudioSeconds));
+    QProcessEnvironment slow = environment(path(QStringLiteral("tools")));
+    slow.insert(QStringLiteral("WHISPER_STANDIN_DELAY"), QStringLiteral("60"));
+    QProcess cli;
+    startCli(cli, {QStringLiteral("--output"), QStringLiteral("out"), QStringLiteral("long.wav"), QStringLiteral("next.wav")},
+             slow);
+    QVERIFY(cli.waitForStarted(kRunMs));
+    const QString whisper = path(QStringLiteral("tools/whisper"));
+    QTRY_VERIFY_WITH_TIMEOUT(!processesMentioning(whisper).isEmpty(), kRunMs);
+
+    QCOMPARE(::kill(static_cast<pid_t>(cli.processId()), signalNumber), 0);
+    QVERIFY(cli.waitForFinished(kRunMs));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), exitCode);
+    const QString out = QString::fromUtf8(cli.readAllStandardOutput());
+    QVERIFY2(out.contains(QStringLiteral("long.wav: Cancelled\n")), qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral("next.wav: Cancelled\n")), qPrintable(out));
+    QVERIFY(!QFileInfo::exists(QDir(outputFolder()).filePath(QStringLiteral("next"))));
+    QVERIFY2(processesMentioning(m_root->path()).isEmpty(), qPrintable(processesMentioning(m_root->path()).join(u'\n')));
+}
+
+void TestQuorvelCli::killedOutrightLeavesNoTool()
+{
+    QVERIFY(makeAudio(path(QStringLiteral("long.wav")), kAudioSeconds));
+    QProcessEnvironment slow = environment(path(QStringLiteral("tools")));
+    slow.insert(QStringLiteral("WHISPER_STANDIN_DELAY"), QStringLiteral("60"));
+    QProcess cli;
+    startCli(cli, {QStringLiteral("--output"), QStringLiteral("out"), QStringLiteral("long.wav")}, slow);
+    QVERIFY(cli.waitForStarted(kRunMs));
+    const QString whisper = path(QStringLiteral("tools/whisper"));
+    QTRY_VERIFY_WITH_TIMEOUT(!processesMentioning(whisper).isEmpty(), kRunMs);
+
+    // No chance to stop anything: the tool goes by its parent-death signal.
+    cli.kill();
+    QVERIFY(cli.waitForFinished(kRunMs));
+    QTRY_VERIFY_WITH_TIMEOUT(processesMentioning(whisper).isEmpty(), kRunMs);
+}
+
+void TestQuorvelCli::oddNamesReachTheToolsUnchanged_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::newRow("quotes") << QStringLiteral("it's \"quoted\"");
+    QTest::newRow("command substitution") << QStringLiteral("$(touch pwned) `touch pwned`");
+    QTest::newRow("leading dash") << QStringLiteral("-i -y");
+    QTest::newRow("non-ASCII") << QStringLiteral("Grüße – 会議 ☃");
+}
+
+void TestQuorvelCli::oddNamesReachTheToolsUnchanged()
+{
+    QFETCH(QString, base);
+    const QString file = base + QStringLiteral(".wav");
+    QVERIFY(makeAudio(path(file), kAudioSeconds));
+    QProcessEnvironment recording = environment(path(QStringLiteral("tools")));
+    const QString argumentsFile = path(QStringLiteral("whisper-arguments.json"));
+    recording.insert(QStringLiteral("WHISPER_STANDIN_ARGS_FILE"), argumentsFile);
+    // "--" ends the options, so a name starting with "-" is a file.
+    const Result result = run({QStringLiteral("--output"), QStringLiteral("out"), QStringLiteral("--"), file}, recording);
+    QCOMPARE(result.exitCode, 0);
+    const QString folder = QDir(outputFolder()).filePath(base);
+    QVERIFY(QFileInfo::exists(folder + u'/' + base + QStringLiteral(".txt")));
+
+    QFile recorded(argumentsFile);
+    QVERIFY(recorded.open(QIODevice::ReadOnly));
+    const QJsonArray arguments = QJsonDocument::fromJson(recorded.readAll()).array();
+    QVERIFY(!arguments.isEmpty());
+    QCOMPARE(arguments.first().toString(), folder + u'/' + base + QStringLiteral(".mp3"));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("pwned"))));
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/pwned")));
+}
+
+QTEST_GUILESS_MAIN(TestQuorvelCli)
+#include "tst_quorvelcli.moc"
