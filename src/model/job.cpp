@@ -309,6 +309,17 @@ void Job::setLooksForPlaylist(bool looks)
     m_looksForPlaylist = looks;
 }
 
+const std::optional<TranscriptLoop> &Job::loop() const
+{
+    return m_loop;
+}
+
+void Job::setLoop(const std::optional<TranscriptLoop> &loop)
+{
+    m_loop = loop;
+    emit changed();
+}
+
 const std::optional<TaskHandle> &Job::task() const
 {
     return m_task;

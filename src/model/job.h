@@ -2,6 +2,7 @@
 
 #include "model/source.h"
 #include "model/stage.h"
+#include "pipeline/transcriptloop.h"
 #include "process/taskhandle.h"
 
 #include <QObject>
@@ -90,6 +91,11 @@ public:
     bool looksForPlaylist() const;
     void setLooksForPlaylist(bool looks);
 
+    // A repetition loop found in the finished transcript; nothing for a transcript without one,
+    // and until the transcript has been scanned.
+    const std::optional<TranscriptLoop> &loop() const;
+    void setLoop(const std::optional<TranscriptLoop> &loop);
+
     // Not observable: the handle of the task that processes this job.
     const std::optional<TaskHandle> &task() const;
     void setTask(const std::optional<TaskHandle> &task);
@@ -131,5 +137,6 @@ private:
     std::optional<double> m_mediaSeconds;
     std::optional<double> m_workSeconds;
     bool m_looksForPlaylist = false;
+    std::optional<TranscriptLoop> m_loop;
     std::optional<TaskHandle> m_task;
 };

@@ -1,5 +1,6 @@
 #include "pipeline/engine.h"
 
+#include "pipeline/subtitlearguments.h"
 #include "pipeline/toolline.h"
 #include "pipeline/whispercppmodels.h"
 #include "settings/engineoption.h"
@@ -205,7 +206,7 @@ QStringList Engine::arguments(const Request &request) const
             arguments << QStringLiteral("--language") << request.language;
         if (request.translate)
             arguments << QStringLiteral("--task") << QStringLiteral("translate");
-        return arguments;
+        return arguments << subtitleArguments(request.subtitles);
     case Kind::WhisperCpp:
         // whisper-cli takes English unless told to detect. Without -of its files would be
         // named after the MP3 with its extension ("talk.mp3.txt").
@@ -227,16 +228,26 @@ QStringList Engine::arguments(const Request &request) const
         };
         if (request.translate)
             arguments << QStringLiteral("-tr");
-        return arguments;
+        return arguments << subtitleArguments(request.subtitles);
     }
     Q_UNREACHABLE();
 }
 
-QString Engine::invocation(const QString &mp3Name, const QString &shownModel, const QString &language) const
+QStringList Engine::subtitleArguments(const SubtitleOption &subtitles) const
+{
+    const SubtitleArguments::Dialect dialect = m_kind == Kind::WhisperCpp ? SubtitleArguments::Dialect::WhisperCpp
+                                                                          : SubtitleArguments::Dialect::Whisper;
+    return SubtitleArguments::of(subtitles, dialect);
+}
+
+QString Engine::invocation(const QString &mp3Name, const QString &shownModel, const Request &request) const
 {
     QString line = QStringLiteral("$ ") + tool().rawValue() + u' ' + mp3Name + QStringLiteral(" --model ") + shownModel;
-    if (language != kAutoLanguage)
-        line += QStringLiteral(" --language ") + language;
+    if (request.language != kAutoLanguage)
+        line += QStringLiteral(" --language ") + request.language;
+    const QStringList lineArguments = subtitleArguments(request.subtitles);
+    if (!lineArguments.isEmpty())
+        line += u' ' + lineArguments.join(u' ');
     return line;
 }
 

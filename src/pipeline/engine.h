@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pipeline/modelfile.h"
+#include "settings/subtitleoption.h"
 #include "tools/tool.h"
 
 #include <QString>
@@ -33,6 +34,8 @@ public:
         bool translate = false;
         // Threads for the engines that take a count.
         int threads = 1;
+        // How long the subtitle lines may be; the default leaves them as the engine makes them.
+        SubtitleOption subtitles;
     };
 
     // What one non-segment output line tells the stage.
@@ -69,9 +72,10 @@ public:
     // The program's arguments for `request`, in order.
     QStringList arguments(const Request &request) const;
     // The log line of the run: "$ <program> <MP3 name> --model <model>", then
-    // " --language <code>" unless the language is "auto". `shownModel` is the model's name,
-    // or the file's name for whisper.cpp.
-    QString invocation(const QString &mp3Name, const QString &shownModel, const QString &language) const;
+    // " --language <code>" unless the request's language is "auto", then the subtitle-line
+    // arguments the request adds. `shownModel` is the model's name, or the file's name for
+    // whisper.cpp.
+    QString invocation(const QString &mp3Name, const QString &shownModel, const Request &request) const;
 
     // What a non-segment line means. Never fails; unknown lines are Plain.
     Reading read(const QString &line) const;
@@ -80,6 +84,9 @@ public:
 
 private:
     explicit Engine(Kind kind);
+
+    // The subtitle-line arguments in this engine's dialect; empty for the default.
+    QStringList subtitleArguments(const SubtitleOption &subtitles) const;
 
     Kind m_kind;
 };

@@ -7,6 +7,7 @@
 #include "pipeline/downloadstage.h"
 #include "pipeline/engine.h"
 #include "pipeline/filesystem.h"
+#include "pipeline/loopscan.h"
 #include "pipeline/transcriptionstage.h"
 #include "settings/settings.h"
 
@@ -56,8 +57,18 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator 
         const QString model = options.model.value_or(Settings::whisperModel());
         const QString language = options.language.value_or(Settings::language());
         const bool translate = options.translate.value_or(Settings::translateToEnglish());
+        const SubtitleOption subtitles = Settings::subtitleOption(Settings::subtitleLines());
 
-        co_await TranscriptionStage::transcribe(mp3, job, engine, model, language, translate, locator, stop);
+        co_await TranscriptionStage::transcribe(mp3, job, engine, model, language, translate, subtitles, locator,
+                                                stop);
+
+        // A transcript in which Whisper looped is still a finished one: the job is done, and
+        // says where it looped. The job turns done with its loop already on it.
+        const std::optional<TranscriptLoop> loop = co_await LoopScan::scan(job->transcript());
+        if (loop) {
+            job->setLoop(loop);
+            job->appendLog(loop->warning());
+        }
 
         job->setProgress(1.0);
         job->setStage(Stage::done());

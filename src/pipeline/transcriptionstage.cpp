@@ -92,12 +92,12 @@ QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job,
                                              bool translate, const ToolLocator *locator, std::stop_token stop)
 {
     co_await transcribe(std::move(mp3), std::move(job), Engine::whisper(), std::move(model), std::move(language),
-                        translate, locator, std::move(stop));
+                        translate, SubtitleOption(), locator, std::move(stop));
 }
 
 QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job, Engine engine, QString model,
-                                             QString language, bool translate, const ToolLocator *locator,
-                                             std::stop_token stop)
+                                             QString language, bool translate, SubtitleOption subtitles,
+                                             const ToolLocator *locator, std::stop_token stop)
 {
     const std::optional<QString> program = locator->find(engine.tool().rawValue());
     if (!program)
@@ -135,8 +135,9 @@ QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job,
     request.language = language;
     request.translate = translate;
     request.threads = QThread::idealThreadCount();
+    request.subtitles = subtitles;
     const QStringList arguments = engine.arguments(request);
-    job->appendLog(engine.invocation(mp3.fileName(), shownModel, language));
+    job->appendLog(engine.invocation(mp3.fileName(), shownModel, request));
 
     const QDir dir(folder);
     const QString txtPath = dir.filePath(base + QStringLiteral(".txt"));

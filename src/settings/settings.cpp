@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -90,6 +91,7 @@ const Setting<QString> whisperModelSetting("whisperModel", [] { return QStringLi
 const Setting<QString> languageSetting("language", [] { return QStringLiteral("auto"); });
 const Setting<bool> translateToEnglishSetting("translateToEnglish", [] { return false; });
 const Setting<QString> outputDirectorySetting("outputDirectory", &Settings::defaultOutputDirectory);
+const Setting<QString> subtitleLinesSetting("subtitleLines", [] { return Settings::kSubtitlesAsMade.toString(); });
 
 } // namespace
 
@@ -154,6 +156,16 @@ void Settings::setOutputDirectory(const QString &path)
     outputDirectorySetting.write(path);
 }
 
+QString Settings::subtitleLines()
+{
+    return subtitleLinesSetting.read();
+}
+
+void Settings::setSubtitleLines(const QString &id)
+{
+    subtitleLinesSetting.write(id);
+}
+
 QString Settings::defaultOutputDirectory()
 {
     return QDir(QDir::homePath()).filePath(QStringLiteral("Documents/Quorvel"));
@@ -204,4 +216,23 @@ const QList<LanguageOption> &Settings::languages()
         {QStringLiteral("zh"), QStringLiteral("Chinese")},
     };
     return languages;
+}
+
+const QList<SubtitleOption> &Settings::subtitleOptions()
+{
+    // 42 and 32 characters are the usual limits of broadcast and of phone-sized subtitles.
+    static const QList<SubtitleOption> options = {
+        {kSubtitlesAsMade.toString(), QStringLiteral("As Whisper makes them"), 0, 0},
+        {QStringLiteral("short"), QStringLiteral("Short: 42 characters, 2 lines"), 42, 2},
+        {QStringLiteral("veryShort"), QStringLiteral("Very short: 32 characters, 1 line"), 32, 1},
+    };
+    return options;
+}
+
+SubtitleOption Settings::subtitleOption(const QString &id)
+{
+    const QList<SubtitleOption> &options = subtitleOptions();
+    const auto found = std::find_if(options.cbegin(), options.cend(),
+                                    [&id](const SubtitleOption &option) { return option.id == id; });
+    return found != options.cend() ? *found : options.first();
 }

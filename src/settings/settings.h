@@ -3,9 +3,11 @@
 #include "settings/engineoption.h"
 #include "settings/languageoption.h"
 #include "settings/modeloption.h"
+#include "settings/subtitleoption.h"
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 // The user settings in the per-user store, with defaults registered for the run in an in-memory
 // layer in front of it, and the engine, model and language catalogs. Each setting is declared once, with
@@ -37,6 +39,10 @@ public:
     // Default defaultOutputDirectory(), which also stands in for an empty or blank stored path.
     static QString outputDirectory();
     static void setOutputDirectory(const QString &path);
+    // How long subtitle lines may be: an id of the subtitle-lines catalog, not checked against
+    // it. Default kSubtitlesAsMade, which adds nothing to the engine's arguments.
+    static QString subtitleLines();
+    static void setSubtitleLines(const QString &id);
 
     // The home folder joined with "Documents/Quorvel", as a plain path.
     static QString defaultOutputDirectory();
@@ -44,4 +50,10 @@ public:
     static const QList<EngineOption> &engines();
     static const QList<ModelOption> &models();
     static const QList<LanguageOption> &languages();
+    // The first entry, lines as the engine makes them, is the default.
+    static const QList<SubtitleOption> &subtitleOptions();
+    // The catalog entry with this id; the default entry for an id the catalog does not have.
+    static SubtitleOption subtitleOption(const QString &id);
+
+    static constexpr QStringView kSubtitlesAsMade = u"asMade";
 };

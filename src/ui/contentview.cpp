@@ -127,7 +127,8 @@ ContentView::ContentView(AppModel *model, QWidget *parent)
     setTabOrder(m_languagePicker, m_translate);
     setTabOrder(m_translate, m_change);
     setTabOrder(m_change, m_open);
-    setTabOrder(m_open, m_jobList->view());
+    setTabOrder(m_open, m_subtitlePicker);
+    setTabOrder(m_subtitlePicker, m_jobList->view());
 
     // Return anywhere in the window runs "Transcribe", as a dialog's default button would; the
     // shortcut is off while the focus is on a widget that takes Return itself, so the key
@@ -292,6 +293,22 @@ QWidget *ContentView::buildInputArea()
     outputRow->addWidget(m_change);
     outputRow->addWidget(m_open);
     outputRow->addStretch(1);
+    // The subtitle lines sit with the output files: the model row is full at the window's
+    // minimum width.
+    auto *subtitleLabel = new QLabel(QStringLiteral("Subtitles"), area);
+    Style::setTextColour(subtitleLabel, secondary);
+    m_subtitlePicker = new QComboBox(area);
+    m_subtitlePicker->setAccessibleName(QStringLiteral("Subtitle lines"));
+    for (const SubtitleOption &option : Settings::subtitleOptions())
+        m_subtitlePicker->addItem(option.label, option.id);
+    subtitleLabel->setBuddy(m_subtitlePicker);
+    subtitleLabel->setFont(callout);
+    m_subtitlePicker->setFont(callout);
+    outputRow->addWidget(subtitleLabel);
+    outputRow->addWidget(m_subtitlePicker);
+    connect(m_subtitlePicker, &QComboBox::activated, this, [this](int index) {
+        Settings::setSubtitleLines(m_subtitlePicker->itemData(index).toString());
+    });
     connect(m_change, &QPushButton::clicked, this, &ContentView::chooseOutputDir);
     connect(m_open, &QPushButton::clicked, this, [] {
         openFolder(QUrl::fromLocalFile(Settings::outputDirectory()));
@@ -337,6 +354,9 @@ void ContentView::readSettings()
     m_modelPicker->setCurrentIndex(m_modelPicker->findData(Settings::whisperModel()));
     m_languagePicker->setCurrentIndex(m_languagePicker->findData(Settings::language()));
     m_translate->setChecked(Settings::translateToEnglish());
+    // An id the catalog does not have reads as the default, as the pipeline reads it.
+    m_subtitlePicker->setCurrentIndex(
+        m_subtitlePicker->findData(Settings::subtitleOption(Settings::subtitleLines()).id));
     m_outputPath->setFullText(abbreviatedPath(Settings::outputDirectory()));
 }
 
@@ -512,6 +532,7 @@ QComboBox *ContentView::enginePicker() const { return m_enginePicker; }
 QComboBox *ContentView::modelPicker() const { return m_modelPicker; }
 QComboBox *ContentView::languagePicker() const { return m_languagePicker; }
 QCheckBox *ContentView::translateBox() const { return m_translate; }
+QComboBox *ContentView::subtitlePicker() const { return m_subtitlePicker; }
 ElidedLabel *ContentView::outputPath() const { return m_outputPath; }
 LinkButton *ContentView::changeButton() const { return m_change; }
 LinkButton *ContentView::openButton() const { return m_open; }

@@ -60,6 +60,7 @@ public:
     QComboBox *modelPicker() const;
     QComboBox *languagePicker() const;
     QCheckBox *translateBox() const;
+    QComboBox *subtitlePicker() const;
     ElidedLabel *outputPath() const;
     LinkButton *changeButton() const;
     LinkButton *openButton() const;
@@ -99,6 +100,7 @@ private:
     QComboBox *m_modelPicker = nullptr;
     QComboBox *m_languagePicker = nullptr;
     QCheckBox *m_translate = nullptr;
+    QComboBox *m_subtitlePicker = nullptr;
     ElidedLabel *m_outputPath = nullptr;
     LinkButton *m_change = nullptr;
     LinkButton *m_open = nullptr;

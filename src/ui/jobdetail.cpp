@@ -58,6 +58,10 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     , m_vtt(makeFileButton(QStringLiteral("VTT"), QStringLiteral("captions.bubble")))
     , m_mp3(makeFileButton(QStringLiteral("MP3"), QStringLiteral("music.note")))
     , m_copyText(new QPushButton(QStringLiteral("Copy Text"), m_fileRow))
+    , m_copySrt(new QPushButton(QStringLiteral("Copy SRT"), m_fileRow))
+    , m_loopRow(new QWidget(this))
+    , m_loopWarning(new QLabel(m_loopRow))
+    , m_showLoop(new QPushButton(QStringLiteral("Show"), m_loopRow))
     , m_tabs(new QTabBar(this))
     , m_text(new TextPane(this))
 {
@@ -118,8 +122,9 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     files->setSpacing(kFileSpacing);
     m_showInFinder->setIcon(SymbolIcon::icon(QStringLiteral("folder")));
     m_copyText->setIcon(SymbolIcon::icon(QStringLiteral("doc.on.doc")));
+    m_copySrt->setIcon(SymbolIcon::icon(QStringLiteral("doc.on.doc")));
     const QFont small = Style::font(font(), Style::Size::Small);
-    for (QPushButton *button : {m_showInFinder, m_txt, m_srt, m_vtt, m_mp3, m_copyText}) {
+    for (QPushButton *button : {m_showInFinder, m_txt, m_srt, m_vtt, m_mp3, m_copyText, m_copySrt}) {
         button->setFont(small);
         button->setAutoDefault(false);
         button->setAccessibleName(button->text());
@@ -129,7 +134,29 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
         files->addWidget(button);
     files->addStretch();
     files->addWidget(m_copyText);
+    files->addWidget(m_copySrt);
     layout->addWidget(m_fileRow);
+
+    m_loopRow->setObjectName(QStringLiteral("loop"));
+    auto *loop = new QHBoxLayout(m_loopRow);
+    loop->setContentsMargins(0, 0, 0, 0);
+    loop->setSpacing(kFileSpacing);
+    auto *loopMark = new QLabel(m_loopRow);
+    const int markSize = QFontMetrics(font()).height();
+    loopMark->setPixmap(SymbolIcon::glyph(QStringLiteral("exclamationmark.triangle.fill"), Style::orange())
+                            .pixmap(markSize, markSize));
+    loop->addWidget(loopMark, 0, Qt::AlignTop);
+    m_loopWarning->setObjectName(QStringLiteral("loopWarning"));
+    m_loopWarning->setTextFormat(Qt::PlainText);
+    m_loopWarning->setWordWrap(true);
+    m_loopWarning->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    loop->addWidget(m_loopWarning, 1);
+    m_showLoop->setObjectName(QStringLiteral("showLoop"));
+    m_showLoop->setAutoDefault(false);
+    m_showLoop->setAccessibleName(QStringLiteral("Show the repeated line"));
+    m_showLoop->setToolTip(QStringLiteral("Select the first repeated line in the transcript"));
+    loop->addWidget(m_showLoop, 0, Qt::AlignTop);
+    layout->addWidget(m_loopRow);
 
     m_tabs->setObjectName(QStringLiteral("tabs"));
     m_tabs->setAccessibleName(QStringLiteral("Transcript or log"));
@@ -164,6 +191,11 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
         if (m_job && m_job->txt())
             copyText(*m_job->txt());
     });
+    connect(m_copySrt, &QPushButton::clicked, this, [this] {
+        if (m_job && m_job->srt())
+            copyText(*m_job->srt());
+    });
+    connect(m_showLoop, &QPushButton::clicked, this, &JobDetail::showLoop);
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
         if (m_updatingTabs || index < 0)
             return;
@@ -261,6 +293,7 @@ void JobDetail::refresh()
     m_updateTimer.stop();
     if (!m_job) {
         m_text->clear();
+        m_loopRow->hide();
         return;
     }
     const std::shared_ptr<Job> job = m_job;
@@ -277,6 +310,7 @@ void JobDetail::refresh()
 
     updateHeader(*job);
     updateFiles(*job);
+    updateLoopWarning(*job);
     updateText(*job);
 }
 
@@ -329,6 +363,32 @@ void JobDetail::updateFiles(const Job &job)
         button->setToolTip(url ? url->toLocalFile() : QString());
     }
     m_copyText->setVisible(job.txt().has_value());
+    m_copySrt->setVisible(job.srt().has_value());
+}
+
+void JobDetail::updateLoopWarning(const Job &job)
+{
+    const std::optional<TranscriptLoop> &loop = job.loop();
+    m_loopRow->setVisible(loop.has_value());
+    const QString warning = loop ? loop->warning() : QString();
+    m_loopWarning->setText(warning);
+    m_loopWarning->setAccessibleName(warning);
+}
+
+void JobDetail::showLoop()
+{
+    if (!m_job || !m_job->loop())
+        return;
+    const TranscriptLoop loop = *m_job->loop();
+    // The model's change notification switches the pane to the transcript; refreshing again
+    // makes sure it holds it before the selection goes in.
+    m_model->setDetailTab(kTranscriptTab);
+    refresh();
+    if (m_shown != Shown::Transcript)
+        return;
+    m_text->setSelection(loop.lineStart(), loop.lineStart() + loop.lineLength());
+    m_text->ensureVisible(loop.lineStart());
+    m_text->setFocus(Qt::OtherFocusReason);
 }
 
 void JobDetail::updateText(const Job &job)

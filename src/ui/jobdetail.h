@@ -18,7 +18,7 @@ class QTabBar;
 class TextPane;
 
 // The right pane for the selected job: title, stage line, Cancel or Retry, progress, the
-// output files and the transcript or log. A job's changes are coalesced to one update per
+// output files, the warning of a loop in the transcript and the transcript or log. A job's changes are coalesced to one update per
 // frame, and the text area only ever appends what is new unless the text was replaced.
 class JobDetail final : public QWidget
 {
@@ -50,6 +50,9 @@ private:
     // replaced whole; `trimmed` counts the units cut from its front so far.
     void showText(Shown shown, const QString &text, quint64 generation, qint64 trimmed);
     void copyText(const QUrl &url);
+    void updateLoopWarning(const Job &job);
+    // Switches to the transcript and selects the first line the job's loop repeats.
+    void showLoop();
     QPushButton *makeFileButton(const QString &text, const QString &symbol);
 
     AppModel *m_model;
@@ -71,6 +74,10 @@ private:
     QPushButton *m_vtt;
     QPushButton *m_mp3;
     QPushButton *m_copyText;
+    QPushButton *m_copySrt;
+    QWidget *m_loopRow;
+    QLabel *m_loopWarning;
+    QPushButton *m_showLoop;
     QTabBar *m_tabs;
     TextPane *m_text;
 

@@ -40,6 +40,8 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
         return job.title();
     case Qt::AccessibleDescriptionRole:
+        // What the row's warning mark says to the eye.
+        return job.loop() ? job.stage().label() + QStringLiteral(". ") + job.loop()->warning() : job.stage().label();
     case StageLabelRole:
         return job.stage().label();
     case IdRole:
@@ -48,6 +50,8 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
         return int(job.stage().kind());
     case ProgressRole:
         return job.progress() ? QVariant(*job.progress()) : QVariant();
+    case LoopWarningRole:
+        return job.loop() ? job.loop()->warning() : QString();
     default:
         return {};
     }

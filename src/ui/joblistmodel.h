@@ -26,6 +26,7 @@ public:
         StageKindRole,  // int: Stage::Kind
         StageLabelRole, // QString
         ProgressRole,   // double, or invalid when the job has no progress value
+        LoopWarningRole, // QString: the warning of the loop in the transcript, empty without one
     };
 
     explicit JobListModel(const AppModel *model, QObject *parent = nullptr);

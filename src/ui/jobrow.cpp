@@ -5,9 +5,12 @@
 #include "ui/style.h"
 #include "ui/symbolicon.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +24,7 @@ constexpr int kIconSize = 16;
 constexpr int kSpacing = 10;
 constexpr int kLineSpacing = 3;
 constexpr int kBarHeight = 4;
+constexpr int kMarkSize = 14;
 // The bar's track: the secondary colour, faint.
 constexpr qreal kTrackOpacity = 0.25;
 // The busy bar: a segment a third of the track wide, crossing it in this time.
@@ -88,6 +92,24 @@ QSize JobRow::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) 
     return {kIconFrameWidth + kSpacing + title.averageCharWidth() * 10, height};
 }
 
+QRect JobRow::warningMarkRect(const QRect &rowRect)
+{
+    const QRect content = rowRect.adjusted(kHorizontalInset, kVerticalInset, -kHorizontalInset, -kVerticalInset);
+    return {content.right() + 1 - kMarkSize, content.center().y() - kMarkSize / 2 + 1, kMarkSize, kMarkSize};
+}
+
+bool JobRow::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                       const QModelIndex &index)
+{
+    const QString warning = index.data(JobListModel::LoopWarningRole).toString();
+    if (event && event->type() == QEvent::ToolTip && !warning.isEmpty()
+        && warningMarkRect(option.rect).contains(event->pos())) {
+        QToolTip::showText(event->globalPos(), warning, view->viewport(), warningMarkRect(option.rect));
+        return true;
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
+
 void JobRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
                    const QModelIndex &index) const
 {
@@ -104,6 +126,7 @@ void JobRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
     const QString title = singleLine(index.data(Qt::DisplayRole).toString());
     const QString label = singleLine(index.data(JobListModel::StageLabelRole).toString());
     const QVariant progress = index.data(JobListModel::ProgressRole);
+    const bool flagged = !index.data(JobListModel::LoopWarningRole).toString().isEmpty();
     const bool selected = option.state.testFlag(QStyle::State_Selected);
     const QPalette &palette = option.palette;
     const QColor text = palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
@@ -118,8 +141,14 @@ void JobRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
                          iconFrame.center().y() - kIconSize / 2 + 1, kIconSize, kIconSize);
     SymbolIcon::glyph(symbol(kind), colour(kind, palette)).paint(painter, iconRect);
 
+    if (flagged)
+        SymbolIcon::glyph(QStringLiteral("exclamationmark.triangle.fill"), Style::orange())
+            .paint(painter, warningMarkRect(option.rect));
+
     const int left = iconFrame.right() + 1 + kSpacing;
-    const int width = std::max(0, content.right() - left);
+    // The texts end before the warning mark.
+    const int right = flagged ? warningMarkRect(option.rect).left() - kSpacing : content.right();
+    const int width = std::max(0, right - left);
     const QFont captionFont = Style::font(option.font, Style::Size::Caption);
     const QFontMetrics titleMetrics(option.font);
     const QFontMetrics captionMetrics(captionFont);

@@ -7,7 +7,8 @@
 
 // Paints one row of the job list: the stage icon in its colour, the title shortened in the
 // middle, a small progress bar while the job is active (busy when it has no value) and the
-// stage label, red for a failure.
+// stage label, red for a failure. A job whose transcript loops has a warning mark at the row's
+// end, the warning its tooltip.
 class JobRow final : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -19,6 +20,12 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // The warning as the tooltip of the warning mark; elsewhere the row's own tooltip.
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+
+    // Where the warning mark of the row in `rowRect` is drawn.
+    static QRect warningMarkRect(const QRect &rowRect);
 
     // The symbol and colour of a stage's icon; the stages without a colour of their own take
     // the palette's secondary colour.

@@ -47,6 +47,7 @@ private slots:
     void logCutsMatchCountingTheWholeLog();
     void logOfEndlessCharactersIsCappedInMemory();
     void appendTranscriptExtends();
+    void loopIsObservable();
 };
 
 void TestJob::initialValues()
@@ -273,6 +274,20 @@ void TestJob::appendTranscriptExtends()
     job.setTranscript(QString());
     QVERIFY(job.transcript().isEmpty());
     QCOMPARE(job.transcriptResets(), 1u);
+}
+
+void TestJob::loopIsObservable()
+{
+    Job job(Source::file(kTalk));
+    QVERIFY(!job.loop());
+    const TranscriptLoop loop(TranscriptLoop::Kind::RepeatedLines, QStringLiteral("Thank you."), 41,
+                              QStringLiteral("12:34"), QStringLiteral("15:50"), 3, 40, 18);
+    std::optional<TranscriptLoop> seen;
+    connect(&job, &Job::changed, this, [&] { seen = job.loop(); });
+    job.setLoop(loop);
+    QCOMPARE(seen, std::optional<TranscriptLoop>(loop));
+    job.setLoop(std::nullopt);
+    QVERIFY(!seen);
 }
 
 QTEST_APPLESS_MAIN(TestJob)

@@ -64,6 +64,9 @@ private slots:
     void initTestCase();
     void init();
     void aFileJobEndsDone();
+    void theSubtitleLinesSettingReachesWhisper();
+    void aLoopingTranscriptIsFlaggedAndStaysDone_data();
+    void aLoopingTranscriptIsFlaggedAndStaysDone();
     void badFileNamesGoThroughUnharmed_data();
     void badFileNamesGoThroughUnharmed();
     void outputFolderThatCannotBeCreated_data();
@@ -153,6 +156,68 @@ void TestJobProcessor::aFileJobEndsDone()
     const QJsonArray arguments = QJsonDocument::fromJson(file.readAll()).array();
     QCOMPARE(arguments.size(), 11);
     QCOMPARE(arguments.at(2).toString(), QStringLiteral("turbo"));
+}
+
+void TestJobProcessor::theSubtitleLinesSettingReachesWhisper()
+{
+    Settings::setSubtitleLines(QStringLiteral("short"));
+    const QString input = m_work->filePath(QStringLiteral("talk.wav"));
+    QVERIFY(makeAudio(input, 2.0));
+    const auto job = runJob(Source::file(QUrl::fromLocalFile(input)));
+    QVERIFY2(job->stage() == Stage::done(), qPrintable(job->log()));
+
+    const QStringList arguments = QJsonDocument::fromJson(readAll(m_argumentsFile)).toVariant().toStringList();
+    QCOMPARE(arguments.mid(11), (QStringList{"--word_timestamps", "True", "--max_line_width", "42",
+                                             "--max_line_count", "2"}));
+    QVERIFY2(lines(job->log()).contains(QStringLiteral("$ whisper talk.mp3 --model turbo --word_timestamps True "
+                                                       "--max_line_width 42 --max_line_count 2")),
+             qPrintable(job->log()));
+}
+
+void TestJobProcessor::aLoopingTranscriptIsFlaggedAndStaysDone_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("warning");
+    // Twelve segments of five seconds: starts from 00:00 to 00:55.
+    QTest::newRow("one phrase over and over")
+        << QStringLiteral("Thank you.")
+        << QStringLiteral("Whisper may have looped: “Thank you.” repeats 12 times from 00:00 to 00:55. "
+                          "Another model or engine may do better.");
+    QTest::newRow("a normal transcript") << QString() << QString();
+}
+
+void TestJobProcessor::aLoopingTranscriptIsFlaggedAndStaysDone()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, warning);
+    QProcessEnvironment knobs;
+    knobs.insert(QStringLiteral("WHISPER_STANDIN_SEGMENTS"), QStringLiteral("12"));
+    knobs.insert(QStringLiteral("WHISPER_STANDIN_SEGMENT_SECONDS"), QStringLiteral("5"));
+    if (!text.isEmpty())
+        knobs.insert(QStringLiteral("WHISPER_STANDIN_TEXT"), text);
+    const QString input = m_work->filePath(QStringLiteral("talk.wav"));
+    QVERIFY(makeAudio(input, 2.0));
+    const auto job = runJob(Source::file(QUrl::fromLocalFile(input)), knobs);
+
+    QVERIFY2(job->stage() == Stage::done(), qPrintable(job->log()));
+    QCOMPARE(job->progress(), std::optional<double>(1.0));
+    QCOMPARE(m_sound->plays, 1);
+    QCOMPARE(errorLines(*job), 0);
+    QCOMPARE(lines(job->transcript()).size(), 12);
+    const QStringList log = lines(job->log());
+    if (warning.isEmpty()) {
+        QVERIFY(!job->loop());
+        QVERIFY2(!job->log().contains(QStringLiteral("may have looped")), qPrintable(job->log()));
+        return;
+    }
+    QVERIFY(job->loop());
+    QCOMPARE(job->loop()->text(), text);
+    QCOMPARE(job->loop()->repeats(), 12);
+    QCOMPARE(job->loop()->line(), 0);
+    QCOMPARE(job->loop()->warning(), warning);
+    // Said once, as the last word of the run.
+    QCOMPARE(log.count(warning), 1);
+    QCOMPARE(log.last(), warning);
 }
 
 void TestJobProcessor::badFileNamesGoThroughUnharmed_data()

@@ -1,5 +1,6 @@
 #include "model/job.h"
 #include "pipeline/transcriptionstage.h"
+#include "settings/settings.h"
 #include "pipelinefixture.h"
 #include "testfiles.h"
 
@@ -48,6 +49,8 @@ private slots:
     void buildsTheTranscriptAndRecordsTheFiles();
     void passesTheSettingsOn_data();
     void passesTheSettingsOn();
+    void subtitleLinesFollowTheLanguageAndTask_data();
+    void subtitleLinesFollowTheLanguageAndTask();
     void segmentsFromOneHourOnAndBeyondTheEnd();
     void readsTheOutputLines_data();
     void readsTheOutputLines();
@@ -68,8 +71,10 @@ private:
         ProgressHistory progress;
     };
     Run transcribe(const QProcessEnvironment &knobs, const QString &language = QStringLiteral("auto"),
-                   bool translate = false, const QString &model = QStringLiteral("turbo"));
-    Run transcribeWith(const ToolLocator &locator, const QString &language, bool translate, const QString &model);
+                   bool translate = false, const QString &model = QStringLiteral("turbo"),
+                   const SubtitleOption &subtitles = {});
+    Run transcribeWith(const ToolLocator &locator, const QString &language, bool translate, const QString &model,
+                       const SubtitleOption &subtitles = {});
 
     QTemporaryDir m_home;
     std::unique_ptr<QTemporaryDir> m_work;
@@ -97,20 +102,22 @@ void TestTranscriptionStage::init()
 }
 
 TestTranscriptionStage::Run TestTranscriptionStage::transcribe(const QProcessEnvironment &knobs, const QString &language,
-                                                               bool translate, const QString &model)
+                                                               bool translate, const QString &model,
+                                                               const SubtitleOption &subtitles)
 {
     QProcessEnvironment environment = knobs;
     const QString argumentsFile = m_work->filePath(QStringLiteral("whisper-arguments.json"));
     QFile::remove(argumentsFile);
     environment.insert(QStringLiteral("WHISPER_STANDIN_ARGS_FILE"), argumentsFile);
-    Run run = transcribeWith(locatorFor(m_tools, environment), language, translate, model);
+    Run run = transcribeWith(locatorFor(m_tools, environment), language, translate, model, subtitles);
     for (const QJsonValue &value : QJsonDocument::fromJson(readAll(argumentsFile)).array())
         run.arguments << value.toString();
     return run;
 }
 
 TestTranscriptionStage::Run TestTranscriptionStage::transcribeWith(const ToolLocator &locator, const QString &language,
-                                                                   bool translate, const QString &model)
+                                                                   bool translate, const QString &model,
+                                                                   const SubtitleOption &subtitles)
 {
     Run run;
     run.job = std::make_shared<Job>(Source::file(QUrl::fromLocalFile(m_work->filePath(QStringLiteral("talk.wav")))));
@@ -120,8 +127,8 @@ TestTranscriptionStage::Run TestTranscriptionStage::transcribeWith(const ToolLoc
         if (run.progress.last() != job->progress())
             run.progress.append(job->progress());
     });
-    const auto outcome = runToEnd(TranscriptionStage::transcribe(QUrl::fromLocalFile(m_mp3), run.job, model, language,
-                                                                 translate, &locator, {}));
+    const auto outcome = runToEnd(TranscriptionStage::transcribe(QUrl::fromLocalFile(m_mp3), run.job, Engine::whisper(),
+                                                                 model, language, translate, subtitles, &locator, {}));
     disconnect(job, nullptr, this, nullptr);
     run.error = outcome.error;
     return run;
@@ -192,6 +199,61 @@ void TestTranscriptionStage::passesTheSettingsOn()
     QCOMPARE(lines(run.job->log()).first(), logLine);
     // whisper reports a language only when it had to detect one.
     QCOMPARE(run.job->detectedLanguage().has_value(), language == u"auto");
+}
+
+void TestTranscriptionStage::subtitleLinesFollowTheLanguageAndTask_data()
+{
+    QTest::addColumn<QString>("subtitleLines");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("translate");
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<QString>("logLine");
+    const QStringList shortLines = {QStringLiteral("--word_timestamps"), QStringLiteral("True"),
+                                    QStringLiteral("--max_line_width"), QStringLiteral("42"),
+                                    QStringLiteral("--max_line_count"), QStringLiteral("2")};
+    QTest::newRow("as Whisper makes them: nothing added")
+        << Settings::kSubtitlesAsMade.toString() << QStringLiteral("auto") << false << QStringList()
+        << QStringLiteral("$ whisper talk.mp3 --model turbo");
+    QTest::newRow("short") << QStringLiteral("short") << QStringLiteral("auto") << false << shortLines
+                           << QStringLiteral("$ whisper talk.mp3 --model turbo --word_timestamps True "
+                                             "--max_line_width 42 --max_line_count 2");
+    QTest::newRow("very short")
+        << QStringLiteral("veryShort") << QStringLiteral("auto") << false
+        << QStringList{QStringLiteral("--word_timestamps"), QStringLiteral("True"), QStringLiteral("--max_line_width"),
+                       QStringLiteral("32"), QStringLiteral("--max_line_count"), QStringLiteral("1")}
+        << QStringLiteral("$ whisper talk.mp3 --model turbo --word_timestamps True "
+                          "--max_line_width 32 --max_line_count 1");
+    QTest::newRow("short, after the language and task")
+        << QStringLiteral("short") << QStringLiteral("de") << true
+        << QStringList{QStringLiteral("--language"), QStringLiteral("de"), QStringLiteral("--task"),
+                       QStringLiteral("translate")}
+               + shortLines
+        << QStringLiteral("$ whisper talk.mp3 --model turbo --language de --word_timestamps True "
+                          "--max_line_width 42 --max_line_count 2");
+    QTest::newRow("an id the catalog does not have: nothing added")
+        << QStringLiteral("huge") << QStringLiteral("auto") << false << QStringList()
+        << QStringLiteral("$ whisper talk.mp3 --model turbo");
+}
+
+void TestTranscriptionStage::subtitleLinesFollowTheLanguageAndTask()
+{
+    QFETCH(QString, subtitleLines);
+    QFETCH(QString, language);
+    QFETCH(bool, translate);
+    QFETCH(QStringList, extra);
+    QFETCH(QString, logLine);
+    const Run run = transcribe({}, language, translate, QStringLiteral("turbo"), Settings::subtitleOption(subtitleLines));
+    // The stand-in refuses line options without word timestamps, as whisper does.
+    QVERIFY2(!run.error, qPrintable(describe(run.error)));
+
+    const QStringList expected = QStringList{m_mp3, QStringLiteral("--model"), QStringLiteral("turbo"),
+                                             QStringLiteral("--output_dir"), m_folder,
+                                             QStringLiteral("--output_format"), QStringLiteral("all"),
+                                             QStringLiteral("--verbose"), QStringLiteral("True"),
+                                             QStringLiteral("--fp16"), QStringLiteral("False")}
+        + extra;
+    QCOMPARE(run.arguments, expected);
+    QCOMPARE(lines(run.job->log()).first(), logLine);
 }
 
 void TestTranscriptionStage::segmentsFromOneHourOnAndBeyondTheEnd()

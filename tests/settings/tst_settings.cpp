@@ -28,6 +28,9 @@ private slots:
     void languages_data();
     void languages();
     void engines();
+    void subtitleLines();
+    void subtitleOptions_data();
+    void subtitleOptions();
 
 private:
     QString defaultOutput() const;
@@ -288,6 +291,61 @@ void TestSettings::engines()
     QCOMPARE(engines[0].label, QStringLiteral("OpenAI Whisper"));
     QCOMPARE(engines[1].label, QStringLiteral("whisper.cpp \u2014 fastest on CPU"));
     QCOMPARE(engines[2].label, QStringLiteral("faster-whisper"));
+}
+
+void TestSettings::subtitleLines()
+{
+    QCOMPARE(Settings::subtitleLines(), Settings::kSubtitlesAsMade.toString());
+    Settings::registerDefaults();
+    QCOMPARE(Settings::subtitleLines(), Settings::kSubtitlesAsMade.toString());
+    QSettings store;
+    store.sync();
+    QVERIFY(store.allKeys().isEmpty());
+
+    Settings::setSubtitleLines(QStringLiteral("short"));
+    store.sync();
+    QCOMPARE(store.value(QStringLiteral("subtitleLines")), QVariant(QStringLiteral("short")));
+    QCOMPARE(Settings::subtitleLines(), QStringLiteral("short"));
+
+    // Read as stored; the catalog lookup turns what it does not know into the default.
+    store.setValue(QStringLiteral("subtitleLines"), QStringLiteral("huge"));
+    store.sync();
+    QCOMPARE(Settings::subtitleLines(), QStringLiteral("huge"));
+    QCOMPARE(Settings::subtitleOption(Settings::subtitleLines()), Settings::subtitleOptions().first());
+    store.setValue(QStringLiteral("subtitleLines"), QStringList{QStringLiteral("short")});
+    store.sync();
+    QCOMPARE(Settings::subtitleLines(), Settings::kSubtitlesAsMade.toString());
+}
+
+void TestSettings::subtitleOptions_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("lineWidth");
+    QTest::addColumn<int>("lineCount");
+
+    QTest::newRow("as made, the default") << 0 << Settings::kSubtitlesAsMade.toString()
+                                          << QStringLiteral("As Whisper makes them") << 0 << 0;
+    QTest::newRow("short") << 1 << QStringLiteral("short") << QStringLiteral("Short: 42 characters, 2 lines") << 42 << 2;
+    QTest::newRow("very short") << 2 << QStringLiteral("veryShort") << QStringLiteral("Very short: 32 characters, 1 line")
+                                << 32 << 1;
+}
+
+void TestSettings::subtitleOptions()
+{
+    QFETCH(int, index);
+    QFETCH(QString, id);
+    QFETCH(QString, label);
+    QFETCH(int, lineWidth);
+    QFETCH(int, lineCount);
+    QCOMPARE(Settings::subtitleOptions().size(), 3);
+    const SubtitleOption &option = Settings::subtitleOptions().at(index);
+    QCOMPARE(option.id, id);
+    QCOMPARE(option.label, label);
+    QCOMPARE(option.lineWidth, lineWidth);
+    QCOMPARE(option.lineCount, lineCount);
+    QCOMPARE(Settings::subtitleOption(id), option);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

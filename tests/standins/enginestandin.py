@@ -9,6 +9,7 @@ Every stand-in takes the same knobs, by environment variable, all optional:
   WHISPER_STANDIN_FAIL          when set to 1, treat every input as unreadable
   WHISPER_STANDIN_NO_SUBTITLES  when set to 1, write only the TXT file
   WHISPER_STANDIN_ARGS_FILE     write the arguments received, as a JSON list, to this file
+  WHISPER_STANDIN_TEXT          when set, the text of every segment (a transcript that loops)
   WHISPER_STANDIN_DETECTED      the code of the language "detected" (default en; whisper-cli and
                                 whisper-ctranslate2 only, OpenAI's whisper stand-in always says English)
 """
@@ -46,6 +47,7 @@ class Knobs:
         self.fail = os.environ.get("WHISPER_STANDIN_FAIL") == "1"
         self.subtitles = os.environ.get("WHISPER_STANDIN_NO_SUBTITLES") != "1"
         self.detected = os.environ.get("WHISPER_STANDIN_DETECTED") or "en"
+        self.text = os.environ.get("WHISPER_STANDIN_TEXT")
 
 
 def record_arguments():
@@ -81,7 +83,8 @@ def readable(path, knobs):
 
 def segments(knobs):
     """(start, end, text) of each segment, text starting with a space as the engines print it."""
-    return [(i * knobs.segment_seconds, (i + 1) * knobs.segment_seconds, SENTENCES[i % len(SENTENCES)])
+    return [(i * knobs.segment_seconds, (i + 1) * knobs.segment_seconds,
+             " " + knobs.text if knobs.text is not None else SENTENCES[i % len(SENTENCES)])
             for i in range(knobs.segment_count)]
 
 

@@ -76,6 +76,7 @@ private slots:
     void outputButtonsFollowThePath();
     void openCreatesMissingFolder();
     void settingsPickers();
+    void subtitlePicker();
     void detailPaneFollowsSelection();
     void firstShowChecksToolsOnce();
     void sizes();
@@ -441,6 +442,29 @@ void TestContentView::settingsPickers()
     ContentView again(&fixture.model);
     QCOMPARE(again.modelPicker()->currentData().toString(), QStringLiteral("tiny"));
     QVERIFY(again.translateBox()->isChecked());
+}
+
+void TestContentView::subtitlePicker()
+{
+    UiFixture fixture;
+    ContentView view(&fixture.model);
+    QComboBox *picker = view.subtitlePicker();
+    QCOMPARE(picker->count(), Settings::subtitleOptions().size());
+    QCOMPARE(picker->currentData().toString(), Settings::kSubtitlesAsMade.toString());
+    QCOMPARE(picker->currentText(), QStringLiteral("As Whisper makes them"));
+    QCOMPARE(picker->accessibleName(), QStringLiteral("Subtitle lines"));
+
+    const int shortLines = picker->findData(QStringLiteral("short"));
+    picker->setCurrentIndex(shortLines);
+    emit picker->activated(shortLines);
+    QCOMPARE(Settings::subtitleLines(), QStringLiteral("short"));
+    ContentView again(&fixture.model);
+    QCOMPARE(again.subtitlePicker()->currentText(), QStringLiteral("Short: 42 characters, 2 lines"));
+
+    // A stored id the catalog does not have shows, and runs as, the default.
+    Settings::setSubtitleLines(QStringLiteral("huge"));
+    ContentView third(&fixture.model);
+    QCOMPARE(third.subtitlePicker()->currentData().toString(), Settings::kSubtitlesAsMade.toString());
 }
 
 void TestContentView::detailPaneFollowsSelection()

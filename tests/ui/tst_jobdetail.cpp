@@ -1,4 +1,5 @@
 #include "model/job.h"
+#include "pipeline/loopscan.h"
 #include "ui/contentview.h"
 #include "ui/jobdetail.h"
 #include "ui/textpane.h"
@@ -63,6 +64,7 @@ private slots:
     void fileRow();
     void copyText_data();
     void copyText();
+    void loopWarningShowsTheRepeatedLine();
     void actionButtonCallsTheModel();
     void tabsFollowTheModel();
     void failureSwitchesToLogAndSurvivesSelection();
@@ -205,9 +207,11 @@ void TestJobDetail::fileRow()
     QCOMPARE(buttons(), (QStringList{"Show in Finder", "MP3"}));
 
     job->setTxt(QUrl::fromLocalFile(folder + QStringLiteral("/talk.txt")));
+    // Copy SRT only with an SRT to copy.
+    QTRY_COMPARE(buttons(), (QStringList{"Show in Finder", "TXT", "MP3", "Copy Text"}));
     job->setSrt(QUrl::fromLocalFile(folder + QStringLiteral("/talk.srt")));
     job->setVtt(QUrl::fromLocalFile(folder + QStringLiteral("/talk.vtt")));
-    QTRY_COMPARE(buttons(), (QStringList{"Show in Finder", "TXT", "SRT", "VTT", "MP3", "Copy Text"}));
+    QTRY_COMPARE(buttons(), (QStringList{"Show in Finder", "TXT", "SRT", "VTT", "MP3", "Copy Text", "Copy SRT"}));
     QPushButton *mp3Button = nullptr;
     for (QPushButton *button : row->findChildren<QPushButton *>()) {
         if (button->text() == QLatin1String("MP3"))
@@ -221,42 +225,108 @@ void TestJobDetail::fileRow()
 
 void TestJobDetail::copyText_data()
 {
+    QTest::addColumn<QString>("button");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("exists");
     QTest::addColumn<QString>("clipboard");
 
-    QTest::newRow("readable") << QByteArray("Gr\xc3\xbc\xc3\x9f Gott.\n") << true << QStringLiteral("Grüß Gott.\n");
-    QTest::newRow("deleted") << QByteArray("gone") << false << QStringLiteral("before");
-    QTest::newRow("not UTF-8") << QByteArray("bad \xff\xfe bytes") << true << QStringLiteral("before");
+    const QString text = QStringLiteral("Copy Text");
+    QTest::newRow("readable") << text << QByteArray("Gr\xc3\xbc\xc3\x9f Gott.\n") << true << QStringLiteral("Grüß Gott.\n");
+    QTest::newRow("deleted") << text << QByteArray("gone") << false << QStringLiteral("before");
+    QTest::newRow("not UTF-8") << text << QByteArray("bad \xff\xfe bytes") << true << QStringLiteral("before");
+    const QString srt = QStringLiteral("Copy SRT");
+    const QByteArray cue("1\n00:00:00,000 --> 00:00:02,000\nGr\xc3\xbc\xc3\x9f Gott.\n\n");
+    QTest::newRow("SRT readable") << srt << cue << true << QString::fromUtf8(cue);
+    QTest::newRow("SRT deleted") << srt << cue << false << QStringLiteral("before");
+    QTest::newRow("SRT not UTF-8") << srt << QByteArray("1\nbad \xff\xfe bytes\n") << true << QStringLiteral("before");
 }
 
 void TestJobDetail::copyText()
 {
+    QFETCH(QString, button);
     QFETCH(QByteArray, content);
     QFETCH(bool, exists);
     QFETCH(QString, clipboard);
 
+    // The file the button copies holds `content`; the other one something else, so a button
+    // that copies the wrong file shows.
     UiFixture fixture;
+    const bool copiesSrt = button == QLatin1String("Copy SRT");
     const QString txt = fixture.path(QStringLiteral("talk.txt"));
-    QVERIFY(TestFiles::writeFile(txt, content));
+    const QString srt = fixture.path(QStringLiteral("talk.srt"));
+    QVERIFY(TestFiles::writeFile(copiesSrt ? srt : txt, content));
+    QVERIFY(TestFiles::writeFile(copiesSrt ? txt : srt, "the other file\n"));
     const auto job = fixture.addFile(QStringLiteral("talk.mov"));
     job->setStage(Stage::done());
     job->setTxt(QUrl::fromLocalFile(txt));
+    job->setSrt(QUrl::fromLocalFile(srt));
     job->setTranscript(QStringLiteral("what the screen shows"));
     if (!exists)
-        QVERIFY(QFile::remove(txt));
+        QVERIFY(QFile::remove(copiesSrt ? srt : txt));
 
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     JobDetail detail(&fixture.model);
     detail.setJob(job);
     QPushButton *copy = nullptr;
-    for (QPushButton *button : detail.findChildren<QPushButton *>()) {
-        if (button->text() == QLatin1String("Copy Text"))
-            copy = button;
+    for (QPushButton *candidate : detail.findChildren<QPushButton *>()) {
+        if (candidate->text() == button)
+            copy = candidate;
     }
     QVERIFY(copy && copy->isVisibleTo(&detail));
     copy->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+}
+
+void TestJobDetail::loopWarningShowsTheRepeatedLine()
+{
+    // Two lines of talk, then Whisper says "Thank you." every five seconds for a minute.
+    QString transcript = QStringLiteral("[00:00]  Welcome to the show.\n[00:04]  Let's begin.\n");
+    for (int seconds = 10; seconds < 70; seconds += 5) {
+        transcript += QStringLiteral("[%1:%2]  Thank you.\n")
+                          .arg(seconds / 60, 2, 10, QLatin1Char('0'))
+                          .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    }
+    const std::optional<TranscriptLoop> loop = LoopScan::find(transcript);
+    QVERIFY(loop);
+
+    UiFixture fixture;
+    const auto normal = fixture.addFile(QStringLiteral("normal.mov"));
+    normal->setStage(Stage::done());
+    normal->setTranscript(QStringLiteral("[00:00]  Welcome to the show.\n[00:04]  Let's begin.\n"));
+    const auto looped = fixture.addFile(QStringLiteral("looped.mov"));
+    looped->setStage(Stage::done());
+    looped->setTranscript(transcript);
+    looped->appendLog(loop->warning());
+    looped->setLoop(loop);
+    fixture.model.setDetailTab(kLogTab);
+
+    JobDetail detail(&fixture.model);
+    detail.resize(600, 500);
+    detail.setJob(normal);
+    detail.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&detail));
+    auto *row = part<QWidget>(detail, "loop");
+    QVERIFY(!row->isVisibleTo(&detail));
+
+    detail.setJob(looped);
+    QVERIFY(row->isVisibleTo(&detail));
+    const auto *warning = part<QLabel>(detail, "loopWarning");
+    QCOMPARE(warning->text(), loop->warning());
+    QCOMPARE(warning->accessibleName(), loop->warning());
+    auto *tabs = part<QTabBar>(detail, "tabs");
+    QTRY_VERIFY(row->geometry().bottom() < tabs->geometry().top());
+
+    part<QPushButton>(detail, "showLoop")->click();
+    QCOMPARE(fixture.model.detailTab(), kTranscriptTab);
+    QCOMPARE(tabs->currentIndex(), kTranscriptTab);
+    auto *text = part<TextPane>(detail, "text");
+    QCOMPARE(text->text(), transcript);
+    QCOMPARE(text->selectedText(), QStringLiteral("[00:10]  Thank you."));
+    QTRY_VERIFY(text->hasFocus());
+
+    // Back to a job without a loop: the line goes.
+    detail.setJob(normal);
+    QVERIFY(!row->isVisibleTo(&detail));
 }
 
 void TestJobDetail::actionButtonCallsTheModel()

@@ -1,16 +1,20 @@
 #include "model/job.h"
 #include "ui/joblist.h"
 #include "ui/joblistmodel.h"
+#include "ui/jobrow.h"
 #include "ui/linkbutton.h"
 #include "uifixture.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QToolTip>
 
 Q_DECLARE_METATYPE(Stage)
 
@@ -49,6 +53,7 @@ private slots:
     void rowShowsEachStage_data();
     void rowShowsEachStage();
     void rowTextsStayOnOneLine();
+    void aLoopingTranscriptMarksTheRow();
     void menuItems_data();
     void menuItems();
     void menuActions();
@@ -116,6 +121,42 @@ void TestJobList::rowTextsStayOnOneLine()
     job->setStage(Stage::failed(QStringLiteral("no audio stream found")));
     QTRY_COMPARE(list.rows()->index(0).data(Qt::DisplayRole).toString(), QStringLiteral("Weekly meeting part two"));
     QCOMPARE(viewport->grab().toImage(), withBreaks);
+}
+
+void TestJobList::aLoopingTranscriptMarksTheRow()
+{
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mov"));
+    job->setStage(Stage::done());
+    JobList list(&fixture.model);
+    list.resize(320, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QWidget *viewport = list.view()->viewport();
+    const QModelIndex row = list.rows()->index(0);
+    const QRect mark = JobRow::warningMarkRect(list.view()->visualRect(row));
+    const auto toolTipAt = [viewport](QPoint position) {
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, position, viewport->mapToGlobal(position));
+        QApplication::sendEvent(viewport, &help);
+        return QToolTip::text();
+    };
+
+    // A normal transcript: no mark, the row's tooltip everywhere.
+    QCOMPARE(row.data(JobListModel::LoopWarningRole).toString(), QString());
+    QCOMPARE(row.data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("Done"));
+    QCOMPARE(toolTipAt(mark.center()), QStringLiteral("talk.mov"));
+    const QImage plain = viewport->grab().toImage();
+
+    const TranscriptLoop loop(TranscriptLoop::Kind::RepeatedLines, QStringLiteral("Thank you."), 41,
+                              QStringLiteral("12:34"), QStringLiteral("15:50"), 2, 30, 18);
+    job->setLoop(loop);
+    QTRY_COMPARE(row.data(JobListModel::LoopWarningRole).toString(), loop.warning());
+    QCOMPARE(row.data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("Done. ") + loop.warning());
+    QCOMPARE(toolTipAt(mark.center()), loop.warning());
+    QCOMPARE(toolTipAt(QPoint(mark.left() - 60, mark.center().y())), QStringLiteral("talk.mov"));
+    QToolTip::hideText();
+    QTRY_VERIFY(viewport->grab().toImage() != plain);
 }
 
 void TestJobList::menuItems_data()

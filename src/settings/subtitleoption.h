@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// An entry of the subtitle-lines catalog: the id stored in the settings, the text of the
+// picker, and how long the subtitle lines may be. A line width of 0 leaves the lines as the
+// engine makes them.
+struct SubtitleOption
+{
+    QString id;
+    QString label;
+    // Characters per line, and lines per subtitle.
+    int lineWidth = 0;
+    int lineCount = 0;
+
+    friend bool operator==(const SubtitleOption &, const SubtitleOption &) = default;
+};
