@@ -16,6 +16,7 @@ class QComboBox;
 class QLineEdit;
 class QMimeData;
 class QPushButton;
+class QScrollArea;
 class QShortcut;
 class QSplitter;
 class QStackedWidget;
@@ -41,6 +42,10 @@ public:
     void submitLink();
     void chooseFiles();
     void chooseOutputDir();
+    // Creates the output folder if needed and opens it in the file manager ("Open").
+    void openOutputFolder();
+    // Moves the focus to the link field with its text selected, ready for a paste.
+    void focusLinkField();
 
     // The path with the home folder shown as "~".
     static QString abbreviatedPath(const QString &path);
@@ -55,6 +60,8 @@ public:
     LinkButton *changeButton() const;
     LinkButton *openButton() const;
     QSplitter *splitter() const;
+    // The scrolling frame around the input area (drop zone, link, settings and output rows).
+    QScrollArea *inputArea() const;
     JobList *jobList() const;
     // The job detail pane; none until a job is first selected.
     JobDetail *jobDetail() const;
@@ -90,6 +97,7 @@ private:
     ElidedLabel *m_outputPath = nullptr;
     LinkButton *m_change = nullptr;
     LinkButton *m_open = nullptr;
+    QScrollArea *m_inputScroll = nullptr;
     QSplitter *m_splitter = nullptr;
     JobList *m_jobList = nullptr;
     QStackedWidget *m_detailPane = nullptr;

@@ -3,6 +3,7 @@
 #include "model/appmodel.h"
 #include "model/job.h"
 #include "ui/frameinterval.h"
+#include "ui/waitreason.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,7 +42,7 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
         return job.title();
     case Qt::AccessibleDescriptionRole:
     case StageLabelRole:
-        return job.stage().label();
+        return WaitReason::stageLabel(*m_model, job);
     case IdRole:
         return job.id();
     case StageKindRole:
@@ -107,6 +108,12 @@ void JobListModel::sync()
         m_rows.insert(index, makeRow(job));
         endInsertRows();
     }
+
+    // Waiting rows say which tools they wait for; a new check result changes what they say.
+    const bool toolsChanged = m_seenMissingTools != m_model->missingTools();
+    m_seenMissingTools = m_model->missingTools();
+    if (toolsChanged && !m_rows.isEmpty())
+        emit dataChanged(index(0), index(int(m_rows.size()) - 1));
 
     const bool inOrder = m_rows.size() == jobs.size()
                          && std::equal(m_rows.cbegin(), m_rows.cend(), jobs.cbegin(),

@@ -453,7 +453,8 @@ void TestContentView::sizes()
 {
     UiFixture fixture;
     ContentView view(&fixture.model);
-    QCOMPARE(view.minimumSize(), QSize(820, 600));
+    // Small screens: the content fits a 640x480 window (its menu and toolbar included).
+    QVERIFY(view.minimumSizeHint().width() <= 640);
     QCOMPARE(view.jobList()->minimumWidth(), 240);
     QCOMPARE(view.jobList()->maximumWidth(), 400);
     QCOMPARE(view.detailPane()->minimumWidth(), 380);

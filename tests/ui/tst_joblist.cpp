@@ -85,7 +85,10 @@ void TestJobList::rowShowsEachStage()
     JobList list(&fixture.model);
     const QModelIndex row = list.rows()->index(0);
     QCOMPARE(row.data(Qt::AccessibleTextRole).toString(), title);
-    QCOMPARE(row.data(Qt::AccessibleDescriptionRole).toString(), stage.label());
+    // The fixture finds no tools, so a queued file job says which ones it waits for.
+    const QString label = stage.kind() == Stage::Kind::Queued ? QStringLiteral("Waiting for whisper and ffmpeg")
+                                                              : stage.label();
+    QCOMPARE(row.data(Qt::AccessibleDescriptionRole).toString(), label);
     QCOMPARE(row.data(JobListModel::ProgressRole), progress);
 
     // The row paints in a narrow list without trouble, the title shortened in the middle.

@@ -73,7 +73,7 @@ void TestMainWindow::shownOnce()
     window.hide();
     window.show();
     QCOMPARE(shown.size(), 1);
-    QVERIFY(window.contentView()->minimumSize().width() >= 820);
+    QCOMPARE(window.minimumSize(), QSize(640, 480));
 }
 
 QTEST_MAIN(TestMainWindow)
