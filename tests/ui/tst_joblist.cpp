@@ -4,6 +4,7 @@
 #include "ui/linkbutton.h"
 #include "uifixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QListView>
@@ -46,6 +47,8 @@ class TestJobList : public QObject
     Q_OBJECT
 
 private slots:
+    void keyboardOpensTheRowMenu_data();
+    void keyboardOpensTheRowMenu();
     void rowShowsEachStage_data();
     void rowShowsEachStage();
     void rowTextsStayOnOneLine();
@@ -263,6 +266,45 @@ void TestJobList::onlyTheChangedRowUpdates()
     QCOMPARE(changes.first().at(1).toModelIndex().row(), 1);
     QCOMPARE(resets.size(), 0);
     QCOMPARE(list.rows()->index(1).data(JobListModel::ProgressRole).toDouble(), 1.0);
+}
+
+void TestJobList::keyboardOpensTheRowMenu_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    QTest::newRow("Menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+}
+
+void TestJobList::keyboardOpensTheRowMenu()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
+    UiFixture fixture;
+    fixture.addFile(QStringLiteral("a.mp4"));
+    const auto second = fixture.addFile(QStringLiteral("b.mp4"));
+    second->setStage(Stage::failed(QStringLiteral("no audio")));
+    fixture.model.setSelection(second->id());
+    JobList list(&fixture.model);
+    list.resize(300, 300);
+    list.show();
+    list.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&list));
+    list.view()->setFocus();
+    QTRY_VERIFY(list.view()->hasFocus());
+
+    QTest::keyClick(list.view(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    QStringList items;
+    for (QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            items << action->text();
+    }
+    // The menu of the selected row: the failed job's.
+    QCOMPARE(items, (QStringList{"Retry", "Remove"}));
+    menu->close();
 }
 
 QTEST_MAIN(TestJobList)
