@@ -190,7 +190,9 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     });
     connect(m_model, &AppModel::changed, this, [this] {
         const int tab = m_model->detailTab() == kTranscriptTab ? kTranscriptTab : kLogTab;
-        const bool tabChanged = tab != m_tabs->currentIndex() || (m_job && (m_shown == Shown::Log) != (tab == kLogTab));
+        const bool tabChanged = tab != m_tabs->currentIndex()
+                                || (m_job && (m_shown == Shown::Log) != (tab == kLogTab));
+        // A new tool check changes what a waiting job waits for.
         const bool waitChanged = m_job && waitAdvice(*m_job) != m_waitLabel->text();
         if (tabChanged || waitChanged)
             refresh();
