@@ -125,6 +125,19 @@ std::shared_ptr<Job> AppModel::selectedJob() const
     return m_selectedJob;
 }
 
+QList<Tool> AppModel::missingToolsFor(const Job &job) const
+{
+    if (job.stage().kind() != Stage::Kind::Queued)
+        return {};
+    const QList<Tool> required = requiredTools(job.source());
+    QList<Tool> missing;
+    for (const Tool &tool : m_missingTools) {
+        if (required.contains(tool))
+            missing.append(tool);
+    }
+    return missing;
+}
+
 void AppModel::checkTools(bool showIfMissing)
 {
     QList<Tool> missing;
@@ -328,11 +341,7 @@ void AppModel::runQueue()
     const std::shared_ptr<Job> job = m_jobs.at(m_queueHead);
 
     checkTools(false);
-    const QList<Tool> required = requiredTools(job->source());
-    const bool blocked = std::any_of(required.cbegin(), required.cend(), [this](const Tool &tool) {
-        return m_missingTools.contains(tool);
-    });
-    if (blocked) {
+    if (!missingToolsFor(*job).isEmpty()) {
         setShowSetup(true);
         return;
     }

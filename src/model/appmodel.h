@@ -68,6 +68,9 @@ public:
 
     // The job named by the selection, if it is in the list.
     std::shared_ptr<Job> selectedJob() const;
+    // The tools a queued job waits for: those it needs that the last check did not find, in
+    // Tool::allCases() order. Empty for a job in any other stage and before the first check.
+    QList<Tool> missingToolsFor(const Job &job) const;
 
     void checkTools(bool showIfMissing);
     // A typed or dropped text: a path or file URL becomes a file job (or the jobs of a

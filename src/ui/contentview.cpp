@@ -28,6 +28,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -39,8 +40,8 @@
 
 namespace {
 
-constexpr int kMinimumWidth = 820;
-constexpr int kMinimumHeight = 600;
+// The split view's first width; the window may be made as small as MainWindow allows.
+constexpr int kInitialWidth = 820;
 constexpr int kInputInset = 16;
 constexpr int kInputSpacing = 12;
 constexpr int kSettingsSpacing = 16;
@@ -48,6 +49,8 @@ constexpr int kOutputSpacing = 6;
 constexpr int kEnginePickerWidth = 270;
 constexpr int kModelPickerWidth = 300;
 constexpr int kLanguagePickerWidth = 190;
+// On a narrow window the pickers give way down to this many characters of their entries.
+constexpr int kPickerMinimumCharacters = 8;
 constexpr int kListMinimumWidth = 240;
 constexpr int kListInitialWidth = 280;
 constexpr int kListMaximumWidth = 400;
@@ -91,12 +94,20 @@ ContentView::ContentView(AppModel *model, QWidget *parent)
     , m_dialogs(std::make_unique<FileDialogs>())
 {
     setAcceptDrops(true);
-    setMinimumSize(kMinimumWidth, kMinimumHeight);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(buildInputArea());
+    // On a short window the input area gives way first and scrolls; moving the focus through
+    // it with Tab scrolls the focused control into view.
+    m_inputScroll = new QScrollArea(this);
+    m_inputScroll->setObjectName(QStringLiteral("inputArea"));
+    m_inputScroll->setFrameShape(QFrame::NoFrame);
+    m_inputScroll->setWidgetResizable(true);
+    m_inputScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_inputScroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    m_inputScroll->setWidget(buildInputArea());
+    layout->addWidget(m_inputScroll);
 
     auto *divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
@@ -116,7 +127,7 @@ ContentView::ContentView(AppModel *model, QWidget *parent)
     m_splitter->addWidget(m_detailPane);
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
-    m_splitter->setSizes({kListInitialWidth, kMinimumWidth - kListInitialWidth});
+    m_splitter->setSizes({kListInitialWidth, kInitialWidth - kListInitialWidth});
     layout->addWidget(m_splitter, 1);
 
     setTabOrder(m_dropZone->chooseButton(), m_dropZone->chooseFolderButton());
@@ -225,13 +236,17 @@ QWidget *ContentView::buildInputArea()
     auto *modelLabel = new QLabel(QStringLiteral("Model"), modelBox);
     m_modelPicker = new QComboBox(modelBox);
     m_modelPicker->setAccessibleName(QStringLiteral("Model"));
+    m_modelPicker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_modelPicker->setMinimumContentsLength(kPickerMinimumCharacters);
     for (const ModelOption &option : Settings::models())
         m_modelPicker->addItem(option.label, option.id);
     modelLabel->setBuddy(m_modelPicker);
     modelLayout->addWidget(modelLabel);
     modelLayout->addWidget(m_modelPicker, 1);
-    modelBox->setFixedWidth(kModelPickerWidth);
-    settingsRow->addWidget(modelBox);
+    // Their full widths when the row has room, narrower (down to a few characters) when not.
+    modelBox->setMaximumWidth(kModelPickerWidth);
+    modelBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    settingsRow->addWidget(modelBox, kModelPickerWidth);
 
     auto *languageBox = new QWidget(area);
     auto *languageLayout = new QHBoxLayout(languageBox);
@@ -239,13 +254,16 @@ QWidget *ContentView::buildInputArea()
     auto *languageLabel = new QLabel(QStringLiteral("Language"), languageBox);
     m_languagePicker = new QComboBox(languageBox);
     m_languagePicker->setAccessibleName(QStringLiteral("Language"));
+    m_languagePicker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_languagePicker->setMinimumContentsLength(kPickerMinimumCharacters);
     for (const LanguageOption &option : Settings::languages())
         m_languagePicker->addItem(option.name, option.code);
     languageLabel->setBuddy(m_languagePicker);
     languageLayout->addWidget(languageLabel);
     languageLayout->addWidget(m_languagePicker, 1);
-    languageBox->setFixedWidth(kLanguagePickerWidth);
-    settingsRow->addWidget(languageBox);
+    languageBox->setMaximumWidth(kLanguagePickerWidth);
+    languageBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    settingsRow->addWidget(languageBox, kLanguagePickerWidth);
 
     m_translate = new QCheckBox(QStringLiteral("Translate to English"), area);
     m_translate->setAccessibleName(m_translate->text());
@@ -310,9 +328,7 @@ QWidget *ContentView::buildInputArea()
         Settings::setSubtitleLines(m_subtitlePicker->itemData(index).toString());
     });
     connect(m_change, &QPushButton::clicked, this, &ContentView::chooseOutputDir);
-    connect(m_open, &QPushButton::clicked, this, [] {
-        openFolder(QUrl::fromLocalFile(Settings::outputDirectory()));
-    });
+    connect(m_open, &QPushButton::clicked, this, &ContentView::openOutputFolder);
     column->addLayout(outputRow);
     return area;
 }
@@ -341,6 +357,17 @@ QWidget *ContentView::buildPlaceholder()
     column->addWidget(formats);
     column->addStretch();
     return placeholder;
+}
+
+void ContentView::openOutputFolder()
+{
+    openFolder(QUrl::fromLocalFile(Settings::outputDirectory()));
+}
+
+void ContentView::focusLinkField()
+{
+    m_link->setFocus(Qt::ShortcutFocusReason);
+    m_link->selectAll();
 }
 
 void ContentView::setFileDialogs(std::unique_ptr<FileDialogs> dialogs)
@@ -481,6 +508,8 @@ void ContentView::showEvent(QShowEvent *event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
+    // Pasting a link is the quickest way in: the field takes the keys from the start.
+    m_link->setFocus(Qt::OtherFocusReason);
     // After this turn of the event loop, so files opened with the application are handed over
     // first; and only once the login shell has answered, so the window never waits for it.
     QTimer::singleShot(0, this, [this] {
@@ -537,6 +566,7 @@ ElidedLabel *ContentView::outputPath() const { return m_outputPath; }
 LinkButton *ContentView::changeButton() const { return m_change; }
 LinkButton *ContentView::openButton() const { return m_open; }
 QSplitter *ContentView::splitter() const { return m_splitter; }
+QScrollArea *ContentView::inputArea() const { return m_inputScroll; }
 JobList *ContentView::jobList() const { return m_jobList; }
 JobDetail *ContentView::jobDetail() const { return m_detail; }
 QStackedWidget *ContentView::detailPane() const { return m_detailPane; }

@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QMimeData;
 class QPushButton;
+class QScrollArea;
 class QShortcut;
 class QSplitter;
 class QStackedWidget;
@@ -47,6 +48,10 @@ public:
     // Shows `text` under the link row for a few seconds.
     void showNotice(const QString &text);
     void chooseOutputDir();
+    // Creates the output folder if needed and opens it in the file manager ("Open").
+    void openOutputFolder();
+    // Moves the focus to the link field with its text selected, ready for a paste.
+    void focusLinkField();
 
     // The path with the home folder shown as "~".
     static QString abbreviatedPath(const QString &path);
@@ -65,6 +70,8 @@ public:
     LinkButton *changeButton() const;
     LinkButton *openButton() const;
     QSplitter *splitter() const;
+    // The scrolling frame around the input area (drop zone, link, settings and output rows).
+    QScrollArea *inputArea() const;
     JobList *jobList() const;
     // The job detail pane; none until a job is first selected.
     JobDetail *jobDetail() const;
@@ -104,6 +111,7 @@ private:
     ElidedLabel *m_outputPath = nullptr;
     LinkButton *m_change = nullptr;
     LinkButton *m_open = nullptr;
+    QScrollArea *m_inputScroll = nullptr;
     QSplitter *m_splitter = nullptr;
     JobList *m_jobList = nullptr;
     QStackedWidget *m_detailPane = nullptr;

@@ -6,10 +6,13 @@
 #include "model/appmodel.h"
 #include "model/job.h"
 #include "model/queueestimate.h"
+#include "ui/focusring.h"
 #include "ui/openfolder.h"
+#include "ui/opensetup.h"
 #include "ui/singleline.h"
 #include "ui/style.h"
 #include "ui/symbolicon.h"
+#include "ui/waitreason.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -50,6 +53,9 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     , m_percentLabel(new QLabel(this))
     , m_summaryLabel(new QLabel(this))
     , m_actionButton(new QPushButton(this))
+    , m_waitRow(new QWidget(this))
+    , m_waitLabel(new QLabel(m_waitRow))
+    , m_openTools(new QPushButton(QStringLiteral("Open Tools\u2026"), m_waitRow))
     , m_progress(new QProgressBar(this))
     , m_fileRow(new QWidget(this))
     , m_showInFinder(new QPushButton(QStringLiteral("Show in Finder"), m_fileRow))
@@ -110,6 +116,21 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     m_actionButton->setObjectName(QStringLiteral("action"));
     header->addWidget(m_actionButton, 0, Qt::AlignTop);
     layout->addLayout(header);
+
+    // A job held back by missing tools says which, and leads to the setup sheet.
+    m_waitRow->setObjectName(QStringLiteral("wait"));
+    auto *waitLayout = new QHBoxLayout(m_waitRow);
+    waitLayout->setContentsMargins(0, 0, 0, 0);
+    m_waitLabel->setObjectName(QStringLiteral("waitReason"));
+    m_waitLabel->setTextFormat(Qt::PlainText);
+    m_waitLabel->setWordWrap(true);
+    m_openTools->setObjectName(QStringLiteral("openTools"));
+    m_openTools->setAccessibleName(QStringLiteral("Open Tools"));
+    m_openTools->setAutoDefault(false);
+    waitLayout->addWidget(m_waitLabel, 1);
+    waitLayout->addWidget(m_openTools, 0, Qt::AlignTop);
+    layout->addWidget(m_waitRow);
+    connect(m_openTools, &QPushButton::clicked, this, [this] { openSetup(*m_model); });
 
     m_progress->setObjectName(QStringLiteral("progress"));
     m_progress->setAccessibleName(QStringLiteral("Progress"));
@@ -172,6 +193,7 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     // Read-only text is selectable with the mouse only, unless told otherwise.
     m_text->setAcceptDrops(false);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    FocusRing::attach(m_text);
     layout->addWidget(m_text, 1);
 
     connect(m_actionButton, &QPushButton::clicked, this, [this] {
@@ -203,7 +225,11 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     });
     connect(m_model, &AppModel::changed, this, [this] {
         const int tab = m_model->detailTab() == kTranscriptTab ? kTranscriptTab : kLogTab;
-        if (tab != m_tabs->currentIndex() || (m_job && (m_shown == Shown::Log) != (tab == kLogTab)))
+        const bool tabChanged = tab != m_tabs->currentIndex()
+                                || (m_job && (m_shown == Shown::Log) != (tab == kLogTab));
+        // A new tool check changes what a waiting job waits for.
+        const bool waitChanged = m_job && waitAdvice(*m_job) != m_waitLabel->text();
+        if (tabChanged || waitChanged)
             refresh();
     });
     setJob(nullptr);
@@ -225,6 +251,11 @@ QPushButton *JobDetail::makeFileButton(const QString &text, const QString &symbo
 std::shared_ptr<Job> JobDetail::job() const
 {
     return m_job;
+}
+
+TextPane *JobDetail::textPane() const
+{
+    return m_text;
 }
 
 QString JobDetail::percentText(std::optional<double> progress)
@@ -320,8 +351,12 @@ void JobDetail::updateHeader(const Job &job)
     m_title->setText(job.title());
     m_title->setAccessibleName(job.title());
     // The stage line is one line: a failure message's line breaks show as spaces.
-    m_stageLabel->setText(singleLine(stage.label()));
-    m_stageLabel->setToolTip(stage.label());
+    const QString stageLabel = WaitReason::stageLabel(*m_model, job);
+    m_stageLabel->setText(singleLine(stageLabel));
+    m_stageLabel->setToolTip(stageLabel);
+    const QString advice = waitAdvice(job);
+    m_waitRow->setVisible(!advice.isEmpty());
+    m_waitLabel->setText(advice);
     const std::optional<QString> language = job.detectedLanguage();
     m_languageLabel->setVisible(language.has_value());
     if (language)
@@ -349,6 +384,11 @@ void JobDetail::updateHeader(const Job &job)
     } else {
         m_progress->setRange(0, 0);
     }
+}
+
+QString JobDetail::waitAdvice(const Job &job) const
+{
+    return WaitReason::advice(m_model->missingToolsFor(job));
 }
 
 void JobDetail::updateFiles(const Job &job)

@@ -32,11 +32,16 @@ public:
     // Shows another job (or none), as if the pane were built anew for it.
     void setJob(const std::shared_ptr<Job> &job);
     std::shared_ptr<Job> job() const;
+    // The transcript or log area.
+    TextPane *textPane() const;
 
     // "45%" for 0.456; empty when there is no value or it is not a usable fraction.
     static QString percentText(std::optional<double> progress);
     // The text area's placeholder for a job without transcript text.
     static QString placeholder(const Stage &stage);
+    // Puts the text of the UTF-8 file at `url` on the clipboard; a file that cannot be read
+    // as UTF-8 text leaves the clipboard as it was.
+    static void copyText(const QUrl &url);
 
 private:
     enum class Shown { Nothing, Transcript, Log };
@@ -49,10 +54,11 @@ private:
     // Shows `text`, appending only what is new. `generation` changes when the text was
     // replaced whole; `trimmed` counts the units cut from its front so far.
     void showText(Shown shown, const QString &text, quint64 generation, qint64 trimmed);
-    void copyText(const QUrl &url);
     void updateLoopWarning(const Job &job);
     // Switches to the transcript and selects the first line the job's loop repeats.
     void showLoop();
+    // What a job waiting for tools shows in its wait row; empty for any other job.
+    QString waitAdvice(const Job &job) const;
     QPushButton *makeFileButton(const QString &text, const QString &symbol);
 
     AppModel *m_model;
@@ -66,6 +72,9 @@ private:
     // A done job's audio length, the time it took and the real-time factor.
     QLabel *m_summaryLabel;
     QPushButton *m_actionButton;
+    QWidget *m_waitRow;
+    QLabel *m_waitLabel;
+    QPushButton *m_openTools;
     QProgressBar *m_progress;
     QWidget *m_fileRow;
     QPushButton *m_showInFinder;

@@ -3,6 +3,7 @@
 #include "model/appmodel.h"
 #include "model/job.h"
 #include "model/queueestimate.h"
+#include "ui/focusring.h"
 #include "ui/joblistmodel.h"
 #include "ui/jobrow.h"
 #include "ui/linkbutton.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -78,6 +80,12 @@ JobList::JobList(AppModel *model, QWidget *parent)
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     m_view->setFrameShape(QFrame::NoFrame);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FocusRing::attach(m_view);
+    // The keyboard's ways to a row's menu: the Menu key and Shift+F10, as on every Linux desktop.
+    auto *menuKeys = new QShortcut(m_view);
+    menuKeys->setKeys({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+    menuKeys->setContext(Qt::WidgetShortcut);
+    connect(menuKeys, &QShortcut::activated, this, &JobList::showCurrentRowMenu);
     listLayout->addWidget(m_view);
     auto *clearRow = new QHBoxLayout;
     clearRow->setContentsMargins(kClearInset, kClearInset, kClearInset, kClearInset);
@@ -227,6 +235,20 @@ void JobList::showContextMenu(const QPoint &position)
     QMenu *menu = createMenu(job, this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(m_view->viewport()->mapToGlobal(position));
+}
+
+QMenu *JobList::showCurrentRowMenu()
+{
+    const QModelIndex index = m_view->currentIndex();
+    const std::shared_ptr<Job> job = m_rows->jobAt(index.row());
+    if (!job)
+        return nullptr;
+    m_view->scrollTo(index);
+    const QRect row = m_view->visualRect(index);
+    QMenu *menu = createMenu(job, this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(m_view->viewport()->mapToGlobal(QPoint(row.left(), row.bottom())));
+    return menu;
 }
 
 void JobList::updateBusyAnimation()

@@ -30,6 +30,10 @@ public:
     // The context menu for a job, built from its stage and output folder at this moment.
     QMenu *createMenu(const std::shared_ptr<Job> &job, QWidget *parent);
 
+    // Opens the context menu of the current row below it, as the Menu key and Shift+F10 do;
+    // none when no row is current.
+    QMenu *showCurrentRowMenu();
+
     QListView *view() const;
     JobListModel *rows() const;
     // "4 waiting · about 25 min left" below the list.

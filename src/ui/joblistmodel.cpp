@@ -3,6 +3,7 @@
 #include "model/appmodel.h"
 #include "model/job.h"
 #include "ui/frameinterval.h"
+#include "ui/waitreason.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,9 +42,10 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
         return job.title();
     case Qt::AccessibleDescriptionRole:
         // What the row's warning mark says to the eye.
-        return job.loop() ? job.stage().label() + QStringLiteral(". ") + job.loop()->warning() : job.stage().label();
+        return job.loop() ? WaitReason::stageLabel(*m_model, job) + QStringLiteral(". ") + job.loop()->warning()
+                          : WaitReason::stageLabel(*m_model, job);
     case StageLabelRole:
-        return job.stage().label();
+        return WaitReason::stageLabel(*m_model, job);
     case IdRole:
         return job.id();
     case StageKindRole:
@@ -120,6 +122,12 @@ void JobListModel::sync()
         m_rowOf.insert(job->id(), index);
         endInsertRows();
     }
+
+    // Waiting rows say which tools they wait for; a new check result changes what they say.
+    const bool toolsChanged = m_seenMissingTools != m_model->missingTools();
+    m_seenMissingTools = m_model->missingTools();
+    if (toolsChanged && !m_rows.isEmpty())
+        emit dataChanged(index(0), index(int(m_rows.size()) - 1));
 
     const bool inOrder = m_rows.size() == jobs.size()
                          && std::equal(m_rows.cbegin(), m_rows.cend(), jobs.cbegin(),

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QUuid>
 
+#include "tools/tool.h"
+
 #include <memory>
 
 class AppModel;
@@ -24,7 +26,7 @@ public:
     enum Role {
         IdRole = Qt::UserRole + 1,
         StageKindRole,  // int: Stage::Kind
-        StageLabelRole, // QString
+        StageLabelRole, // QString: the stage's label, or what a waiting job waits for
         ProgressRole,   // double, or invalid when the job has no progress value
         LoopWarningRole, // QString: the warning of the loop in the transcript, empty without one
     };
@@ -73,4 +75,5 @@ private:
     QSet<QUuid> m_changed;
     QUuid m_lastMarked;
     QTimer m_flush;
+    QList<Tool> m_seenMissingTools;
 };

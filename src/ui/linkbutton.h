@@ -2,7 +2,8 @@
 
 #include <QPushButton>
 
-// A button drawn as a hyperlink: link-coloured text, no bezel, still reachable with Tab.
+// A button drawn as a hyperlink: link-coloured text, no bezel, still reachable with Tab. The
+// focused one is ringed and underlined, and Return or Enter presses it as Space does.
 class LinkButton final : public QPushButton
 {
     Q_OBJECT
@@ -10,4 +11,8 @@ class LinkButton final : public QPushButton
 
 public:
     explicit LinkButton(const QString &text, QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };

@@ -1,11 +1,40 @@
 #include "ui/mainwindow.h"
 
 #include "model/appmodel.h"
+#include "model/job.h"
+#include "ui/aboutdialog.h"
 #include "ui/contentview.h"
+#include "ui/jobdetail.h"
+#include "ui/joblist.h"
+#include "ui/openfolder.h"
+#include "ui/opensetup.h"
+#include "ui/quitconfirmation.h"
 #include "ui/symbolicon.h"
+#include "ui/textpane.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QListView>
+#include <QMenuBar>
+#include <QScreen>
 #include <QToolBar>
+
+#include <algorithm>
+
+namespace {
+
+// What the window would like to open at, before the screen has its say.
+constexpr int kPreferredWidth = 820;
+constexpr int kPreferredHeight = 640;
+
+#ifdef Q_OS_MACOS
+const char *const kShowInFolderText = "Show in Finder";
+#else
+const char *const kShowInFolderText = "Show in Folder";
+#endif
+
+} // namespace
 
 MainWindow::MainWindow(AppModel *model, QWidget *parent)
     : QMainWindow(parent)
@@ -27,16 +56,174 @@ MainWindow::MainWindow(AppModel *model, QWidget *parent)
     toolbar->addAction(m_tools);
     addToolBar(Qt::TopToolBarArea, toolbar);
     setContextMenuPolicy(Qt::NoContextMenu);
+    connect(m_tools, &QAction::triggered, this, [this] { openSetup(*m_model); });
 
-    connect(m_tools, &QAction::triggered, this, [this] {
-        m_model->checkTools(true);
-        m_model->setShowSetup(true);
-    });
-    connect(m_model, &AppModel::changed, this, &MainWindow::updateToolsIcon);
-    updateToolsIcon();
+    buildMenus();
+    connect(m_model, &AppModel::changed, this, &MainWindow::followModel);
+    followModel();
+
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    const QSize wanted = sizeHint().expandedTo(QSize(kPreferredWidth, kPreferredHeight));
+    resize(fittedSize(wanted, minimumSize(), screen()->availableGeometry().size()));
+
+    // Qt's own quit closes every window first; it must not ask (see closeEvent).
+    qApp->installEventFilter(this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(this);
+}
+
+QSize MainWindow::fittedSize(const QSize &wanted, const QSize &minimum, const QSize &available)
+{
+    return wanted.boundedTo(available).expandedTo(minimum);
+}
+
+QAction *MainWindow::addItem(QMenu *menu, Item item, const QString &text, const QKeySequence &keys)
+{
+    auto *action = new QAction(text, this);
+    action->setShortcut(keys);
+    if (menu)
+        menu->addAction(action);
+    else
+        addAction(action);
+    m_actions.insert(item, action);
+    return action;
+}
+
+void MainWindow::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+
+    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    connect(addItem(file, Item::AddFiles, QStringLiteral("Add Files\u2026"), QKeySequence(Qt::CTRL | Qt::Key_O)),
+            &QAction::triggered, m_content, &ContentView::chooseFiles);
+    connect(addItem(file, Item::AddLink, QStringLiteral("Add Link"), QKeySequence(Qt::CTRL | Qt::Key_L)),
+            &QAction::triggered, m_content, &ContentView::focusLinkField);
+    connect(addItem(file, Item::OpenOutputFolder, QStringLiteral("Open Output Folder")), &QAction::triggered,
+            m_content, &ContentView::openOutputFolder);
+    file->addSeparator();
+    // Quitting and closing the one window are the same; both go through closeEvent.
+    connect(addItem(file, Item::Quit, QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
+            &QAction::triggered, this, &QWidget::close);
+    connect(addItem(nullptr, Item::CloseWindow, QStringLiteral("Close Window"), QKeySequence(Qt::CTRL | Qt::Key_W)),
+            &QAction::triggered, this, &QWidget::close);
+
+    QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+    connect(addItem(edit, Item::CopyText, QStringLiteral("Copy Text")), &QAction::triggered, this, [this] {
+        if (const std::shared_ptr<Job> job = m_model->selectedJob(); job && job->txt())
+            JobDetail::copyText(*job->txt());
+    });
+    connect(addItem(edit, Item::SelectAll, QStringLiteral("Select All"), QKeySequence::SelectAll),
+            &QAction::triggered, this, [this] {
+                JobDetail *detail = m_content->jobDetail();
+                if (!detail || !m_model->selectedJob())
+                    return;
+                TextPane *text = detail->textPane();
+                text->selectAll();
+                text->setFocus(Qt::ShortcutFocusReason);
+            });
+
+    QMenu *jobs = bar->addMenu(QStringLiteral("&Jobs"));
+    connect(addItem(jobs, Item::Cancel, QStringLiteral("Cancel")), &QAction::triggered, this, [this] {
+        if (const std::shared_ptr<Job> job = m_model->selectedJob())
+            m_model->cancel(job);
+    });
+    connect(addItem(jobs, Item::Retry, QStringLiteral("Retry")), &QAction::triggered, this, [this] {
+        if (const std::shared_ptr<Job> job = m_model->selectedJob())
+            m_model->retry(job);
+    });
+    QAction *remove = addItem(jobs, Item::Remove, QStringLiteral("Remove"), QKeySequence(Qt::Key_Delete));
+    // Delete removes while the list has the focus, never from a text field or a picker.
+    remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_content->jobList()->view()->addAction(remove);
+    connect(remove, &QAction::triggered, this, [this] {
+        if (const std::shared_ptr<Job> job = m_model->selectedJob())
+            m_model->remove(job);
+    });
+    connect(addItem(jobs, Item::ClearFinished, QStringLiteral("Clear Finished")), &QAction::triggered, m_model,
+            &AppModel::clearFinished);
+    jobs->addSeparator();
+    // The same call as the detail's button.
+    connect(addItem(jobs, Item::ShowInFolder, QString::fromLatin1(kShowInFolderText)), &QAction::triggered, this,
+            [this] {
+                if (const std::shared_ptr<Job> job = m_model->selectedJob(); job && job->outputDir())
+                    openFolder(*job->outputDir());
+            });
+
+    QMenu *tools = bar->addMenu(QStringLiteral("&Tools"));
+    connect(addItem(tools, Item::CheckTools, QStringLiteral("Check Tools\u2026"), QKeySequence(Qt::CTRL | Qt::Key_T)),
+            &QAction::triggered, this, [this] { openSetup(*m_model); });
+
+    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    connect(addItem(help, Item::About, QStringLiteral("About Quorvel")), &QAction::triggered, this,
+            &MainWindow::showAbout);
+
+    // "Clear Finished" follows every job, not only the selected one: look again before showing.
+    for (QMenu *menu : {file, edit, jobs, tools, help})
+        connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateActions);
+}
+
+void MainWindow::followModel()
+{
+    updateToolsIcon();
+    const std::shared_ptr<Job> selected = m_model->selectedJob();
+    if (selected.get() != m_watchedJob.data()) {
+        disconnect(m_watchedConnection);
+        m_watchedJob = selected.get();
+        if (selected)
+            m_watchedConnection = connect(selected.get(), &Job::changed, this, &MainWindow::updateActions);
+    }
+    updateActions();
+}
+
+void MainWindow::updateActions()
+{
+    const std::shared_ptr<Job> job = m_model->selectedJob();
+    const Stage::Kind kind = job ? job->stage().kind() : Stage::Kind::Queued;
+    const bool active = job && job->stage().isActive();
+    const QList<std::shared_ptr<Job>> &jobs = m_model->jobs();
+    const bool anyFinished = std::any_of(jobs.cbegin(), jobs.cend(), [](const std::shared_ptr<Job> &entry) {
+        return entry->stage().isFinished();
+    });
+
+    action(Item::CopyText)->setEnabled(job && job->txt());
+    action(Item::SelectAll)->setEnabled(job != nullptr);
+    action(Item::Cancel)->setEnabled(job && (kind == Stage::Kind::Queued || active));
+    action(Item::Retry)->setEnabled(job && (kind == Stage::Kind::Failed || kind == Stage::Kind::Cancelled));
+    action(Item::Remove)->setEnabled(job != nullptr);
+    action(Item::ClearFinished)->setEnabled(anyFinished);
+    action(Item::ShowInFolder)->setEnabled(job && job->outputDir());
+}
+
+QAction *MainWindow::action(Item item) const
+{
+    return m_actions.value(item);
+}
+
+AboutDialog *MainWindow::aboutDialog() const
+{
+    return m_about;
+}
+
+void MainWindow::showAbout()
+{
+    if (m_about) {
+        m_about->raise();
+        m_about->activateWindow();
+        return;
+    }
+    // The tool paths need the login shell's answer; it is nearly always in by now.
+    m_model->whenLocatorReady(this, [this] {
+        if (m_about)
+            return;
+        auto *about = new AboutDialog(m_model->locator(), this);
+        about->setAttribute(Qt::WA_DeleteOnClose);
+        m_about = about;
+        about->open();
+    });
+}
 
 ContentView *MainWindow::contentView() const
 {
@@ -70,4 +257,24 @@ void MainWindow::showEvent(QShowEvent *event)
         return;
     m_shownOnce = true;
     emit shown();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // The user closing the window is asked; the application quitting by itself (Ctrl+C in the
+    // terminal, a signal, the session ending) is not.
+    const bool userCloses = !m_applicationQuits && !qApp->isSavingSession();
+    const QString loss = userCloses ? QuitConfirmation::message(*m_model) : QString();
+    if (!loss.isEmpty() && !QuitConfirmation::ask(this, loss)) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qApp && event->type() == QEvent::Quit)
+        m_applicationQuits = true;
+    return QMainWindow::eventFilter(watched, event);
 }

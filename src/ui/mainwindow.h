@@ -1,19 +1,30 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMap>
+#include <QPointer>
 
+class AboutDialog;
 class AppModel;
 class ContentView;
+class Job;
 class QAction;
+class QMenu;
 
-// The application's one window, titled "Quorvel": the "Tools" toolbar button and the content
-// view. Emits shown() on its first show, when the shell hands the model to the delegate.
+// The application's one window, titled "Quorvel": the menu bar, the "Tools" toolbar button and
+// the content view. Emits shown() on its first show, when the shell hands the model to the
+// delegate. Closing it (the close button, Ctrl+W, File > Quit) while jobs run or wait asks
+// first; a quit the application itself asks for (a signal, the session ending) does not.
 class MainWindow final : public QMainWindow
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWindow)
 
 public:
+    // The smallest size the window can be given.
+    static constexpr int kMinimumWidth = 640;
+    static constexpr int kMinimumHeight = 480;
+
     explicit MainWindow(AppModel *model, QWidget *parent = nullptr);
     ~MainWindow() override;
 
@@ -22,18 +33,50 @@ public:
     // The symbol the "Tools" button shows now.
     QString toolsSymbol() const;
 
+    // The size the window opens at: `wanted`, no larger than `available` (the screen's area
+    // for windows), yet never below `minimum`.
+    static QSize fittedSize(const QSize &wanted, const QSize &minimum, const QSize &available);
+
+    // The menu items, for tests and the shell.
+    enum class Item {
+        AddFiles, AddLink, OpenOutputFolder, Quit, CloseWindow,
+        CopyText, SelectAll,
+        Cancel, Retry, Remove, ClearFinished, ShowInFolder,
+        CheckTools,
+        About,
+    };
+    QAction *action(Item item) const;
+    // The "About Quorvel" dialog while it is open.
+    AboutDialog *aboutDialog() const;
+
 signals:
     void shown();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QAction *addItem(QMenu *menu, Item item, const QString &text, const QKeySequence &keys = {});
+    void buildMenus();
+    // The one place the window listens to the model: the toolbar icon and the enabled items
+    // follow every change, and the selected job's own changes.
+    void followModel();
+    // Enables each item exactly when it applies now (most to the selected job).
+    void updateActions();
     void updateToolsIcon();
+    void showAbout();
 
     AppModel *m_model;
     ContentView *m_content;
     QAction *m_tools;
     QString m_toolsSymbol;
+    QMap<Item, QAction *> m_actions;
+    QPointer<Job> m_watchedJob;
+    QMetaObject::Connection m_watchedConnection;
+    QPointer<AboutDialog> m_about;
     bool m_shownOnce = false;
+    // The application is quitting on its own (QCoreApplication::quit); nothing to ask.
+    bool m_applicationQuits = false;
 };

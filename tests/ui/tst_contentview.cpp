@@ -7,7 +7,9 @@
 #include "ui/jobdetail.h"
 #include "ui/joblist.h"
 #include "ui/joblistmodel.h"
+#include "ui/focusring.h"
 #include "ui/linkbutton.h"
+#include "ui/textpane.h"
 #include "uifixture.h"
 
 #include <QAccessible>
@@ -86,6 +88,9 @@ private slots:
     void chooseFolder();
     void footerCountsTheWaitingJobs();
     void doneJobShowsItsLengthAndSpeed();
+    void returnOnAFocusedLinkButton();
+    void focusIsDrawn_data();
+    void focusIsDrawn();
 };
 
 void TestContentView::transcribeDisabledForBlankText_data()
@@ -506,7 +511,8 @@ void TestContentView::sizes()
 {
     UiFixture fixture;
     ContentView view(&fixture.model);
-    QCOMPARE(view.minimumSize(), QSize(820, 600));
+    // Small screens: the content fits a 640x480 window (its menu and toolbar included).
+    QVERIFY(view.minimumSizeHint().width() <= 640);
     QCOMPARE(view.jobList()->minimumWidth(), 240);
     QCOMPARE(view.jobList()->maximumWidth(), 400);
     QCOMPARE(view.detailPane()->minimumWidth(), 380);
@@ -639,6 +645,72 @@ void TestContentView::doneJobShowsItsLengthAndSpeed()
     job->setStage(Stage::done());
     QTRY_COMPARE(summary->text(), QStringLiteral("\u00b7 12:34 of audio in 3:10 \u00b7 3.9x real time"));
     QVERIFY(!summary->isHidden());
+}
+
+void TestContentView::returnOnAFocusedLinkButton()
+{
+    UiFixture fixture;
+    const QString folder = fixture.path(QStringLiteral("out"));
+    Settings::setOutputDirectory(folder);
+    ContentView view(&fixture.model);
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    ScriptedDialogs *script = dialogs.get();
+    view.setFileDialogs(std::move(dialogs));
+    view.show();
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+
+    view.changeButton()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), view.changeButton());
+    QTest::keyClick(view.changeButton(), Qt::Key_Return);
+    QCOMPARE(script->folderStart, folder);
+
+    view.openButton()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), view.openButton());
+    QTest::keyClick(view.openButton(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(fixture.urls.opened, QList<QUrl>{QUrl::fromLocalFile(folder)});
+}
+
+void TestContentView::focusIsDrawn_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("job list") << QStringLiteral("list");
+    QTest::newRow("text pane") << QStringLiteral("text");
+    QTest::newRow("link button") << QStringLiteral("link");
+}
+
+void TestContentView::focusIsDrawn()
+{
+    QFETCH(QString, target);
+
+    UiFixture fixture;
+    fixture.addFile(QStringLiteral("talk.mp4"));
+    ContentView view(&fixture.model);
+    view.resize(900, 640);
+    view.show();
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QWidget *widget = target == QLatin1String("list") ? static_cast<QWidget *>(view.jobList()->view())
+                      : target == QLatin1String("text") ? static_cast<QWidget *>(view.jobDetail()->textPane())
+                                                        : static_cast<QWidget *>(view.changeButton());
+
+    view.linkField()->setFocus();
+    QTRY_VERIFY(!widget->hasFocus());
+    const QImage unfocused = widget->grab().toImage();
+    widget->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(widget->hasFocus());
+    const QImage focused = widget->grab().toImage();
+    QVERIFY(focused != unfocused);
+
+    // The ring is drawn over the widget, yet is no element of the accessible tree.
+    if (auto *ring = widget->findChild<FocusRing *>()) {
+        QVERIFY(ring->isVisible());
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        for (int child = 0; child < accessible->childCount(); ++child)
+            QVERIFY(accessible->child(child)->object() != ring);
+        view.linkField()->setFocus();
+        QTRY_VERIFY(!ring->isVisible());
+    }
 }
 
 QTEST_MAIN(TestContentView)

@@ -108,7 +108,10 @@ void TestJobDetail::showsEachStage()
     detail.setJob(job);
 
     QCOMPARE(part<QLabel>(detail, "title")->text(), QStringLiteral("talk.mov"));
-    QCOMPARE(part<QLabel>(detail, "stage")->text(), stage.label());
+    // The fixture finds no tools, so a queued file job says which ones it waits for.
+    const QString label = stage.kind() == Stage::Kind::Queued ? QStringLiteral("Waiting for whisper and ffmpeg")
+                                                              : stage.label();
+    QCOMPARE(part<QLabel>(detail, "stage")->text(), label);
     QCOMPARE(visibleText(part<QLabel>(detail, "percent")), QString());
     const auto *button = part<QPushButton>(detail, "action");
     QCOMPARE(button->isVisibleTo(&detail) ? button->text() : QString(), action);

@@ -50,6 +50,8 @@ class TestJobList : public QObject
     Q_OBJECT
 
 private slots:
+    void keyboardOpensTheRowMenu_data();
+    void keyboardOpensTheRowMenu();
     void rowShowsEachStage_data();
     void rowShowsEachStage();
     void rowTextsStayOnOneLine();
@@ -92,7 +94,10 @@ void TestJobList::rowShowsEachStage()
     JobList list(&fixture.model);
     const QModelIndex row = list.rows()->index(0);
     QCOMPARE(row.data(Qt::AccessibleTextRole).toString(), title);
-    QCOMPARE(row.data(Qt::AccessibleDescriptionRole).toString(), stage.label());
+    // The fixture finds no tools, so a queued file job says which ones it waits for.
+    const QString label = stage.kind() == Stage::Kind::Queued ? QStringLiteral("Waiting for whisper and ffmpeg")
+                                                              : stage.label();
+    QCOMPARE(row.data(Qt::AccessibleDescriptionRole).toString(), label);
     QCOMPARE(row.data(JobListModel::ProgressRole), progress);
 
     // The row paints in a narrow list without trouble, the title shortened in the middle.
@@ -347,6 +352,45 @@ void TestJobList::addingAJobInsertsOnlyItsRow()
     QCOMPARE(list.rows()->rowCount(), count);
     added->setProgress(std::nullopt);
     QTRY_COMPARE(list.rows()->busyRows(), QList<int>{count - 1});
+}
+
+void TestJobList::keyboardOpensTheRowMenu_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    QTest::newRow("Menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+}
+
+void TestJobList::keyboardOpensTheRowMenu()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
+    UiFixture fixture;
+    fixture.addFile(QStringLiteral("a.mp4"));
+    const auto second = fixture.addFile(QStringLiteral("b.mp4"));
+    second->setStage(Stage::failed(QStringLiteral("no audio")));
+    fixture.model.setSelection(second->id());
+    JobList list(&fixture.model);
+    list.resize(300, 300);
+    list.show();
+    list.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&list));
+    list.view()->setFocus();
+    QTRY_VERIFY(list.view()->hasFocus());
+
+    QTest::keyClick(list.view(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    QStringList items;
+    for (QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            items << action->text();
+    }
+    // The menu of the selected row: the failed job's.
+    QCOMPARE(items, (QStringList{"Retry", "Remove"}));
+    menu->close();
 }
 
 QTEST_MAIN(TestJobList)

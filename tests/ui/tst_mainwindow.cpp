@@ -1,15 +1,133 @@
+#include "app/version.h"
 #include "model/appmodel.h"
+#include "model/job.h"
 #include "tools/toollocator.h"
+#include "ui/aboutdialog.h"
 #include "ui/contentview.h"
+#include "ui/dropzone.h"
+#include "ui/filedialogs.h"
+#include "ui/jobdetail.h"
+#include "ui/joblist.h"
+#include "ui/joblistmodel.h"
+#include "ui/linkbutton.h"
 #include "ui/mainwindow.h"
+#include "ui/quitconfirmation.h"
+#include "ui/waitreason.h"
 #include "testfiles.h"
 #include "uifixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QSplitter>
+#include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
+
+#include <functional>
+
+namespace {
+
+using Item = MainWindow::Item;
+
+class ScriptedDialogs final : public FileDialogs
+{
+public:
+    QList<QUrl> files;
+    int mediaDialogs = 0;
+
+    QList<QUrl> chooseMediaFiles(QWidget *) override
+    {
+        ++mediaDialogs;
+        return files;
+    }
+};
+
+// The items whose enabled state depends on the jobs, by name.
+const QList<std::pair<Item, QString>> &jobItems()
+{
+    static const QList<std::pair<Item, QString>> items = {
+        {Item::CopyText, QStringLiteral("copy")},     {Item::SelectAll, QStringLiteral("selectAll")},
+        {Item::Cancel, QStringLiteral("cancel")},     {Item::Retry, QStringLiteral("retry")},
+        {Item::Remove, QStringLiteral("remove")},     {Item::ClearFinished, QStringLiteral("clear")},
+        {Item::ShowInFolder, QStringLiteral("show")},
+    };
+    return items;
+}
+
+// A bin folder holding stand-ins called `names`, and a locator on it.
+std::unique_ptr<ToolLocator> locatorWith(const UiFixture &fixture, const QStringList &names)
+{
+    const QString bin = fixture.path(QStringLiteral("tools-bin"));
+    QDir().mkpath(bin);
+    for (const QString &name : names)
+        TestFiles::writeExecutable(bin + QLatin1Char('/') + name, "#!/bin/sh\n");
+    return std::make_unique<ToolLocator>(QStringList{bin}, QProcessEnvironment());
+}
+
+// Answers the quit question, once it is up, by `answer`, and records its sentence.
+struct QuitAnswer
+{
+    QString sentence;
+    bool asked = false;
+};
+
+void answerQuitQuestion(QWidget *window, QuitAnswer *answer, std::function<void(QMessageBox *)> respond)
+{
+    QTimer::singleShot(0, window, [window, answer, respond] {
+        auto *box = window->findChild<QMessageBox *>(QStringLiteral("quitConfirmation"));
+        if (!box || !box->isVisible()) {
+            answerQuitQuestion(window, answer, respond);
+            return;
+        }
+        answer->asked = true;
+        answer->sentence = box->informativeText();
+        respond(box);
+    });
+}
+
+void pressReturn(QMessageBox *box)
+{
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+void chooseQuit(QMessageBox *box)
+{
+    box->findChild<QPushButton *>(QStringLiteral("quit"))->click();
+}
+
+void showActive(QWidget &window)
+{
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// Swallows the application's quit after the window has seen it, so the test run goes on.
+class QuitSwallower final : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return watched == qApp && event->type() == QEvent::Quit;
+    }
+};
+
+} // namespace
 
 class TestMainWindow : public QObject
 {
@@ -20,6 +138,25 @@ private slots:
     void toolsButtonWithToolsMissing();
     void toolsButtonWithEverythingPresent();
     void shownOnce();
+    void menus();
+    void menuItemsPerStage_data();
+    void menuItemsPerStage();
+    void shortcuts();
+    void deleteRemovesOnlyFromTheList();
+    void focusAtLaunch();
+    void quitMessage_data();
+    void quitMessage();
+    void quitConfirmation_data();
+    void quitConfirmation();
+    void applicationQuitDoesNotAsk();
+    void waitReasonLabels_data();
+    void waitReasonLabels();
+    void waitReasonInRowAndDetail();
+    void smallScreen();
+    void opensWithinTheScreen();
+    void fittedSize_data();
+    void fittedSize();
+    void about();
 };
 
 void TestMainWindow::layout()
@@ -73,7 +210,398 @@ void TestMainWindow::shownOnce()
     window.hide();
     window.show();
     QCOMPARE(shown.size(), 1);
-    QVERIFY(window.contentView()->minimumSize().width() >= 820);
+    QCOMPARE(window.minimumSize(), QSize(640, 480));
+}
+
+void TestMainWindow::menus()
+{
+    UiFixture fixture;
+    MainWindow window(&fixture.model);
+    QStringList menus;
+    QStringList items;
+    for (QAction *menuAction : window.menuBar()->actions()) {
+        menus << menuAction->text();
+        for (QAction *item : menuAction->menu()->actions()) {
+            if (!item->isSeparator())
+                items << item->text() + QLatin1Char('|') + item->shortcut().toString();
+        }
+    }
+    QCOMPARE(menus, (QStringList{"&File", "&Edit", "&Jobs", "&Tools", "&Help"}));
+    QCOMPARE(items, (QStringList{"Add Files\u2026|Ctrl+O", "Add Link|Ctrl+L", "Open Output Folder|", "&Quit|Ctrl+Q",
+                                 "Copy Text|", "Select All|Ctrl+A", "Cancel|", "Retry|", "Remove|Del",
+                                 "Clear Finished|", "Show in Folder|", "Check Tools\u2026|Ctrl+T",
+                                 "About Quorvel|"}));
+    QCOMPARE(window.action(Item::CloseWindow)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
+}
+
+void TestMainWindow::menuItemsPerStage_data()
+{
+    QTest::addColumn<QString>("stage");
+    QTest::addColumn<bool>("outputs");
+    QTest::addColumn<QStringList>("enabled");
+
+    // Every job gets an output folder once it runs; a done one has its TXT too.
+    QTest::newRow("queued") << "queued" << false << QStringList{"selectAll", "cancel", "remove"};
+    QTest::newRow("downloading") << "downloading" << true << QStringList{"selectAll", "cancel", "remove", "show"};
+    QTest::newRow("converting") << "converting" << true << QStringList{"selectAll", "cancel", "remove", "show"};
+    QTest::newRow("transcribing") << "transcribing" << true
+                                  << QStringList{"selectAll", "cancel", "remove", "show"};
+    QTest::newRow("done") << "done" << true << QStringList{"copy", "selectAll", "remove", "clear", "show"};
+    QTest::newRow("failed") << "failed" << false << QStringList{"selectAll", "retry", "remove", "clear"};
+    QTest::newRow("cancelled") << "cancelled" << false << QStringList{"selectAll", "retry", "remove", "clear"};
+    // A finished job in the list, none selected: only the list-wide item applies.
+    QTest::newRow("none selected") << "none" << true << QStringList{"clear"};
+}
+
+void TestMainWindow::menuItemsPerStage()
+{
+    QFETCH(QString, stage);
+    QFETCH(bool, outputs);
+    QFETCH(QStringList, enabled);
+
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mp4"));
+    MainWindow window(&fixture.model);
+    // The states follow the job as it changes after the window is built.
+    const QHash<QString, Stage> stages = {
+        {"queued", Stage::queued()},       {"downloading", Stage::downloading()},
+        {"converting", Stage::converting()}, {"transcribing", Stage::transcribing()},
+        {"done", Stage::done()},           {"failed", Stage::failed(QStringLiteral("no audio"))},
+        {"cancelled", Stage::cancelled()}, {"none", Stage::done()},
+    };
+    job->setStage(stages.value(stage));
+    if (outputs) {
+        job->setOutputDir(QUrl::fromLocalFile(fixture.path(QStringLiteral("out"))));
+        if (stage == QLatin1String("done") || stage == QLatin1String("none"))
+            job->setTxt(QUrl::fromLocalFile(fixture.path(QStringLiteral("out/talk.txt"))));
+    }
+    if (stage == QLatin1String("none"))
+        fixture.model.setSelection(std::nullopt);
+
+    QStringList actual;
+    for (const auto &[item, name] : jobItems()) {
+        if (window.action(item)->isEnabled())
+            actual << name;
+    }
+    QCOMPARE(actual, enabled);
+    for (Item always : {Item::AddFiles, Item::AddLink, Item::OpenOutputFolder, Item::Quit, Item::CloseWindow,
+                        Item::CheckTools, Item::About})
+        QVERIFY(window.action(always)->isEnabled());
+}
+
+void TestMainWindow::shortcuts()
+{
+    UiFixture fixture;
+    MainWindow window(&fixture.model);
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    ScriptedDialogs *script = dialogs.get();
+    script->files = {QUrl::fromLocalFile(fixture.path(QStringLiteral("a.mp4")))};
+    window.contentView()->setFileDialogs(std::move(dialogs));
+    showActive(window);
+
+    QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(script->mediaDialogs, 1);
+    QCOMPARE(fixture.model.jobs().size(), 1);
+
+    window.contentView()->jobList()->view()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), window.contentView()->jobList()->view());
+    window.contentView()->linkField()->setText(QStringLiteral("youtu.be/abc"));
+    QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), window.contentView()->linkField());
+    QCOMPARE(window.contentView()->linkField()->selectedText(), QStringLiteral("youtu.be/abc"));
+
+    fixture.model.setShowSetup(false);
+    QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(fixture.model.showSetup());
+
+    // With a job waiting, Ctrl+Q and Ctrl+W ask; Return keeps the window.
+    for (const Qt::Key key : {Qt::Key_Q, Qt::Key_W}) {
+        QuitAnswer answer;
+        answerQuitQuestion(&window, &answer, pressReturn);
+        QTest::keyClick(&window, key, Qt::ControlModifier);
+        QVERIFY(answer.asked);
+        QVERIFY(window.isVisible());
+        // The offscreen platform leaves no window active after a dialog; a desktop would.
+        showActive(window);
+    }
+    QuitAnswer answer;
+    answerQuitQuestion(&window, &answer, chooseQuit);
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(answer.asked);
+    QVERIFY(!window.isVisible());
+}
+
+void TestMainWindow::deleteRemovesOnlyFromTheList()
+{
+    UiFixture fixture;
+    fixture.addFile(QStringLiteral("a.mp4"));
+    fixture.addFile(QStringLiteral("b.mp4"));
+    MainWindow window(&fixture.model);
+    showActive(window);
+
+    window.contentView()->linkField()->setText(QStringLiteral("abc"));
+    window.contentView()->linkField()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), window.contentView()->linkField());
+    QTest::keyClick(&window, Qt::Key_Delete);
+    QCOMPARE(fixture.model.jobs().size(), 2);
+
+    QListView *list = window.contentView()->jobList()->view();
+    list->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    QTest::keyClick(&window, Qt::Key_Delete);
+    QCOMPARE(fixture.model.jobs().size(), 1);
+    QCOMPARE(fixture.model.jobs().first()->title(), QStringLiteral("b.mp4"));
+}
+
+void TestMainWindow::focusAtLaunch()
+{
+    UiFixture fixture;
+    MainWindow window(&fixture.model);
+    showActive(window);
+    QTRY_COMPARE(QApplication::focusWidget(), window.contentView()->linkField());
+}
+
+void TestMainWindow::quitMessage_data()
+{
+    QTest::addColumn<int>("running");
+    QTest::addColumn<int>("waiting");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("running and many waiting") << 1 << 190
+                                              << "The running job will be cancelled and 190 waiting jobs dropped.";
+    QTest::newRow("running and one waiting") << 1 << 1 << "The running job will be cancelled and 1 waiting job dropped.";
+    QTest::newRow("running alone") << 1 << 0 << "The running job will be cancelled.";
+    QTest::newRow("waiting only") << 0 << 3 << "3 waiting jobs will be dropped.";
+    QTest::newRow("one waiting") << 0 << 1 << "1 waiting job will be dropped.";
+    QTest::newRow("idle") << 0 << 0 << "";
+}
+
+void TestMainWindow::quitMessage()
+{
+    QFETCH(int, running);
+    QFETCH(int, waiting);
+    QFETCH(QString, message);
+    QCOMPARE(QuitConfirmation::message(running, waiting), message);
+}
+
+void TestMainWindow::quitConfirmation_data()
+{
+    QTest::addColumn<QStringList>("stages");
+    QTest::addColumn<QString>("sentence");
+
+    QTest::newRow("running") << QStringList{"done", "transcribing", "queued", "queued"}
+                             << "The running job will be cancelled and 2 waiting jobs dropped.";
+    QTest::newRow("waiting") << QStringList{"failed", "queued"} << "1 waiting job will be dropped.";
+    QTest::newRow("idle") << QStringList{"done", "cancelled", "failed"} << "";
+}
+
+void TestMainWindow::quitConfirmation()
+{
+    QFETCH(QStringList, stages);
+    QFETCH(QString, sentence);
+
+    UiFixture fixture;
+    for (const QString &stage : stages) {
+        const auto job = fixture.addFile(stage + QStringLiteral(".mp4"));
+        if (stage == QLatin1String("done"))
+            job->setStage(Stage::done());
+        else if (stage == QLatin1String("transcribing"))
+            job->setStage(Stage::transcribing());
+        else if (stage == QLatin1String("failed"))
+            job->setStage(Stage::failed(QStringLiteral("no audio")));
+        else if (stage == QLatin1String("cancelled"))
+            job->setStage(Stage::cancelled());
+    }
+    MainWindow window(&fixture.model);
+    showActive(window);
+
+    if (sentence.isEmpty()) {
+        // Nothing to lose: the window closes at once, asking nothing.
+        QVERIFY(window.close());
+        QVERIFY(!window.isVisible());
+        return;
+    }
+    QuitAnswer kept;
+    answerQuitQuestion(&window, &kept, pressReturn);
+    QVERIFY(!window.close());
+    QCOMPARE(kept.sentence, sentence);
+    QVERIFY(window.isVisible());
+    QCOMPARE(fixture.model.jobs().size(), stages.size());
+
+    QuitAnswer quit;
+    answerQuitQuestion(&window, &quit, chooseQuit);
+    window.action(Item::Quit)->trigger();
+    QCOMPARE(quit.sentence, sentence);
+    QVERIFY(!window.isVisible());
+}
+
+void TestMainWindow::applicationQuitDoesNotAsk()
+{
+    UiFixture fixture;
+    fixture.addFile(QStringLiteral("a.mp4"));
+    QuitSwallower swallower;
+    qApp->installEventFilter(&swallower);
+    MainWindow window(&fixture.model);
+    showActive(window);
+    // Qt's quit (from a signal handler or the session) sends Quit to the application and then
+    // closes every window; the window sees the first and asks nothing at the second.
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    qApp->removeEventFilter(&swallower);
+    QVERIFY(window.close());
+    QVERIFY(!window.isVisible());
+}
+
+void TestMainWindow::waitReasonLabels_data()
+{
+    QTest::addColumn<QStringList>("tools");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("advice");
+
+    QTest::newRow("none") << QStringList{} << "" << "";
+    QTest::newRow("whisper") << QStringList{"whisper"} << "Waiting for whisper"
+                             << "Waiting for whisper \u2014 install it from Tools";
+    QTest::newRow("two") << QStringList{"whisper", "ffmpeg"} << "Waiting for whisper and ffmpeg"
+                         << "Waiting for whisper and ffmpeg \u2014 install them from Tools";
+    QTest::newRow("three") << QStringList{"whisper", "ffmpeg", "yt-dlp"} << "Waiting for whisper, ffmpeg and yt-dlp"
+                           << "Waiting for whisper, ffmpeg and yt-dlp \u2014 install them from Tools";
+}
+
+void TestMainWindow::waitReasonLabels()
+{
+    QFETCH(QStringList, tools);
+    QFETCH(QString, label);
+    QFETCH(QString, advice);
+    QList<Tool> list;
+    for (const QString &name : tools)
+        list.append(*Tool::fromRawValue(name));
+    QCOMPARE(WaitReason::label(list), label);
+    QCOMPARE(WaitReason::advice(list), advice);
+}
+
+void TestMainWindow::waitReasonInRowAndDetail()
+{
+    UiFixture fixture;
+    // Only whisper is missing.
+    const auto locator = locatorWith(fixture, {QStringLiteral("ffmpeg"), QStringLiteral("yt-dlp")});
+    AppModel model(locator.get());
+    model.add(QList<QUrl>{QUrl::fromLocalFile(fixture.path(QStringLiteral("talk.mp4")))});
+    model.add(QList<QUrl>{QUrl::fromLocalFile(fixture.path(QStringLiteral("next.mp4")))});
+    MainWindow window(&model);
+    showActive(window);
+    ContentView *content = window.contentView();
+
+    JobListModel *rows = content->jobList()->rows();
+    for (int row = 0; row < 2; ++row)
+        QCOMPARE(rows->index(row).data(JobListModel::StageLabelRole).toString(), QStringLiteral("Waiting for whisper"));
+    QVERIFY(content->jobDetail());
+    auto *reason = content->jobDetail()->findChild<QLabel *>(QStringLiteral("waitReason"));
+    auto *openTools = content->jobDetail()->findChild<QPushButton *>(QStringLiteral("openTools"));
+    QVERIFY(reason->isVisible());
+    QCOMPARE(reason->text(), QStringLiteral("Waiting for whisper \u2014 install it from Tools"));
+    QCOMPARE(content->jobDetail()->findChild<QLabel *>(QStringLiteral("stage"))->text(),
+             QStringLiteral("Waiting for whisper"));
+
+    model.setShowSetup(false);
+    openTools->click();
+    QVERIFY(model.showSetup());
+
+    // A job that no longer waits says so no more.
+    model.cancel(model.jobs().first());
+    QTRY_VERIFY(!reason->isVisible());
+    QTRY_COMPARE(rows->index(0).data(JobListModel::StageLabelRole).toString(), QStringLiteral("Cancelled"));
+    QCOMPARE(rows->index(1).data(JobListModel::StageLabelRole).toString(), QStringLiteral("Waiting for whisper"));
+}
+
+void TestMainWindow::smallScreen()
+{
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mp4"));
+    job->setStage(Stage::done());
+    job->setOutputDir(QUrl::fromLocalFile(fixture.path(QStringLiteral("out"))));
+    job->setTxt(QUrl::fromLocalFile(fixture.path(QStringLiteral("out/talk.txt"))));
+    job->setMp3(QUrl::fromLocalFile(fixture.path(QStringLiteral("out/talk.mp3"))));
+    MainWindow window(&fixture.model);
+    QVERIFY(window.minimumSizeHint().width() <= 640);
+    QVERIFY(window.minimumSizeHint().height() <= 480);
+    window.resize(640, 480);
+    showActive(window);
+    QCOMPARE(window.size(), QSize(640, 480));
+
+    ContentView *content = window.contentView();
+    QScrollArea *input = content->inputArea();
+    const QList<QWidget *> controls = {
+        content->dropZone()->chooseButton(), content->linkField(),  content->transcribeButton(),
+        content->modelPicker(),              content->languagePicker(), content->translateBox(),
+        content->changeButton(),             content->openButton(),
+    };
+    for (QWidget *control : controls) {
+        // Every control keeps at least its smallest usable size and can be brought into view.
+        QVERIFY2(control->width() >= control->minimumSizeHint().width(), qPrintable(control->objectName()));
+        input->ensureWidgetVisible(control, 0, 0);
+        const QRect shown = control->visibleRegion().boundingRect();
+        QVERIFY2(shown.size() == control->size(), qPrintable(control->metaObject()->className()));
+    }
+    // The list and the detail keep their widths.
+    const QList<int> panes = content->splitter()->sizes();
+    QVERIFY(panes.at(0) >= 240);
+    QVERIFY(panes.at(1) >= content->detailPane()->minimumWidth());
+    QVERIFY(content->splitter()->height() >= content->splitter()->minimumSizeHint().height());
+
+    // With room to spare, the pickers get their full widths.
+    window.resize(1100, 800);
+    QTRY_COMPARE(content->modelPicker()->parentWidget()->width(), 300);
+    QCOMPARE(content->languagePicker()->parentWidget()->width(), 190);
+    QTRY_COMPARE(input->verticalScrollBar()->isVisible(), false);
+}
+
+void TestMainWindow::opensWithinTheScreen()
+{
+    UiFixture fixture;
+    MainWindow window(&fixture.model);
+    const QSize available = window.screen()->availableGeometry().size();
+    QVERIFY(window.width() <= available.width());
+    QVERIFY(window.height() <= available.height());
+}
+
+void TestMainWindow::fittedSize_data()
+{
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QSize>("expected");
+
+    QTest::newRow("large screen") << QSize(1920, 1080) << QSize(820, 640);
+    // 1400x900 at 1.5x, 1366x768 at 125 %, each less a panel.
+    QTest::newRow("1400x900 at 1.5x") << QSize(933, 570) << QSize(820, 570);
+    QTest::newRow("1366x768 at 125%") << QSize(1093, 580) << QSize(820, 580);
+    QTest::newRow("smaller than the minimum") << QSize(600, 400) << QSize(640, 480);
+}
+
+void TestMainWindow::fittedSize()
+{
+    QFETCH(QSize, available);
+    QFETCH(QSize, expected);
+    QCOMPARE(MainWindow::fittedSize(QSize(820, 640), QSize(640, 480), available), expected);
+}
+
+void TestMainWindow::about()
+{
+    UiFixture fixture;
+    const auto locator = locatorWith(fixture, {QStringLiteral("ffmpeg")});
+    AppModel model(locator.get());
+    MainWindow window(&model);
+    showActive(window);
+    window.action(Item::About)->trigger();
+    QTRY_VERIFY(window.aboutDialog());
+    AboutDialog *about = window.aboutDialog();
+    QCOMPARE(about->windowTitle(), QStringLiteral("About Quorvel"));
+    QCOMPARE(about->findChild<QLabel *>(QStringLiteral("version"))->text(),
+             QStringLiteral("Version ") + QStringLiteral(QUORVEL_VERSION));
+    QVERIFY(!QStringLiteral(QUORVEL_VERSION).isEmpty());
+    const QString ffmpeg = fixture.path(QStringLiteral("tools-bin/ffmpeg"));
+    QCOMPARE(about->findChild<QLabel *>(QStringLiteral("tools"))->text(),
+             QStringLiteral("whisper: not found\nffmpeg: ") + ffmpeg + QStringLiteral("\nyt-dlp: not found"));
+    about->reject();
+    QTRY_VERIFY(!window.aboutDialog());
 }
 
 QTEST_MAIN(TestMainWindow)

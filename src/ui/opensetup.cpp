@@ -1,0 +1,9 @@
+#include "ui/opensetup.h"
+
+#include "model/appmodel.h"
+
+void openSetup(AppModel &model)
+{
+    model.checkTools(true);
+    model.setShowSetup(true);
+}

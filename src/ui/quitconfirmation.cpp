@@ -1,0 +1,60 @@
+#include "ui/quitconfirmation.h"
+
+#include "model/appmodel.h"
+#include "model/job.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QString waitingJobs(int waiting)
+{
+    return waiting == 1 ? QStringLiteral("1 waiting job") : QStringLiteral("%1 waiting jobs").arg(waiting);
+}
+
+} // namespace
+
+QString QuitConfirmation::message(int running, int waiting)
+{
+    if (running > 0 && waiting > 0)
+        return QStringLiteral("The running job will be cancelled and %1 dropped.").arg(waitingJobs(waiting));
+    if (running > 0)
+        return QStringLiteral("The running job will be cancelled.");
+    if (waiting > 0)
+        return QStringLiteral("%1 will be dropped.").arg(waitingJobs(waiting));
+    return {};
+}
+
+QString QuitConfirmation::message(const AppModel &model)
+{
+    int running = 0;
+    int waiting = 0;
+    for (const std::shared_ptr<Job> &job : model.jobs()) {
+        const Stage stage = job->stage();
+        if (stage.isActive())
+            ++running;
+        else if (stage.kind() == Stage::Kind::Queued)
+            ++waiting;
+    }
+    return message(running, waiting);
+}
+
+bool QuitConfirmation::ask(QWidget *parent, const QString &message)
+{
+    QMessageBox box(parent);
+    box.setObjectName(QStringLiteral("quitConfirmation"));
+    box.setWindowTitle(QStringLiteral("Quit Quorvel"));
+    box.setWindowModality(Qt::WindowModal);
+    box.setIcon(QMessageBox::Warning);
+    box.setText(QStringLiteral("Quit Quorvel?"));
+    box.setInformativeText(message);
+    box.addButton(QStringLiteral("Quit"), QMessageBox::DestructiveRole)->setObjectName(QStringLiteral("quit"));
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    // Losing work takes a deliberate choice: Return keeps Quorvel running.
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    const QAbstractButton *clicked = box.clickedButton();
+    return clicked && clicked->objectName() == QLatin1String("quit");
+}
