@@ -10,6 +10,7 @@
 #include <optional>
 
 class AppModel;
+class ElidedLabel;
 class Job;
 class QLabel;
 class QProgressBar;
@@ -51,19 +52,21 @@ private:
     void showText(Shown shown, const QString &text, quint64 generation, qint64 trimmed);
     void copyText(const QUrl &url);
     QPushButton *makeFileButton(const QString &text, const QString &symbol);
+    // Sets a name only when it differs: a screen reader announces every change.
+    static void setAccessibleNameIfChanged(QWidget *widget, const QString &name);
 
     AppModel *m_model;
     std::shared_ptr<Job> m_job;
     QTimer m_updateTimer;
 
-    QLabel *m_title;
-    QLabel *m_stageLabel;
+    ElidedLabel *m_title;
+    ElidedLabel *m_stageLabel;
     QLabel *m_languageLabel;
     QLabel *m_percentLabel;
     QPushButton *m_actionButton;
     QProgressBar *m_progress;
     QWidget *m_fileRow;
-    QPushButton *m_showInFinder;
+    QPushButton *m_showInFolder;
     QPushButton *m_txt;
     QPushButton *m_srt;
     QPushButton *m_vtt;

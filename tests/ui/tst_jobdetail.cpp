@@ -1,5 +1,6 @@
 #include "model/job.h"
 #include "ui/contentview.h"
+#include "ui/elidedlabel.h"
 #include "ui/jobdetail.h"
 #include "ui/textpane.h"
 #include "testfiles.h"
@@ -105,8 +106,8 @@ void TestJobDetail::showsEachStage()
     JobDetail detail(&fixture.model);
     detail.setJob(job);
 
-    QCOMPARE(part<QLabel>(detail, "title")->text(), QStringLiteral("talk.mov"));
-    QCOMPARE(part<QLabel>(detail, "stage")->text(), stage.label());
+    QCOMPARE(part<ElidedLabel>(detail, "title")->fullText(), QStringLiteral("talk.mov"));
+    QCOMPARE(part<ElidedLabel>(detail, "stage")->fullText(), stage.label());
     QCOMPARE(visibleText(part<QLabel>(detail, "percent")), QString());
     const auto *button = part<QPushButton>(detail, "action");
     QCOMPARE(button->isVisibleTo(&detail) ? button->text() : QString(), action);
@@ -175,7 +176,7 @@ void TestJobDetail::stageLineIsOneLine()
     JobDetail detail(&fixture.model);
     detail.setJob(job);
     job->setStage(Stage::failed(QStringLiteral("ffmpeg exited with code 1:\nInvalid data\r\nfound\u2029here")));
-    QTRY_COMPARE(part<QLabel>(detail, "stage")->text(),
+    QTRY_COMPARE(part<ElidedLabel>(detail, "stage")->fullText(),
                  QStringLiteral("Failed: ffmpeg exited with code 1: Invalid data found here"));
 }
 
@@ -202,12 +203,12 @@ void TestJobDetail::fileRow()
     job->setOutputDir(QUrl::fromLocalFile(folder));
     job->setMp3(QUrl::fromLocalFile(mp3));
     QTRY_VERIFY(row->isVisibleTo(&detail));
-    QCOMPARE(buttons(), (QStringList{"Show in Finder", "MP3"}));
+    QCOMPARE(buttons(), (QStringList{"Show in Folder", "MP3"}));
 
     job->setTxt(QUrl::fromLocalFile(folder + QStringLiteral("/talk.txt")));
     job->setSrt(QUrl::fromLocalFile(folder + QStringLiteral("/talk.srt")));
     job->setVtt(QUrl::fromLocalFile(folder + QStringLiteral("/talk.vtt")));
-    QTRY_COMPARE(buttons(), (QStringList{"Show in Finder", "TXT", "SRT", "VTT", "MP3", "Copy Text"}));
+    QTRY_COMPARE(buttons(), (QStringList{"Show in Folder", "TXT", "SRT", "VTT", "MP3", "Copy Text"}));
     QPushButton *mp3Button = nullptr;
     for (QPushButton *button : row->findChildren<QPushButton *>()) {
         if (button->text() == QLatin1String("MP3"))

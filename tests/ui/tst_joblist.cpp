@@ -127,14 +127,14 @@ void TestJobList::menuItems_data()
     QTest::newRow("queued") << Stage::queued() << false << QStringList{"Cancel", "—", "Remove"};
     QTest::newRow("downloading") << Stage::downloading() << false << QStringList{"Cancel", "—", "Remove"};
     QTest::newRow("converting, folder") << Stage::converting() << true
-                                        << QStringList{"Cancel", "Show in Finder", "—", "Remove"};
+                                        << QStringList{"Cancel", "Show in Folder", "—", "Remove"};
     QTest::newRow("transcribing, folder") << Stage::transcribing() << true
-                                          << QStringList{"Cancel", "Show in Finder", "—", "Remove"};
-    QTest::newRow("done, folder") << Stage::done() << true << QStringList{"Show in Finder", "—", "Remove"};
+                                          << QStringList{"Cancel", "Show in Folder", "—", "Remove"};
+    QTest::newRow("done, folder") << Stage::done() << true << QStringList{"Show in Folder", "—", "Remove"};
     QTest::newRow("done, no folder") << Stage::done() << false << QStringList{"—", "Remove"};
     QTest::newRow("failed") << Stage::failed(QStringLiteral("x")) << false << QStringList{"Retry", "—", "Remove"};
     QTest::newRow("failed, folder") << Stage::failed(QString()) << true
-                                    << QStringList{"Retry", "Show in Finder", "—", "Remove"};
+                                    << QStringList{"Retry", "Show in Folder", "—", "Remove"};
     QTest::newRow("cancelled") << Stage::cancelled() << false << QStringList{"Retry", "—", "Remove"};
 }
 
@@ -176,9 +176,9 @@ void TestJobList::menuActions()
     QVERIFY(fixture.model.jobs().at(1) != failed);
     QCOMPARE(fixture.model.jobs().at(1)->title(), QStringLiteral("two.mov"));
 
-    // "Show in Finder" makes a folder that went missing, then opens it.
+    // "Show in Folder" makes a folder that went missing, then opens it.
     menu.reset(list.createMenu(done, &list));
-    menuAction(menu.get(), QStringLiteral("Show in Finder"))->trigger();
+    menuAction(menu.get(), QStringLiteral("Show in Folder"))->trigger();
     QVERIFY(QDir(folder).exists());
     QCOMPARE(fixture.urls.opened, QList<QUrl>{QUrl::fromLocalFile(folder)});
 
