@@ -2,10 +2,12 @@
 #include "ui/contentview.h"
 #include "ui/elidedlabel.h"
 #include "ui/jobdetail.h"
+#include "ui/joblist.h"
 #include "ui/textpane.h"
 #include "testfiles.h"
 #include "uifixture.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -14,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -62,6 +65,9 @@ private slots:
     void languageInStageLine();
     void stageLineIsOneLine();
     void fileRow();
+    void fileRowFitsTheNarrowestPane_data();
+    void fileRowFitsTheNarrowestPane();
+    void longTextsAreElided();
     void copyText_data();
     void copyText();
     void actionButtonCallsTheModel();
@@ -218,6 +224,117 @@ void TestJobDetail::fileRow()
     QCOMPARE(mp3Button->toolTip(), mp3);
     mp3Button->click();
     QCOMPARE(fixture.urls.opened, QList<QUrl>{QUrl::fromLocalFile(mp3)});
+}
+
+void TestJobDetail::fileRowFitsTheNarrowestPane_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("smallest window") << QSize(640, 480);
+    QTest::newRow("first size") << QSize(820, 639);
+    QTest::newRow("window minimum") << QSize();
+}
+
+void TestJobDetail::fileRowFitsTheNarrowestPane()
+{
+    // The real window at the size given, the list at its widest and every file button shown:
+    // each button gets the size it asks for, inside the pane, on top of no other.
+    QFETCH(QSize, window);
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mov"));
+    const QString folder = fixture.path(QStringLiteral("talk"));
+    job->setOutputDir(QUrl::fromLocalFile(folder));
+    for (const auto &[set, suffix] : {std::pair{&Job::setTxt, "txt"}, std::pair{&Job::setSrt, "srt"},
+                                      std::pair{&Job::setVtt, "vtt"}, std::pair{&Job::setMp3, "mp3"}})
+        (job.get()->*set)(QUrl::fromLocalFile(folder + QStringLiteral("/talk.") + QLatin1String(suffix)));
+    job->setStage(Stage::done());
+    fixture.model.setSelection(job->id());
+
+    ContentView view(&fixture.model);
+    if (window.isEmpty())
+        window = view.minimumSize();
+    view.setMinimumSize(view.minimumSize().boundedTo(window));
+    view.resize(window);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.splitter()->setSizes({view.jobList()->maximumWidth(), window.width()});
+    JobDetail *detail = view.jobDetail();
+    QVERIFY(detail);
+    const auto *row = part<QWidget>(*detail, "files");
+    QTRY_VERIFY(row->isVisible());
+
+    const QRect pane = detail->rect().marginsRemoved(detail->layout()->contentsMargins());
+    QList<QRect> taken;
+    const QList<QPushButton *> buttons = row->findChildren<QPushButton *>();
+    QVERIFY(buttons.size() >= 6);
+    for (const QPushButton *button : buttons) {
+        QVERIFY2(button->isVisible(), qPrintable(button->text()));
+        const QRect placed(button->mapTo(detail, QPoint(0, 0)), button->size());
+        QVERIFY2(button->width() >= button->sizeHint().width() && button->height() >= button->sizeHint().height(),
+                 qPrintable(button->text()));
+        QVERIFY2(pane.contains(placed), qPrintable(button->text()));
+        for (const QRect &other : std::as_const(taken))
+            QVERIFY2(!other.intersects(placed), qPrintable(button->text()));
+        taken << placed;
+    }
+}
+
+void TestJobDetail::longTextsAreElided()
+{
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mov"));
+    const QString message = QStringLiteral("ffmpeg exited with code 1: ") + QString(40, QLatin1Char('x'))
+                            + QStringLiteral(" the end of a long message");
+    job->setStage(Stage::failed(message));
+    JobDetail detail(&fixture.model);
+    detail.setJob(job);
+    detail.resize(420, 400);
+    detail.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&detail));
+    const QChar ellipsis(0x2026);
+
+    // A failure message is cut at its end; its whole text is the tooltip and the description.
+    auto *stage = part<ElidedLabel>(detail, "stage");
+    QTRY_VERIFY(stage->text().endsWith(ellipsis));
+    QVERIFY(stage->text().startsWith(QLatin1String("Failed: ffmpeg")));
+    QCOMPARE(stage->toolTip(), QStringLiteral("Failed: ") + message);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(stage);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("Failed: ") + message);
+
+    auto *title = part<ElidedLabel>(detail, "title");
+    const auto lines = [&] { return title->text().split(QLatin1Char('\n')); };
+    const auto fits = [&] {
+        for (const QString &line : lines()) {
+            if (title->fontMetrics().horizontalAdvance(line) > title->contentsRect().width())
+                return false;
+        }
+        return true;
+    };
+    // A long title takes two lines, the second shortened in the middle: its end stays.
+    const QString words = QStringLiteral("A very long title of a recorded meeting about the budget of next year "
+                                         "and the one after, with questions from the floor, part two.mov");
+    job->setTitle(words);
+    QTRY_COMPARE(title->fullText(), words);
+    QCOMPARE(lines().size(), 2);
+    QVERIFY(lines().at(1).contains(ellipsis));
+    QVERIFY(lines().at(1).endsWith(QLatin1String("two.mov")));
+    QVERIFY(fits());
+    QCOMPARE(title->toolTip(), words);
+    QCOMPARE(QAccessible::queryAccessibleInterface(title)->text(QAccessible::Name), words);
+
+    // A pasted link has no spaces: it breaks anywhere rather than being cut.
+    const QString link = QStringLiteral("https://www.example.com/watch?v=") + QString(120, QLatin1Char('a'))
+                         + QStringLiteral("&t=42");
+    job->setTitle(link);
+    QTRY_COMPARE(title->fullText(), link);
+    QCOMPARE(lines().size(), 2);
+    QVERIFY(lines().at(0).startsWith(QLatin1String("https://www.example.com/watch")));
+    QVERIFY(lines().at(1).endsWith(QLatin1String("&t=42")));
+    QVERIFY(fits());
+
+    // A short title is one line, whole.
+    job->setTitle(QStringLiteral("talk.mov"));
+    QTRY_COMPARE(title->text(), QStringLiteral("talk.mov"));
 }
 
 void TestJobDetail::copyText_data()
