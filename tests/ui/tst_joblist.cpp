@@ -1,7 +1,9 @@
 #include "model/job.h"
 #include "ui/joblist.h"
 #include "ui/joblistmodel.h"
+#include "ui/jobrow.h"
 #include "ui/linkbutton.h"
+#include "ui/style.h"
 #include "uifixture.h"
 
 #include <QDir>
@@ -49,6 +51,9 @@ private slots:
     void rowShowsEachStage_data();
     void rowShowsEachStage();
     void rowTextsStayOnOneLine();
+    void selectedRowIsReadable_data();
+    void selectedRowIsReadable();
+    void selectedFailedRowKeepsItsRedMark();
     void menuItems_data();
     void menuItems();
     void menuActions();
@@ -116,6 +121,85 @@ void TestJobList::rowTextsStayOnOneLine()
     job->setStage(Stage::failed(QStringLiteral("no audio stream found")));
     QTRY_COMPARE(list.rows()->index(0).data(Qt::DisplayRole).toString(), QStringLiteral("Weekly meeting part two"));
     QCOMPARE(viewport->grab().toImage(), withBreaks);
+}
+
+void TestJobList::selectedRowIsReadable_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<QString>("palette");
+
+    const std::pair<const char *, Stage> stages[] = {
+        {"queued", Stage::queued()},
+        {"downloading", Stage::downloading()},
+        {"downloading model", Stage::downloadingModel(5, 10)},
+        {"converting", Stage::converting()},
+        {"transcribing", Stage::transcribing()},
+        {"done", Stage::done()},
+        {"failed", Stage::failed(QStringLiteral("no audio stream"))},
+        {"cancelled", Stage::cancelled()},
+    };
+    for (const char *palette : {"application", "dark", "pale selection"}) {
+        for (const auto &[name, stage] : stages)
+            QTest::addRow("%s, %s", name, palette) << stage << QString::fromLatin1(palette);
+    }
+}
+
+void TestJobList::selectedRowIsReadable()
+{
+    // Every text and glyph of a selected row stands out from the selection (a failure's red
+    // glyph from the light badge it sits on), in the application's palette and in palettes
+    // whose own highlighted-text colour would not.
+    QFETCH(Stage, stage);
+    QFETCH(QString, palette);
+
+    UiFixture fixture;
+    JobList list(&fixture.model);
+    QPalette colours = list.view()->palette();
+    if (palette == QLatin1String("dark")) {
+        colours.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        colours.setColor(QPalette::Text, Qt::white);
+        colours.setColor(QPalette::Highlight, QColor(0x1d, 0x54, 0x8f));
+        colours.setColor(QPalette::HighlightedText, QColor(0x9a, 0xb0, 0xc8));
+    } else if (palette == QLatin1String("pale selection")) {
+        colours.setColor(QPalette::Highlight, QColor(0xcc, 0xe4, 0xf7));
+        colours.setColor(QPalette::HighlightedText, Qt::white);
+    }
+    const QColor selection = colours.color(QPalette::Highlight);
+    const JobRow::Colours row = JobRow::colours(stage.kind(), colours, true);
+    QVERIFY2(Style::contrast(row.title, selection) >= Style::kMinimumContrast, "title");
+    QVERIFY2(Style::contrast(row.label, selection) >= Style::kMinimumContrast, "stage label");
+    QVERIFY2(Style::contrast(row.bar, selection) >= Style::kMinimumContrast, "progress bar");
+    const QColor behindGlyph = row.badge.isValid() ? row.badge : selection;
+    QVERIFY2(Style::contrast(row.glyph, behindGlyph) >= Style::kMinimumContrast,
+             qPrintable(QStringLiteral("glyph %1").arg(Style::contrast(row.glyph, behindGlyph))));
+    if (stage.kind() == Stage::Kind::Failed)
+        QCOMPARE(row.glyph, Style::red());
+}
+
+void TestJobList::selectedFailedRowKeepsItsRedMark()
+{
+    // Painted for real: the selected failed row shows its red glyph on a light badge.
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mov"));
+    job->setStage(Stage::failed(QStringLiteral("no audio stream")));
+    fixture.model.setSelection(job->id());
+    JobList list(&fixture.model);
+    list.resize(280, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    const QRect rect = list.view()->visualRect(list.rows()->index(0));
+    const QImage image = list.view()->viewport()->grab(rect).toImage();
+    int red = 0;
+    int badge = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            red += pixel == Style::red();
+            badge += pixel == Style::badge();
+        }
+    }
+    QVERIFY(red > 10);
+    QVERIFY(badge > 10);
 }
 
 void TestJobList::menuItems_data()
