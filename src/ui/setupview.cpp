@@ -1,10 +1,12 @@
 #include "ui/setupview.h"
 
 #include "desktop/installscript.h"
+#include "desktop/terminal.h"
 #include "model/appmodel.h"
 #include "tools/installcommand.h"
 #include "tools/installer.h"
 #include "tools/toollocator.h"
+#include "ui/elidedlabel.h"
 #include "ui/frameinterval.h"
 #include "ui/style.h"
 #include "ui/symbolicon.h"
@@ -20,10 +22,13 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -165,7 +170,7 @@ void SetupView::buildLayout()
         auto *summary = new QLabel(QStringLiteral("— ") + tool.summary());
         summary->setObjectName(tool.rawValue() + QStringLiteral("Summary"));
         Style::setTextColour(summary, Style::secondary(summary->palette()));
-        auto *path = new QLabel;
+        auto *path = new ElidedLabel;
         path->setObjectName(tool.rawValue() + QStringLiteral("Path"));
         path->setFont(monospaced(Style::Size::Caption));
         Style::setTextColour(path, Style::tertiary(path->palette()));
@@ -214,15 +219,26 @@ void SetupView::buildLayout()
     commandRow->addWidget(m_copy, 0, Qt::AlignTop);
     column->addLayout(commandRow);
 
-    m_pipxHint = new QLabel(QStringLiteral("Alternatively, Whisper can be installed with pip: "
-                                           "<code>pipx install openai-whisper</code>. First use downloads "
-                                           "the selected model (75 MB – 3 GB)."));
+    // Read aloud without the markup that shows the command as code.
+    const QString pipx = QStringLiteral("pipx install openai-whisper");
+    const QString hint = QStringLiteral("Alternatively, Whisper can be installed with pip: %1. First use downloads "
+                                        "the selected model (75 MB – 3 GB).");
+    m_pipxHint = new QLabel(hint.arg(QStringLiteral("<code>") + pipx + QStringLiteral("</code>")));
     m_pipxHint->setObjectName(QStringLiteral("pipxHint"));
+    m_pipxHint->setAccessibleName(hint.arg(pipx));
     m_pipxHint->setTextFormat(Qt::RichText);
     m_pipxHint->setWordWrap(true);
     m_pipxHint->setFont(Style::font(font(), Style::Size::Caption));
     Style::setTextColour(m_pipxHint, Style::secondary(m_pipxHint->palette()));
     column->addWidget(m_pipxHint);
+
+    m_noTerminal = new QLabel(QStringLiteral("No terminal program was found. Copy the command and run it in a terminal."));
+    m_noTerminal->setObjectName(QStringLiteral("noTerminal"));
+    m_noTerminal->setWordWrap(true);
+    m_noTerminal->setFont(Style::font(font(), Style::Size::Callout));
+    Style::setTextColour(m_noTerminal, Style::red());
+    m_noTerminal->setVisible(false);
+    column->addWidget(m_noTerminal);
 
     auto *buttons = new QHBoxLayout;
     m_checkAgain = button(QStringLiteral("Check Again"), QStringLiteral("checkAgain"));
@@ -281,7 +297,7 @@ void SetupView::refresh()
                                 .pixmap(kRowIconPixels, kRowIconPixels));
         row.icon->setAccessibleName(present ? QStringLiteral("Installed") : QStringLiteral("Missing"));
         // Looked up afresh: a tool installed a moment ago shows its path before the next check.
-        row.path->setText(locator.find(row.tool.rawValue()).value_or(QString()));
+        row.path->setFullText(locator.find(row.tool.rawValue()).value_or(QString()));
     }
 
     const bool showLogBox = anyMissing && (installing || !m_installer->log().isEmpty());
@@ -298,6 +314,8 @@ void SetupView::refresh()
     m_copy->setVisible(anyMissing);
     m_copy->setText(m_installer->copied() ? QStringLiteral("Copied") : QStringLiteral("Copy"));
     m_pipxHint->setVisible(anyMissing && missing.contains(Tool::whisper()));
+    if (!anyMissing)
+        m_noTerminal->setVisible(false);
 
     m_checkAgain->setEnabled(!installing);
     m_openInTerminal->setVisible(anyMissing);
@@ -311,12 +329,57 @@ void SetupView::refresh()
     m_close->setDefault(!anyMissing);
 
     // The sheet takes the height of what it shows; only resize when that changes.
-    const QString layoutKey = QStringLiteral("%1%2%3%4").arg(anyMissing).arg(showLogBox).arg(withBrew).arg(
-        m_pipxHint->isVisibleTo(this));
+    const QString layoutKey = QStringLiteral("%1%2%3%4%5").arg(anyMissing).arg(showLogBox).arg(withBrew).arg(
+        m_pipxHint->isVisibleTo(this)).arg(m_noTerminal->isVisibleTo(this));
     if (layoutKey != m_layoutKey) {
         m_layoutKey = layoutKey;
-        adjustSize();
+        fitHeight();
     }
+}
+
+void SetupView::fitHeight()
+{
+    // Wrapped text asks for a height of its own guessing; at the sheet's fixed width it needs
+    // less, and the rest would spread between the sections.
+    layout()->activate();
+    resize(kSheetWidth, layout()->totalHeightForWidth(kSheetWidth));
+    centreOverWindow();
+}
+
+void SetupView::centreOverWindow()
+{
+    const QWidget *host = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!host)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(host->frameGeometry().center());
+    // Never off the screen's usable part, as far as it has room.
+    if (const QScreen *screen = host->screen()) {
+        const QRect available = screen->availableGeometry();
+        frame.moveRight(std::min(frame.right(), available.right()));
+        frame.moveBottom(std::min(frame.bottom(), available.bottom()));
+        frame.moveLeft(std::max(frame.left(), available.left()));
+        frame.moveTop(std::max(frame.top(), available.top()));
+    }
+    move(frame.topLeft());
+}
+
+void SetupView::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (QWidget *host = parentWidget() ? parentWidget()->window() : nullptr) {
+        // A sheet opened at launch comes before the window has its place on the screen.
+        host->removeEventFilter(this);
+        host->installEventFilter(this);
+    }
+    fitHeight();
+}
+
+bool SetupView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (isVisible() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        centreOverWindow();
+    return QDialog::eventFilter(watched, event);
 }
 
 void SetupView::showLog(const QString &log)
@@ -356,9 +419,17 @@ void SetupView::copyCommand()
 
 void SetupView::openInTerminal()
 {
-    // The sheet stays as it is; a failure only sounds the alert.
-    if (!InstallScript::openInTerminal(currentCommand()))
+    const std::optional<QString> script = InstallScript::write(currentCommand());
+    if (!script) {
         QApplication::beep();
+        return;
+    }
+    // Many desktops make no alert sound: the sheet says what to do instead.
+    const bool started = Terminal::runScript(*script);
+    if (!started)
+        QApplication::beep();
+    m_noTerminal->setVisible(!started);
+    refresh();
 }
 
 void SetupView::installForMe()
