@@ -57,9 +57,10 @@ constexpr int kPlaceholderSpacing = 10;
 constexpr int kPlaceholderPage = 0;
 constexpr int kDetailPage = 1;
 
-QLabel *iconLabel(const QString &symbol, const QColor &colour, QWidget *parent)
+QLabel *iconLabel(const QString &symbol, const QColor &colour, const QString &name, QWidget *parent)
 {
     auto *label = new QLabel(parent);
+    label->setAccessibleName(name);
     label->setPixmap(SymbolIcon::icon(symbol, colour).pixmap(kSmallIconSize, kSmallIconSize));
     return label;
 }
@@ -114,6 +115,9 @@ ContentView::ContentView(AppModel *model, QWidget *parent)
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({kListInitialWidth, kMinimumWidth - kListInitialWidth});
+    m_splitter->setAccessibleName(QStringLiteral("Jobs and details"));
+    for (int index = 1; index < m_splitter->count(); ++index)
+        m_splitter->handle(index)->setAccessibleName(QStringLiteral("Job list width"));
     layout->addWidget(m_splitter, 1);
 
     setTabOrder(m_dropZone->chooseButton(), m_link);
@@ -162,7 +166,7 @@ QWidget *ContentView::buildInputArea()
     column->addWidget(m_dropZone);
 
     auto *linkRow = new QHBoxLayout;
-    linkRow->addWidget(iconLabel(QStringLiteral("link"), secondary, area));
+    linkRow->addWidget(iconLabel(QStringLiteral("link"), secondary, QStringLiteral("Link"), area));
     m_link = new QLineEdit(area);
     m_link->setObjectName(QStringLiteral("link"));
     m_link->setPlaceholderText(QStringLiteral("Paste a video link (YouTube, Vimeo, X, \u2026)"));
@@ -236,7 +240,7 @@ QWidget *ContentView::buildInputArea()
 
     auto *outputRow = new QHBoxLayout;
     outputRow->setSpacing(kOutputSpacing);
-    outputRow->addWidget(iconLabel(QStringLiteral("folder"), secondary, area));
+    outputRow->addWidget(iconLabel(QStringLiteral("folder"), secondary, QStringLiteral("Output folder"), area));
     auto *saveTo = new QLabel(QStringLiteral("Save to:"), area);
     Style::setTextColour(saveTo, secondary);
     m_outputPath = new ElidedLabel(area);

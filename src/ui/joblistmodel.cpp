@@ -3,6 +3,7 @@
 #include "model/appmodel.h"
 #include "model/job.h"
 #include "ui/frameinterval.h"
+#include "ui/jobdetail.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,10 +37,12 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
     const Job &job = *m_rows.at(index.row()).job;
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
     case Qt::ToolTipRole:
         return job.title();
+    case Qt::AccessibleTextRole:
+        return accessibleTitle(index.row());
     case Qt::AccessibleDescriptionRole:
+        return accessibleStage(job);
     case StageLabelRole:
         return job.stage().label();
     case IdRole:
@@ -51,6 +54,31 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
     default:
         return {};
     }
+}
+
+QString JobListModel::accessibleTitle(int row) const
+{
+    // Asked for by assistive technology only, a row at a time: a pass over the rows is cheap.
+    const QString title = m_rows.at(row).job->title();
+    int position = 0;
+    int count = 0;
+    for (int other = 0; other < m_rows.size(); ++other) {
+        if (m_rows.at(other).job->title() != title)
+            continue;
+        ++count;
+        if (other <= row)
+            ++position;
+    }
+    if (count < 2)
+        return title;
+    return QStringLiteral("%1, %2 of %3").arg(title).arg(position).arg(count);
+}
+
+QString JobListModel::accessibleStage(const Job &job)
+{
+    const Stage stage = job.stage();
+    const QString percent = stage.isActive() ? JobDetail::percentText(job.progress()) : QString();
+    return percent.isEmpty() ? stage.label() : stage.label() + QLatin1Char(' ') + percent;
 }
 
 std::shared_ptr<Job> JobListModel::jobAt(int row) const

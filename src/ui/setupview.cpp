@@ -190,6 +190,7 @@ void SetupView::buildLayout()
 
     m_log = new QPlainTextEdit;
     m_log->setObjectName(QStringLiteral("log"));
+    m_log->setAccessibleName(QStringLiteral("Installation log"));
     m_log->setReadOnly(true);
     m_log->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_log->setFont(monospaced(Style::Size::Caption));
@@ -245,6 +246,7 @@ void SetupView::buildLayout()
     m_openInTerminal = button(QStringLiteral("Open in Terminal"), QStringLiteral("openInTerminal"));
     m_progress = new QProgressBar;
     m_progress->setObjectName(QStringLiteral("progress"));
+    m_progress->setAccessibleName(QStringLiteral("Installing"));
     m_progress->setRange(0, 0);
     m_progress->setTextVisible(false);
     m_progress->setFixedWidth(kProgressWidth);

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -68,6 +69,8 @@ private slots:
     void fileRowFitsTheNarrowestPane_data();
     void fileRowFitsTheNarrowestPane();
     void longTextsAreElided();
+    void accessibleNames();
+    void refreshesDoNotRenameAnything();
     void copyText_data();
     void copyText();
     void actionButtonCallsTheModel();
@@ -335,6 +338,103 @@ void TestJobDetail::longTextsAreElided()
     // A short title is one line, whole.
     job->setTitle(QStringLiteral("talk.mov"));
     QTRY_COMPARE(title->text(), QStringLiteral("talk.mov"));
+}
+
+void TestJobDetail::accessibleNames()
+{
+    UiFixture fixture;
+    const auto first = fixture.addFile(QStringLiteral("talk.mp4"));
+    fixture.addFile(QStringLiteral("other.mp4"));
+    const auto second = fixture.addFile(QStringLiteral("talk.mp4"));
+    second->setStage(Stage::transcribing());
+    second->setProgress(0.456);
+    const QString folder = fixture.path(QStringLiteral("talk"));
+    second->setOutputDir(QUrl::fromLocalFile(folder));
+    second->setTxt(QUrl::fromLocalFile(folder + QStringLiteral("/talk.txt")));
+    second->setMp3(QUrl::fromLocalFile(folder + QStringLiteral("/talk.mp3")));
+    fixture.model.setSelection(second->id());
+    ContentView view(&fixture.model);
+    view.resize(1000, 700);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    const auto name = [](QObject *object) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+        return accessible ? accessible->text(QAccessible::Name) : QString();
+    };
+    // Rows with the same title are told apart; a row tells its stage and progress.
+    const QAbstractItemModel *rows = view.jobList()->view()->model();
+    QCOMPARE(rows->index(0, 0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("talk.mp4, 1 of 2"));
+    QCOMPARE(rows->index(1, 0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("other.mp4"));
+    QCOMPARE(rows->index(2, 0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("talk.mp4, 2 of 2"));
+    QCOMPARE(rows->index(2, 0).data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("Transcribing\u2026 45%"));
+    QCOMPARE(rows->index(0, 0).data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("Waiting\u2026"));
+    Q_UNUSED(first);
+
+    // Every icon, the split view and its handle have names.
+    for (const QLabel *label : view.findChildren<QLabel *>()) {
+        if (!label->pixmap().isNull() && label->isVisible())
+            QVERIFY2(!name(const_cast<QLabel *>(label)).isEmpty(), qPrintable(label->objectName()));
+    }
+    QCOMPARE(name(view.splitter()), QStringLiteral("Jobs and details"));
+    QCOMPARE(name(view.splitter()->handle(1)), QStringLiteral("Job list width"));
+
+    // The file row reads in the order it shows: left to right, line by line.
+    JobDetail *detail = view.jobDetail();
+    QTRY_VERIFY(part<QWidget>(*detail, "files")->isVisible());
+    QAccessibleInterface *row = QAccessible::queryAccessibleInterface(part<QWidget>(*detail, "files"));
+    QStringList read;
+    QList<QPoint> places;
+    for (int index = 0; index < row->childCount(); ++index) {
+        QAccessibleInterface *child = row->child(index);
+        if (child->state().invisible)
+            continue;
+        read << child->text(QAccessible::Name);
+        places << child->rect().topLeft();
+    }
+    QCOMPARE(read, (QStringList{QStringLiteral("Show in Folder"), QStringLiteral("TXT"), QStringLiteral("MP3"),
+                                QStringLiteral("Copy Text")}));
+    for (qsizetype index = 1; index < places.size(); ++index) {
+        const QPoint before = places.at(index - 1);
+        const QPoint after = places.at(index);
+        QVERIFY(after.y() > before.y() || (after.y() == before.y() && after.x() > before.x()));
+    }
+}
+
+namespace {
+
+// The objects whose accessible name changed, as assistive technology hears of it.
+QList<QObject *> g_renamed;
+
+void recordRename(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::NameChanged)
+        g_renamed << event->object();
+}
+
+} // namespace
+
+void TestJobDetail::refreshesDoNotRenameAnything()
+{
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mov"));
+    job->setStage(Stage::transcribing());
+    JobDetail detail(&fixture.model);
+    detail.setJob(job);
+    detail.resize(500, 400);
+    detail.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&detail));
+
+    g_renamed.clear();
+    QAccessible::installUpdateHandler(recordRename);
+    QAccessible::setActive(true);
+    for (int step = 1; step <= 8; ++step) {
+        job->setProgress(step / 10.0);
+        QTRY_COMPARE(part<QProgressBar>(detail, "progress")->value(), step * 100);
+    }
+    QAccessible::setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+    QCOMPARE(g_renamed, QList<QObject *>());
 }
 
 void TestJobDetail::copyText_data()

@@ -92,7 +92,11 @@ void TestJobList::rowShowsEachStage()
     JobList list(&fixture.model);
     const QModelIndex row = list.rows()->index(0);
     QCOMPARE(row.data(Qt::AccessibleTextRole).toString(), title);
-    QCOMPARE(row.data(Qt::AccessibleDescriptionRole).toString(), stage.label());
+    // The description adds the percentage while the job is worked on.
+    const QString percent = stage.isActive() && progress.isValid()
+                                ? QStringLiteral(" %1%").arg(int(progress.toDouble() * 100))
+                                : QString();
+    QCOMPARE(row.data(Qt::AccessibleDescriptionRole).toString(), stage.label() + percent);
     QCOMPARE(row.data(JobListModel::ProgressRole), progress);
 
     // The row paints in a narrow list without trouble, the title shortened in the middle.
