@@ -12,6 +12,8 @@ packages=(
     ffmpeg yt-dlp python3
     # tests: a virtual display, desktop-file checks, screenshots
     xvfb xauth x11-utils imagemagick fonts-dejavu-core
+    # tests: a private session bus with a stand-in file manager
+    dbus-daemon
     desktop-file-utils appstream locales-all
     # benchmarks: the model fetch is measured against curl
     curl

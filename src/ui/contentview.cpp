@@ -49,6 +49,7 @@ constexpr int kOutputSpacing = 6;
 constexpr int kEnginePickerWidth = 270;
 constexpr int kModelPickerWidth = 300;
 constexpr int kLanguagePickerWidth = 190;
+constexpr int kSubtitlePickerWidth = 330;
 // On a narrow window the pickers give way down to this many characters of their entries.
 constexpr int kPickerMinimumCharacters = 8;
 constexpr int kListMinimumWidth = 240;
@@ -63,9 +64,32 @@ constexpr int kDetailPage = 1;
 // Long enough to read a short sentence, short enough not to linger.
 constexpr int kNoticeMs = 4000;
 
-QLabel *iconLabel(const QString &symbol, const QColor &colour, QWidget *parent)
+// A labelled picker at `fullWidth` when its row has room, narrower (down to a few characters of
+// its entries) when not. The picker's accessible name is its label.
+QWidget *pickerBox(const QString &label, QComboBox *picker, int fullWidth, const QFont &font, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *name = new QLabel(label, box);
+    picker->setParent(box);
+    picker->setAccessibleName(label);
+    picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    picker->setMinimumContentsLength(kPickerMinimumCharacters);
+    name->setBuddy(picker);
+    name->setFont(font);
+    picker->setFont(font);
+    layout->addWidget(name);
+    layout->addWidget(picker, 1);
+    box->setMaximumWidth(fullWidth);
+    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return box;
+}
+
+QLabel *iconLabel(const QString &symbol, const QColor &colour, const QString &name, QWidget *parent)
 {
     auto *label = new QLabel(parent);
+    label->setAccessibleName(name);
     label->setPixmap(SymbolIcon::icon(symbol, colour).pixmap(kSmallIconSize, kSmallIconSize));
     return label;
 }
@@ -128,18 +152,22 @@ ContentView::ContentView(AppModel *model, QWidget *parent)
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({kListInitialWidth, kInitialWidth - kListInitialWidth});
+    m_splitter->setAccessibleName(QStringLiteral("Jobs and details"));
+    for (int index = 1; index < m_splitter->count(); ++index)
+        m_splitter->handle(index)->setAccessibleName(QStringLiteral("Job list width"));
     layout->addWidget(m_splitter, 1);
 
     setTabOrder(m_dropZone->chooseButton(), m_dropZone->chooseFolderButton());
     setTabOrder(m_dropZone->chooseFolderButton(), m_link);
     setTabOrder(m_link, m_transcribe);
-    setTabOrder(m_transcribe, m_modelPicker);
+    setTabOrder(m_transcribe, m_enginePicker);
+    setTabOrder(m_enginePicker, m_modelPicker);
     setTabOrder(m_modelPicker, m_languagePicker);
-    setTabOrder(m_languagePicker, m_translate);
+    setTabOrder(m_languagePicker, m_subtitlePicker);
+    setTabOrder(m_subtitlePicker, m_translate);
     setTabOrder(m_translate, m_change);
     setTabOrder(m_change, m_open);
-    setTabOrder(m_open, m_subtitlePicker);
-    setTabOrder(m_subtitlePicker, m_jobList->view());
+    setTabOrder(m_open, m_jobList->view());
 
     // Return anywhere in the window runs "Transcribe", as a dialog's default button would; the
     // shortcut is off while the focus is on a widget that takes Return itself, so the key
@@ -180,7 +208,7 @@ QWidget *ContentView::buildInputArea()
     column->addWidget(m_dropZone);
 
     auto *linkRow = new QHBoxLayout;
-    linkRow->addWidget(iconLabel(QStringLiteral("link"), secondary, area));
+    linkRow->addWidget(iconLabel(QStringLiteral("link"), secondary, QStringLiteral("Link"), area));
     m_link = new QLineEdit(area);
     m_link->setObjectName(QStringLiteral("link"));
     m_link->setPlaceholderText(QStringLiteral("Paste a video link (YouTube, Vimeo, X, \u2026)"));
@@ -214,66 +242,44 @@ QWidget *ContentView::buildInputArea()
 
     const QFont callout = Style::font(font(), Style::Size::Callout);
 
-    auto *settingsRow = new QHBoxLayout;
-    settingsRow->setSpacing(kSettingsSpacing);
-    auto *engineBox = new QWidget(area);
-    auto *engineLayout = new QHBoxLayout(engineBox);
-    engineLayout->setContentsMargins(0, 0, 0, 0);
-    auto *engineLabel = new QLabel(QStringLiteral("Engine"), engineBox);
-    m_enginePicker = new QComboBox(engineBox);
-    m_enginePicker->setAccessibleName(QStringLiteral("Engine"));
+    // Two rows of choices: how the speech is recognised, then what comes out of it.
+    auto *engineRow = new QHBoxLayout;
+    engineRow->setSpacing(kSettingsSpacing);
+    m_enginePicker = new QComboBox(area);
     for (const EngineOption &option : Settings::engines())
         m_enginePicker->addItem(option.label, option.id);
-    engineLabel->setBuddy(m_enginePicker);
-    engineLayout->addWidget(engineLabel);
-    engineLayout->addWidget(m_enginePicker, 1);
-    engineBox->setFixedWidth(kEnginePickerWidth);
-    settingsRow->addWidget(engineBox);
-
-    auto *modelBox = new QWidget(area);
-    auto *modelLayout = new QHBoxLayout(modelBox);
-    modelLayout->setContentsMargins(0, 0, 0, 0);
-    auto *modelLabel = new QLabel(QStringLiteral("Model"), modelBox);
-    m_modelPicker = new QComboBox(modelBox);
-    m_modelPicker->setAccessibleName(QStringLiteral("Model"));
-    m_modelPicker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_modelPicker->setMinimumContentsLength(kPickerMinimumCharacters);
+    engineRow->addWidget(pickerBox(QStringLiteral("Engine"), m_enginePicker, kEnginePickerWidth, callout, area),
+                         kEnginePickerWidth);
+    m_modelPicker = new QComboBox(area);
     for (const ModelOption &option : Settings::models())
         m_modelPicker->addItem(option.label, option.id);
-    modelLabel->setBuddy(m_modelPicker);
-    modelLayout->addWidget(modelLabel);
-    modelLayout->addWidget(m_modelPicker, 1);
-    // Their full widths when the row has room, narrower (down to a few characters) when not.
-    modelBox->setMaximumWidth(kModelPickerWidth);
-    modelBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    settingsRow->addWidget(modelBox, kModelPickerWidth);
+    engineRow->addWidget(pickerBox(QStringLiteral("Model"), m_modelPicker, kModelPickerWidth, callout, area),
+                         kModelPickerWidth);
+    engineRow->addStretch();
+    column->addLayout(engineRow);
 
-    auto *languageBox = new QWidget(area);
-    auto *languageLayout = new QHBoxLayout(languageBox);
-    languageLayout->setContentsMargins(0, 0, 0, 0);
-    auto *languageLabel = new QLabel(QStringLiteral("Language"), languageBox);
-    m_languagePicker = new QComboBox(languageBox);
-    m_languagePicker->setAccessibleName(QStringLiteral("Language"));
-    m_languagePicker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_languagePicker->setMinimumContentsLength(kPickerMinimumCharacters);
+    auto *outputChoices = new QHBoxLayout;
+    outputChoices->setSpacing(kSettingsSpacing);
+    m_languagePicker = new QComboBox(area);
     for (const LanguageOption &option : Settings::languages())
         m_languagePicker->addItem(option.name, option.code);
-    languageLabel->setBuddy(m_languagePicker);
-    languageLayout->addWidget(languageLabel);
-    languageLayout->addWidget(m_languagePicker, 1);
-    languageBox->setMaximumWidth(kLanguagePickerWidth);
-    languageBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    settingsRow->addWidget(languageBox, kLanguagePickerWidth);
-
+    outputChoices->addWidget(
+        pickerBox(QStringLiteral("Language"), m_languagePicker, kLanguagePickerWidth, callout, area),
+        kLanguagePickerWidth);
+    m_subtitlePicker = new QComboBox(area);
+    for (const SubtitleOption &option : Settings::subtitleOptions())
+        m_subtitlePicker->addItem(option.label, option.id);
+    outputChoices->addWidget(
+        pickerBox(QStringLiteral("Subtitles"), m_subtitlePicker, kSubtitlePickerWidth, callout, area),
+        kSubtitlePickerWidth);
+    m_subtitlePicker->setAccessibleName(QStringLiteral("Subtitle lines"));
     m_translate = new QCheckBox(QStringLiteral("Translate to English"), area);
     m_translate->setAccessibleName(m_translate->text());
-    settingsRow->addWidget(m_translate);
-    settingsRow->addStretch();
-    for (QWidget *widget : {static_cast<QWidget *>(engineLabel), static_cast<QWidget *>(m_enginePicker),
-                            static_cast<QWidget *>(modelLabel), static_cast<QWidget *>(m_modelPicker),
-                            static_cast<QWidget *>(languageLabel),
-                            static_cast<QWidget *>(m_languagePicker), static_cast<QWidget *>(m_translate)})
-        widget->setFont(callout);
+    m_translate->setFont(callout);
+    outputChoices->addWidget(m_translate);
+    outputChoices->addStretch();
+    column->addLayout(outputChoices);
+
     connect(m_enginePicker, &QComboBox::activated, this, [this](int index) {
         Settings::setEngine(m_enginePicker->itemData(index).toString());
         // Another engine needs another program: the tool state and a blocked queue follow it.
@@ -285,14 +291,16 @@ QWidget *ContentView::buildInputArea()
     connect(m_languagePicker, &QComboBox::activated, this, [this](int index) {
         Settings::setLanguage(m_languagePicker->itemData(index).toString());
     });
+    connect(m_subtitlePicker, &QComboBox::activated, this, [this](int index) {
+        Settings::setSubtitleLines(m_subtitlePicker->itemData(index).toString());
+    });
     connect(m_translate, &QCheckBox::clicked, this, [](bool checked) {
         Settings::setTranslateToEnglish(checked);
     });
-    column->addLayout(settingsRow);
 
     auto *outputRow = new QHBoxLayout;
     outputRow->setSpacing(kOutputSpacing);
-    outputRow->addWidget(iconLabel(QStringLiteral("folder"), secondary, area));
+    outputRow->addWidget(iconLabel(QStringLiteral("folder"), secondary, QStringLiteral("Output folder"), area));
     auto *saveTo = new QLabel(QStringLiteral("Save to:"), area);
     Style::setTextColour(saveTo, secondary);
     m_outputPath = new ElidedLabel(area);
@@ -311,22 +319,6 @@ QWidget *ContentView::buildInputArea()
     outputRow->addWidget(m_change);
     outputRow->addWidget(m_open);
     outputRow->addStretch(1);
-    // The subtitle lines sit with the output files: the model row is full at the window's
-    // minimum width.
-    auto *subtitleLabel = new QLabel(QStringLiteral("Subtitles"), area);
-    Style::setTextColour(subtitleLabel, secondary);
-    m_subtitlePicker = new QComboBox(area);
-    m_subtitlePicker->setAccessibleName(QStringLiteral("Subtitle lines"));
-    for (const SubtitleOption &option : Settings::subtitleOptions())
-        m_subtitlePicker->addItem(option.label, option.id);
-    subtitleLabel->setBuddy(m_subtitlePicker);
-    subtitleLabel->setFont(callout);
-    m_subtitlePicker->setFont(callout);
-    outputRow->addWidget(subtitleLabel);
-    outputRow->addWidget(m_subtitlePicker);
-    connect(m_subtitlePicker, &QComboBox::activated, this, [this](int index) {
-        Settings::setSubtitleLines(m_subtitlePicker->itemData(index).toString());
-    });
     connect(m_change, &QPushButton::clicked, this, &ContentView::chooseOutputDir);
     connect(m_open, &QPushButton::clicked, this, &ContentView::openOutputFolder);
     column->addLayout(outputRow);

@@ -1,5 +1,7 @@
 #include "ui/jobdetail.h"
 
+#include "ui/elidedlabel.h"
+#include "ui/flowlayout.h"
 #include "ui/frameinterval.h"
 #include "ui/textpane.h"
 
@@ -47,8 +49,8 @@ constexpr int kLogTab = 1;
 JobDetail::JobDetail(AppModel *model, QWidget *parent)
     : QWidget(parent)
     , m_model(model)
-    , m_title(new QLabel(this))
-    , m_stageLabel(new QLabel(this))
+    , m_title(new ElidedLabel(this))
+    , m_stageLabel(new ElidedLabel(this))
     , m_languageLabel(new QLabel(this))
     , m_percentLabel(new QLabel(this))
     , m_summaryLabel(new QLabel(this))
@@ -58,13 +60,13 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     , m_openTools(new QPushButton(QStringLiteral("Open Tools\u2026"), m_waitRow))
     , m_progress(new QProgressBar(this))
     , m_fileRow(new QWidget(this))
-    , m_showInFinder(new QPushButton(QStringLiteral("Show in Finder"), m_fileRow))
+    , m_showInFolder(new QPushButton(showInFolderText(), m_fileRow))
     , m_txt(makeFileButton(QStringLiteral("TXT"), QStringLiteral("doc.text")))
     , m_srt(makeFileButton(QStringLiteral("SRT"), QStringLiteral("captions.bubble")))
     , m_vtt(makeFileButton(QStringLiteral("VTT"), QStringLiteral("captions.bubble")))
     , m_mp3(makeFileButton(QStringLiteral("MP3"), QStringLiteral("music.note")))
-    , m_copyText(new QPushButton(QStringLiteral("Copy Text"), m_fileRow))
-    , m_copySrt(new QPushButton(QStringLiteral("Copy SRT"), m_fileRow))
+    , m_copyText(new QPushButton(SymbolIcon::icon(QStringLiteral("doc.on.doc")), QStringLiteral("Copy Text"), m_fileRow))
+    , m_copySrt(new QPushButton(SymbolIcon::icon(QStringLiteral("doc.on.doc")), QStringLiteral("Copy SRT"), m_fileRow))
     , m_loopRow(new QWidget(this))
     , m_loopWarning(new QLabel(m_loopRow))
     , m_showLoop(new QPushButton(QStringLiteral("Show"), m_loopRow))
@@ -87,11 +89,12 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     QFont titleFont = Style::font(font(), Style::Size::Title3);
     titleFont.setBold(true);
     m_title->setFont(titleFont);
-    m_title->setWordWrap(true);
-    m_title->setTextFormat(Qt::PlainText);
+    m_title->setMaximumLines(kTitleLines);
     m_title->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_title->setMaximumHeight(QFontMetrics(titleFont).lineSpacing() * kTitleLines + 2);
+    // The title gives way to the pane's width instead of widening it.
+    QSizePolicy titlePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    titlePolicy.setHeightForWidth(true);
+    m_title->setSizePolicy(titlePolicy);
     titleColumn->addWidget(m_title);
 
     auto *stageRow = new QHBoxLayout;
@@ -100,7 +103,7 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     m_languageLabel->setObjectName(QStringLiteral("language"));
     m_percentLabel->setObjectName(QStringLiteral("percent"));
     m_summaryLabel->setObjectName(QStringLiteral("summary"));
-    for (QLabel *label : {m_stageLabel, m_languageLabel, m_percentLabel, m_summaryLabel}) {
+    for (QLabel *label : {static_cast<QLabel *>(m_stageLabel), m_languageLabel, m_percentLabel, m_summaryLabel}) {
         label->setTextFormat(Qt::PlainText);
         Style::setTextColour(label, Style::secondary(label->palette()));
         stageRow->addWidget(label);
@@ -108,8 +111,9 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     // The percentage keeps one width from 0 to 100 %, so the line does not wobble.
     m_percentLabel->setMinimumWidth(
         QFontMetrics(m_percentLabel->font()).horizontalAdvance(QStringLiteral("\u00b7 100%")));
-    // A long failure message gives way (its full text is the tooltip) instead of widening the pane.
-    m_stageLabel->setMinimumWidth(1);
+    // A long failure message gives way at its end (its full text is the tooltip) instead of
+    // widening the pane.
+    m_stageLabel->setElideMode(Qt::ElideRight);
     stageRow->addStretch();
     titleColumn->addLayout(stageRow);
     header->addLayout(titleColumn, 1);
@@ -138,24 +142,17 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     layout->addWidget(m_progress);
 
     m_fileRow->setObjectName(QStringLiteral("files"));
-    auto *files = new QHBoxLayout(m_fileRow);
-    files->setContentsMargins(0, 0, 0, 0);
-    files->setSpacing(kFileSpacing);
-    m_showInFinder->setIcon(SymbolIcon::icon(QStringLiteral("folder")));
-    m_copyText->setIcon(SymbolIcon::icon(QStringLiteral("doc.on.doc")));
-    m_copySrt->setIcon(SymbolIcon::icon(QStringLiteral("doc.on.doc")));
+    // The buttons wrap to another line where the pane is too narrow for them all, each whole.
+    auto *files = new FlowLayout(m_fileRow, kFileSpacing);
+    m_showInFolder->setIcon(SymbolIcon::icon(QStringLiteral("folder")));
     const QFont small = Style::font(font(), Style::Size::Small);
-    for (QPushButton *button : {m_showInFinder, m_txt, m_srt, m_vtt, m_mp3, m_copyText, m_copySrt}) {
+    // In the order they are made, which is also the order assistive technology reads them in.
+    for (QPushButton *button : {m_showInFolder, m_txt, m_srt, m_vtt, m_mp3, m_copyText, m_copySrt}) {
         button->setFont(small);
         button->setAutoDefault(false);
         button->setAccessibleName(button->text());
-    }
-    files->addWidget(m_showInFinder);
-    for (QPushButton *button : {m_txt, m_srt, m_vtt, m_mp3})
         files->addWidget(button);
-    files->addStretch();
-    files->addWidget(m_copyText);
-    files->addWidget(m_copySrt);
+    }
     layout->addWidget(m_fileRow);
 
     m_loopRow->setObjectName(QStringLiteral("loop"));
@@ -205,9 +202,9 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
         else
             m_model->cancel(job);
     });
-    connect(m_showInFinder, &QPushButton::clicked, this, [this] {
-        if (m_job && m_job->outputDir())
-            openFolder(*m_job->outputDir());
+    connect(m_showInFolder, &QPushButton::clicked, this, [this] {
+        if (m_job)
+            showJobInFolder(*m_job);
     });
     connect(m_copyText, &QPushButton::clicked, this, [this] {
         if (m_job && m_job->txt())
@@ -239,13 +236,19 @@ JobDetail::~JobDetail() = default;
 
 QPushButton *JobDetail::makeFileButton(const QString &text, const QString &symbol)
 {
-    auto *button = new QPushButton(SymbolIcon::icon(symbol), text, this);
+    auto *button = new QPushButton(SymbolIcon::icon(symbol), text, m_fileRow);
     connect(button, &QPushButton::clicked, this, [button] {
         const QUrl url = button->property("url").toUrl();
         if (url.isValid())
             QDesktopServices::openUrl(url);
     });
     return button;
+}
+
+void JobDetail::setAccessibleNameIfChanged(QWidget *widget, const QString &name)
+{
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
 }
 
 std::shared_ptr<Job> JobDetail::job() const
@@ -348,12 +351,9 @@ void JobDetail::refresh()
 void JobDetail::updateHeader(const Job &job)
 {
     const Stage stage = job.stage();
-    m_title->setText(job.title());
-    m_title->setAccessibleName(job.title());
+    m_title->setFullText(singleLine(job.title()));
     // The stage line is one line: a failure message's line breaks show as spaces.
-    const QString stageLabel = WaitReason::stageLabel(*m_model, job);
-    m_stageLabel->setText(singleLine(stageLabel));
-    m_stageLabel->setToolTip(stageLabel);
+    m_stageLabel->setFullText(singleLine(WaitReason::stageLabel(*m_model, job)));
     const QString advice = waitAdvice(job);
     m_waitRow->setVisible(!advice.isEmpty());
     m_waitLabel->setText(advice);
@@ -374,7 +374,7 @@ void JobDetail::updateHeader(const Job &job)
     const bool cancel = stage.kind() == Stage::Kind::Queued || stage.isActive();
     m_actionButton->setVisible(retry || cancel);
     m_actionButton->setText(retry ? QStringLiteral("Retry") : QStringLiteral("Cancel"));
-    m_actionButton->setAccessibleName(m_actionButton->text());
+    setAccessibleNameIfChanged(m_actionButton, m_actionButton->text());
 
     m_progress->setVisible(stage.isActive());
     const std::optional<double> progress = job.progress();
@@ -394,7 +394,7 @@ QString JobDetail::waitAdvice(const Job &job) const
 void JobDetail::updateFiles(const Job &job)
 {
     m_fileRow->setVisible(job.txt() || job.mp3());
-    m_showInFinder->setVisible(job.outputDir().has_value());
+    m_showInFolder->setVisible(job.outputDir().has_value());
     const std::pair<QPushButton *, std::optional<QUrl>> files[] = {
         {m_txt, job.txt()}, {m_srt, job.srt()}, {m_vtt, job.vtt()}, {m_mp3, job.mp3()}};
     for (const auto &[button, url] : files) {
@@ -493,8 +493,7 @@ void JobDetail::showText(Shown shown, const QString &text, quint64 generation, q
             font.setPointSizeF(this->font().pointSizeF() * Style::scale(Style::Size::Small));
         }
         m_text->setFont(font);
-        m_text->setAccessibleName(shown == Shown::Log ? QStringLiteral("Log")
-                                                      : QStringLiteral("Transcript"));
+        setAccessibleNameIfChanged(m_text, shown == Shown::Log ? QStringLiteral("Log") : QStringLiteral("Transcript"));
     }
     m_text->setPlainText(text);
     m_shown = shown;

@@ -10,6 +10,7 @@
 #include <optional>
 
 class AppModel;
+class ElidedLabel;
 class Job;
 class QLabel;
 class QProgressBar;
@@ -60,13 +61,15 @@ private:
     // What a job waiting for tools shows in its wait row; empty for any other job.
     QString waitAdvice(const Job &job) const;
     QPushButton *makeFileButton(const QString &text, const QString &symbol);
+    // Sets a name only when it differs: a screen reader announces every change.
+    static void setAccessibleNameIfChanged(QWidget *widget, const QString &name);
 
     AppModel *m_model;
     std::shared_ptr<Job> m_job;
     QTimer m_updateTimer;
 
-    QLabel *m_title;
-    QLabel *m_stageLabel;
+    ElidedLabel *m_title;
+    ElidedLabel *m_stageLabel;
     QLabel *m_languageLabel;
     QLabel *m_percentLabel;
     // A done job's audio length, the time it took and the real-time factor.
@@ -77,7 +80,7 @@ private:
     QPushButton *m_openTools;
     QProgressBar *m_progress;
     QWidget *m_fileRow;
-    QPushButton *m_showInFinder;
+    QPushButton *m_showInFolder;
     QPushButton *m_txt;
     QPushButton *m_srt;
     QPushButton *m_vtt;

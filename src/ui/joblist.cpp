@@ -214,9 +214,11 @@ QMenu *JobList::createMenu(const std::shared_ptr<Job> &job, QWidget *parent)
                 m_model->retry(job);
         });
     }
-    if (const std::optional<QUrl> folder = job->outputDir()) {
-        const QUrl url = *folder;
-        menu->addAction(QStringLiteral("Show in Finder"), this, [url] { openFolder(url); });
+    if (job->outputDir()) {
+        menu->addAction(showInFolderText(), this, [weak] {
+            if (const auto job = weak.lock())
+                showJobInFolder(*job);
+        });
     }
     menu->addSeparator();
     menu->addAction(QStringLiteral("Remove"), this, [this, weak] {

@@ -4,6 +4,7 @@
 #include "model/job.h"
 #include "ui/frameinterval.h"
 #include "ui/waitreason.h"
+#include "ui/jobdetail.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,13 +38,13 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
     const Job &job = *m_rows.at(index.row()).job;
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
     case Qt::ToolTipRole:
         return job.title();
+    case Qt::AccessibleTextRole:
+        return accessibleTitle(index.row());
     case Qt::AccessibleDescriptionRole:
-        // What the row's warning mark says to the eye.
-        return job.loop() ? WaitReason::stageLabel(*m_model, job) + QStringLiteral(". ") + job.loop()->warning()
-                          : WaitReason::stageLabel(*m_model, job);
+        // The stage as the row shows it, its percentage, and what the row's warning mark says.
+        return job.loop() ? accessibleStage(job) + QStringLiteral(". ") + job.loop()->warning() : accessibleStage(job);
     case StageLabelRole:
         return WaitReason::stageLabel(*m_model, job);
     case IdRole:
@@ -57,6 +58,32 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
     default:
         return {};
     }
+}
+
+QString JobListModel::accessibleTitle(int row) const
+{
+    // Asked for by assistive technology only, a row at a time: a pass over the rows is cheap.
+    const QString title = m_rows.at(row).job->title();
+    int position = 0;
+    int count = 0;
+    for (int other = 0; other < m_rows.size(); ++other) {
+        if (m_rows.at(other).job->title() != title)
+            continue;
+        ++count;
+        if (other <= row)
+            ++position;
+    }
+    if (count < 2)
+        return title;
+    return QStringLiteral("%1, %2 of %3").arg(title).arg(position).arg(count);
+}
+
+QString JobListModel::accessibleStage(const Job &job) const
+{
+    const Stage stage = job.stage();
+    const QString label = WaitReason::stageLabel(*m_model, job);
+    const QString percent = stage.isActive() ? JobDetail::percentText(job.progress()) : QString();
+    return percent.isEmpty() ? label : label + QLatin1Char(' ') + percent;
 }
 
 std::shared_ptr<Job> JobListModel::jobAt(int row) const

@@ -60,6 +60,10 @@ private:
     };
 
     Row makeRow(const std::shared_ptr<Job> &job);
+    // The title as read aloud: "talk.mp4, 2 of 3" when other rows have the same title.
+    QString accessibleTitle(int row) const;
+    // The stage with the progress, as read aloud: "Transcribing… 45%".
+    QString accessibleStage(const Job &job) const;
     void markChanged(const QUuid &id);
     void flushChanged();
     // After rows moved: their indexes and busy bars are read afresh.

@@ -25,6 +25,8 @@ constexpr int kSpacing = 10;
 constexpr int kLineSpacing = 3;
 constexpr int kBarHeight = 4;
 constexpr int kMarkSize = 14;
+// How far a glyph's badge reaches beyond the glyph.
+constexpr qreal kBadgeMargin = 1.5;
 // The bar's track: the secondary colour, faint.
 constexpr qreal kTrackOpacity = 0.25;
 // The busy bar: a segment a third of the track wide, crossing it in this time.
@@ -82,6 +84,21 @@ QColor JobRow::colour(Stage::Kind kind, const QPalette &palette)
     return Style::secondary(palette);
 }
 
+JobRow::Colours JobRow::colours(Stage::Kind kind, const QPalette &palette, bool selected)
+{
+    const bool failed = kind == Stage::Kind::Failed;
+    if (!selected) {
+        return {colour(kind, palette), QColor(), palette.color(QPalette::Text),
+                failed ? colour(kind, palette) : Style::secondary(palette), palette.color(QPalette::Highlight)};
+    }
+    // Coloured text and glyphs vanish on a blue selection; the red mark of a failure stays, on
+    // a light disc of its own.
+    const QColor text = Style::onSelection(palette);
+    if (failed)
+        return {colour(kind, palette), Style::badge(), text, text, text};
+    return {text, QColor(), text, text, text};
+}
+
 QSize JobRow::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
 {
     // Every row keeps room for the bar, so rows do not jump when a job starts or ends.
@@ -129,7 +146,7 @@ void JobRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
     const bool flagged = !index.data(JobListModel::LoopWarningRole).toString().isEmpty();
     const bool selected = option.state.testFlag(QStyle::State_Selected);
     const QPalette &palette = option.palette;
-    const QColor text = palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+    const Colours colours = JobRow::colours(kind, palette, selected);
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -139,7 +156,12 @@ void JobRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
     const QRect iconFrame(content.left(), content.top(), kIconFrameWidth, content.height());
     const QRect iconRect(iconFrame.center().x() - kIconSize / 2 + 1,
                          iconFrame.center().y() - kIconSize / 2 + 1, kIconSize, kIconSize);
-    SymbolIcon::glyph(symbol(kind), colour(kind, palette)).paint(painter, iconRect);
+    if (colours.badge.isValid()) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(colours.badge);
+        painter->drawEllipse(QRectF(iconRect).adjusted(-kBadgeMargin, -kBadgeMargin, kBadgeMargin, kBadgeMargin));
+    }
+    SymbolIcon::glyph(symbol(kind), colours.glyph).paint(painter, iconRect);
 
     if (flagged)
         SymbolIcon::glyph(QStringLiteral("exclamationmark.triangle.fill"), Style::orange())
@@ -158,7 +180,7 @@ void JobRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
     int y = content.top() + (content.height() - blockHeight) / 2;
 
     painter->setFont(option.font);
-    painter->setPen(text);
+    painter->setPen(colours.title);
     painter->drawText(QRect(left, y, width, titleMetrics.height()),
                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                       titleMetrics.elidedText(title, Qt::ElideMiddle, width));
@@ -166,7 +188,7 @@ void JobRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
 
     if (active) {
         const QRectF track(left, y, width, kBarHeight);
-        QColor trackColour = Style::secondary(palette);
+        QColor trackColour = selected ? colours.bar : Style::secondary(palette);
         trackColour.setAlphaF(kTrackOpacity);
         painter->setPen(Qt::NoPen);
         painter->setBrush(trackColour);
@@ -181,18 +203,14 @@ void JobRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
             const qreal x = track.left() - segment + phase * (track.width() + segment);
             chunk = QRectF(x, track.top(), segment, track.height()).intersected(track);
         }
-        painter->setBrush(selected ? palette.color(QPalette::HighlightedText)
-                                   : palette.color(QPalette::Highlight));
+        painter->setBrush(colours.bar);
         if (chunk.width() > 0)
             painter->drawRoundedRect(chunk, kBarHeight / 2.0, kBarHeight / 2.0);
         y += kBarHeight + kLineSpacing;
     }
 
     painter->setFont(captionFont);
-    QColor labelColour = kind == Stage::Kind::Failed ? colour(kind, palette) : Style::secondary(palette);
-    if (selected && kind != Stage::Kind::Failed)
-        labelColour = text;
-    painter->setPen(labelColour);
+    painter->setPen(colours.label);
     painter->drawText(QRect(left, y, width, captionMetrics.height()),
                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                       captionMetrics.elidedText(label, Qt::ElideRight, width));

@@ -2,6 +2,7 @@
 
 #include "model/stage.h"
 
+#include <QColor>
 #include <QElapsedTimer>
 #include <QStyledItemDelegate>
 
@@ -31,6 +32,19 @@ public:
     // the palette's secondary colour.
     static QString symbol(Stage::Kind kind);
     static QColor colour(Stage::Kind kind, const QPalette &palette);
+
+    // What a row draws in. On a selected row text and glyphs take Style::onSelection, except a
+    // failure's glyph, which stays red on a Style::badge disc.
+    struct Colours
+    {
+        QColor glyph;
+        // The disc behind the glyph; invalid when there is none.
+        QColor badge;
+        QColor title;
+        QColor label;
+        QColor bar;
+    };
+    static Colours colours(Stage::Kind kind, const QPalette &palette, bool selected);
 
 private:
     QElapsedTimer m_clock;

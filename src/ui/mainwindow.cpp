@@ -28,12 +28,6 @@ namespace {
 constexpr int kPreferredWidth = 820;
 constexpr int kPreferredHeight = 640;
 
-#ifdef Q_OS_MACOS
-const char *const kShowInFolderText = "Show in Finder";
-#else
-const char *const kShowInFolderText = "Show in Folder";
-#endif
-
 } // namespace
 
 MainWindow::MainWindow(AppModel *model, QWidget *parent)
@@ -146,11 +140,10 @@ void MainWindow::buildMenus()
             &AppModel::clearFinished);
     jobs->addSeparator();
     // The same call as the detail's button.
-    connect(addItem(jobs, Item::ShowInFolder, QString::fromLatin1(kShowInFolderText)), &QAction::triggered, this,
-            [this] {
-                if (const std::shared_ptr<Job> job = m_model->selectedJob(); job && job->outputDir())
-                    openFolder(*job->outputDir());
-            });
+    connect(addItem(jobs, Item::ShowInFolder, showInFolderText()), &QAction::triggered, this, [this] {
+        if (const std::shared_ptr<Job> job = m_model->selectedJob())
+            showJobInFolder(*job);
+    });
 
     QMenu *tools = bar->addMenu(QStringLiteral("&Tools"));
     connect(addItem(tools, Item::CheckTools, QStringLiteral("Check Tools\u2026"), QKeySequence(Qt::CTRL | Qt::Key_T)),

@@ -1,11 +1,13 @@
 #include "ui/setupview.h"
 
 #include "desktop/installscript.h"
+#include "desktop/terminal.h"
 #include "model/appmodel.h"
 #include "settings/settings.h"
 #include "tools/installcommand.h"
 #include "tools/installer.h"
 #include "tools/toollocator.h"
+#include "ui/elidedlabel.h"
 #include "ui/frameinterval.h"
 #include "ui/style.h"
 #include "ui/symbolicon.h"
@@ -21,10 +23,13 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -168,7 +173,7 @@ void SetupView::buildLayout()
         auto *summary = new QLabel(QStringLiteral("— ") + tool.summary());
         summary->setObjectName(tool.rawValue() + QStringLiteral("Summary"));
         Style::setTextColour(summary, Style::secondary(summary->palette()));
-        auto *path = new QLabel;
+        auto *path = new ElidedLabel;
         path->setObjectName(tool.rawValue() + QStringLiteral("Path"));
         path->setFont(monospaced(Style::Size::Caption));
         Style::setTextColour(path, Style::tertiary(path->palette()));
@@ -188,6 +193,7 @@ void SetupView::buildLayout()
 
     m_log = new QPlainTextEdit;
     m_log->setObjectName(QStringLiteral("log"));
+    m_log->setAccessibleName(QStringLiteral("Installation log"));
     m_log->setReadOnly(true);
     m_log->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_log->setFont(monospaced(Style::Size::Caption));
@@ -225,11 +231,20 @@ void SetupView::buildLayout()
     Style::setTextColour(m_pipxHint, Style::secondary(m_pipxHint->palette()));
     column->addWidget(m_pipxHint);
 
+    m_noTerminal = new QLabel(QStringLiteral("No terminal program was found. Copy the command and run it in a terminal."));
+    m_noTerminal->setObjectName(QStringLiteral("noTerminal"));
+    m_noTerminal->setWordWrap(true);
+    m_noTerminal->setFont(Style::font(font(), Style::Size::Callout));
+    Style::setTextColour(m_noTerminal, Style::red());
+    m_noTerminal->setVisible(false);
+    column->addWidget(m_noTerminal);
+
     auto *buttons = new QHBoxLayout;
     m_checkAgain = button(QStringLiteral("Check Again"), QStringLiteral("checkAgain"));
     m_openInTerminal = button(QStringLiteral("Open in Terminal"), QStringLiteral("openInTerminal"));
     m_progress = new QProgressBar;
     m_progress->setObjectName(QStringLiteral("progress"));
+    m_progress->setAccessibleName(QStringLiteral("Installing"));
     m_progress->setRange(0, 0);
     m_progress->setTextVisible(false);
     m_progress->setFixedWidth(kProgressWidth);
@@ -284,7 +299,7 @@ void SetupView::refresh()
                                 .pixmap(kRowIconPixels, kRowIconPixels));
         row.icon->setAccessibleName(present ? QStringLiteral("Installed") : QStringLiteral("Missing"));
         // Looked up afresh: a tool installed a moment ago shows its path before the next check.
-        row.path->setText(locator.find(row.tool.rawValue()).value_or(QString()));
+        row.path->setFullText(locator.find(row.tool.rawValue()).value_or(QString()));
     }
 
     const bool showLogBox = anyMissing && (installing || !m_installer->log().isEmpty());
@@ -304,8 +319,13 @@ void SetupView::refresh()
     m_command->setText(currentCommand());
     m_copy->setVisible(anyMissing);
     m_copy->setText(m_installer->copied() ? QStringLiteral("Copied") : QStringLiteral("Copy"));
-    m_pipxHint->setText(pipxHint(missing));
-    m_pipxHint->setVisible(!m_pipxHint->text().isEmpty());
+    const QString hint = pipxHint(missing);
+    m_pipxHint->setText(hint);
+    // Read aloud without the markup that shows the command as code.
+    m_pipxHint->setAccessibleName(QString(hint).remove(QStringLiteral("<code>")).remove(QStringLiteral("</code>")));
+    m_pipxHint->setVisible(!hint.isEmpty());
+    if (!anyMissing)
+        m_noTerminal->setVisible(false);
 
     m_checkAgain->setEnabled(!installing);
     m_openInTerminal->setVisible(anyMissing);
@@ -319,12 +339,57 @@ void SetupView::refresh()
     m_close->setDefault(!anyMissing);
 
     // The sheet takes the height of what it shows; only resize when that changes.
-    const QString layoutKey = QStringLiteral("%1%2%3%4").arg(anyMissing).arg(showLogBox).arg(withBrew).arg(
-        m_pipxHint->isVisibleTo(this));
+    const QString layoutKey = QStringLiteral("%1%2%3%4%5").arg(anyMissing).arg(showLogBox).arg(withBrew).arg(
+        m_pipxHint->isVisibleTo(this)).arg(m_noTerminal->isVisibleTo(this));
     if (layoutKey != m_layoutKey) {
         m_layoutKey = layoutKey;
-        adjustSize();
+        fitHeight();
     }
+}
+
+void SetupView::fitHeight()
+{
+    // Wrapped text asks for a height of its own guessing; at the sheet's fixed width it needs
+    // less, and the rest would spread between the sections.
+    layout()->activate();
+    resize(kSheetWidth, layout()->totalHeightForWidth(kSheetWidth));
+    centreOverWindow();
+}
+
+void SetupView::centreOverWindow()
+{
+    const QWidget *host = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!host)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(host->frameGeometry().center());
+    // Never off the screen's usable part, as far as it has room.
+    if (const QScreen *screen = host->screen()) {
+        const QRect available = screen->availableGeometry();
+        frame.moveRight(std::min(frame.right(), available.right()));
+        frame.moveBottom(std::min(frame.bottom(), available.bottom()));
+        frame.moveLeft(std::max(frame.left(), available.left()));
+        frame.moveTop(std::max(frame.top(), available.top()));
+    }
+    move(frame.topLeft());
+}
+
+void SetupView::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (QWidget *host = parentWidget() ? parentWidget()->window() : nullptr) {
+        // A sheet opened at launch comes before the window has its place on the screen.
+        host->removeEventFilter(this);
+        host->installEventFilter(this);
+    }
+    fitHeight();
+}
+
+bool SetupView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (isVisible() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        centreOverWindow();
+    return QDialog::eventFilter(watched, event);
 }
 
 void SetupView::showLog(const QString &log)
@@ -380,9 +445,17 @@ void SetupView::copyCommand()
 
 void SetupView::openInTerminal()
 {
-    // The sheet stays as it is; a failure only sounds the alert.
-    if (!InstallScript::openInTerminal(currentCommand()))
+    const std::optional<QString> script = InstallScript::write(currentCommand());
+    if (!script) {
         QApplication::beep();
+        return;
+    }
+    // Many desktops make no alert sound: the sheet says what to do instead.
+    const bool started = Terminal::runScript(*script);
+    if (!started)
+        QApplication::beep();
+    m_noTerminal->setVisible(!started);
+    refresh();
 }
 
 void SetupView::installForMe()

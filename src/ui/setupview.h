@@ -7,6 +7,7 @@
 #include <QString>
 
 class AppModel;
+class ElidedLabel;
 class Installer;
 class QLabel;
 class QPlainTextEdit;
@@ -34,15 +35,23 @@ public:
     // Closes the sheet as "Later"; does nothing while an installation runs.
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    // Keeps the sheet centred over its window as that window moves or changes size.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct ToolRow
     {
         Tool tool;
         QLabel *icon;
-        QLabel *path;
+        ElidedLabel *path;
     };
 
     void buildLayout();
+    // Takes the height the content needs at the sheet's width, then centres over the window.
+    void fitHeight();
+    void centreOverWindow();
     void scheduleRefresh();
     void refresh();
     void showLog(const QString &log);
@@ -71,6 +80,7 @@ private:
     QLabel *m_command = nullptr;
     QPushButton *m_copy = nullptr;
     QLabel *m_pipxHint = nullptr;
+    QLabel *m_noTerminal = nullptr;
     QPushButton *m_checkAgain = nullptr;
     QPushButton *m_openInTerminal = nullptr;
     QProgressBar *m_progress = nullptr;

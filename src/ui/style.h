@@ -42,9 +42,23 @@ public:
     // A faint fill behind grouped rows: the window text colour at kQuaternaryFillOpacity.
     static QColor quaternaryFill(const QPalette &palette);
 
+    // The contrast ratio of `foreground` drawn on `background`, from 1 (none) to 21 (black on
+    // white), as the web content accessibility guidelines compute it from relative luminance.
+    // A translucent foreground is first laid over the background; the background's own alpha
+    // is ignored.
+    static qreal contrast(const QColor &foreground, const QColor &background);
+    // Text and glyphs on a selected row: the palette's highlighted-text colour when it stands out
+    // from the selection by kMinimumContrast, else black or white, whichever stands out more.
+    static QColor onSelection(const QPalette &palette);
+    // The light disc behind a coloured glyph on a selected row, so the glyph keeps its colour
+    // (a failure stays red) and stands out from any selection colour.
+    static QColor badge();
+
     // Sets the colour `widget` draws its text in (its WindowText), keeping the rest of its palette.
     static void setTextColour(QWidget *widget, const QColor &colour);
 
     static constexpr qreal kTertiaryShare = 0.6;
     static constexpr qreal kQuaternaryFillOpacity = 0.05;
+    // The least contrast for text and glyphs against what they are drawn on.
+    static constexpr qreal kMinimumContrast = 4.5;
 };

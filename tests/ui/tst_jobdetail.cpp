@@ -1,19 +1,24 @@
 #include "model/job.h"
 #include "pipeline/loopscan.h"
 #include "ui/contentview.h"
+#include "ui/elidedlabel.h"
 #include "ui/jobdetail.h"
+#include "ui/joblist.h"
 #include "ui/textpane.h"
 #include "testfiles.h"
 #include "uifixture.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -62,6 +67,11 @@ private slots:
     void languageInStageLine();
     void stageLineIsOneLine();
     void fileRow();
+    void fileRowFitsTheNarrowestPane_data();
+    void fileRowFitsTheNarrowestPane();
+    void longTextsAreElided();
+    void accessibleNames();
+    void refreshesDoNotRenameAnything();
     void copyText_data();
     void copyText();
     void loopWarningShowsTheRepeatedLine();
@@ -107,11 +117,11 @@ void TestJobDetail::showsEachStage()
     JobDetail detail(&fixture.model);
     detail.setJob(job);
 
-    QCOMPARE(part<QLabel>(detail, "title")->text(), QStringLiteral("talk.mov"));
+    QCOMPARE(part<ElidedLabel>(detail, "title")->fullText(), QStringLiteral("talk.mov"));
     // The fixture finds no tools, so a queued file job says which ones it waits for.
     const QString label = stage.kind() == Stage::Kind::Queued ? QStringLiteral("Waiting for whisper and ffmpeg")
                                                               : stage.label();
-    QCOMPARE(part<QLabel>(detail, "stage")->text(), label);
+    QCOMPARE(part<ElidedLabel>(detail, "stage")->fullText(), label);
     QCOMPARE(visibleText(part<QLabel>(detail, "percent")), QString());
     const auto *button = part<QPushButton>(detail, "action");
     QCOMPARE(button->isVisibleTo(&detail) ? button->text() : QString(), action);
@@ -180,7 +190,7 @@ void TestJobDetail::stageLineIsOneLine()
     JobDetail detail(&fixture.model);
     detail.setJob(job);
     job->setStage(Stage::failed(QStringLiteral("ffmpeg exited with code 1:\nInvalid data\r\nfound\u2029here")));
-    QTRY_COMPARE(part<QLabel>(detail, "stage")->text(),
+    QTRY_COMPARE(part<ElidedLabel>(detail, "stage")->fullText(),
                  QStringLiteral("Failed: ffmpeg exited with code 1: Invalid data found here"));
 }
 
@@ -207,14 +217,14 @@ void TestJobDetail::fileRow()
     job->setOutputDir(QUrl::fromLocalFile(folder));
     job->setMp3(QUrl::fromLocalFile(mp3));
     QTRY_VERIFY(row->isVisibleTo(&detail));
-    QCOMPARE(buttons(), (QStringList{"Show in Finder", "MP3"}));
+    QCOMPARE(buttons(), (QStringList{"Show in Folder", "MP3"}));
 
     job->setTxt(QUrl::fromLocalFile(folder + QStringLiteral("/talk.txt")));
     // Copy SRT only with an SRT to copy.
-    QTRY_COMPARE(buttons(), (QStringList{"Show in Finder", "TXT", "MP3", "Copy Text"}));
+    QTRY_COMPARE(buttons(), (QStringList{"Show in Folder", "TXT", "MP3", "Copy Text"}));
     job->setSrt(QUrl::fromLocalFile(folder + QStringLiteral("/talk.srt")));
     job->setVtt(QUrl::fromLocalFile(folder + QStringLiteral("/talk.vtt")));
-    QTRY_COMPARE(buttons(), (QStringList{"Show in Finder", "TXT", "SRT", "VTT", "MP3", "Copy Text", "Copy SRT"}));
+    QTRY_COMPARE(buttons(), (QStringList{"Show in Folder", "TXT", "SRT", "VTT", "MP3", "Copy Text", "Copy SRT"}));
     QPushButton *mp3Button = nullptr;
     for (QPushButton *button : row->findChildren<QPushButton *>()) {
         if (button->text() == QLatin1String("MP3"))
@@ -224,6 +234,214 @@ void TestJobDetail::fileRow()
     QCOMPARE(mp3Button->toolTip(), mp3);
     mp3Button->click();
     QCOMPARE(fixture.urls.opened, QList<QUrl>{QUrl::fromLocalFile(mp3)});
+}
+
+void TestJobDetail::fileRowFitsTheNarrowestPane_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("smallest window") << QSize(640, 480);
+    QTest::newRow("first size") << QSize(820, 639);
+    QTest::newRow("window minimum") << QSize();
+}
+
+void TestJobDetail::fileRowFitsTheNarrowestPane()
+{
+    // The real window at the size given, the list at its widest and every file button shown:
+    // each button gets the size it asks for, inside the pane, on top of no other.
+    QFETCH(QSize, window);
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mov"));
+    const QString folder = fixture.path(QStringLiteral("talk"));
+    job->setOutputDir(QUrl::fromLocalFile(folder));
+    for (const auto &[set, suffix] : {std::pair{&Job::setTxt, "txt"}, std::pair{&Job::setSrt, "srt"},
+                                      std::pair{&Job::setVtt, "vtt"}, std::pair{&Job::setMp3, "mp3"}})
+        (job.get()->*set)(QUrl::fromLocalFile(folder + QStringLiteral("/talk.") + QLatin1String(suffix)));
+    job->setStage(Stage::done());
+    fixture.model.setSelection(job->id());
+
+    ContentView view(&fixture.model);
+    if (window.isEmpty())
+        window = view.minimumSize();
+    view.setMinimumSize(view.minimumSize().boundedTo(window));
+    view.resize(window);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.splitter()->setSizes({view.jobList()->maximumWidth(), window.width()});
+    JobDetail *detail = view.jobDetail();
+    QVERIFY(detail);
+    const auto *row = part<QWidget>(*detail, "files");
+    QTRY_VERIFY(row->isVisible());
+
+    const QRect pane = detail->rect().marginsRemoved(detail->layout()->contentsMargins());
+    QList<QRect> taken;
+    const QList<QPushButton *> buttons = row->findChildren<QPushButton *>();
+    QVERIFY(buttons.size() >= 6);
+    for (const QPushButton *button : buttons) {
+        QVERIFY2(button->isVisible(), qPrintable(button->text()));
+        const QRect placed(button->mapTo(detail, QPoint(0, 0)), button->size());
+        QVERIFY2(button->width() >= button->sizeHint().width() && button->height() >= button->sizeHint().height(),
+                 qPrintable(button->text()));
+        QVERIFY2(pane.contains(placed), qPrintable(button->text()));
+        for (const QRect &other : std::as_const(taken))
+            QVERIFY2(!other.intersects(placed), qPrintable(button->text()));
+        taken << placed;
+    }
+}
+
+void TestJobDetail::longTextsAreElided()
+{
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mov"));
+    const QString message = QStringLiteral("ffmpeg exited with code 1: ") + QString(40, QLatin1Char('x'))
+                            + QStringLiteral(" the end of a long message");
+    job->setStage(Stage::failed(message));
+    JobDetail detail(&fixture.model);
+    detail.setJob(job);
+    detail.resize(420, 400);
+    detail.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&detail));
+    const QChar ellipsis(0x2026);
+
+    // A failure message is cut at its end; its whole text is the tooltip and the description.
+    auto *stage = part<ElidedLabel>(detail, "stage");
+    QTRY_VERIFY(stage->text().endsWith(ellipsis));
+    QVERIFY(stage->text().startsWith(QLatin1String("Failed: ffmpeg")));
+    QCOMPARE(stage->toolTip(), QStringLiteral("Failed: ") + message);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(stage);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("Failed: ") + message);
+
+    auto *title = part<ElidedLabel>(detail, "title");
+    const auto lines = [&] { return title->text().split(QLatin1Char('\n')); };
+    const auto fits = [&] {
+        for (const QString &line : lines()) {
+            if (title->fontMetrics().horizontalAdvance(line) > title->contentsRect().width())
+                return false;
+        }
+        return true;
+    };
+    // A long title takes two lines, the second shortened in the middle: its end stays.
+    const QString words = QStringLiteral("A very long title of a recorded meeting about the budget of next year "
+                                         "and the one after, with questions from the floor, part two.mov");
+    job->setTitle(words);
+    QTRY_COMPARE(title->fullText(), words);
+    QCOMPARE(lines().size(), 2);
+    QVERIFY(lines().at(1).contains(ellipsis));
+    QVERIFY(lines().at(1).endsWith(QLatin1String("two.mov")));
+    QVERIFY(fits());
+    QCOMPARE(title->toolTip(), words);
+    QCOMPARE(QAccessible::queryAccessibleInterface(title)->text(QAccessible::Name), words);
+
+    // A pasted link has no spaces: it breaks anywhere rather than being cut.
+    const QString link = QStringLiteral("https://www.example.com/watch?v=") + QString(120, QLatin1Char('a'))
+                         + QStringLiteral("&t=42");
+    job->setTitle(link);
+    QTRY_COMPARE(title->fullText(), link);
+    QCOMPARE(lines().size(), 2);
+    QVERIFY(lines().at(0).startsWith(QLatin1String("https://www.example.com/watch")));
+    QVERIFY(lines().at(1).endsWith(QLatin1String("&t=42")));
+    QVERIFY(fits());
+
+    // A short title is one line, whole.
+    job->setTitle(QStringLiteral("talk.mov"));
+    QTRY_COMPARE(title->text(), QStringLiteral("talk.mov"));
+}
+
+void TestJobDetail::accessibleNames()
+{
+    UiFixture fixture;
+    const auto first = fixture.addFile(QStringLiteral("talk.mp4"));
+    fixture.addFile(QStringLiteral("other.mp4"));
+    const auto second = fixture.addFile(QStringLiteral("talk.mp4"));
+    second->setStage(Stage::transcribing());
+    second->setProgress(0.456);
+    const QString folder = fixture.path(QStringLiteral("talk"));
+    second->setOutputDir(QUrl::fromLocalFile(folder));
+    second->setTxt(QUrl::fromLocalFile(folder + QStringLiteral("/talk.txt")));
+    second->setMp3(QUrl::fromLocalFile(folder + QStringLiteral("/talk.mp3")));
+    fixture.model.setSelection(second->id());
+    ContentView view(&fixture.model);
+    view.resize(1000, 700);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    const auto name = [](QObject *object) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+        return accessible ? accessible->text(QAccessible::Name) : QString();
+    };
+    // Rows with the same title are told apart; a row tells its stage and progress.
+    const QAbstractItemModel *rows = view.jobList()->view()->model();
+    QCOMPARE(rows->index(0, 0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("talk.mp4, 1 of 2"));
+    QCOMPARE(rows->index(1, 0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("other.mp4"));
+    QCOMPARE(rows->index(2, 0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("talk.mp4, 2 of 2"));
+    QCOMPARE(rows->index(2, 0).data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("Transcribing\u2026 45%"));
+    QCOMPARE(rows->index(0, 0).data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("Waiting for whisper and ffmpeg"));
+    Q_UNUSED(first);
+
+    // Every icon, the split view and its handle have names.
+    for (const QLabel *label : view.findChildren<QLabel *>()) {
+        if (!label->pixmap().isNull() && label->isVisible())
+            QVERIFY2(!name(const_cast<QLabel *>(label)).isEmpty(), qPrintable(label->objectName()));
+    }
+    QCOMPARE(name(view.splitter()), QStringLiteral("Jobs and details"));
+    QCOMPARE(name(view.splitter()->handle(1)), QStringLiteral("Job list width"));
+
+    // The file row reads in the order it shows: left to right, line by line.
+    JobDetail *detail = view.jobDetail();
+    QTRY_VERIFY(part<QWidget>(*detail, "files")->isVisible());
+    QAccessibleInterface *row = QAccessible::queryAccessibleInterface(part<QWidget>(*detail, "files"));
+    QStringList read;
+    QList<QPoint> places;
+    for (int index = 0; index < row->childCount(); ++index) {
+        QAccessibleInterface *child = row->child(index);
+        if (child->state().invisible)
+            continue;
+        read << child->text(QAccessible::Name);
+        places << child->rect().topLeft();
+    }
+    QCOMPARE(read, (QStringList{QStringLiteral("Show in Folder"), QStringLiteral("TXT"), QStringLiteral("MP3"),
+                                QStringLiteral("Copy Text")}));
+    for (qsizetype index = 1; index < places.size(); ++index) {
+        const QPoint before = places.at(index - 1);
+        const QPoint after = places.at(index);
+        QVERIFY(after.y() > before.y() || (after.y() == before.y() && after.x() > before.x()));
+    }
+}
+
+namespace {
+
+// The objects whose accessible name changed, as assistive technology hears of it.
+QList<QObject *> g_renamed;
+
+void recordRename(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::NameChanged)
+        g_renamed << event->object();
+}
+
+} // namespace
+
+void TestJobDetail::refreshesDoNotRenameAnything()
+{
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mov"));
+    job->setStage(Stage::transcribing());
+    JobDetail detail(&fixture.model);
+    detail.setJob(job);
+    detail.resize(500, 400);
+    detail.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&detail));
+
+    g_renamed.clear();
+    QAccessible::installUpdateHandler(recordRename);
+    QAccessible::setActive(true);
+    for (int step = 1; step <= 8; ++step) {
+        job->setProgress(step / 10.0);
+        QTRY_COMPARE(part<QProgressBar>(detail, "progress")->value(), step * 100);
+    }
+    QAccessible::setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+    QCOMPARE(g_renamed, QList<QObject *>());
 }
 
 void TestJobDetail::copyText_data()

@@ -3,6 +3,7 @@
 #include "ui/joblistmodel.h"
 #include "ui/jobrow.h"
 #include "ui/linkbutton.h"
+#include "ui/style.h"
 #include "uifixture.h"
 
 #include <QApplication>
@@ -56,6 +57,9 @@ private slots:
     void rowShowsEachStage();
     void rowTextsStayOnOneLine();
     void aLoopingTranscriptMarksTheRow();
+    void selectedRowIsReadable_data();
+    void selectedRowIsReadable();
+    void selectedFailedRowKeepsItsRedMark();
     void menuItems_data();
     void menuItems();
     void menuActions();
@@ -94,10 +98,14 @@ void TestJobList::rowShowsEachStage()
     JobList list(&fixture.model);
     const QModelIndex row = list.rows()->index(0);
     QCOMPARE(row.data(Qt::AccessibleTextRole).toString(), title);
-    // The fixture finds no tools, so a queued file job says which ones it waits for.
+    // The fixture finds no tools, so a queued file job says which ones it waits for; the
+    // description adds the percentage while the job is worked on.
     const QString label = stage.kind() == Stage::Kind::Queued ? QStringLiteral("Waiting for whisper and ffmpeg")
                                                               : stage.label();
-    QCOMPARE(row.data(Qt::AccessibleDescriptionRole).toString(), label);
+    const QString percent = stage.isActive() && progress.isValid()
+                                ? QStringLiteral(" %1%").arg(int(progress.toDouble() * 100))
+                                : QString();
+    QCOMPARE(row.data(Qt::AccessibleDescriptionRole).toString(), label + percent);
     QCOMPARE(row.data(JobListModel::ProgressRole), progress);
 
     // The row paints in a narrow list without trouble, the title shortened in the middle.
@@ -164,6 +172,85 @@ void TestJobList::aLoopingTranscriptMarksTheRow()
     QTRY_VERIFY(viewport->grab().toImage() != plain);
 }
 
+void TestJobList::selectedRowIsReadable_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<QString>("palette");
+
+    const std::pair<const char *, Stage> stages[] = {
+        {"queued", Stage::queued()},
+        {"downloading", Stage::downloading()},
+        {"downloading model", Stage::downloadingModel(5, 10)},
+        {"converting", Stage::converting()},
+        {"transcribing", Stage::transcribing()},
+        {"done", Stage::done()},
+        {"failed", Stage::failed(QStringLiteral("no audio stream"))},
+        {"cancelled", Stage::cancelled()},
+    };
+    for (const char *palette : {"application", "dark", "pale selection"}) {
+        for (const auto &[name, stage] : stages)
+            QTest::addRow("%s, %s", name, palette) << stage << QString::fromLatin1(palette);
+    }
+}
+
+void TestJobList::selectedRowIsReadable()
+{
+    // Every text and glyph of a selected row stands out from the selection (a failure's red
+    // glyph from the light badge it sits on), in the application's palette and in palettes
+    // whose own highlighted-text colour would not.
+    QFETCH(Stage, stage);
+    QFETCH(QString, palette);
+
+    UiFixture fixture;
+    JobList list(&fixture.model);
+    QPalette colours = list.view()->palette();
+    if (palette == QLatin1String("dark")) {
+        colours.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        colours.setColor(QPalette::Text, Qt::white);
+        colours.setColor(QPalette::Highlight, QColor(0x1d, 0x54, 0x8f));
+        colours.setColor(QPalette::HighlightedText, QColor(0x9a, 0xb0, 0xc8));
+    } else if (palette == QLatin1String("pale selection")) {
+        colours.setColor(QPalette::Highlight, QColor(0xcc, 0xe4, 0xf7));
+        colours.setColor(QPalette::HighlightedText, Qt::white);
+    }
+    const QColor selection = colours.color(QPalette::Highlight);
+    const JobRow::Colours row = JobRow::colours(stage.kind(), colours, true);
+    QVERIFY2(Style::contrast(row.title, selection) >= Style::kMinimumContrast, "title");
+    QVERIFY2(Style::contrast(row.label, selection) >= Style::kMinimumContrast, "stage label");
+    QVERIFY2(Style::contrast(row.bar, selection) >= Style::kMinimumContrast, "progress bar");
+    const QColor behindGlyph = row.badge.isValid() ? row.badge : selection;
+    QVERIFY2(Style::contrast(row.glyph, behindGlyph) >= Style::kMinimumContrast,
+             qPrintable(QStringLiteral("glyph %1").arg(Style::contrast(row.glyph, behindGlyph))));
+    if (stage.kind() == Stage::Kind::Failed)
+        QCOMPARE(row.glyph, Style::red());
+}
+
+void TestJobList::selectedFailedRowKeepsItsRedMark()
+{
+    // Painted for real: the selected failed row shows its red glyph on a light badge.
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mov"));
+    job->setStage(Stage::failed(QStringLiteral("no audio stream")));
+    fixture.model.setSelection(job->id());
+    JobList list(&fixture.model);
+    list.resize(280, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    const QRect rect = list.view()->visualRect(list.rows()->index(0));
+    const QImage image = list.view()->viewport()->grab(rect).toImage();
+    int red = 0;
+    int badge = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            red += pixel == Style::red();
+            badge += pixel == Style::badge();
+        }
+    }
+    QVERIFY(red > 10);
+    QVERIFY(badge > 10);
+}
+
 void TestJobList::menuItems_data()
 {
     QTest::addColumn<Stage>("stage");
@@ -173,14 +260,14 @@ void TestJobList::menuItems_data()
     QTest::newRow("queued") << Stage::queued() << false << QStringList{"Cancel", "—", "Remove"};
     QTest::newRow("downloading") << Stage::downloading() << false << QStringList{"Cancel", "—", "Remove"};
     QTest::newRow("converting, folder") << Stage::converting() << true
-                                        << QStringList{"Cancel", "Show in Finder", "—", "Remove"};
+                                        << QStringList{"Cancel", "Show in Folder", "—", "Remove"};
     QTest::newRow("transcribing, folder") << Stage::transcribing() << true
-                                          << QStringList{"Cancel", "Show in Finder", "—", "Remove"};
-    QTest::newRow("done, folder") << Stage::done() << true << QStringList{"Show in Finder", "—", "Remove"};
+                                          << QStringList{"Cancel", "Show in Folder", "—", "Remove"};
+    QTest::newRow("done, folder") << Stage::done() << true << QStringList{"Show in Folder", "—", "Remove"};
     QTest::newRow("done, no folder") << Stage::done() << false << QStringList{"—", "Remove"};
     QTest::newRow("failed") << Stage::failed(QStringLiteral("x")) << false << QStringList{"Retry", "—", "Remove"};
     QTest::newRow("failed, folder") << Stage::failed(QString()) << true
-                                    << QStringList{"Retry", "Show in Finder", "—", "Remove"};
+                                    << QStringList{"Retry", "Show in Folder", "—", "Remove"};
     QTest::newRow("cancelled") << Stage::cancelled() << false << QStringList{"Retry", "—", "Remove"};
 }
 
@@ -222,9 +309,9 @@ void TestJobList::menuActions()
     QVERIFY(fixture.model.jobs().at(1) != failed);
     QCOMPARE(fixture.model.jobs().at(1)->title(), QStringLiteral("two.mov"));
 
-    // "Show in Finder" makes a folder that went missing, then opens it.
+    // "Show in Folder" makes a folder that went missing, then opens it.
     menu.reset(list.createMenu(done, &list));
-    menuAction(menu.get(), QStringLiteral("Show in Finder"))->trigger();
+    menuAction(menu.get(), QStringLiteral("Show in Folder"))->trigger();
     QVERIFY(QDir(folder).exists());
     QCOMPARE(fixture.urls.opened, QList<QUrl>{QUrl::fromLocalFile(folder)});
 

@@ -4,14 +4,17 @@
 #include "tools/installer.h"
 #include "tools/tool.h"
 #include "tools/toollocator.h"
+#include "ui/elidedlabel.h"
 #include "ui/frameinterval.h"
 #include "ui/setupview.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -51,6 +54,10 @@ private slots:
     void nothingMissingShowsAllSetAndReturnCloses();
     void escapeMeansLater();
     void toolPathsAreShown();
+    void longToolPathIsElided();
+    void sectionsAreSixteenApart();
+    void centredOverTheWindow();
+    void saysWhenNoTerminalStarts();
     void copyPutsTheCommandOnTheClipboard();
     void openInTerminalRunsTheCommandShown();
     void pipxHintHasInlineCode();
@@ -217,13 +224,112 @@ void TestSetupView::toolPathsAreShown()
     model.checkTools(true);
     SetupView view(&model);
 
-    QCOMPARE(child<QLabel>(view, QStringLiteral("ffmpegPath"))->text(), m_bin + QStringLiteral("/ffmpeg"));
-    QCOMPARE(child<QLabel>(view, QStringLiteral("whisperPath"))->text(), QString());
+    QCOMPARE(child<ElidedLabel>(view, QStringLiteral("ffmpegPath"))->fullText(), m_bin + QStringLiteral("/ffmpeg"));
+    QCOMPARE(child<ElidedLabel>(view, QStringLiteral("whisperPath"))->fullText(), QString());
     // The path follows the disk at once; the mark waits for the next check.
     addTools({QStringLiteral("whisper")});
     emit model.changed();
-    QCOMPARE(child<QLabel>(view, QStringLiteral("whisperPath"))->text(), m_bin + QStringLiteral("/whisper"));
+    QCOMPARE(child<ElidedLabel>(view, QStringLiteral("whisperPath"))->fullText(), m_bin + QStringLiteral("/whisper"));
     QVERIFY(model.missingTools().contains(Tool::whisper()));
+}
+
+void TestSetupView::longToolPathIsElided()
+{
+    const QString bin = m_dir->filePath(QStringLiteral("a folder with a rather long name for the tools of this user/bin"));
+    QVERIFY(QDir().mkpath(bin));
+    QVERIFY(makeExecutable(bin + QStringLiteral("/whisper")));
+    ToolLocator toolLocator(QStringList{bin}, m_childEnvironment);
+    AppModel model(&toolLocator);
+    model.checkTools(true);
+    SetupView view(&model);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    // Shortened in the middle, so the program's name at the end stays; the whole path is the
+    // tooltip and the accessible description.
+    auto *path = child<ElidedLabel>(view, QStringLiteral("whisperPath"));
+    const QString full = bin + QStringLiteral("/whisper");
+    QTRY_VERIFY(path->text().contains(QChar(0x2026)));
+    QVERIFY(path->text().endsWith(QLatin1String("/whisper")));
+    QVERIFY(path->fontMetrics().horizontalAdvance(path->text()) <= path->contentsRect().width());
+    QCOMPARE(path->toolTip(), full);
+    QCOMPARE(QAccessible::queryAccessibleInterface(path)->text(QAccessible::Description), full);
+    const QWidget *box = child<QWidget>(view, QStringLiteral("toolsBox"));
+    QVERIFY(box->rect().contains(QRect(path->mapTo(box, QPoint(0, 0)), path->size())));
+}
+
+void TestSetupView::sectionsAreSixteenApart()
+{
+    // Every section shown: 16 pixels between them, and none taller than it needs at the
+    // sheet's width, so no gap grows from spare height.
+    addBrew();
+    const auto toolLocator = locator();
+    AppModel model(toolLocator.get());
+    model.checkTools(true);
+    SetupView view(&model);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    QLayout *column = view.layout();
+    QList<QLayoutItem *> shownItems;
+    for (int index = 0; index < column->count(); ++index) {
+        QLayoutItem *item = column->itemAt(index);
+        if (!item->isEmpty())
+            shownItems << item;
+    }
+    QVERIFY(shownItems.size() >= 6);
+    for (qsizetype index = 0; index < shownItems.size(); ++index) {
+        const QLayoutItem *item = shownItems.at(index);
+        const QRect geometry = item->geometry();
+        const int needed = item->hasHeightForWidth() ? item->heightForWidth(geometry.width()) : item->sizeHint().height();
+        QCOMPARE(geometry.height(), needed);
+        if (index > 0)
+            QCOMPARE(geometry.top() - shownItems.at(index - 1)->geometry().bottom() - 1, 16);
+    }
+}
+
+void TestSetupView::centredOverTheWindow()
+{
+    const auto toolLocator = locator();
+    AppModel model(toolLocator.get());
+    model.checkTools(true);
+    QWidget window;
+    window.setGeometry(40, 30, 720, 540);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    SetupView view(&model, &window);
+    view.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const auto offCentre = [&] {
+        return (view.frameGeometry().center() - window.frameGeometry().center()).manhattanLength();
+    };
+    QTRY_VERIFY2(offCentre() <= 1, qPrintable(QString::number(offCentre())));
+
+    // Opened at launch, the sheet comes before the window has its place: it follows the window there.
+    window.move(60, 40);
+    QTRY_VERIFY2(offCentre() <= 1, qPrintable(QString::number(offCentre())));
+}
+
+void TestSetupView::saysWhenNoTerminalStarts()
+{
+    // No $TERMINAL and none of the known terminals on the search path.
+    setEnvironment("PATH", QFile::encodeName(m_bin));
+    const auto toolLocator = locator();
+    AppModel model(toolLocator.get());
+    model.checkTools(true);
+    SetupView view(&model);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(!shown(view, QStringLiteral("noTerminal")));
+
+    child<QPushButton>(view, QStringLiteral("openInTerminal"))->click();
+    QVERIFY(shown(view, QStringLiteral("noTerminal")));
+    QCOMPARE(child<QLabel>(view, QStringLiteral("noTerminal"))->text(),
+             QStringLiteral("No terminal program was found. Copy the command and run it in a terminal."));
+    // The message takes its room in the sheet rather than squeezing the rest.
+    const QWidget *message = child<QWidget>(view, QStringLiteral("noTerminal"));
+    QVERIFY(message->height() >= message->heightForWidth(message->width()));
+    QVERIFY(view.rect().contains(QRect(message->mapTo(&view, QPoint(0, 0)), message->size())));
 }
 
 void TestSetupView::copyPutsTheCommandOnTheClipboard()
