@@ -1,6 +1,5 @@
 #include "ui/aboutdialog.h"
 
-#include "app/version.h"
 #include "tools/tool.h"
 #include "tools/toollocator.h"
 #include "ui/style.h"
