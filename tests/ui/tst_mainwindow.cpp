@@ -1,4 +1,3 @@
-#include "app/version.h"
 #include "model/appmodel.h"
 #include "model/job.h"
 #include "tools/toollocator.h"
