@@ -3,6 +3,7 @@
 #include "ui/elidedlabel.h"
 #include "ui/flowlayout.h"
 #include "ui/frameinterval.h"
+#include "ui/namedtabbar.h"
 #include "ui/textpane.h"
 
 #include "model/appmodel.h"
@@ -70,7 +71,7 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     , m_loopRow(new QWidget(this))
     , m_loopWarning(new QLabel(m_loopRow))
     , m_showLoop(new QPushButton(QStringLiteral("Show"), m_loopRow))
-    , m_tabs(new QTabBar(this))
+    , m_tabs(new NamedTabBar(this))
     , m_text(new TextPane(this))
 {
     // One update per frame at most, however often the job changes.
