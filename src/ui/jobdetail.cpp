@@ -9,6 +9,8 @@
 #include "model/appmodel.h"
 #include "model/job.h"
 #include "model/queueestimate.h"
+#include "pipeline/engine.h"
+#include "settings/settings.h"
 #include "ui/focusring.h"
 #include "ui/openfolder.h"
 #include "ui/opensetup.h"
@@ -270,7 +272,7 @@ QString JobDetail::percentText(std::optional<double> progress)
     return QString::asprintf("%lld", percent) + QLatin1Char('%');
 }
 
-QString JobDetail::placeholder(const Stage &stage)
+QString JobDetail::placeholder(const Stage &stage, const Engine &engine)
 {
     switch (stage.kind()) {
     case Stage::Kind::Queued:
@@ -281,7 +283,9 @@ QString JobDetail::placeholder(const Stage &stage)
     case Stage::Kind::DownloadingModel:
         return QStringLiteral("Fetching the speech model (only the first time)\u2026");
     case Stage::Kind::Transcribing:
-        return QStringLiteral("Loading Whisper model\u2026 (the first run downloads it)");
+        // whisper.cpp's model file arrives in a stage of its own before this one.
+        return QStringLiteral("Loading %1 model\u2026").arg(engine.name())
+               + (engine.needsModelFile() ? QString() : QStringLiteral(" (the first run downloads it)"));
     case Stage::Kind::Failed:
         return QStringLiteral("Something went wrong \u2014 see the Log tab.");
     case Stage::Kind::Done:
@@ -459,7 +463,7 @@ void JobDetail::updateText(const Job &job)
         m_text->setPlaceholderText(QString());
     } else {
         showText(Shown::Nothing, QString(), 0, 0);
-        m_text->setPlaceholderText(placeholder(job.stage()));
+        m_text->setPlaceholderText(placeholder(job.stage(), Engine::forId(Settings::engine())));
     }
 
     // Follow the end while new text arrives, but leave a finished job where the user put it.
