@@ -3,11 +3,14 @@
 #include "ui/elidedlabel.h"
 #include "ui/flowlayout.h"
 #include "ui/frameinterval.h"
+#include "ui/namedtabbar.h"
 #include "ui/textpane.h"
 
 #include "model/appmodel.h"
 #include "model/job.h"
 #include "model/queueestimate.h"
+#include "pipeline/engine.h"
+#include "settings/settings.h"
 #include "ui/focusring.h"
 #include "ui/openfolder.h"
 #include "ui/opensetup.h"
@@ -70,7 +73,7 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     , m_loopRow(new QWidget(this))
     , m_loopWarning(new QLabel(m_loopRow))
     , m_showLoop(new QPushButton(QStringLiteral("Show"), m_loopRow))
-    , m_tabs(new QTabBar(this))
+    , m_tabs(new NamedTabBar(this))
     , m_text(new TextPane(this))
 {
     // One update per frame at most, however often the job changes.
@@ -269,7 +272,7 @@ QString JobDetail::percentText(std::optional<double> progress)
     return QString::asprintf("%lld", percent) + QLatin1Char('%');
 }
 
-QString JobDetail::placeholder(const Stage &stage)
+QString JobDetail::placeholder(const Stage &stage, const Engine &engine)
 {
     switch (stage.kind()) {
     case Stage::Kind::Queued:
@@ -280,7 +283,9 @@ QString JobDetail::placeholder(const Stage &stage)
     case Stage::Kind::DownloadingModel:
         return QStringLiteral("Fetching the speech model (only the first time)\u2026");
     case Stage::Kind::Transcribing:
-        return QStringLiteral("Loading Whisper model\u2026 (the first run downloads it)");
+        // whisper.cpp's model file arrives in a stage of its own before this one.
+        return QStringLiteral("Loading %1 model\u2026").arg(engine.name())
+               + (engine.needsModelFile() ? QString() : QStringLiteral(" (the first run downloads it)"));
     case Stage::Kind::Failed:
         return QStringLiteral("Something went wrong \u2014 see the Log tab.");
     case Stage::Kind::Done:
@@ -458,7 +463,7 @@ void JobDetail::updateText(const Job &job)
         m_text->setPlaceholderText(QString());
     } else {
         showText(Shown::Nothing, QString(), 0, 0);
-        m_text->setPlaceholderText(placeholder(job.stage()));
+        m_text->setPlaceholderText(placeholder(job.stage(), Engine::forId(Settings::engine())));
     }
 
     // Follow the end while new text arrives, but leave a finished job where the user put it.

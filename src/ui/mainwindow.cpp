@@ -2,6 +2,8 @@
 
 #include "model/appmodel.h"
 #include "model/job.h"
+#include "pipeline/engine.h"
+#include "settings/settings.h"
 #include "ui/aboutdialog.h"
 #include "ui/contentview.h"
 #include "ui/jobdetail.h"
@@ -46,7 +48,6 @@ MainWindow::MainWindow(AppModel *model, QWidget *parent)
     toolbar->setFloatable(false);
     toolbar->toggleViewAction()->setEnabled(false);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_tools->setToolTip(QStringLiteral("Check Whisper, ffmpeg and yt-dlp"));
     toolbar->addAction(m_tools);
     addToolBar(Qt::TopToolBarArea, toolbar);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -161,6 +162,8 @@ void MainWindow::buildMenus()
 void MainWindow::followModel()
 {
     updateToolsIcon();
+    // The engine's program is the one the check looks for.
+    m_tools->setToolTip(QStringLiteral("Check %1, ffmpeg and yt-dlp").arg(Engine::forId(Settings::engine()).name()));
     const std::shared_ptr<Job> selected = m_model->selectedJob();
     if (selected.get() != m_watchedJob.data()) {
         disconnect(m_watchedConnection);

@@ -77,6 +77,7 @@ private slots:
     void loopWarningShowsTheRepeatedLine();
     void actionButtonCallsTheModel();
     void tabsFollowTheModel();
+    void tabListIsNamedForWhatItHolds();
     void failureSwitchesToLogAndSurvivesSelection();
     void alreadyFailedJobKeepsTheTab();
     void logAppendsAndStartsOverAfterACut();
@@ -591,6 +592,49 @@ void TestJobDetail::tabsFollowTheModel()
     // Any value other than 0 is the log.
     fixture.model.setDetailTab(7);
     QTRY_COMPARE(tabs->currentIndex(), kLogTab);
+}
+
+void TestJobDetail::tabListIsNamedForWhatItHolds()
+{
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mov"));
+    JobDetail detail(&fixture.model);
+    detail.setJob(job);
+    detail.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&detail));
+    auto *tabs = part<QTabBar>(detail, "tabs");
+    fixture.model.setDetailTab(kLogTab);
+    QTRY_COMPARE(tabs->currentIndex(), kLogTab);
+
+    // The list is named for what it is whichever tab is current; each tab keeps its own name.
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(tabs);
+    QVERIFY(list);
+    QCOMPARE(list->role(), QAccessible::PageTabList);
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Transcript or log"));
+    QCOMPARE(list->childCount(), 2);
+    const QStringList names = {QStringLiteral("Transcript"), QStringLiteral("Log")};
+    for (int index = 0; index < list->childCount(); ++index) {
+        QAccessibleInterface *tab = list->child(index);
+        QVERIFY(tab);
+        QCOMPARE(tab->role(), QAccessible::PageTab);
+        QCOMPARE(tab->text(QAccessible::Name), names.at(index));
+        QCOMPARE(tab->state().selected, index == kLogTab);
+        QCOMPARE(tab->parent(), list);
+        QCOMPARE(list->indexOfChild(tab), index);
+        QCOMPARE(list->child(index), tab);
+        const QRect place = tab->rect();
+        QVERIFY(!place.isEmpty());
+        QCOMPARE(list->childAt(place.center().x(), place.center().y()), tab);
+    }
+
+    // Pressing a tab the way a screen reader does switches to it.
+    QAccessibleInterface *transcript = list->child(kTranscriptTab);
+    QAccessibleActionInterface *press = transcript->actionInterface();
+    QVERIFY(press);
+    press->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(fixture.model.detailTab(), kTranscriptTab);
+    QVERIFY(transcript->state().selected);
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Transcript or log"));
 }
 
 void TestJobDetail::failureSwitchesToLogAndSurvivesSelection()

@@ -1,5 +1,6 @@
 #include "model/appmodel.h"
 #include "model/job.h"
+#include "settings/settings.h"
 #include "tools/toollocator.h"
 #include "ui/aboutdialog.h"
 #include "ui/contentview.h"
@@ -11,6 +12,7 @@
 #include "ui/linkbutton.h"
 #include "ui/mainwindow.h"
 #include "ui/quitconfirmation.h"
+#include "ui/textpane.h"
 #include "ui/waitreason.h"
 #include "testfiles.h"
 #include "uifixture.h"
@@ -156,6 +158,8 @@ private slots:
     void fittedSize_data();
     void fittedSize();
     void about();
+    void textsNameTheEngine_data();
+    void textsNameTheEngine();
 };
 
 void TestMainWindow::layout()
@@ -601,6 +605,44 @@ void TestMainWindow::about()
              QStringLiteral("whisper: not found\nffmpeg: ") + ffmpeg + QStringLiteral("\nyt-dlp: not found"));
     about->reject();
     QTRY_VERIFY(!window.aboutDialog());
+}
+
+void TestMainWindow::textsNameTheEngine_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("placeholder");
+
+    QTest::newRow("whisper") << "whisper" << "Check Whisper, ffmpeg and yt-dlp"
+                             << "Loading Whisper model\u2026 (the first run downloads it)";
+    // Its model file is fetched in a stage of its own before.
+    QTest::newRow("whisper.cpp") << "whisper-cpp" << "Check whisper.cpp, ffmpeg and yt-dlp"
+                                 << "Loading whisper.cpp model\u2026";
+    QTest::newRow("faster-whisper") << "faster-whisper" << "Check faster-whisper, ffmpeg and yt-dlp"
+                                    << "Loading faster-whisper model\u2026 (the first run downloads it)";
+}
+
+void TestMainWindow::textsNameTheEngine()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, toolTip);
+    QFETCH(QString, placeholder);
+    UiFixture fixture;
+    MainWindow window(&fixture.model);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QComboBox *picker = window.contentView()->enginePicker();
+    const int index = picker->findData(engine);
+    picker->setCurrentIndex(index);
+    emit picker->activated(index);
+    QCOMPARE(window.toolsAction()->toolTip(), toolTip);
+
+    const auto job = fixture.addFile(QStringLiteral("talk.mp4"));
+    job->setStage(Stage::transcribing());
+    fixture.model.setSelection(job->id());
+    QTRY_VERIFY(window.contentView()->jobDetail());
+    QTRY_COMPARE(window.contentView()->jobDetail()->textPane()->placeholderText(), placeholder);
+    Settings::setEngine(QStringLiteral("whisper"));
 }
 
 QTEST_MAIN(TestMainWindow)
