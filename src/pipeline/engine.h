@@ -49,6 +49,8 @@ public:
         double fraction = 0;
     };
 
+    // The three engines: OpenAI whisper, whisper.cpp (whisper-cli) and faster-whisper
+    // (whisper-ctranslate2). Never fail.
     static Engine whisper();
     static Engine whisperCpp();
     static Engine fasterWhisper();
@@ -56,6 +58,7 @@ public:
     static Engine forId(const QString &engineId);
 
     Kind kind() const;
+    // The program the engine runs, looked up by its executable's name.
     Tool tool() const;
     // The engine's name in failure messages: "Whisper", "whisper.cpp", "faster-whisper".
     QString name() const;
@@ -64,6 +67,7 @@ public:
     // makes sure is on disk; nothing for the engines that take a model name and fetch it
     // themselves, and nothing for an id whisper.cpp has no file for (see needsModelFile()).
     std::optional<ModelFile> modelFile(const QString &modelId) const;
+    // Whether the program loads a model file by path (whisper.cpp) rather than a model name.
     bool needsModelFile() const;
     // Whether the end times of the segments drive the progress (against the MP3's length);
     // whisper.cpp reports its progress in lines of its own instead.

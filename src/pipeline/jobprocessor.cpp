@@ -62,7 +62,7 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator 
         co_await TranscriptionStage::transcribe(mp3, job, engine, model, language, translate, subtitles, locator,
                                                 stop);
 
-        // A transcript in which Whisper looped is still a finished one: the job is done, and
+        // A transcript in which the engine looped is still a finished one: the job is done, and
         // says where it looped. The job turns done with its loop already on it.
         const std::optional<TranscriptLoop> loop = co_await LoopScan::scan(job->transcript());
         if (loop) {

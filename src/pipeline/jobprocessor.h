@@ -4,8 +4,6 @@
 #include "pipeline/playliststage.h"
 
 #include <QCoroTask>
-
-#include <QCoroTask>
 #include <QList>
 
 #include <functional>

@@ -14,7 +14,7 @@
 
 namespace {
 
-// Thresholds, chosen on the cases in tests/pipeline/tst_loopscan.cpp. A loop Whisper falls
+// Thresholds, chosen on the cases in tests/pipeline/tst_loopscan.cpp. A loop an engine falls
 // into lasts for dozens of repeats over minutes; people repeat themselves far less.
 //
 // Consecutive equal lines: a chorus line sung back to back comes some four to six times and a

@@ -292,7 +292,7 @@ QCoro::Task<QString> ModelFetch::ensure(std::shared_ptr<Job> job, ModelFile file
     FileSystem::createFolders(folder);
     Transfer transfer(*job, file, folder);
     transfer.openPart();
-    job->setStage(Stage::downloadingModel(transfer.offset(), file.size));
+    // The stage with what the part already holds, against the catalog's size.
     transfer.report();
     requireSpace(folder, file, file.size - transfer.offset());
 

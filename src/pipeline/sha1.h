@@ -17,6 +17,7 @@ public:
     Sha1(const Sha1 &) = delete;
     Sha1 &operator=(const Sha1 &) = delete;
 
+    // Hashes `data` after everything added so far.
     void addData(QByteArrayView data);
     // Forgets everything added so far.
     void reset();

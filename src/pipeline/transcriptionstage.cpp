@@ -88,13 +88,6 @@ bool writtenSince(const QString &path, const std::optional<qint64> &before)
 
 } // namespace
 
-QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job, QString model, QString language,
-                                             bool translate, const ToolLocator *locator, std::stop_token stop)
-{
-    co_await transcribe(std::move(mp3), std::move(job), Engine::whisper(), std::move(model), std::move(language),
-                        translate, SubtitleOption(), locator, std::move(stop));
-}
-
 QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job, Engine engine, QString model,
                                              QString language, bool translate, SubtitleOption subtitles,
                                              const ToolLocator *locator, std::stop_token stop)

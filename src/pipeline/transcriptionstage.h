@@ -21,10 +21,6 @@ class TranscriptionStage final
 public:
     TranscriptionStage() = delete;
 
-    // Transcribes with OpenAI whisper, its subtitle lines as it makes them. Throws PipelineError,
-    // CancellationError or LaunchError. `locator` must outlive the call.
-    static QCoro::Task<> transcribe(QUrl mp3, std::shared_ptr<Job> job, QString model, QString language,
-                                    bool translate, const ToolLocator *locator, std::stop_token stop);
     // Transcribes with `engine`; `model` is an id of the model catalog, and `subtitles` sets how
     // long the subtitle lines may be. An engine that loads a model file (whisper.cpp) first makes
     // sure it is on disk, fetching it as the stage "Downloading model…" (ModelFetch), before the

@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// A repetition loop found in a finished transcript: Whisper sometimes repeats one phrase for
-// minutes. A value type; LoopScan finds it, the job's views and log show warning().
+// A repetition loop found in a finished transcript: every engine on the Whisper models sometimes
+// repeats one phrase for minutes. A value type; LoopScan finds it, the job's views and log show
+// warning().
 class TranscriptLoop final
 {
 public:

@@ -59,7 +59,11 @@ StopSignals::StopSignals(QObject *parent)
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (size_t index = 0; index < kHandled.size(); ++index) {
-        if (::sigaction(kHandled[index], &action, &g_previous[index]) != 0) {
+        // A signal ignored from the start stays ignored: under nohup, SIGHUP must not end the
+        // run, nor SIGINT a program a script started in the background.
+        const bool ignored = ::sigaction(kHandled[index], nullptr, &g_previous[index]) == 0
+            && (g_previous[index].sa_flags & SA_SIGINFO) == 0 && g_previous[index].sa_handler == SIG_IGN;
+        if (!ignored && ::sigaction(kHandled[index], &action, &g_previous[index]) != 0) {
             const int error = errno;
             restoreHandlers(index);
             closePipe();

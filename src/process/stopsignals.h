@@ -9,8 +9,9 @@ class QSocketNotifier;
 
 // Turns SIGINT, SIGTERM and SIGHUP (Ctrl+C in the terminal, kill, a closed session) into a
 // Qt signal on the main thread, so the program can stop its children and quit the normal way
-// instead of dying with them left running. At most one instance at a time; it restores the
-// previous handlers when it goes.
+// instead of dying with them left running. A signal that was ignored when the instance was made
+// (nohup, a job started in the background) stays ignored. At most one instance at a time; it
+// restores the previous handlers when it goes.
 class StopSignals final : public QObject
 {
     Q_OBJECT

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// An entry of the language catalog: the code passed to whisper and the name in the picker.
+// An entry of the language catalog: the code passed to the engine and the name in the picker.
 struct LanguageOption
 {
     QString code;

@@ -47,6 +47,8 @@ public:
     // The home folder joined with "Documents/Quorvel", as a plain path.
     static QString defaultOutputDirectory();
 
+    // The catalogs, in the pickers' order: the engines, the models (ids every engine maps to
+    // a model of its own) and the languages ("auto" for detection). Built once; never fail.
     static const QList<EngineOption> &engines();
     static const QList<ModelOption> &models();
     static const QList<LanguageOption> &languages();

@@ -29,8 +29,13 @@ public:
     explicit Installer(const ToolLocator *locator, QObject *parent = nullptr);
     ~Installer() override;
 
+    // Whether a brew run started by install() has not ended yet.
     bool isInstalling() const;
+    // The command line and every line brew printed in the running or last run, each ending
+    // in a line feed, then how it ended; empty before the first run.
     const QString &log() const;
+    // Whether the user has copied the install command; only kept here for the sheet, and
+    // setCopied() emits changed() when the value changes.
     bool copied() const;
     void setCopied(bool copied);
     // The running or last installation; requestStop() on it stops brew.

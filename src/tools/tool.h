@@ -15,6 +15,7 @@ class Tool final
 public:
     enum class Value { Whisper, WhisperCpp, FasterWhisper, Ffmpeg, Ytdlp };
 
+    // The tools, one each; never fail.
     static Tool whisper();
     static Tool whisperCpp();
     static Tool fasterWhisper();
@@ -31,6 +32,7 @@ public:
     // The tool whose executable is called `rawValue`; nothing for any other text.
     static std::optional<Tool> fromRawValue(const QString &rawValue);
 
+    // Which tool this is, for switches over every tool.
     Value value() const;
     // The executable's file name, also the tool's identity: "whisper", "whisper-cli",
     // "whisper-ctranslate2", "ffmpeg", "yt-dlp".

@@ -1,8 +1,10 @@
 // StopSignals: each handled signal reaches the main thread as a Qt signal instead of ending
-// the program, and the previous handlers come back when it goes.
+// the program, a signal ignored from the start stays ignored, and the previous handlers come
+// back when it goes.
 
 #include "process/stopsignals.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -16,9 +18,34 @@ private slots:
     void turnsTheSignalIntoAQtSignal_data();
     void turnsTheSignalIntoAQtSignal();
     void restoresThePreviousHandler();
+    void leavesAnIgnoredSignalIgnored_data();
+    void leavesAnIgnoredSignalIgnored();
 };
 
-void TestStopSignals::turnsTheSignalIntoAQtSignal_data()
+namespace {
+
+// Sets the signal's disposition for the lifetime of the object and puts the old one back.
+class Disposition final
+{
+public:
+    Disposition(int signalNumber, void (*handler)(int))
+        : m_signalNumber(signalNumber)
+    {
+        struct sigaction action = {};
+        action.sa_handler = handler;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(m_signalNumber, &action, &m_before);
+    }
+    ~Disposition() { ::sigaction(m_signalNumber, &m_before, nullptr); }
+    Disposition(const Disposition &) = delete;
+    Disposition &operator=(const Disposition &) = delete;
+
+private:
+    int m_signalNumber;
+    struct sigaction m_before = {};
+};
+
+void addHandledSignals()
 {
     QTest::addColumn<int>("signalNumber");
     QTest::newRow("SIGINT") << SIGINT;
@@ -26,9 +53,18 @@ void TestStopSignals::turnsTheSignalIntoAQtSignal_data()
     QTest::newRow("SIGHUP") << SIGHUP;
 }
 
+} // namespace
+
+void TestStopSignals::turnsTheSignalIntoAQtSignal_data()
+{
+    addHandledSignals();
+}
+
 void TestStopSignals::turnsTheSignalIntoAQtSignal()
 {
     QFETCH(int, signalNumber);
+    // Whatever the test runner left: a suite started under nohup inherits an ignored SIGHUP.
+    const Disposition byDefault(signalNumber, SIG_DFL);
     StopSignals stopSignals;
     QSignalSpy received(&stopSignals, &StopSignals::received);
     // Twice: every delivery counts, not only the first.
@@ -56,6 +92,30 @@ void TestStopSignals::restoresThePreviousHandler()
     QVERIFY(after.sa_handler == before.sa_handler);
     // And a new one can be made again.
     StopSignals again;
+}
+
+void TestStopSignals::leavesAnIgnoredSignalIgnored_data()
+{
+    addHandledSignals();
+}
+
+void TestStopSignals::leavesAnIgnoredSignalIgnored()
+{
+    QFETCH(int, signalNumber);
+    const Disposition ignored(signalNumber, SIG_IGN);
+    {
+        StopSignals stopSignals;
+        QSignalSpy received(&stopSignals, &StopSignals::received);
+        struct sigaction during = {};
+        QCOMPARE(::sigaction(signalNumber, nullptr, &during), 0);
+        QVERIFY(during.sa_handler == SIG_IGN);
+        QCOMPARE(::raise(signalNumber), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(received.size(), 0);
+    }
+    struct sigaction after = {};
+    QCOMPARE(::sigaction(signalNumber, nullptr, &after), 0);
+    QVERIFY(after.sa_handler == SIG_IGN);
 }
 
 QTEST_GUILESS_MAIN(TestStopSignals)

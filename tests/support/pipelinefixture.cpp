@@ -202,11 +202,18 @@ QCoro::Task<> captureVoid(QCoro::Task<> task, Outcome<Nothing> *outcome, QEventL
         outcome->error = std::current_exception();
     }
     outcome->finished = true;
-    loop->quit();
+    if (loop)
+        loop->quit();
 }
 
-void abandon()
+void waitUntilFinished(const bool &finished, QEventLoop &loop, int timeoutMs)
 {
+    if (finished)
+        return;
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (finished)
+        return;
     std::fputs("A coroutine under test did not finish in time\n", stderr);
     std::abort();
 }
@@ -217,26 +224,17 @@ Outcome<Nothing> runToEnd(QCoro::Task<> task, int timeoutMs)
 {
     Outcome<Nothing> outcome;
     QEventLoop loop;
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
     Detail::captureVoid(std::move(task), &outcome, &loop);
-    if (!outcome.finished)
-        loop.exec();
-    if (!outcome.finished)
-        Detail::abandon();
+    Detail::waitUntilFinished(outcome.finished, loop, timeoutMs);
     return outcome;
 }
 
 namespace {
 
+// Holds the outcome for as long as the task runs, however early the caller lets it go.
 QCoro::Task<> captureShared(QCoro::Task<> task, std::shared_ptr<Outcome<Nothing>> outcome)
 {
-    try {
-        co_await std::move(task);
-        outcome->value = Nothing{};
-    } catch (...) {
-        outcome->error = std::current_exception();
-    }
-    outcome->finished = true;
+    co_await Detail::captureVoid(std::move(task), outcome.get(), nullptr);
 }
 
 } // namespace

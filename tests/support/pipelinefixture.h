@@ -92,10 +92,12 @@ QCoro::Task<> capture(QCoro::Task<T> task, Outcome<T> *outcome, QEventLoop *loop
     loop->quit();
 }
 
+// `loop` may be null: nothing waits in a loop of its own.
 QCoro::Task<> captureVoid(QCoro::Task<> task, Outcome<Nothing> *outcome, QEventLoop *loop);
 
-// A coroutine that outlived its wait would write into a dead stack frame.
-[[noreturn]] void abandon();
+// Runs `loop` until `finished` is set or `timeoutMs` has passed; a coroutine that outlived its
+// wait would write into a dead stack frame, so that aborts the test program.
+void waitUntilFinished(const bool &finished, QEventLoop &loop, int timeoutMs);
 
 } // namespace Detail
 
@@ -105,12 +107,8 @@ Outcome<T> runToEnd(QCoro::Task<T> task, int timeoutMs = kLongWaitMs)
 {
     Outcome<T> outcome;
     QEventLoop loop;
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
     Detail::capture(std::move(task), &outcome, &loop);
-    if (!outcome.finished)
-        loop.exec();
-    if (!outcome.finished)
-        Detail::abandon();
+    Detail::waitUntilFinished(outcome.finished, loop, timeoutMs);
     return outcome;
 }
 
