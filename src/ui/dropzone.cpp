@@ -52,12 +52,16 @@ DropZone::DropZone(QWidget *parent)
     title->setFont(headline);
     auto *subtitle = new QLabel(QStringLiteral("They're converted to MP3, then transcribed with Whisper."), this);
     Style::setTextColour(subtitle, Style::secondary(subtitle->palette()));
+    // On a narrow window the texts wrap rather than push the buttons out of sight.
+    for (QLabel *text : {title, subtitle}) {
+        text->setWordWrap(true);
+        text->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    }
     texts->addStretch();
     texts->addWidget(title);
     texts->addWidget(subtitle);
     texts->addStretch();
-    layout->addLayout(texts);
-    layout->addStretch();
+    layout->addLayout(texts, 1);
     m_choose->setAccessibleName(m_choose->text());
     m_choose->setAutoDefault(false);
     layout->addWidget(m_choose, 0, Qt::AlignVCenter);
