@@ -534,10 +534,15 @@ void TestMainWindow::smallScreen()
     ContentView *content = window.contentView();
     QScrollArea *input = content->inputArea();
     const QList<QWidget *> controls = {
-        content->dropZone()->chooseButton(), content->linkField(),  content->transcribeButton(),
-        content->modelPicker(),              content->languagePicker(), content->translateBox(),
-        content->changeButton(),             content->openButton(),
+        content->dropZone()->chooseButton(), content->dropZone()->chooseFolderButton(),
+        content->linkField(),                content->transcribeButton(),
+        content->enginePicker(),             content->modelPicker(),
+        content->languagePicker(),           content->subtitlePicker(),
+        content->translateBox(),             content->changeButton(),
+        content->openButton(),
     };
+    // The input area scrolls only up and down: nothing in it may need more than its width.
+    QVERIFY(input->widget()->minimumSizeHint().width() <= input->viewport()->width());
     for (QWidget *control : controls) {
         // Every control keeps at least its smallest usable size and can be brought into view.
         QVERIFY2(control->width() >= control->minimumSizeHint().width(), qPrintable(control->objectName()));
