@@ -59,6 +59,7 @@ private slots:
     void theRunsEngineIsUsed_data();
     void theRunsEngineIsUsed();
     void theRunsEngineDecidesTheMissingTools();
+    void theRunsSubtitleLinesReachTheEngine();
     void aLoopingTranscriptIsWarnedAbout_data();
     void aLoopingTranscriptIsWarnedAbout();
     void aSignalCancelsTheRunningTool_data();
@@ -334,6 +335,27 @@ void TestQuorvelCli::theRunsEngineDecidesTheMissingTools()
     QVERIFY2(!result.err.contains(QStringLiteral("openai-whisper")), qPrintable(result.err));
     QVERIFY(result.out.isEmpty());
     QVERIFY(!QFileInfo::exists(outputFolder()));
+}
+
+void TestQuorvelCli::theRunsSubtitleLinesReachTheEngine()
+{
+    QVERIFY(makeAudio(path(QStringLiteral("here.wav")), kAudioSeconds));
+    QProcessEnvironment recording = environment(path(QStringLiteral("tools")));
+    const QString argumentsFile = path(QStringLiteral("whisper-arguments.json"));
+    recording.insert(QStringLiteral("WHISPER_STANDIN_ARGS_FILE"), argumentsFile);
+    const Result result = run({QStringLiteral("--subtitles"), QStringLiteral("short"), QStringLiteral("--output"),
+                               QStringLiteral("out"), QStringLiteral("here.wav")},
+                              recording);
+    QCOMPARE(result.exitCode, 0);
+    QFile recorded(argumentsFile);
+    QVERIFY(recorded.open(QIODevice::ReadOnly));
+    QStringList arguments;
+    for (const QJsonValue &argument : QJsonDocument::fromJson(recorded.readAll()).array())
+        arguments.append(argument.toString());
+    const QStringList lineArguments = {QStringLiteral("--word_timestamps"), QStringLiteral("True"),
+                                       QStringLiteral("--max_line_width"), QStringLiteral("42"),
+                                       QStringLiteral("--max_line_count"), QStringLiteral("2")};
+    QVERIFY2(arguments.join(u' ').contains(lineArguments.join(u' ')), qPrintable(arguments.join(u' ')));
 }
 
 void TestQuorvelCli::aLoopingTranscriptIsWarnedAbout_data()
