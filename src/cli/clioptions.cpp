@@ -10,12 +10,15 @@
 
 #include <algorithm>
 
-const QString CliOptions::kDefaultEngine = QStringLiteral("whisper");
-
 namespace {
 
-// Engines that have a name but no support in this version yet.
-const QStringList kComingEngines = {QStringLiteral("whisper-cpp"), QStringLiteral("faster-whisper")};
+QStringList engineIds()
+{
+    QStringList ids;
+    for (const EngineOption &option : Settings::engines())
+        ids.append(option.id);
+    return ids;
+}
 
 QStringList modelIds()
 {
@@ -33,6 +36,23 @@ QStringList languageCodes()
     return codes;
 }
 
+QStringList subtitleIds()
+{
+    QStringList ids;
+    for (const SubtitleOption &option : Settings::subtitleOptions())
+        ids.append(option.id);
+    return ids;
+}
+
+// Each id with the picker's text, for the help: "asMade (As Whisper makes them), …".
+QString subtitleChoices()
+{
+    QStringList choices;
+    for (const SubtitleOption &option : Settings::subtitleOptions())
+        choices.append(QStringLiteral("%1 (%2)").arg(option.id, option.label));
+    return choices.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 CliOptions CliOptions::parse(const QStringList &arguments, const QString &currentDirectory)
@@ -47,20 +67,22 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Prints the version and exits."));
     const QCommandLineOption engine(QStringLiteral("engine"),
-                                    QStringLiteral("The speech-to-text engine: %1 (%2: not available yet).")
-                                        .arg(kDefaultEngine, kComingEngines.join(QStringLiteral(", "))),
+                                    QStringLiteral("The speech-to-text engine: %1.").arg(engineIds().join(QStringLiteral(", "))),
                                     QStringLiteral("E"));
     const QCommandLineOption model(QStringLiteral("model"),
-                                   QStringLiteral("The whisper model: %1.").arg(modelIds().join(QStringLiteral(", "))),
+                                   QStringLiteral("The transcription model, for every engine: %1.").arg(modelIds().join(QStringLiteral(", "))),
                                    QStringLiteral("M"));
     const QCommandLineOption language(QStringLiteral("language"),
                                       QStringLiteral("The spoken language's code, or auto to detect it."),
                                       QStringLiteral("L"));
+    const QCommandLineOption subtitles(QStringLiteral("subtitles"),
+                                       QStringLiteral("How long subtitle lines may be: %1.").arg(subtitleChoices()),
+                                       QStringLiteral("ID"));
     const QCommandLineOption translate(QStringLiteral("translate"), QStringLiteral("Translates the speech into English."));
     const QCommandLineOption output(QStringLiteral("output"),
                                     QStringLiteral("The folder that receives a folder per job."), QStringLiteral("DIR"));
     const QCommandLineOption log(QStringLiteral("log"), QStringLiteral("Also prints each tool's output, line by line."));
-    parser.addOptions({help, version, engine, model, language, translate, output, log});
+    parser.addOptions({help, version, engine, model, language, subtitles, translate, output, log});
     parser.addPositionalArgument(QStringLiteral("inputs"),
                                  QStringLiteral("Files, or links with their scheme (https://…). Put -- before a "
                                                 "file whose name starts with -."),
@@ -87,11 +109,11 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
     }
 
     if (parser.isSet(engine)) {
-        options.engine = parser.value(engine);
-        if (kComingEngines.contains(options.engine))
-            return fail(QStringLiteral("the engine \"%1\" is not available yet; use %2.").arg(options.engine, kDefaultEngine));
-        if (options.engine != kDefaultEngine)
-            return fail(QStringLiteral("unknown engine \"%1\"; use %2.").arg(options.engine, kDefaultEngine));
+        const QStringList known = engineIds();
+        const QString value = parser.value(engine);
+        if (!known.contains(value))
+            return fail(QStringLiteral("unknown engine \"%1\"; use one of %2.").arg(value, known.join(QStringLiteral(", "))));
+        options.run.engine = value;
     }
     if (parser.isSet(model)) {
         const QStringList known = modelIds();
@@ -105,6 +127,13 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
         if (!languageCodes().contains(value))
             return fail(QStringLiteral("unknown language \"%1\"; use auto or a code such as en, de or ja.").arg(value));
         options.run.language = value;
+    }
+    if (parser.isSet(subtitles)) {
+        const QStringList known = subtitleIds();
+        const QString value = parser.value(subtitles);
+        if (!known.contains(value))
+            return fail(QStringLiteral("unknown subtitle lines \"%1\"; use one of %2.").arg(value, known.join(QStringLiteral(", "))));
+        options.run.subtitleLines = value;
     }
     if (parser.isSet(translate))
         options.run.translate = true;

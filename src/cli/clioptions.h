@@ -19,8 +19,6 @@ struct CliOptions
     };
 
     static constexpr int kBadUsageExitCode = 2;
-    // The engine that works today; the others are known names that are not available yet.
-    static const QString kDefaultEngine;
 
     Action action = Action::Run;
     // Print: the help or version text; Fail: the error line. Both end with a line feed.
@@ -29,12 +27,11 @@ struct CliOptions
     QStringList inputs;
     // What the options chose for this run; the rest comes from the settings.
     RunOptions run;
-    QString engine = kDefaultEngine;
     // Stream each tool's log lines too.
     bool streamLog = false;
 
     // Reads `arguments` (argv, the program's name first). Relative --output folders are taken
-    // from `currentDirectory`. Refuses unknown options, an unknown engine, model or language
-    // and a run without inputs (Fail, with the reason).
+    // from `currentDirectory`. Refuses unknown options, an engine, model, language or
+    // subtitle-lines id its catalog does not have, and a run without inputs (Fail, with the reason).
     static CliOptions parse(const QStringList &arguments, const QString &currentDirectory);
 };

@@ -58,21 +58,21 @@ bool CliRunner::isLink(const QString &input)
     return input.contains(u"://") && !input.startsWith(u"file://");
 }
 
-QList<Tool> CliRunner::requiredTools(const QStringList &inputs)
+QList<Tool> CliRunner::requiredTools(const QStringList &inputs, const QString &engineId)
 {
     const bool anyLink = std::any_of(inputs.cbegin(), inputs.cend(), &CliRunner::isLink);
     QList<Tool> required;
-    for (const Tool &tool : Tool::allCases()) {
+    for (const Tool &tool : Tool::inUse(engineId)) {
         if (tool != Tool::ytdlp() || anyLink)
             required.append(tool);
     }
     return required;
 }
 
-QList<Tool> CliRunner::missingTools(const QStringList &inputs, const ToolLocator &locator)
+QList<Tool> CliRunner::missingTools(const QStringList &inputs, const QString &engineId, const ToolLocator &locator)
 {
     QList<Tool> missing;
-    for (const Tool &tool : requiredTools(inputs)) {
+    for (const Tool &tool : requiredTools(inputs, engineId)) {
         if (!locator.find(tool.rawValue()))
             missing.append(tool);
     }
@@ -158,6 +158,9 @@ void CliRunner::jobChanged(Followed &followed)
     if (stage == Stage::Kind::Done) {
         for (const QString &line : CliReport::resultLines(job))
             write(m_out, line + QLatin1Char('\n'));
+        // The job stays done, but a transcript that loops is worth a look before it is used.
+        if (job.loop())
+            write(m_err, job.loop()->warning() + QLatin1Char('\n'));
     } else if (stage == Stage::Kind::Failed) {
         write(m_err, CliReport::failureLine(job) + QLatin1Char('\n'));
     }

@@ -43,11 +43,13 @@ public:
               QObject *parent = nullptr);
     ~CliRunner() override;
 
-    // The tools the inputs need (yt-dlp only when one is a link), in Tool::allCases() order.
-    static QList<Tool> requiredTools(const QStringList &inputs);
+    // The tools the inputs need with the engine `engineId` (yt-dlp only when one is a link),
+    // in Tool::inUse(engineId) order.
+    static QList<Tool> requiredTools(const QStringList &inputs, const QString &engineId);
     // The required tools `locator` cannot find.
-    static QList<Tool> missingTools(const QStringList &inputs, const ToolLocator &locator);
-    // The message for missing tools: their names and the command that installs them.
+    static QList<Tool> missingTools(const QStringList &inputs, const QString &engineId, const ToolLocator &locator);
+    // The message for missing tools: their names and the command the setup sheet shows for
+    // them, plus the pipx way to get whisper alone when whisper is among them.
     static QString missingToolsMessage(const QList<Tool> &missing, const ToolLocator &locator);
     // Whether an input is a link (it has a scheme other than file:) rather than a path.
     static bool isLink(const QString &input);

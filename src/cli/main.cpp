@@ -35,14 +35,14 @@ int main(int argc, char *argv[])
 
     // The login shell is asked here, before anything starts; there is no window to keep alive.
     const ToolLocator &locator = ToolLocator::shared();
-    const QList<Tool> missing = CliRunner::missingTools(options.inputs, locator);
+    AppModel model(&locator);
+    model.setRunOptions(options.run);
+    const QList<Tool> missing = CliRunner::missingTools(options.inputs, model.engineInUse(), locator);
     if (!missing.isEmpty()) {
         std::fputs(CliRunner::missingToolsMessage(missing, locator).toLocal8Bit().constData(), stderr);
         return CliRunner::kExitMissingTools;
     }
 
-    AppModel model(&locator);
-    model.setRunOptions(options.run);
     const CliRunner::Output output = ::isatty(STDOUT_FILENO) ? CliRunner::Output::Terminal : CliRunner::Output::Lines;
     CliRunner runner(&model, output, options.streamLog, stdout, stderr);
     StopSignals stopSignals;

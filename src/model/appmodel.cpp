@@ -21,10 +21,10 @@
 namespace {
 
 // The tools a job needs before it may start, in the order they are used: the transcription
-// needs the chosen engine's program.
-QList<Tool> requiredTools(const Source &source)
+// needs the program of the engine `engineId`.
+QList<Tool> requiredTools(const Source &source, const QString &engineId)
 {
-    const Tool engine = Tool::forEngine(Settings::engine());
+    const Tool engine = Tool::forEngine(engineId);
     if (source.isUrl())
         return {Tool::ytdlp(), Tool::ffmpeg(), engine};
     return {Tool::ffmpeg(), engine};
@@ -129,7 +129,7 @@ QList<Tool> AppModel::missingToolsFor(const Job &job) const
 {
     if (job.stage().kind() != Stage::Kind::Queued)
         return {};
-    const QList<Tool> required = requiredTools(job.source());
+    const QList<Tool> required = requiredTools(job.source(), engineInUse());
     QList<Tool> missing;
     for (const Tool &tool : m_missingTools) {
         if (required.contains(tool))
@@ -141,7 +141,7 @@ QList<Tool> AppModel::missingToolsFor(const Job &job) const
 void AppModel::checkTools(bool showIfMissing)
 {
     QList<Tool> missing;
-    for (const Tool &tool : Tool::inUse(Settings::engine())) {
+    for (const Tool &tool : Tool::inUse(engineInUse())) {
         if (!locator().find(tool.rawValue()))
             missing.append(tool);
     }
@@ -501,6 +501,11 @@ QCoro::Task<> AppModel::process(std::shared_ptr<Job> job, std::stop_token stop)
 void AppModel::setRunOptions(const RunOptions &options)
 {
     m_runOptions = options;
+}
+
+QString AppModel::engineInUse() const
+{
+    return m_runOptions.engine.value_or(Settings::engine());
 }
 
 void AppModel::setCompletionSound(std::shared_ptr<CompletionSound> sound)

@@ -56,7 +56,7 @@ public:
     const QList<std::shared_ptr<Job>> &jobs() const;
     std::optional<QUuid> selection() const;
     void setSelection(const std::optional<QUuid> &selection);
-    // The tools of the chosen engine (Tool::inUse) that the last check did not find.
+    // The tools of the engine in use (Tool::inUse(engineInUse())) that the last check did not find.
     const QList<Tool> &missingTools() const;
     bool showSetup() const;
     void setShowSetup(bool show);
@@ -105,7 +105,12 @@ public:
     QCoro::Task<> process(std::shared_ptr<Job> job, std::stop_token stop);
 
     // Choices for this run that win over the settings for every job started from now on.
+    // The tool check follows the run's engine from the next check on.
     void setRunOptions(const RunOptions &options);
+    // The engine whose program the tool check and the queue ask for: the run's engine when
+    // the run options name one, else the engine setting. An id of Settings::engines(), not
+    // checked against it. Never fails.
+    QString engineInUse() const;
 
     // The sound for finished jobs; none plays nothing.
     void setCompletionSound(std::shared_ptr<CompletionSound> sound);

@@ -57,7 +57,7 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator 
         const QString model = options.model.value_or(Settings::whisperModel());
         const QString language = options.language.value_or(Settings::language());
         const bool translate = options.translate.value_or(Settings::translateToEnglish());
-        const SubtitleOption subtitles = Settings::subtitleOption(Settings::subtitleLines());
+        const SubtitleOption subtitles = Settings::subtitleOption(options.subtitleLines.value_or(Settings::subtitleLines()));
 
         co_await TranscriptionStage::transcribe(mp3, job, engine, model, language, translate, subtitles, locator,
                                                 stop);

@@ -13,6 +13,8 @@ struct RunOptions
     std::optional<QString> model;
     std::optional<QString> language;
     std::optional<bool> translate;
+    // An id of Settings::subtitleOptions().
+    std::optional<QString> subtitleLines;
     // An absolute folder, or one starting with "~".
     std::optional<QString> outputDirectory;
 };

@@ -22,6 +22,8 @@ class TestCliOptions final : public QObject
 private slots:
     void leavesTheSettingsAloneByDefault();
     void takesTheGivenChoices();
+    void takesEachCatalogId_data();
+    void takesEachCatalogId();
     void keepsInputsInOrder();
     void refuses_data();
     void refuses();
@@ -37,7 +39,8 @@ void TestCliOptions::leavesTheSettingsAloneByDefault()
     QVERIFY(!options.run.language);
     QVERIFY(!options.run.translate);
     QVERIFY(!options.run.outputDirectory);
-    QCOMPARE(options.engine, QStringLiteral("whisper"));
+    QVERIFY(!options.run.engine);
+    QVERIFY(!options.run.subtitleLines);
     QVERIFY(!options.streamLog);
 }
 
@@ -46,16 +49,41 @@ void TestCliOptions::takesTheGivenChoices()
     const CliOptions options = parse({QStringLiteral("--model"), QStringLiteral("tiny"), QStringLiteral("--language"),
                                       QStringLiteral("de"), QStringLiteral("--translate"), QStringLiteral("--output"),
                                       QStringLiteral("out/../texts"), QStringLiteral("--log"), QStringLiteral("--engine"),
-                                      QStringLiteral("whisper"), QStringLiteral("talk.wav")});
+                                      QStringLiteral("whisper-cpp"), QStringLiteral("--subtitles"),
+                                      QStringLiteral("short"), QStringLiteral("talk.wav")});
     QCOMPARE(options.action, CliOptions::Action::Run);
     QCOMPARE(options.run.model, QStringLiteral("tiny"));
     QCOMPARE(options.run.language, QStringLiteral("de"));
     QCOMPARE(options.run.translate, true);
     QCOMPARE(options.run.outputDirectory, QStringLiteral("/work/here/texts"));
+    QCOMPARE(options.run.engine, QStringLiteral("whisper-cpp"));
+    QCOMPARE(options.run.subtitleLines, QStringLiteral("short"));
     QVERIFY(options.streamLog);
     // "~" stays for the pipeline to expand, as it does for the setting.
     QCOMPARE(parse({QStringLiteral("--output"), QStringLiteral("~/t"), QStringLiteral("x")}).run.outputDirectory,
              QStringLiteral("~/t"));
+}
+
+void TestCliOptions::takesEachCatalogId_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("id");
+    for (const QString &id : {QStringLiteral("whisper"), QStringLiteral("whisper-cpp"), QStringLiteral("faster-whisper")})
+        QTest::newRow(qPrintable(QStringLiteral("--engine ") + id)) << QStringLiteral("--engine") << id;
+    for (const QString &id : {QStringLiteral("asMade"), QStringLiteral("short"), QStringLiteral("veryShort")})
+        QTest::newRow(qPrintable(QStringLiteral("--subtitles ") + id)) << QStringLiteral("--subtitles") << id;
+}
+
+void TestCliOptions::takesEachCatalogId()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, id);
+    const CliOptions options = parse({option, id, QStringLiteral("talk.wav")});
+    QCOMPARE(options.action, CliOptions::Action::Run);
+    const std::optional<QString> chosen = option == QStringLiteral("--engine") ? options.run.engine : options.run.subtitleLines;
+    QCOMPARE(chosen, id);
+    // The help names every id.
+    QVERIFY(parse({QStringLiteral("--help")}).text.contains(id));
 }
 
 void TestCliOptions::keepsInputsInOrder()
@@ -79,11 +107,19 @@ void TestCliOptions::refuses_data()
                                    << QStringLiteral("unknown model \"huge\"");
     QTest::newRow("unknown language") << QStringList{QStringLiteral("--language"), QStringLiteral("xx"), QStringLiteral("x")}
                                       << QStringLiteral("unknown language \"xx\"");
-    QTest::newRow("engine not yet there")
-        << QStringList{QStringLiteral("--engine"), QStringLiteral("whisper-cpp"), QStringLiteral("x")}
-        << QStringLiteral("\"whisper-cpp\" is not available yet");
     QTest::newRow("unknown engine") << QStringList{QStringLiteral("--engine"), QStringLiteral("vosk"), QStringLiteral("x")}
-                                    << QStringLiteral("unknown engine \"vosk\"");
+                                    << QStringLiteral("unknown engine \"vosk\"; use one of whisper, whisper-cpp, "
+                                                      "faster-whisper.");
+    // Ids are matched exactly, as the settings store them.
+    QTest::newRow("engine in capitals")
+        << QStringList{QStringLiteral("--engine"), QStringLiteral("Whisper"), QStringLiteral("x")}
+        << QStringLiteral("unknown engine \"Whisper\"");
+    QTest::newRow("engine's program name")
+        << QStringList{QStringLiteral("--engine"), QStringLiteral("whisper-cli"), QStringLiteral("x")}
+        << QStringLiteral("unknown engine \"whisper-cli\"");
+    QTest::newRow("unknown subtitle lines")
+        << QStringList{QStringLiteral("--subtitles"), QStringLiteral("tiny"), QStringLiteral("x")}
+        << QStringLiteral("unknown subtitle lines \"tiny\"; use one of asMade, short, veryShort.");
     QTest::newRow("missing value") << QStringList{QStringLiteral("x"), QStringLiteral("--model")}
                                    << QStringLiteral("Missing value after '--model'");
     QTest::newRow("empty output") << QStringList{QStringLiteral("--output"), QStringLiteral(" "), QStringLiteral("x")}

@@ -1,5 +1,6 @@
-// The real quorvel-cli with the real ffmpeg and the stand-in whisper, with no display: jobs
-// done and failed, missing tools, a stop by signal or by kill, and names a shell would mangle.
+// The real quorvel-cli with the real ffmpeg and the stand-in engines, with no display: jobs
+// done and failed, each engine chosen for the run, missing tools, a loop warning, a stop by
+// signal or by kill, and names a shell would mangle.
 
 #include "pipelinefixture.h"
 #include "testpaths.h"
@@ -15,7 +16,10 @@
 
 #include <csignal>
 
+#include <fcntl.h>
+#include <pty.h>
 #include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +27,14 @@ using namespace PipelineFixture;
 
 constexpr int kRunMs = 120'000;
 constexpr double kAudioSeconds = 1.0;
+// The model the engine runs ask for, and the whisper.cpp file it maps to.
+const QString kModel = QStringLiteral("tiny");
+const QString kWhisperCppModelFile = QStringLiteral("ggml-tiny.bin");
+// The bytes a ggml file starts with; the whisper-cli stand-in loads nothing else.
+constexpr QByteArrayView kGgmlMagic = "lmgg";
+// Enough identical segments, over long enough, for the loop scan to flag them.
+constexpr int kLoopSegments = 20;
+const QString kLoopSentence = QStringLiteral("Whisper may have looped: \u201cThank you.\u201d repeats 20 times");
 
 struct Result
 {
@@ -44,6 +56,12 @@ private slots:
     void twoFilesAreDone();
     void aMissingFileFailsAloneTheOthersAreDone();
     void missingToolsStartNothing();
+    void theRunsEngineIsUsed_data();
+    void theRunsEngineIsUsed();
+    void theRunsEngineDecidesTheMissingTools();
+    void theRunsSubtitleLinesReachTheEngine();
+    void aLoopingTranscriptIsWarnedAbout_data();
+    void aLoopingTranscriptIsWarnedAbout();
     void aSignalCancelsTheRunningTool_data();
     void aSignalCancelsTheRunningTool();
     void killedOutrightLeavesNoTool();
@@ -55,7 +73,11 @@ private:
     QProcessEnvironment environment(const QString &toolFolder) const;
     void startCli(QProcess &process, const QStringList &arguments, const QProcessEnvironment &environment) const;
     Result run(const QStringList &arguments, const QProcessEnvironment &environment) const;
+    // As run(), with standard output on a pseudo-terminal (what it shows is `out`).
+    Result runOnTerminal(const QStringList &arguments, const QProcessEnvironment &environment) const;
     QString outputFolder() const;
+    // A tool folder with ffmpeg, yt-dlp and the stand-in `program` as the only engine.
+    QString engineFolder(const QString &program) const;
 
     std::unique_ptr<QTemporaryDir> m_root;
 };
@@ -67,11 +89,27 @@ void TestQuorvelCli::init()
     QVERIFY(QDir().mkpath(path(QStringLiteral("home"))));
     QVERIFY(makeToolFolder(path(QStringLiteral("tools"))));
     QVERIFY(makeToolFolder(path(QStringLiteral("no-whisper")), true, false));
+    // A model file already there is used as it is: nothing is fetched.
+    const QString models = path(QStringLiteral("home/.local/share/Quorvel/models"));
+    QVERIFY(QDir().mkpath(models));
+    QFile model(QDir(models).filePath(kWhisperCppModelFile));
+    QVERIFY(model.open(QIODevice::WriteOnly));
+    QVERIFY(model.write(kGgmlMagic.data(), kGgmlMagic.size()) == kGgmlMagic.size());
 }
 
 QString TestQuorvelCli::path(const QString &name) const
 {
     return m_root->filePath(name);
+}
+
+QString TestQuorvelCli::engineFolder(const QString &program) const
+{
+    const QString folder = path(QStringLiteral("only-") + program);
+    if (!QFileInfo::exists(folder)) {
+        makeToolFolder(folder, true, false);
+        QFile::link(TestPaths::standIn(program), QDir(folder).filePath(program));
+    }
+    return folder;
 }
 
 QString TestQuorvelCli::outputFolder() const
@@ -88,6 +126,9 @@ QProcessEnvironment TestQuorvelCli::environment(const QString &toolFolder) const
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.insert(QStringLiteral("HOME"), path(QStringLiteral("home")));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("home/.config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("home/.local/share")));
+    // A mirror nobody listens on: a fetch would fail rather than leave the machine.
+    environment.insert(QStringLiteral("QUORVEL_MODEL_URL"), QStringLiteral("http://127.0.0.1:9"));
     // The tools are found the normal way: the login shell's PATH names the tool folder.
     environment.insert(QStringLiteral("SHELL"), TestPaths::standIn(QStringLiteral("shell-login")));
     environment.insert(QStringLiteral("QUORVEL_LOGIN_PATH"), toolFolder);
@@ -111,6 +152,41 @@ Result TestQuorvelCli::run(const QStringList &arguments, const QProcessEnvironme
         return result;
     result.exitCode = process.exitCode();
     result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+Result TestQuorvelCli::runOnTerminal(const QStringList &arguments, const QProcessEnvironment &environment) const
+{
+    int terminal = -1;
+    int side = -1;
+    if (::openpty(&terminal, &side, nullptr, nullptr, nullptr) != 0)
+        return {};
+    QProcess process;
+    process.setChildProcessModifier([side] { ::dup2(side, STDOUT_FILENO); });
+    startCli(process, arguments, environment);
+    ::close(side);
+    // Drained while it runs, so a full terminal never holds the program up.
+    ::fcntl(terminal, F_SETFL, ::fcntl(terminal, F_GETFL) | O_NONBLOCK);
+    QByteArray shown;
+    const auto drain = [&] {
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(terminal, buffer, sizeof buffer)) > 0;)
+            shown.append(buffer, got);
+    };
+    Result result;
+    const bool ended = QTest::qWaitFor(
+        [&] {
+            drain();
+            return process.state() == QProcess::NotRunning;
+        },
+        kRunMs);
+    drain();
+    ::close(terminal);
+    if (!ended || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.exitCode = process.exitCode();
+    result.out = QString::fromUtf8(shown);
     result.err = QString::fromUtf8(process.readAllStandardError());
     return result;
 }
@@ -208,6 +284,121 @@ void TestQuorvelCli::missingToolsStartNothing()
     QVERIFY2(result.err.contains(QStringLiteral("pipx install openai-whisper")), qPrintable(result.err));
     QVERIFY(result.out.isEmpty());
     QVERIFY(!QFileInfo::exists(outputFolder()));
+}
+
+void TestQuorvelCli::theRunsEngineIsUsed_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("program");
+    QTest::newRow("whisper") << QStringLiteral("whisper") << QStringLiteral("whisper");
+    QTest::newRow("whisper-cpp") << QStringLiteral("whisper-cpp") << QStringLiteral("whisper-cli");
+    QTest::newRow("faster-whisper") << QStringLiteral("faster-whisper") << QStringLiteral("whisper-ctranslate2");
+}
+
+void TestQuorvelCli::theRunsEngineIsUsed()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, program);
+    // Only the chosen engine's program is there: the check and the queue must not ask for whisper.
+    const QString tools = engineFolder(program);
+    QVERIFY(QFileInfo::exists(QDir(tools).filePath(program)));
+    QVERIFY(makeAudio(path(QStringLiteral("here.wav")), kAudioSeconds));
+    const Result result = run({QStringLiteral("--engine"), engine, QStringLiteral("--model"), kModel, QStringLiteral("--log"),
+                               QStringLiteral("--output"), QStringLiteral("out"), QStringLiteral("here.wav")},
+                              environment(tools));
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+    for (const QString &extension : {QStringLiteral("txt"), QStringLiteral("srt"), QStringLiteral("vtt")})
+        QVERIFY(QFileInfo::exists(QDir(outputFolder()).filePath(QStringLiteral("here/here.") + extension)));
+    QVERIFY2(result.out.contains(QStringLiteral("[here.wav] $ %1 here.mp3").arg(program)), qPrintable(result.out));
+    QVERIFY2(result.out.contains(QStringLiteral("here.wav: Done\n")), qPrintable(result.out));
+    // For this run only: without --engine the next run wants whisper again.
+    if (program != QStringLiteral("whisper")) {
+        const Result next = run({QStringLiteral("here.wav")}, environment(tools));
+        QCOMPARE(next.exitCode, 3);
+        QVERIFY2(next.err.contains(QStringLiteral("Missing tools: whisper.")), qPrintable(next.err));
+    }
+}
+
+void TestQuorvelCli::theRunsEngineDecidesTheMissingTools()
+{
+    // whisper-cli is there, whisper and whisper-ctranslate2 are not.
+    QVERIFY(makeAudio(path(QStringLiteral("here.wav")), kAudioSeconds));
+    const Result result = run({QStringLiteral("--engine"), QStringLiteral("faster-whisper"), QStringLiteral("--output"),
+                               QStringLiteral("out"), QStringLiteral("here.wav")},
+                              environment(engineFolder(QStringLiteral("whisper-cli"))));
+    QCOMPARE(result.exitCode, 3);
+    QVERIFY2(result.err.contains(QStringLiteral("Missing tools: whisper-ctranslate2.")), qPrintable(result.err));
+    // The command the setup sheet shows: Homebrew has no formula for it, pipx has.
+    QVERIFY2(result.err.contains(QStringLiteral("pipx install whisper-ctranslate2")), qPrintable(result.err));
+    // whisper is not needed, so neither is the other way to get it.
+    QVERIFY2(!result.err.contains(QStringLiteral("openai-whisper")), qPrintable(result.err));
+    QVERIFY(result.out.isEmpty());
+    QVERIFY(!QFileInfo::exists(outputFolder()));
+}
+
+void TestQuorvelCli::theRunsSubtitleLinesReachTheEngine()
+{
+    QVERIFY(makeAudio(path(QStringLiteral("here.wav")), kAudioSeconds));
+    QProcessEnvironment recording = environment(path(QStringLiteral("tools")));
+    const QString argumentsFile = path(QStringLiteral("whisper-arguments.json"));
+    recording.insert(QStringLiteral("WHISPER_STANDIN_ARGS_FILE"), argumentsFile);
+    const Result result = run({QStringLiteral("--subtitles"), QStringLiteral("short"), QStringLiteral("--output"),
+                               QStringLiteral("out"), QStringLiteral("here.wav")},
+                              recording);
+    QCOMPARE(result.exitCode, 0);
+    QFile recorded(argumentsFile);
+    QVERIFY(recorded.open(QIODevice::ReadOnly));
+    QStringList arguments;
+    for (const QJsonValue &argument : QJsonDocument::fromJson(recorded.readAll()).array())
+        arguments.append(argument.toString());
+    const QStringList lineArguments = {QStringLiteral("--word_timestamps"), QStringLiteral("True"),
+                                       QStringLiteral("--max_line_width"), QStringLiteral("42"),
+                                       QStringLiteral("--max_line_count"), QStringLiteral("2")};
+    QVERIFY2(arguments.join(u' ').contains(lineArguments.join(u' ')), qPrintable(arguments.join(u' ')));
+}
+
+void TestQuorvelCli::aLoopingTranscriptIsWarnedAbout_data()
+{
+    QTest::addColumn<bool>("onTerminal");
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("program");
+    QTest::newRow("lines, whisper") << false << QStringLiteral("whisper") << QStringLiteral("whisper");
+    QTest::newRow("terminal, whisper") << true << QStringLiteral("whisper") << QStringLiteral("whisper");
+    QTest::newRow("lines, whisper-cpp") << false << QStringLiteral("whisper-cpp") << QStringLiteral("whisper-cli");
+}
+
+void TestQuorvelCli::aLoopingTranscriptIsWarnedAbout()
+{
+    QFETCH(bool, onTerminal);
+    QFETCH(QString, engine);
+    QFETCH(QString, program);
+    QVERIFY(makeAudio(path(QStringLiteral("loop.wav")), kAudioSeconds));
+    QVERIFY(makeAudio(path(QStringLiteral("fine.wav")), kAudioSeconds));
+    const QProcessEnvironment plain = environment(engineFolder(program));
+    QProcessEnvironment looping = plain;
+    looping.insert(QStringLiteral("WHISPER_STANDIN_TEXT"), QStringLiteral(" Thank you."));
+    looping.insert(QStringLiteral("WHISPER_STANDIN_SEGMENTS"), QString::number(kLoopSegments));
+    const QStringList arguments = {QStringLiteral("--engine"), engine, QStringLiteral("--model"), kModel,
+                                   QStringLiteral("--output"), QStringLiteral("out"), QStringLiteral("loop.wav")};
+    const Result result = onTerminal ? runOnTerminal(arguments, looping) : run(arguments, looping);
+    // Still done.
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(QFileInfo::exists(QDir(outputFolder()).filePath(QStringLiteral("loop/loop.txt"))));
+    QVERIFY2(result.err.startsWith(kLoopSentence), qPrintable(result.err));
+    QVERIFY2(result.err.endsWith(QStringLiteral("Another model or engine may do better.\n")), qPrintable(result.err));
+    // Once, on its own line, and never on standard output.
+    QCOMPARE(result.err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(!result.out.contains(QStringLiteral("may have looped")), qPrintable(result.out));
+    // The progress line is redrawn in place only on a terminal.
+    QCOMPARE(result.out.contains(QLatin1Char('\r')), onTerminal);
+
+    // A transcript that does not loop is not warned about.
+    const Result fine = run({QStringLiteral("--engine"), engine, QStringLiteral("--model"), kModel, QStringLiteral("--output"),
+                             QStringLiteral("out"), QStringLiteral("fine.wav")},
+                            plain);
+    QCOMPARE(fine.exitCode, 0);
+    QVERIFY2(fine.err.isEmpty(), qPrintable(fine.err));
 }
 
 void TestQuorvelCli::aSignalCancelsTheRunningTool_data()
