@@ -72,8 +72,9 @@ void DurationProber::pump()
     while (m_running < kConcurrent && !m_queue.empty()) {
         const std::shared_ptr<Job> job = m_queue.front().lock();
         m_queue.pop_front();
-        // Only waiting jobs: a started one learns its length from its own conversion.
-        if (!job || job->stage().kind() != Stage::Kind::Queued || job->mediaSeconds())
+        // Only waiting jobs: a started one learns its length from its own conversion, and so
+        // does one the queue has just handed its task (it begins on the next turn).
+        if (!job || job->stage().kind() != Stage::Kind::Queued || job->task() || job->mediaSeconds())
             continue;
         ++m_running;
         probe(QPointer<DurationProber>(this), job, &m_model->locator(), m_stop.get_token(), [this] { probeEnded(); });

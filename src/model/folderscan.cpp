@@ -5,14 +5,17 @@
 #include <QCollator>
 #include <QCollatorSortKey>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QFileInfo>
+#include <QFile>
 #include <QLocale>
 #include <QMetaObject>
 
 #include <algorithm>
 #include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -31,6 +34,34 @@ QLocale collationLocale()
     if (system.language() == QLocale::C)
         return QLocale(QLocale::English, QLocale::UnitedStates);
     return system;
+}
+
+enum class Kind { Skipped, File, Folder };
+
+// What an entry of an open folder is to the walk: a folder to go into, a file (a link to a
+// file counts, whatever the file is) or neither (a link to a folder, which could lead back up
+// the tree; a broken link; a pipe, socket or device).
+Kind kindOf(int folder, const dirent &entry)
+{
+    unsigned char type = entry.d_type;
+    struct stat info;
+    if (type == DT_UNKNOWN) {
+        if (fstatat(folder, entry.d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            return Kind::Skipped;
+        type = S_ISLNK(info.st_mode) ? DT_LNK : S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
+    }
+    switch (type) {
+    case DT_DIR:
+        return Kind::Folder;
+    case DT_REG:
+        return Kind::File;
+    case DT_LNK:
+        if (fstatat(folder, entry.d_name, &info, 0) != 0)
+            return Kind::Skipped;
+        return S_ISDIR(info.st_mode) ? Kind::Skipped : Kind::File;
+    default:
+        return Kind::Skipped;
+    }
 }
 
 // Walks one folder in the collator's order, files and folders together, depth first.
@@ -52,21 +83,27 @@ public:
         if (m_stop.stop_requested())
             return;
         std::vector<Entry> entries;
-        // Hidden entries are left out by not asking for QDir::Hidden; broken links by not
-        // asking for QDir::System.
-        QDirIterator it(folder, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
-        while (it.hasNext()) {
-            it.next();
-            const QFileInfo info = it.fileInfo();
-            const QString name = info.fileName();
-            // A link to a folder is never followed: it could lead back up the tree.
-            if (info.isDir()) {
-                if (!info.isSymLink())
-                    entries.push_back({name, true, m_collator.sortKey(name)});
-            } else if (MediaFiles::isMedia(name)) {
-                entries.push_back({name, false, m_collator.sortKey(name)});
-            }
+        // Read with readdir rather than QDirIterator: the entry types come with the names, and
+        // QDirIterator's own work per entry took as long as the reading.
+        DIR *dir = opendir(QFile::encodeName(folder).constData());
+        if (!dir)
+            return;
+        while (const dirent *entry = readdir(dir)) {
+            // Hidden entries, "." and ".." among them, start with a dot.
+            if (entry->d_name[0] == '.')
+                continue;
+            const Kind kind = kindOf(dirfd(dir), *entry);
+            if (kind == Kind::Skipped)
+                continue;
+            const QString name = QFile::decodeName(entry->d_name);
+            // A name that is not valid UTF-8 cannot be named again by its decoded text; such
+            // files are left out, as QDirIterator left them out.
+            if (name.contains(QChar::ReplacementCharacter) && QFile::encodeName(name) != entry->d_name)
+                continue;
+            if (kind == Kind::Folder || MediaFiles::isMedia(name))
+                entries.push_back({name, kind == Kind::Folder, m_collator.sortKey(name)});
         }
+        closedir(dir);
         std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
             const int order = a.key.compare(b.key);
             // Names the collator finds equal ("a" and "A") keep one fixed order.

@@ -1,6 +1,9 @@
 #include "model/job.h"
 
+#include <QRandomGenerator>
 #include <QTextBoundaryFinder>
+
+#include <array>
 
 namespace {
 
@@ -43,11 +46,28 @@ qsizetype skipClusters(QStringView text, qsizetype count)
     return position;
 }
 
+// A random (version 4) id. QUuid::createUuid() draws on the system generator, which here
+// costs about a microsecond per id: most of the time it takes to add a large folder's jobs.
+// Ids only tell this run's jobs apart, so the seeded global generator is random enough.
+QUuid newId()
+{
+    std::array<quint64, 2> bits;
+    QRandomGenerator::global()->fillRange(bits.data(), bits.size());
+    QUuid id = QUuid::fromRfc4122(QByteArrayView(reinterpret_cast<const char *>(bits.data()), sizeof bits));
+    constexpr quint16 kVersionMask = 0x0fff;
+    constexpr quint16 kVersion4 = 0x4000;
+    constexpr uchar kVariantMask = 0x3f;
+    constexpr uchar kVariantRfc4122 = 0x80;
+    id.data3 = (id.data3 & kVersionMask) | kVersion4;
+    id.data4[0] = (id.data4[0] & kVariantMask) | kVariantRfc4122;
+    return id;
+}
+
 } // namespace
 
 Job::Job(const Source &source, QObject *parent)
     : QObject(parent)
-    , m_id(QUuid::createUuid())
+    , m_id(newId())
     , m_source(source)
     , m_title(source.title())
 {

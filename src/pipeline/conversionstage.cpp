@@ -114,7 +114,8 @@ QString seconds(double value)
 } // namespace
 
 QCoro::Task<QUrl> ConversionStage::convert(QUrl input, QUrl into, std::shared_ptr<Job> job,
-                                           const ToolLocator *locator, std::stop_token stop)
+                                           const ToolLocator *locator, std::stop_token stop,
+                                           std::optional<double> *mp3Seconds)
 {
     const std::optional<QString> ffmpeg = locator->find(QStringLiteral("ffmpeg"));
     if (!ffmpeg)
@@ -181,6 +182,8 @@ QCoro::Task<QUrl> ConversionStage::convert(QUrl input, QUrl into, std::shared_pt
     // What ffmpeg says it encoded is the measure: a video's audio may end before its picture.
     if (const std::optional<double> expected = state->encodedSeconds ? state->encodedSeconds : state->duration) {
         const std::optional<double> written = co_await mediaDuration(mp3, locator, stop);
+        if (mp3Seconds)
+            *mp3Seconds = written;
         const double allowed = std::max(kShortfallSeconds, *expected * kShortfallFraction);
         if (written && *expected - *written > allowed) {
             throw PipelineError(QStringLiteral("The MP3 in %1 holds only %2 of the %3 of audio: it was cut short")

@@ -38,16 +38,18 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator 
 
         // Two plain statements: GCC 12 miscompiles co_await inside a conditional expression.
         QUrl mp3;
+        // The MP3's length, when a stage has measured it, so that no stage asks ffprobe twice.
+        std::optional<double> mp3Seconds;
         if (job->source().isFile())
-            mp3 = co_await ConversionStage::convert(job->source().fileUrl(), root, job, locator, stop);
+            mp3 = co_await ConversionStage::convert(job->source().fileUrl(), root, job, locator, stop, &mp3Seconds);
         else
             mp3 = co_await DownloadStage::download(job->source().link(), root, job, locator, stop);
         job->setMp3(mp3);
         job->setOutputDir(QUrl::fromLocalFile(QFileInfo(mp3.toLocalFile()).absolutePath()));
         // A link's length is known once its audio is here.
         if (!job->mediaSeconds()) {
-            const std::optional<double> seconds = co_await ConversionStage::mediaDuration(mp3, locator, stop);
-            job->setMediaSeconds(seconds);
+            mp3Seconds = co_await ConversionStage::mediaDuration(mp3, locator, stop);
+            job->setMediaSeconds(mp3Seconds);
         }
 
         if (stop.stop_requested())
@@ -60,7 +62,7 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator 
         const SubtitleOption subtitles = Settings::subtitleOption(options.subtitleLines.value_or(Settings::subtitleLines()));
 
         co_await TranscriptionStage::transcribe(mp3, job, engine, model, language, translate, subtitles, locator,
-                                                stop);
+                                                stop, mp3Seconds);
 
         // A transcript in which the engine looped is still a finished one: the job is done, and
         // says where it looped. The job turns done with its loop already on it.

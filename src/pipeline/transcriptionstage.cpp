@@ -90,7 +90,8 @@ bool writtenSince(const QString &path, const std::optional<qint64> &before)
 
 QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job, Engine engine, QString model,
                                              QString language, bool translate, SubtitleOption subtitles,
-                                             const ToolLocator *locator, std::stop_token stop)
+                                             const ToolLocator *locator, std::stop_token stop,
+                                             std::optional<double> mp3Seconds)
 {
     const std::optional<QString> program = locator->find(engine.tool().rawValue());
     if (!program)
@@ -117,7 +118,11 @@ QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job,
     job->setTranscript(QString());
 
     auto state = std::make_shared<TranscriptionState>(engine);
-    if (engine.progressFromSegments())
+    // The conversion has usually measured the MP3 already; ffprobe takes a tenth of a second.
+    // Plain statements: GCC 12 miscompiles co_await inside a conditional expression.
+    if (engine.progressFromSegments() && mp3Seconds)
+        state->duration = mp3Seconds;
+    else if (engine.progressFromSegments())
         state->duration = co_await ConversionStage::mediaDuration(mp3, locator, stop);
 
     Engine::Request request;
