@@ -29,7 +29,6 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator 
                 co_return;
         }
 
-
         // A path typed by hand may still start with "~"; the folder is meant to be in the home
         // folder, not a folder named "~".
         const QString rootPath = FileSystem::expandTilde(options.outputDirectory.value_or(Settings::outputDirectory()));
