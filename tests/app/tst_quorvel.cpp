@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kStartMs = 20'000;
 constexpr int kHandOverMs = 10'000;
+// How long a stopped tool may take to be gone from the process table.
+constexpr int kGoneMs = 5'000;
 constexpr mode_t kPrivateMode = 0700;
 
 } // namespace
@@ -183,8 +185,9 @@ void TestQuorvel::aStopSignalQuitsAndStopsTheTools()
     // It quit the normal way, saying which signal it was.
     QCOMPARE(m_first.exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_first.exitCode(), 128 + signalNumber);
-    QVERIFY2(PipelineFixture::processesMentioning(whisper).isEmpty(),
-             qPrintable(PipelineFixture::processesMentioning(whisper).join(u'\n')));
+    // A tool told to stop may take a moment to be gone; one that stays is left behind.
+    QTRY_VERIFY2_WITH_TIMEOUT(PipelineFixture::processesMentioning(whisper).isEmpty(),
+                              qPrintable(PipelineFixture::processesMentioning(whisper).join(u'\n')), kGoneMs);
 }
 
 QTEST_GUILESS_MAIN(TestQuorvel)

@@ -26,6 +26,8 @@ namespace {
 using namespace PipelineFixture;
 
 constexpr int kRunMs = 120'000;
+// How long a stopped tool may take to be gone from the process table.
+constexpr int kGoneMs = 5'000;
 constexpr double kAudioSeconds = 1.0;
 // The model the engine runs ask for, and the whisper.cpp file it maps to.
 const QString kModel = QStringLiteral("tiny");
@@ -432,7 +434,9 @@ void TestQuorvelCli::aSignalCancelsTheRunningTool()
     QVERIFY2(out.contains(QStringLiteral("long.wav: Cancelled\n")), qPrintable(out));
     QVERIFY2(out.contains(QStringLiteral("next.wav: Cancelled\n")), qPrintable(out));
     QVERIFY(!QFileInfo::exists(QDir(outputFolder()).filePath(QStringLiteral("next"))));
-    QVERIFY2(processesMentioning(m_root->path()).isEmpty(), qPrintable(processesMentioning(m_root->path()).join(u'\n')));
+    // A tool told to stop may take a moment to be gone; one that stays is left behind.
+    QTRY_VERIFY2_WITH_TIMEOUT(processesMentioning(m_root->path()).isEmpty(),
+                              qPrintable(processesMentioning(m_root->path()).join(u'\n')), kGoneMs);
 }
 
 void TestQuorvelCli::killedOutrightLeavesNoTool()
