@@ -3,6 +3,7 @@
 #include "model/job.h"
 #include "model/pipelineerror.h"
 #include "pipeline/filesystem.h"
+#include "pipeline/mp3length.h"
 #include "pipeline/stagetool.h"
 #include "pipeline/timevalues.h"
 #include "process/processrunner.h"
@@ -30,7 +31,7 @@ constexpr QStringView kWriteErrorStarts[] = {
 };
 // An MP3 counts as cut short when it is shorter than what ffmpeg encoded by more than both of
 // these: the encoder's delay and padding and the rounding to whole frames come to a few tens of
-// milliseconds, and ffprobe reads the length of our MP3s from their header to a frame; a
+// milliseconds, and the length of our MP3s is read from their header to a frame; a
 // shortfall of a second and a percent is a lost tail, not rounding.
 constexpr double kShortfallSeconds = 1.0;
 constexpr double kShortfallFraction = 0.01;
@@ -181,7 +182,13 @@ QCoro::Task<QUrl> ConversionStage::convert(QUrl input, QUrl into, std::shared_pt
 
     // What ffmpeg says it encoded is the measure: a video's audio may end before its picture.
     if (const std::optional<double> expected = state->encodedSeconds ? state->encodedSeconds : state->duration) {
-        const std::optional<double> written = co_await mediaDuration(mp3, locator, stop);
+        // The MP3's own header gives the length without starting ffprobe; ffprobe is asked
+        // only when the header holds no count.
+        std::optional<double> written = Mp3Length::read(mp3Path);
+        if (!written) {
+            const std::optional<double> probed = co_await mediaDuration(mp3, locator, stop);
+            written = probed;
+        }
         if (mp3Seconds)
             *mp3Seconds = written;
         const double allowed = std::max(kShortfallSeconds, *expected * kShortfallFraction);

@@ -73,6 +73,7 @@ private slots:
     void failureMessages();
     void anMp3CutShortFails_data();
     void anMp3CutShortFails();
+    void anMp3CutAfterItsTagFails();
     void aFullDiskIsNamed_data();
     void aFullDiskIsNamed();
     void aCancelledConversionTakesBackItsEmptyFolder();
@@ -346,6 +347,28 @@ void TestConversionStage::anMp3CutShortFails()
     const QString message = describe(error);
     QVERIFY2(message.startsWith(QStringLiteral("The MP3 in ") + QDir(m_root).filePath(QStringLiteral("talk"))
                                 + QStringLiteral(" holds only 2.0 s of the 6.0 s of audio")),
+             qPrintable(message));
+}
+
+// ffprobe goes by the tag ffmpeg wrote at the start and would give the whole 6 s; the bytes
+// the tag counts show that two thirds of them are gone.
+void TestConversionStage::anMp3CutAfterItsTagFails()
+{
+    const QString cutMp3 = m_work->filePath(QStringLiteral("cut.mp3"));
+    QVERIFY(makeAudio(cutMp3, 6.0));
+    QFile cut(cutMp3);
+    QVERIFY(cut.resize(cut.size() / 3));
+    const ToolLocator locator = scriptedLocator(QByteArray("out_time_us=6000000\nprogress=end\n"), 0, cutMp3);
+    const QString input = m_work->filePath(QStringLiteral("talk.wav"));
+    QVERIFY(makeAudio(input, 6.0));
+    auto job = std::make_shared<Job>(Source::file(QUrl::fromLocalFile(input)));
+
+    std::exception_ptr error;
+    convertOnce(input, job, locator, &error);
+    const QString message = describe(error);
+    QVERIFY2(message.startsWith(QStringLiteral("The MP3 in ") + QDir(m_root).filePath(QStringLiteral("talk"))
+                                + QStringLiteral(" holds only 2."))
+                 && message.endsWith(QStringLiteral(" of the 6.0 s of audio: it was cut short")),
              qPrintable(message));
 }
 
