@@ -17,13 +17,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -31,19 +27,6 @@ constexpr int kRounds = 15;
 constexpr double kInputSeconds = 10;
 constexpr double kOverheadTarget = 1.10;
 const QString kModel = QStringLiteral("turbo");
-
-double median(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
-
-struct Comparison
-{
-    double quorvel = 0;
-    double byHand = 0;
-    bool ok = true;
-};
 
 // A stand-in model file in the model folder, so whisper.cpp's job fetches nothing.
 QString placeModel()
@@ -56,9 +39,9 @@ QString placeModel()
     return path;
 }
 
-// Alternates the two ways round by round, so drift on a busy machine hits both alike.
-Comparison compare(const QString &root, const QString &engineId, const QString &modelArgument,
-                   const QProcessEnvironment &knobs)
+// A file job of a 10-second input with `engineId`'s stand-in, through the queue and by hand.
+BenchJobs::Comparison compare(const QString &root, const QString &engineId, const QString &modelArgument,
+                              const QProcessEnvironment &knobs)
 {
     const QString tools = QDir(root).filePath(engineId + QStringLiteral("-bin"));
     PipelineFixture::makeToolFolder(tools);
@@ -72,26 +55,9 @@ Comparison compare(const QString &root, const QString &engineId, const QString &
     const Engine engine = Engine::forId(engineId);
 
     AppModel model(&locator);
-    std::vector<double> quorvel;
-    std::vector<double> byHand;
-    Comparison result;
-    for (int round = 0; round < kRounds; ++round) {
-        QElapsedTimer clock;
-        clock.start();
-        const std::shared_ptr<Job> job = BenchJobs::runFileJob(model, input);
-        quorvel.push_back(clock.nsecsElapsed() / 1e6);
-        result.ok &= job->stage() == Stage::done();
-
-        clock.start();
-        result.ok &= BenchJobs::runByHand(tools, locator.environment(), input,
-                                          QDir(root).filePath(engineId + QStringLiteral("-hand-%1").arg(round)),
-                                          engine, modelArgument);
-        byHand.push_back(clock.nsecsElapsed() / 1e6);
-        model.clearFinished();
-    }
-    result.quorvel = median(quorvel);
-    result.byHand = median(byHand);
-    return result;
+    return BenchJobs::compareFileJobs(model, tools, locator.environment(), input,
+                                      QDir(root).filePath(engineId + QStringLiteral("-hand")), kRounds, engine,
+                                      modelArgument);
 }
 
 } // namespace
@@ -115,7 +81,7 @@ int main(int argc, char *argv[])
     ordinary.insert(QStringLiteral("WHISPER_STANDIN_SEGMENT_SECONDS"), QStringLiteral("0.25"));
     for (const EngineOption &option : Settings::engines()) {
         const QString modelArgument = Engine::forId(option.id).needsModelFile() ? modelFile : kModel;
-        const Comparison overhead = compare(root.path(), option.id, modelArgument, ordinary);
+        const BenchJobs::Comparison overhead = compare(root.path(), option.id, modelArgument, ordinary);
         out << option.id << " job: " << overhead.quorvel << " ms through Quorvel, " << overhead.byHand
             << " ms by hand" << Qt::endl;
         const Figure figure(QStringLiteral("overhead of a file job with %1 vs by hand").arg(option.id),

@@ -2,6 +2,7 @@
 // with full logs hold in memory.
 
 #include "figure.h"
+#include "samples.h"
 #include "peakmemory.h"
 
 #include "model/job.h"
@@ -38,16 +39,10 @@ std::unique_ptr<Job> jobWithLog(qsizetype characters)
     return job;
 }
 
-double median(std::vector<qint64> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return double(samples[samples.size() / 2]);
-}
-
 // Median cost of appending a 99-character line to a log that holds `prefill` characters.
 double appendCost(qsizetype prefill, const QString &line)
 {
-    std::vector<qint64> samples;
+    std::vector<double> samples;
     samples.reserve(kRepetitions);
     for (int repetition = 0; repetition < kRepetitions; ++repetition) {
         const std::unique_ptr<Job> job = jobWithLog(prefill);
@@ -55,9 +50,9 @@ double appendCost(qsizetype prefill, const QString &line)
         clock.start();
         for (int i = 0; i < kAppendsPerRepetition; ++i)
             job->appendLog(line);
-        samples.push_back(clock.nsecsElapsed());
+        samples.push_back(double(clock.nsecsElapsed()));
     }
-    return median(std::move(samples));
+    return Samples::median(std::move(samples));
 }
 
 QString segmentLine(int index)
@@ -92,8 +87,8 @@ int main(int argc, char *argv[])
     {
         // The same segments appended over and over: the first window against the one that ends
         // at the 200,000th segment.
-        std::vector<qint64> first;
-        std::vector<qint64> last;
+        std::vector<double> first;
+        std::vector<double> last;
         constexpr int kRounds = 5;
         for (int round = 0; round < kRounds; ++round) {
             Job job(Source::file(kFile));
@@ -105,11 +100,11 @@ int main(int argc, char *argv[])
                     clock.start();
                 job.appendTranscript(line);
                 if (timed)
-                    (segment <= kSegmentWindow ? first : last).push_back(clock.nsecsElapsed());
+                    (segment <= kSegmentWindow ? first : last).push_back(double(clock.nsecsElapsed()));
             }
         }
         const Figure figure(QStringLiteral("transcript append of the 200,000th segment vs the first"),
-                            median(last) / median(first), QStringLiteral("x"), kCostRatioTarget);
+                            Samples::median(last) / Samples::median(first), QStringLiteral("x"), kCostRatioTarget);
         figure.print();
         allHold &= figure.holds();
     }

@@ -2,6 +2,7 @@
 // for throughput; and how much resident memory the fetch adds while the file streams to disk.
 
 #include "figure.h"
+#include "samples.h"
 #include "peakmemory.h"
 
 #include "model/job.h"
@@ -38,12 +39,6 @@ constexpr int kFetchWaitMs = 600'000;
 constexpr double kThroughputTarget = 0.9;
 constexpr double kMemoryTargetMb = 50;
 const QString kFileName = QStringLiteral("ggml-bench.bin");
-
-double median(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
 
 // The process's resident memory now, in megabytes (VmRSS), or -1 where unknown.
 double residentMegabytes()
@@ -127,8 +122,8 @@ int main(int argc, char **argv)
 
     constexpr double kNanosecondsPerSecond = 1e9;
     const double megabytes = double(kFileBytes) / double(kMegabyte);
-    const double quorvelRate = megabytes / (median(quorvel) / kNanosecondsPerSecond);
-    const double curlRate = megabytes / (median(curl) / kNanosecondsPerSecond);
+    const double quorvelRate = megabytes / (Samples::median(quorvel) / kNanosecondsPerSecond);
+    const double curlRate = megabytes / (Samples::median(curl) / kNanosecondsPerSecond);
     out << "model fetch of 1 GiB: " << QString::number(quorvelRate, 'f', 0) << " MB/s through Quorvel (SHA-1 checked), "
         << QString::number(curlRate, 'f', 0) << " MB/s by curl" << Qt::endl;
 

@@ -13,12 +13,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -29,21 +25,8 @@ constexpr double kOverheadTarget = 1.10;
 constexpr double kFloodTarget = 1.5;
 constexpr double kMemoryTargetMb = 300;
 
-double median(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
-
-struct Comparison
-{
-    double quorvel = 0;
-    double byHand = 0;
-    bool ok = true;
-};
-
-// Alternates the two ways round by round, so drift on a busy machine hits both alike.
-Comparison compare(const QString &root, const QString &name, const QProcessEnvironment &knobs, int rounds)
+// A file job of a 10-second input in a fresh tool folder, through the queue and by hand.
+BenchJobs::Comparison compare(const QString &root, const QString &name, const QProcessEnvironment &knobs, int rounds)
 {
     const QString tools = QDir(root).filePath(name + QStringLiteral("-bin"));
     PipelineFixture::makeToolFolder(tools);
@@ -51,27 +34,9 @@ Comparison compare(const QString &root, const QString &name, const QProcessEnvir
     const QString input = QDir(root).filePath(name + QStringLiteral(".wav"));
     PipelineFixture::makeAudio(input, kInputSeconds);
     Settings::setOutputDirectory(QDir(root).filePath(name + QStringLiteral("-out")));
-
     AppModel model(&locator);
-    std::vector<double> quorvel;
-    std::vector<double> byHand;
-    Comparison result;
-    for (int round = 0; round < rounds; ++round) {
-        QElapsedTimer clock;
-        clock.start();
-        const std::shared_ptr<Job> job = BenchJobs::runFileJob(model, input);
-        quorvel.push_back(clock.nsecsElapsed() / 1e6);
-        result.ok &= job->stage() == Stage::done();
-
-        clock.start();
-        result.ok &= BenchJobs::runByHand(tools, locator.environment(), input,
-                                          QDir(root).filePath(name + QStringLiteral("-hand-%1").arg(round)));
-        byHand.push_back(clock.nsecsElapsed() / 1e6);
-        model.clearFinished();
-    }
-    result.quorvel = median(quorvel);
-    result.byHand = median(byHand);
-    return result;
+    return BenchJobs::compareFileJobs(model, tools, locator.environment(), input,
+                                      QDir(root).filePath(name + QStringLiteral("-hand")), rounds);
 }
 
 } // namespace
@@ -88,7 +53,7 @@ int main(int argc, char *argv[])
     QProcessEnvironment ordinary;
     ordinary.insert(QStringLiteral("WHISPER_STANDIN_SEGMENTS"), QStringLiteral("40"));
     ordinary.insert(QStringLiteral("WHISPER_STANDIN_SEGMENT_SECONDS"), QStringLiteral("0.25"));
-    const Comparison overhead = compare(root.path(), QStringLiteral("ordinary"), ordinary, kOverheadRounds);
+    const BenchJobs::Comparison overhead = compare(root.path(), QStringLiteral("ordinary"), ordinary, kOverheadRounds);
     out << "ordinary job: " << overhead.quorvel << " ms through Quorvel, " << overhead.byHand << " ms by hand" << Qt::endl;
     const Figure overheadFigure(QStringLiteral("overhead of a file job through the queue vs by hand"),
                                 overhead.quorvel / overhead.byHand, QStringLiteral("x"), kOverheadTarget);
@@ -99,7 +64,7 @@ int main(int argc, char *argv[])
     flood.insert(QStringLiteral("WHISPER_STANDIN_SEGMENTS"), QStringLiteral("200000"));
     flood.insert(QStringLiteral("WHISPER_STANDIN_LOG_LINES"), QStringLiteral("200000"));
     flood.insert(QStringLiteral("WHISPER_STANDIN_SEGMENT_SECONDS"), QStringLiteral("0.01"));
-    const Comparison headless = compare(root.path(), QStringLiteral("flood"), flood, kFloodRounds);
+    const BenchJobs::Comparison headless = compare(root.path(), QStringLiteral("flood"), flood, kFloodRounds);
     out << "flood job: " << headless.quorvel << " ms through Quorvel, " << headless.byHand << " ms by hand" << Qt::endl;
     const Figure floodFigure(QStringLiteral("flood of 400,000 lines, headless model vs by hand to /dev/null"),
                              headless.quorvel / headless.byHand, QStringLiteral("x"), kFloodTarget);

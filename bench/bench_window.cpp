@@ -4,6 +4,7 @@
 
 #include "benchjobs.h"
 #include "figure.h"
+#include "samples.h"
 #include "stallmeter.h"
 
 #include "model/appmodel.h"
@@ -40,12 +41,6 @@ struct Run
     double longestStallMs = 0;
     bool done = false;
 };
-
-double median(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
 
 // One flood job; with `tab`, in a main window that shows it on that tab.
 Run floodJob(const ToolLocator &locator, const QString &input, std::optional<int> tab)
@@ -119,12 +114,12 @@ int main(int argc, char *argv[])
     }
 
     QTextStream out(stdout);
-    out << "flood job: " << median(headless) << " ms headless, " << median(transcript) << " ms on the Transcript tab, "
-        << median(log) << " ms on the Log tab; longest stall headless " << stallHeadless << " ms" << Qt::endl;
+    out << "flood job: " << Samples::median(headless) << " ms headless, " << Samples::median(transcript) << " ms on the Transcript tab, "
+        << Samples::median(log) << " ms on the Log tab; longest stall headless " << stallHeadless << " ms" << Qt::endl;
     const QList<Figure> figures = {
         Figure(QStringLiteral("flood with the window on the Transcript tab vs headless"),
-               median(transcript) / median(headless), QStringLiteral("x"), kWindowTarget),
-        Figure(QStringLiteral("flood with the window on the Log tab vs headless"), median(log) / median(headless),
+               Samples::median(transcript) / Samples::median(headless), QStringLiteral("x"), kWindowTarget),
+        Figure(QStringLiteral("flood with the window on the Log tab vs headless"), Samples::median(log) / Samples::median(headless),
                QStringLiteral("x"), kWindowTarget),
         Figure(QStringLiteral("longest main-thread stall, Transcript tab"), stallTranscript, QStringLiteral(" ms"),
                kStallTargetMs),

@@ -1,9 +1,12 @@
 #include "benchjobs.h"
 
+#include "samples.h"
+
 #include "model/appmodel.h"
 #include "model/job.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
@@ -68,12 +71,35 @@ bool runByHand(const QString &toolFolder, const QProcessEnvironment &environment
     request.language = QStringLiteral("auto");
     request.threads = QThread::idealThreadCount();
     const QStringList transcribe = engine.arguments(request);
-    // The MP3's length is probed only for the engines whose segments drive the progress.
-    const bool probeMp3 = engine.progressFromSegments();
+    // The source is probed for the conversion's progress; the MP3's length comes from its header.
     return runTool(tools.filePath(QStringLiteral("ffprobe")), probeArguments(input), environment)
         && runTool(tools.filePath(QStringLiteral("ffmpeg")), convert, environment)
-        && (!probeMp3 || runTool(tools.filePath(QStringLiteral("ffprobe")), probeArguments(mp3), environment))
         && runTool(tools.filePath(engine.tool().rawValue()), transcribe, environment);
+}
+
+Comparison compareFileJobs(AppModel &model, const QString &toolFolder, const QProcessEnvironment &environment,
+                           const QString &input, const QString &handFolderPrefix, int rounds, const Engine &engine,
+                           const QString &modelArgument)
+{
+    std::vector<double> quorvel;
+    std::vector<double> byHand;
+    Comparison result;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer clock;
+        clock.start();
+        const std::shared_ptr<Job> job = runFileJob(model, input);
+        quorvel.push_back(clock.nsecsElapsed() / 1e6);
+        result.ok &= job->stage() == Stage::done();
+
+        clock.start();
+        result.ok &= runByHand(toolFolder, environment, input, handFolderPrefix + QStringLiteral("-%1").arg(round),
+                               engine, modelArgument);
+        byHand.push_back(clock.nsecsElapsed() / 1e6);
+        model.clearFinished();
+    }
+    result.quorvel = Samples::median(quorvel);
+    result.byHand = Samples::median(byHand);
+    return result;
 }
 
 } // namespace BenchJobs
