@@ -161,10 +161,15 @@ void FolderScan::start(const QString &folder)
 {
     m_worker = std::jthread([this, folder](std::stop_token stop) {
         qsizetype count = 0;
-        walk(folder, stop, [this, &count](QStringList paths) {
+        walk(folder, stop, [this, &count](const QStringList &paths) {
             count += paths.size();
+            // Made here rather than on the main thread, which has the jobs to make.
+            QList<QUrl> files;
+            files.reserve(paths.size());
+            for (const QString &path : paths)
+                files.append(QUrl::fromLocalFile(path));
             QMetaObject::invokeMethod(
-                this, [this, paths = std::move(paths)]() mutable { arrived(std::move(paths)); },
+                this, [this, files = std::move(files)]() mutable { arrived(std::move(files)); },
                 Qt::QueuedConnection);
         });
         if (stop.stop_requested())
@@ -173,11 +178,11 @@ void FolderScan::start(const QString &folder)
     });
 }
 
-void FolderScan::arrived(QStringList paths)
+void FolderScan::arrived(QList<QUrl> files)
 {
     // Batches posted in a burst would all be handled before any timer or paint; they go out
     // one per turn instead.
-    m_pending.append(std::move(paths));
+    m_pending.append(std::move(files));
     if (!m_pace.isActive())
         m_pace.start();
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -37,18 +38,18 @@ public:
                      const std::function<void(QStringList)> &deliver);
 
 signals:
-    // The next media files, in order; one batch per turn of the event loop, so timers and
-    // painting get their turn between batches. Main thread.
-    void found(const QStringList &paths);
+    // The next media files as file URLs, in order; one batch per turn of the event loop, so
+    // timers and painting get their turn between batches. Main thread.
+    void found(const QList<QUrl> &files);
     // The walk has ended; `count` files were found in all.
     void finished(qsizetype count);
 
 private:
-    void arrived(QStringList paths);
+    void arrived(QList<QUrl> files);
     void ended(qsizetype count);
     void deliverNext();
 
-    QList<QStringList> m_pending;
+    QList<QList<QUrl>> m_pending;
     std::optional<qsizetype> m_count;
     QTimer m_pace;
     // Last: joined first, before anything it posts to is gone.
