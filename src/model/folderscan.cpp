@@ -117,7 +117,8 @@ public:
                 visit(prefix + entry.name);
             } else {
                 m_batch.append(prefix + entry.name);
-                if (m_batch.size() >= FolderScan::kBatchFiles || m_clock.elapsed() >= FolderScan::kBatchIntervalMs)
+                const qsizetype full = m_delivered ? FolderScan::kBatchFiles : FolderScan::kFirstBatchFiles;
+                if (m_batch.size() >= full || m_clock.elapsed() >= FolderScan::kBatchIntervalMs)
                     flush();
             }
         }
@@ -128,6 +129,7 @@ public:
         m_clock.restart();
         if (m_batch.isEmpty())
             return;
+        m_delivered = true;
         m_deliver(std::exchange(m_batch, {}));
     }
 
@@ -136,6 +138,7 @@ private:
     const std::function<void(QStringList)> &m_deliver;
     QCollator m_collator;
     QStringList m_batch;
+    bool m_delivered = false;
     QElapsedTimer m_clock;
 };
 

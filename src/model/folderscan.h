@@ -23,6 +23,9 @@ class FolderScan final : public QObject
 public:
     // Files per batch, at most; a batch also goes out when the scan has been busy a while.
     static constexpr qsizetype kBatchFiles = 2000;
+    // The first batch is smaller: the window lists the first files, and starts making their
+    // jobs, while the walk goes on.
+    static constexpr qsizetype kFirstBatchFiles = 250;
     static constexpr int kBatchIntervalMs = 30;
 
     explicit FolderScan(QObject *parent = nullptr);
