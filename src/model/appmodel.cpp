@@ -261,12 +261,12 @@ void AppModel::pumpIntakeHeld()
     }
 }
 
-void AppModel::scanFound(const QStringList &paths)
+void AppModel::scanFound(const QList<QUrl> &files)
 {
     QList<std::shared_ptr<Job>> jobs;
-    jobs.reserve(paths.size());
-    for (const QString &path : paths)
-        jobs.append(std::make_shared<Job>(Source::file(QUrl::fromLocalFile(path))));
+    jobs.reserve(files.size());
+    for (const QUrl &file : files)
+        jobs.append(std::make_shared<Job>(Source::file(file)));
     enqueueBatch(jobs);
 }
 

@@ -140,7 +140,7 @@ private:
     void take(QList<Intake> intake);
     void pumpIntake();
     void pumpIntakeHeld();
-    void scanFound(const QStringList &paths);
+    void scanFound(const QList<QUrl> &files);
     void scanFinished(qsizetype count);
     void enqueue(const std::shared_ptr<Job> &job);
     // Selects a job known to be in the list, without looking for it.

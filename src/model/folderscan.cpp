@@ -117,7 +117,8 @@ public:
                 visit(prefix + entry.name);
             } else {
                 m_batch.append(prefix + entry.name);
-                if (m_batch.size() >= FolderScan::kBatchFiles || m_clock.elapsed() >= FolderScan::kBatchIntervalMs)
+                const qsizetype full = m_delivered ? FolderScan::kBatchFiles : FolderScan::kFirstBatchFiles;
+                if (m_batch.size() >= full || m_clock.elapsed() >= FolderScan::kBatchIntervalMs)
                     flush();
             }
         }
@@ -128,6 +129,7 @@ public:
         m_clock.restart();
         if (m_batch.isEmpty())
             return;
+        m_delivered = true;
         m_deliver(std::exchange(m_batch, {}));
     }
 
@@ -136,6 +138,7 @@ private:
     const std::function<void(QStringList)> &m_deliver;
     QCollator m_collator;
     QStringList m_batch;
+    bool m_delivered = false;
     QElapsedTimer m_clock;
 };
 
@@ -161,10 +164,15 @@ void FolderScan::start(const QString &folder)
 {
     m_worker = std::jthread([this, folder](std::stop_token stop) {
         qsizetype count = 0;
-        walk(folder, stop, [this, &count](QStringList paths) {
+        walk(folder, stop, [this, &count](const QStringList &paths) {
             count += paths.size();
+            // Made here rather than on the main thread, which has the jobs to make.
+            QList<QUrl> files;
+            files.reserve(paths.size());
+            for (const QString &path : paths)
+                files.append(QUrl::fromLocalFile(path));
             QMetaObject::invokeMethod(
-                this, [this, paths = std::move(paths)]() mutable { arrived(std::move(paths)); },
+                this, [this, files = std::move(files)]() mutable { arrived(std::move(files)); },
                 Qt::QueuedConnection);
         });
         if (stop.stop_requested())
@@ -173,11 +181,11 @@ void FolderScan::start(const QString &folder)
     });
 }
 
-void FolderScan::arrived(QStringList paths)
+void FolderScan::arrived(QList<QUrl> files)
 {
     // Batches posted in a burst would all be handled before any timer or paint; they go out
     // one per turn instead.
-    m_pending.append(std::move(paths));
+    m_pending.append(std::move(files));
     if (!m_pace.isActive())
         m_pace.start();
 }

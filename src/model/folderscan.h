@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -22,6 +23,9 @@ class FolderScan final : public QObject
 public:
     // Files per batch, at most; a batch also goes out when the scan has been busy a while.
     static constexpr qsizetype kBatchFiles = 2000;
+    // The first batch is smaller: the window lists the first files, and starts making their
+    // jobs, while the walk goes on.
+    static constexpr qsizetype kFirstBatchFiles = 250;
     static constexpr int kBatchIntervalMs = 30;
 
     explicit FolderScan(QObject *parent = nullptr);
@@ -37,18 +41,18 @@ public:
                      const std::function<void(QStringList)> &deliver);
 
 signals:
-    // The next media files, in order; one batch per turn of the event loop, so timers and
-    // painting get their turn between batches. Main thread.
-    void found(const QStringList &paths);
+    // The next media files as file URLs, in order; one batch per turn of the event loop, so
+    // timers and painting get their turn between batches. Main thread.
+    void found(const QList<QUrl> &files);
     // The walk has ended; `count` files were found in all.
     void finished(qsizetype count);
 
 private:
-    void arrived(QStringList paths);
+    void arrived(QList<QUrl> files);
     void ended(qsizetype count);
     void deliverNext();
 
-    QList<QStringList> m_pending;
+    QList<QList<QUrl>> m_pending;
     std::optional<qsizetype> m_count;
     QTimer m_pace;
     // Last: joined first, before anything it posts to is gone.

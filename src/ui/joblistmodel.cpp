@@ -193,9 +193,8 @@ void JobListModel::appendRows()
     const qsizetype first = m_rows.size();
     if (first == jobs.size())
         return;
+    // No exact reserve: with a folder's jobs coming in batches, each would copy every row again.
     beginInsertRows({}, int(first), int(jobs.size() - 1));
-    m_rows.reserve(jobs.size());
-    m_rowOf.reserve(jobs.size());
     for (qsizetype index = first; index < jobs.size(); ++index) {
         const std::shared_ptr<Job> &job = jobs.at(index);
         m_rows.append(makeRow(job));

@@ -161,11 +161,15 @@ void JobRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
         painter->setBrush(colours.badge);
         painter->drawEllipse(QRectF(iconRect).adjusted(-kBadgeMargin, -kBadgeMargin, kBadgeMargin, kBadgeMargin));
     }
-    SymbolIcon::glyph(symbol(kind), colours.glyph).paint(painter, iconRect);
+    // Every row of a long list draws one of a few glyphs on every paint: drawn once, then copied.
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    painter->drawPixmap(iconRect, SymbolIcon::glyphPixmap(symbol(kind), colours.glyph, iconRect.size(), ratio));
 
-    if (flagged)
-        SymbolIcon::glyph(QStringLiteral("exclamationmark.triangle.fill"), Style::orange())
-            .paint(painter, warningMarkRect(option.rect));
+    if (flagged) {
+        const QRect mark = warningMarkRect(option.rect);
+        painter->drawPixmap(mark, SymbolIcon::glyphPixmap(QStringLiteral("exclamationmark.triangle.fill"),
+                                                          Style::orange(), mark.size(), ratio));
+    }
 
     const int left = iconFrame.right() + 1 + kSpacing;
     // The texts end before the warning mark.

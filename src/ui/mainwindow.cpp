@@ -159,11 +159,19 @@ void MainWindow::buildMenus()
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateActions);
 }
 
-void MainWindow::followModel()
+void MainWindow::followModel(AppModel::Changes what)
 {
-    updateToolsIcon();
-    // The engine's program is the one the check looks for.
-    m_tools->setToolTip(QStringLiteral("Check %1, ffmpeg and yt-dlp").arg(Engine::forId(Settings::engine()).name()));
+    using Change = AppModel::Change;
+    if (what & Change::Tools) {
+        updateToolsIcon();
+        // The engine's program is the one the check looks for; a new engine is checked at once.
+        m_tools->setToolTip(
+            QStringLiteral("Check %1, ffmpeg and yt-dlp").arg(Engine::forId(Settings::engine()).name()));
+    }
+    // Appended jobs are new and queued, and the tools and the tab enable nothing here: while a
+    // folder comes in, the pass over every job below would be repeated for each batch.
+    if (!what.testAnyFlags(Change::Jobs | Change::Selection))
+        return;
     const std::shared_ptr<Job> selected = m_model->selectedJob();
     if (selected.get() != m_watchedJob.data()) {
         disconnect(m_watchedConnection);

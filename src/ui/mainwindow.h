@@ -1,11 +1,12 @@
 #pragma once
 
+#include "model/appmodel.h"
+
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
 
 class AboutDialog;
-class AppModel;
 class ContentView;
 class Job;
 class QAction;
@@ -60,9 +61,9 @@ protected:
 private:
     QAction *addItem(QMenu *menu, Item item, const QString &text, const QKeySequence &keys = {});
     void buildMenus();
-    // The one place the window listens to the model: the toolbar icon and the enabled items
-    // follow every change, and the selected job's own changes.
-    void followModel();
+    // The one place the window listens to the model: the toolbar icon follows the tool check,
+    // the enabled items the list and the selection, and the selected job's own changes.
+    void followModel(AppModel::Changes what = AppModel::Change::Everything);
     // Enables each item exactly when it applies now (most to the selected job).
     void updateActions();
     void updateToolsIcon();

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QPixmapCache>
 
 
 namespace {
@@ -230,6 +231,28 @@ void SymbolIcon::paintGlyph(QPainter &painter, const QRectF &rect, const QString
     painter.scale(rect.width() / kGrid, rect.height() / kGrid);
     drawGlyph(painter, symbol, tint);
     painter.restore();
+}
+
+QPixmap SymbolIcon::glyphPixmap(const QString &symbol, const QColor &tint, const QSize &size,
+                                qreal devicePixelRatio)
+{
+    const QString key = QStringLiteral("quorvel-glyph:%1:%2:%3x%4@%5")
+                            .arg(symbol)
+                            .arg(tint.rgba(), 0, 16)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(devicePixelRatio);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = QPixmap(size * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    paintGlyph(painter, QRectF(QPointF(0, 0), QSizeF(size)), symbol, tint);
+    painter.end();
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
 }
 
 QString SymbolIcon::themeName(const QString &symbol)

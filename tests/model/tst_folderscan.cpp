@@ -124,9 +124,10 @@ void TestFolderScan::manyFilesArriveInOrderOnTheMainThread()
     FolderScan scan;
     QStringList arrived;
     int batches = 0;
-    connect(&scan, &FolderScan::found, this, [&](const QStringList &paths) {
+    connect(&scan, &FolderScan::found, this, [&](const QList<QUrl> &files) {
         QCOMPARE(QThread::currentThread(), thread());
-        arrived += paths;
+        for (const QUrl &file : files)
+            arrived += file.toLocalFile();
         ++batches;
     });
     QSignalSpy finished(&scan, &FolderScan::finished);
