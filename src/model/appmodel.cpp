@@ -261,12 +261,12 @@ void AppModel::pumpIntakeHeld()
     }
 }
 
-void AppModel::scanFound(const QList<QUrl> &files)
+void AppModel::scanFound(const QList<Source> &files)
 {
     QList<std::shared_ptr<Job>> jobs;
     jobs.reserve(files.size());
-    for (const QUrl &file : files)
-        jobs.append(std::make_shared<Job>(Source::file(file)));
+    for (const Source &file : files)
+        jobs.append(std::make_shared<Job>(file));
     enqueueBatch(jobs);
 }
 
