@@ -172,6 +172,8 @@ private:
     bool m_isRunning = false;
     std::deque<Intake> m_intake;
     QPointer<FolderScan> m_scan;
+    // The tools were checked for the folder being listed: its later batches need not look again.
+    bool m_scanToolsChecked = false;
     DurationProber *m_prober;
     // This run's done jobs, for the estimate; the running job and how long it has run.
     int m_doneJobs = 0;
