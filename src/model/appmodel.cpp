@@ -261,12 +261,12 @@ void AppModel::pumpIntakeHeld()
     }
 }
 
-void AppModel::scanFound(const QList<QUrl> &files)
+void AppModel::scanFound(const QList<Source> &files)
 {
     QList<std::shared_ptr<Job>> jobs;
     jobs.reserve(files.size());
-    for (const QUrl &file : files)
-        jobs.append(std::make_shared<Job>(Source::file(file)));
+    for (const Source &file : files)
+        jobs.append(std::make_shared<Job>(file));
     enqueueBatch(jobs);
 }
 
@@ -277,6 +277,9 @@ void AppModel::scanFinished(qsizetype count)
     // Not deleted here: this runs inside the scan's own signal.
     m_scan->deleteLater();
     m_scan = nullptr;
+    // The folder's last batch looked at the tools as they were at its first: look again now.
+    if (std::exchange(m_scanToolsChecked, false))
+        runQueue();
     if (count == 0)
         emit notice(QStringLiteral("No video or audio files in \u201c%1\u201d").arg(QFileInfo(folder).fileName()));
     pumpIntake();
@@ -340,7 +343,10 @@ void AppModel::runQueue()
         return;
     const std::shared_ptr<Job> job = m_jobs.at(m_queueHead);
 
-    checkTools(false);
+    // One look per folder while it is listed: a folder arrives in many batches within moments.
+    if (!m_scan || !m_scanToolsChecked)
+        checkTools(false);
+    m_scanToolsChecked = m_scan;
     if (!missingToolsFor(*job).isEmpty()) {
         setShowSetup(true);
         return;

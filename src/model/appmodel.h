@@ -23,6 +23,7 @@ class CompletionSound;
 class DurationProber;
 class FolderScan;
 class Job;
+class Source;
 class TaskHandle;
 class ToolLocator;
 
@@ -140,7 +141,7 @@ private:
     void take(QList<Intake> intake);
     void pumpIntake();
     void pumpIntakeHeld();
-    void scanFound(const QList<QUrl> &files);
+    void scanFound(const QList<Source> &files);
     void scanFinished(qsizetype count);
     void enqueue(const std::shared_ptr<Job> &job);
     // Selects a job known to be in the list, without looking for it.
@@ -171,6 +172,8 @@ private:
     bool m_isRunning = false;
     std::deque<Intake> m_intake;
     QPointer<FolderScan> m_scan;
+    // The tools were checked for the folder being listed: its later batches need not look again.
+    bool m_scanToolsChecked = false;
     DurationProber *m_prober;
     // This run's done jobs, for the estimate; the running job and how long it has run.
     int m_doneJobs = 0;

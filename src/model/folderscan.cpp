@@ -166,11 +166,11 @@ void FolderScan::start(const QString &folder)
         qsizetype count = 0;
         walk(folder, stop, [this, &count](const QStringList &paths) {
             count += paths.size();
-            // Made here rather than on the main thread, which has the jobs to make.
-            QList<QUrl> files;
+            // Made here, titles included, rather than on the main thread, which has the jobs to make.
+            QList<Source> files;
             files.reserve(paths.size());
             for (const QString &path : paths)
-                files.append(QUrl::fromLocalFile(path));
+                files.append(Source::file(QUrl::fromLocalFile(path)));
             QMetaObject::invokeMethod(
                 this, [this, files = std::move(files)]() mutable { arrived(std::move(files)); },
                 Qt::QueuedConnection);
@@ -181,7 +181,7 @@ void FolderScan::start(const QString &folder)
     });
 }
 
-void FolderScan::arrived(QList<QUrl> files)
+void FolderScan::arrived(QList<Source> files)
 {
     // Batches posted in a burst would all be handled before any timer or paint; they go out
     // one per turn instead.

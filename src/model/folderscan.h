@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/source.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -41,18 +43,18 @@ public:
                      const std::function<void(QStringList)> &deliver);
 
 signals:
-    // The next media files as file URLs, in order; one batch per turn of the event loop, so
+    // The next media files as file sources, in order; one batch per turn of the event loop, so
     // timers and painting get their turn between batches. Main thread.
-    void found(const QList<QUrl> &files);
+    void found(const QList<Source> &files);
     // The walk has ended; `count` files were found in all.
     void finished(qsizetype count);
 
 private:
-    void arrived(QList<QUrl> files);
+    void arrived(QList<Source> files);
     void ended(qsizetype count);
     void deliverNext();
 
-    QList<QList<QUrl>> m_pending;
+    QList<QList<Source>> m_pending;
     std::optional<qsizetype> m_count;
     QTimer m_pace;
     // Last: joined first, before anything it posts to is gone.

@@ -8,6 +8,8 @@ Source::Source(Kind kind, QString link, QUrl fileUrl)
     : m_kind(kind)
     , m_link(std::move(link))
     , m_fileUrl(std::move(fileUrl))
+    // A path typed with a trailing "/" still names its last folder.
+    , m_title(m_kind == Kind::File ? FileSystem::lastComponent(m_fileUrl.toLocalFile()) : m_link)
 {
 }
 
@@ -48,6 +50,5 @@ QUrl Source::fileUrl() const
 
 QString Source::title() const
 {
-    // A path typed with a trailing "/" still names its last folder.
-    return isFile() ? FileSystem::lastComponent(m_fileUrl.toLocalFile()) : m_link;
+    return m_title;
 }

@@ -33,4 +33,6 @@ private:
     Kind m_kind;
     QString m_link;
     QUrl m_fileUrl;
+    // Worked out once, where the source is made: a folder's files are made on its worker.
+    QString m_title;
 };

@@ -124,10 +124,10 @@ void TestFolderScan::manyFilesArriveInOrderOnTheMainThread()
     FolderScan scan;
     QStringList arrived;
     int batches = 0;
-    connect(&scan, &FolderScan::found, this, [&](const QList<QUrl> &files) {
+    connect(&scan, &FolderScan::found, this, [&](const QList<Source> &files) {
         QCOMPARE(QThread::currentThread(), thread());
-        for (const QUrl &file : files)
-            arrived += file.toLocalFile();
+        for (const Source &file : files)
+            arrived += file.fileUrl().toLocalFile();
         ++batches;
     });
     QSignalSpy finished(&scan, &FolderScan::finished);
