@@ -10,6 +10,17 @@ namespace {
 
 constexpr int kWaitMs = 20000;
 
+// Starts the script as the terminal would, with no input, so the hold-open prompt ends at once.
+// The stand-in brew records to the sandbox's file from the profile, not from our environment.
+void startAsTheTerminalWould(QProcess &run, const QStringList &invocation)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("SETUP_BREW_RECORD"));
+    run.setProcessEnvironment(environment);
+    run.setStandardInputFile(QProcess::nullDevice());
+    run.start(invocation.first(), invocation.mid(1));
+}
+
 } // namespace
 
 class TestTerminal final : public QObject, private SetupSandbox
@@ -59,13 +70,8 @@ void TestTerminal::scriptRunsUnderTheLoginShellWithoutZsh()
     const QStringList invocation = Terminal::scriptInvocation(*path, m_dir->filePath(QStringLiteral("no-zsh")));
     QCOMPARE(invocation.mid(invocation.size() - 3), (QStringList{shell, QStringLiteral("-l"), *path}));
 
-    // Run as the terminal would, with no input: the hold-open prompt then ends at once.
     QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("SETUP_BREW_RECORD"));
-    run.setProcessEnvironment(environment);
-    run.setStandardInputFile(QProcess::nullDevice());
-    run.start(invocation.first(), invocation.mid(1));
+    startAsTheTerminalWould(run, invocation);
     QVERIFY(run.waitForFinished(kWaitMs));
     QCOMPARE(run.exitStatus(), QProcess::NormalExit);
     const QString output = QString::fromUtf8(run.readAllStandardOutput());
@@ -99,11 +105,7 @@ void TestTerminal::scriptRunsUnderZshAsALoginShell()
     // As on a temporary folder mounted noexec: the script cannot be executed, only read.
     QVERIFY(QFile::setPermissions(*path, QFile::ReadOwner | QFile::WriteOwner));
     QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("SETUP_BREW_RECORD"));
-    run.setProcessEnvironment(environment);
-    run.setStandardInputFile(QProcess::nullDevice());
-    run.start(invocation.first(), invocation.mid(1));
+    startAsTheTerminalWould(run, invocation);
     QVERIFY(run.waitForFinished(kWaitMs));
     QCOMPARE(run.exitStatus(), QProcess::NormalExit);
     const QString output = QString::fromUtf8(run.readAllStandardOutput());

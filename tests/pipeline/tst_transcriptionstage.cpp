@@ -75,6 +75,8 @@ private:
                    const SubtitleOption &subtitles = {});
     Run transcribeWith(const ToolLocator &locator, const QString &language, bool translate, const QString &model,
                        const SubtitleOption &subtitles = {});
+    // What whisper is always given for this test's MP3, before the language, task and line options.
+    QStringList whisperArguments(const QString &model) const;
 
     QTemporaryDir m_home;
     std::unique_ptr<QTemporaryDir> m_work;
@@ -99,6 +101,13 @@ void TestTranscriptionStage::init()
     QVERIFY(QDir().mkpath(m_folder));
     m_mp3 = QDir(m_folder).filePath(QStringLiteral("talk.mp3"));
     QVERIFY(makeAudio(m_mp3, kAudioSeconds));
+}
+
+QStringList TestTranscriptionStage::whisperArguments(const QString &model) const
+{
+    return {m_mp3, QStringLiteral("--model"), model, QStringLiteral("--output_dir"), m_folder,
+            QStringLiteral("--output_format"), QStringLiteral("all"), QStringLiteral("--verbose"),
+            QStringLiteral("True"), QStringLiteral("--fp16"), QStringLiteral("False")};
 }
 
 TestTranscriptionStage::Run TestTranscriptionStage::transcribe(const QProcessEnvironment &knobs, const QString &language,
@@ -189,12 +198,7 @@ void TestTranscriptionStage::passesTheSettingsOn()
     const Run run = transcribe({}, language, translate, QStringLiteral("small"));
     QVERIFY2(!run.error, qPrintable(describe(run.error)));
 
-    const QStringList expected = QStringList{m_mp3, QStringLiteral("--model"), QStringLiteral("small"),
-                                             QStringLiteral("--output_dir"), m_folder,
-                                             QStringLiteral("--output_format"), QStringLiteral("all"),
-                                             QStringLiteral("--verbose"), QStringLiteral("True"),
-                                             QStringLiteral("--fp16"), QStringLiteral("False")}
-        + extra;
+    const QStringList expected = whisperArguments(QStringLiteral("small")) + extra;
     QCOMPARE(run.arguments, expected);
     QCOMPARE(lines(run.job->log()).first(), logLine);
     // whisper reports a language only when it had to detect one.
@@ -246,12 +250,7 @@ void TestTranscriptionStage::subtitleLinesFollowTheLanguageAndTask()
     // The stand-in refuses line options without word timestamps, as whisper does.
     QVERIFY2(!run.error, qPrintable(describe(run.error)));
 
-    const QStringList expected = QStringList{m_mp3, QStringLiteral("--model"), QStringLiteral("turbo"),
-                                             QStringLiteral("--output_dir"), m_folder,
-                                             QStringLiteral("--output_format"), QStringLiteral("all"),
-                                             QStringLiteral("--verbose"), QStringLiteral("True"),
-                                             QStringLiteral("--fp16"), QStringLiteral("False")}
-        + extra;
+    const QStringList expected = whisperArguments(QStringLiteral("turbo")) + extra;
     QCOMPARE(run.arguments, expected);
     QCOMPARE(lines(run.job->log()).first(), logLine);
 }
