@@ -4,6 +4,7 @@
 
 #include "figure.h"
 #include "peakmemory.h"
+#include "samples.h"
 #include "stallmeter.h"
 
 #include "model/appmodel.h"
@@ -39,12 +40,6 @@ constexpr double kKilobytesPerJobTarget = 20;
 constexpr double kKilobytesPerMegabyte = 1024;
 constexpr int kSettleMs = 300;
 constexpr int kWaitMs = 120'000;
-
-double median(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
 
 void settle()
 {
@@ -139,7 +134,7 @@ int main(int argc, char *argv[])
     QElapsedTimer walkClock;
     walkClock.start();
     qsizetype walked = 0;
-    FolderScan::walk(root, {}, [&walked](const QStringList &paths) { walked += paths.size(); });
+    FolderScan::walk(root, {}, [&walked](const QList<Source> &files) { walked += files.size(); });
     QTextStream(stdout) << "walk alone: " << walkClock.nsecsElapsed() / 1e6 << " ms for " << walked << Qt::endl;
 
     std::vector<double> window;
@@ -157,11 +152,11 @@ int main(int argc, char *argv[])
     }
 
     QTextStream out(stdout);
-    out << "10,000-file folder: last job listed after " << median(window) << " ms, find lists it in " << median(find)
+    out << "10,000-file folder: last job listed after " << Samples::median(window) << " ms, find lists it in " << Samples::median(find)
         << " ms" << Qt::endl;
     // The first round's figure: peak memory only grows, so later rounds reuse what it freed.
     const QList<Figure> figures = {
-        Figure(QStringLiteral("10,000-file folder listed in the window vs find"), median(window) / median(find),
+        Figure(QStringLiteral("10,000-file folder listed in the window vs find"), Samples::median(window) / Samples::median(find),
                QStringLiteral("x"), kFindTarget),
         Figure(QStringLiteral("longest main-thread stall while the folder is added"), stall, QStringLiteral(" ms"),
                kStallTargetMs),

@@ -9,8 +9,12 @@
 #include <QFile>
 #include <QLocale>
 #include <QMetaObject>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <future>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include <dirent.h>
@@ -64,63 +68,130 @@ Kind kindOf(int folder, const dirent &entry)
     }
 }
 
-// Walks one folder in the collator's order, files and folders together, depth first.
+// A natural-order collator for the calling thread: made once per thread, since a collator
+// is not to be shared between threads and is slow to make.
+QCollator &threadCollator()
+{
+    thread_local QCollator collator = [] {
+        QCollator made(collationLocale());
+        made.setNumericMode(true);
+        made.setCaseSensitivity(Qt::CaseInsensitive);
+        return made;
+    }();
+    return collator;
+}
+
+// One folder's media files and folders, in the collator's order, files and folders together.
+struct Listing
+{
+    struct Item
+    {
+        // A folder to go into; empty for a file.
+        QString folder;
+        std::optional<Source> file;
+    };
+    std::vector<Item> items;
+};
+
+Listing readFolder(const QString &folder)
+{
+    std::vector<Entry> entries;
+    // Read with readdir rather than QDirIterator: the entry types come with the names, and
+    // QDirIterator's own work per entry took as long as the reading.
+    DIR *dir = opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return {};
+    QCollator &collator = threadCollator();
+    while (const dirent *entry = readdir(dir)) {
+        // Hidden entries, "." and ".." among them, start with a dot.
+        if (entry->d_name[0] == '.')
+            continue;
+        const Kind kind = kindOf(dirfd(dir), *entry);
+        if (kind == Kind::Skipped)
+            continue;
+        const QString name = QFile::decodeName(entry->d_name);
+        // A name that is not valid UTF-8 cannot be named again by its decoded text; such
+        // files are left out, as QDirIterator left them out.
+        if (name.contains(QChar::ReplacementCharacter) && QFile::encodeName(name) != entry->d_name)
+            continue;
+        if (kind == Kind::Folder || MediaFiles::isMedia(name))
+            entries.push_back({name, kind == Kind::Folder, collator.sortKey(name)});
+    }
+    closedir(dir);
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        const int order = a.key.compare(b.key);
+        // Names the collator finds equal ("a" and "A") keep one fixed order.
+        return order != 0 ? order < 0 : a.name < b.name;
+    });
+    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+    Listing listing;
+    listing.items.reserve(entries.size());
+    for (const Entry &entry : entries) {
+        const QString path = prefix + entry.name;
+        if (entry.folder)
+            listing.items.push_back({path, std::nullopt});
+        else
+            listing.items.push_back({{}, Source::file(QUrl::fromLocalFile(path))});
+    }
+    return listing;
+}
+
+// Walks a tree depth first and hands its files on in order, while a pool of threads reads the
+// folders ahead of it: reading and sorting is most of the work, and folders read apart.
 class Walker
 {
 public:
-    Walker(std::stop_token stop, const std::function<void(QStringList)> &deliver)
+    Walker(std::stop_token stop, const std::function<void(QList<Source>)> &deliver)
         : m_stop(std::move(stop))
         , m_deliver(deliver)
-        , m_collator(collationLocale())
     {
-        m_collator.setNumericMode(true);
-        m_collator.setCaseSensitivity(Qt::CaseInsensitive);
         m_clock.start();
     }
 
-    void visit(const QString &folder)
+    ~Walker()
     {
-        if (m_stop.stop_requested())
-            return;
-        std::vector<Entry> entries;
-        // Read with readdir rather than QDirIterator: the entry types come with the names, and
-        // QDirIterator's own work per entry took as long as the reading.
-        DIR *dir = opendir(QFile::encodeName(folder).constData());
-        if (!dir)
-            return;
-        while (const dirent *entry = readdir(dir)) {
-            // Hidden entries, "." and ".." among them, start with a dot.
-            if (entry->d_name[0] == '.')
-                continue;
-            const Kind kind = kindOf(dirfd(dir), *entry);
-            if (kind == Kind::Skipped)
-                continue;
-            const QString name = QFile::decodeName(entry->d_name);
-            // A name that is not valid UTF-8 cannot be named again by its decoded text; such
-            // files are left out, as QDirIterator left them out.
-            if (name.contains(QChar::ReplacementCharacter) && QFile::encodeName(name) != entry->d_name)
-                continue;
-            if (kind == Kind::Folder || MediaFiles::isMedia(name))
-                entries.push_back({name, kind == Kind::Folder, m_collator.sortKey(name)});
-        }
-        closedir(dir);
-        std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
-            const int order = a.key.compare(b.key);
-            // Names the collator finds equal ("a" and "A") keep one fixed order.
-            return order != 0 ? order < 0 : a.name < b.name;
+        // Folders read ahead for a walk that stopped early are not wanted.
+        m_pool.clear();
+        m_pool.waitForDone();
+    }
+
+    void walk(const QString &root)
+    {
+        visit(readFolder(root));
+        flush();
+    }
+
+private:
+    std::future<Listing> readAhead(const QString &folder, int depth)
+    {
+        auto task = std::make_shared<std::packaged_task<Listing()>>([folder, stop = m_stop] {
+            return stop.stop_requested() ? Listing() : readFolder(folder);
         });
-        const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
-        for (const Entry &entry : entries) {
+        std::future<Listing> listing = task->get_future();
+        // Deeper folders first, so the pool reads in about the order the walk goes.
+        m_pool.start([task] { (*task)(); }, depth);
+        return listing;
+    }
+
+    void visit(const Listing &listing, int depth = 0)
+    {
+        std::vector<std::future<Listing>> ahead;
+        for (const Listing::Item &item : listing.items) {
+            if (!item.folder.isEmpty())
+                ahead.push_back(readAhead(item.folder, depth + 1));
+        }
+        auto next = ahead.begin();
+        for (const Listing::Item &item : listing.items) {
             if (m_stop.stop_requested())
                 return;
-            if (entry.folder) {
-                visit(prefix + entry.name);
-            } else {
-                m_batch.append(prefix + entry.name);
-                const qsizetype full = m_delivered ? FolderScan::kBatchFiles : FolderScan::kFirstBatchFiles;
-                if (m_batch.size() >= full || m_clock.elapsed() >= FolderScan::kBatchIntervalMs)
-                    flush();
+            if (!item.folder.isEmpty()) {
+                visit(next++->get(), depth + 1);
+                continue;
             }
+            m_batch.append(*item.file);
+            const qsizetype full = m_delivered ? FolderScan::kBatchFiles : FolderScan::kFirstBatchFiles;
+            if (m_batch.size() >= full || m_clock.elapsed() >= FolderScan::kBatchIntervalMs)
+                flush();
         }
     }
 
@@ -133,13 +204,13 @@ public:
         m_deliver(std::exchange(m_batch, {}));
     }
 
-private:
     std::stop_token m_stop;
-    const std::function<void(QStringList)> &m_deliver;
-    QCollator m_collator;
-    QStringList m_batch;
+    const std::function<void(QList<Source>)> &m_deliver;
+    QList<Source> m_batch;
     bool m_delivered = false;
     QElapsedTimer m_clock;
+    // Last: its threads are done before the rest goes.
+    QThreadPool m_pool;
 };
 
 } // namespace
@@ -164,13 +235,8 @@ void FolderScan::start(const QString &folder)
 {
     m_worker = std::jthread([this, folder](std::stop_token stop) {
         qsizetype count = 0;
-        walk(folder, stop, [this, &count](const QStringList &paths) {
-            count += paths.size();
-            // Made here, titles included, rather than on the main thread, which has the jobs to make.
-            QList<Source> files;
-            files.reserve(paths.size());
-            for (const QString &path : paths)
-                files.append(Source::file(QUrl::fromLocalFile(path)));
+        walk(folder, stop, [this, &count](QList<Source> files) {
+            count += files.size();
             QMetaObject::invokeMethod(
                 this, [this, files = std::move(files)]() mutable { arrived(std::move(files)); },
                 Qt::QueuedConnection);
@@ -208,9 +274,8 @@ void FolderScan::deliverNext()
         emit finished(*m_count);
 }
 
-void FolderScan::walk(const QString &folder, std::stop_token stop, const std::function<void(QStringList)> &deliver)
+void FolderScan::walk(const QString &folder, std::stop_token stop, const std::function<void(QList<Source>)> &deliver)
 {
     Walker walker(std::move(stop), deliver);
-    walker.visit(QDir::cleanPath(folder));
-    walker.flush();
+    walker.walk(QDir::cleanPath(folder));
 }

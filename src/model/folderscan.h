@@ -4,7 +4,7 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
+#include <QList>
 #include <QTimer>
 #include <QUrl>
 
@@ -37,10 +37,11 @@ public:
     // Starts listing `folder` (an absolute path). Call once. An unreadable folder lists nothing.
     void start(const QString &folder);
 
-    // The whole walk on the calling thread: `deliver` gets the absolute paths of the media
-    // files, in order, in batches of at most kBatchFiles. Stops early when `stop` is requested.
+    // The whole walk, delivered on the calling thread: `deliver` gets the media files as file
+    // sources, in order, in batches of at most kBatchFiles. The folders are read on a pool of
+    // threads of its own, all done when this returns. Stops early when `stop` is requested.
     static void walk(const QString &folder, std::stop_token stop,
-                     const std::function<void(QStringList)> &deliver);
+                     const std::function<void(QList<Source>)> &deliver);
 
 signals:
     // The next media files as file sources, in order; one batch per turn of the event loop, so

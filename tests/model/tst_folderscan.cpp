@@ -22,11 +22,30 @@ bool touch(const QString &path)
 QStringList walked(const QString &folder)
 {
     QStringList paths;
-    FolderScan::walk(folder, {}, [&paths](const QStringList &batch) {
+    FolderScan::walk(folder, {}, [&paths](const QList<Source> &batch) {
         QVERIFY(batch.size() <= FolderScan::kBatchFiles);
-        paths += batch;
+        for (const Source &file : batch)
+            paths += file.fileUrl().toLocalFile();
     });
     return paths;
+}
+
+// kManyFiles lectures in kManyFolders courses, with slides between them; returns the
+// lectures' paths in the order a walk gives them.
+QStringList makeCourses(const QDir &root)
+{
+    QStringList lectures;
+    for (int folder = 1; folder <= kManyFolders; ++folder) {
+        for (int file = 1; file <= kManyFiles / kManyFolders; ++file) {
+            const QString name = QStringLiteral("course %1/lecture %2.mp3").arg(folder).arg(file);
+            if (!touch(root.filePath(name)))
+                return {};
+            lectures << root.filePath(name);
+            if (file % 10 == 0 && !touch(root.filePath(QStringLiteral("course %1/slides %2.pdf").arg(folder).arg(file))))
+                return {};
+        }
+    }
+    return lectures;
 }
 
 QStringList relative(const QString &root, const QStringList &paths)
@@ -50,6 +69,7 @@ private slots:
     void listsMediaInNaturalOrderAndSkipsTheRest();
     void linksToFilesAreKeptLinksToFoldersAreNot();
     void manyFilesArriveInOrderOnTheMainThread();
+    void aStoppedWalkDeliversNothingMore();
     void aFolderWithoutMediaFinishesWithNothing();
 };
 
@@ -109,17 +129,8 @@ void TestFolderScan::linksToFilesAreKeptLinksToFoldersAreNot()
 void TestFolderScan::manyFilesArriveInOrderOnTheMainThread()
 {
     QTemporaryDir dir;
-    const QDir root(dir.path());
-    QStringList expected;
-    for (int folder = 1; folder <= kManyFolders; ++folder) {
-        for (int file = 1; file <= kManyFiles / kManyFolders; ++file) {
-            const QString name = QStringLiteral("course %1/lecture %2.mp3").arg(folder).arg(file);
-            QVERIFY(touch(root.filePath(name)));
-            expected << root.filePath(name);
-            if (file % 10 == 0)
-                QVERIFY(touch(root.filePath(QStringLiteral("course %1/slides %2.pdf").arg(folder).arg(file))));
-        }
-    }
+    const QStringList expected = makeCourses(QDir(dir.path()));
+    QCOMPARE(expected.size(), kManyFiles);
 
     FolderScan scan;
     QStringList arrived;
@@ -137,6 +148,21 @@ void TestFolderScan::manyFilesArriveInOrderOnTheMainThread()
     QCOMPARE(arrived.size(), kManyFiles);
     QCOMPARE(arrived, expected);
     QVERIFY(batches >= kManyFiles / FolderScan::kBatchFiles);
+}
+
+void TestFolderScan::aStoppedWalkDeliversNothingMore()
+{
+    QTemporaryDir dir;
+    QCOMPARE(makeCourses(QDir(dir.path())).size(), kManyFiles);
+    // Stopped while the folders after the first are being read ahead.
+    std::stop_source stop;
+    QList<qsizetype> batches;
+    FolderScan::walk(dir.path(), stop.get_token(), [&](const QList<Source> &batch) {
+        batches << batch.size();
+        stop.request_stop();
+    });
+    QCOMPARE(batches.size(), 1);
+    QVERIFY(batches.first() <= FolderScan::kFirstBatchFiles);
 }
 
 void TestFolderScan::aFolderWithoutMediaFinishesWithNothing()
