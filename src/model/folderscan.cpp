@@ -266,7 +266,13 @@ void FolderScan::ended(qsizetype count)
 void FolderScan::deliverNext()
 {
     if (!m_pending.isEmpty()) {
-        emit found(m_pending.takeFirst());
+        // Batches that piled up go out together while the turn is short: each turn ends in a
+        // repaint, and fewer of them bring a large folder in sooner.
+        QElapsedTimer turn;
+        turn.start();
+        do
+            emit found(m_pending.takeFirst());
+        while (!m_pending.isEmpty() && turn.elapsed() < kTurnMs);
         return;
     }
     m_pace.stop();

@@ -29,6 +29,9 @@ public:
     // jobs, while the walk goes on.
     static constexpr qsizetype kFirstBatchFiles = 250;
     static constexpr int kBatchIntervalMs = 30;
+    // How long one turn of the event loop may spend on batches that are waiting, at most
+    // about: half a frame, so the window still paints smoothly while a folder comes in.
+    static constexpr int kTurnMs = 8;
 
     explicit FolderScan(QObject *parent = nullptr);
     // Stops the worker and waits for it; no signal follows.
@@ -44,8 +47,9 @@ public:
                      const std::function<void(QList<Source>)> &deliver);
 
 signals:
-    // The next media files as file sources, in order; one batch per turn of the event loop, so
-    // timers and painting get their turn between batches. Main thread.
+    // The next media files as file sources, in order, on the main thread. Batches that wait go
+    // out a few per turn of the event loop, for kTurnMs at most, so timers and painting get
+    // their turn between.
     void found(const QList<Source> &files);
     // The walk has ended; `count` files were found in all.
     void finished(qsizetype count);
