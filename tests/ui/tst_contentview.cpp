@@ -575,6 +575,10 @@ void TestContentView::aDroppedFolderListsEveryMediaFileInOrder()
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&view, &drop);
     QVERIFY(drop.isAccepted());
+    // The drop returns at once: the folder is read elsewhere and its jobs come in through the
+    // event loop, the file after it last.
+    QVERIFY(fixture.model.isAdding());
+    QVERIFY(fixture.model.jobs().isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!fixture.model.isAdding(), 60'000);
     expected << QStringLiteral("/media/after.mp3");
     QCOMPARE(jobSources(fixture.model), expected);
