@@ -47,6 +47,7 @@ private slots:
     void fileArgumentsBecomeAbsolutePaths();
     void filesOpenedBeforeTheWindowArriveWhenItIsShown();
     void filesOpenedLaterJoinTheList();
+    void aFolderOpenedListsItsMediaFiles();
     void sheetFollowsShowSetup();
     void sheetClosingItselfClearsShowSetup();
     void sheetClosesOnceNothingIsMissing();
@@ -126,6 +127,23 @@ void TestQuorvelApp::filesOpenedLaterJoinTheList()
              (QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/media/one.mp4")),
                           QUrl::fromLocalFile(QStringLiteral("/media/two.mp4")),
                           QUrl::fromLocalFile(QStringLiteral("/media/three.mp3"))}));
+}
+
+void TestQuorvelApp::aFolderOpenedListsItsMediaFiles()
+{
+    // What `quorvel DIR` and a folder handed to the running instance both come to.
+    const QDir talks(m_home.filePath(QStringLiteral("talks")));
+    QVERIFY(QDir().mkpath(talks.filePath(QStringLiteral("day 10"))));
+    QVERIFY(QDir().mkpath(talks.filePath(QStringLiteral("day 2"))));
+    for (const char *name : {"day 10/closing.mp4", "day 2/opening.mp3", "day 2/slides.pdf", "keynote.webm"})
+        QVERIFY(TestFiles::writeFile(talks.filePath(QString::fromLatin1(name)), {}));
+    m_app->open({talks.path(), QStringLiteral("/media/after.mp4")});
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->model().isAdding(), kWaitMs);
+    QCOMPARE(fileUrls(m_app->model()),
+             (QList<QUrl>{QUrl::fromLocalFile(talks.filePath(QStringLiteral("day 2/opening.mp3"))),
+                          QUrl::fromLocalFile(talks.filePath(QStringLiteral("day 10/closing.mp4"))),
+                          QUrl::fromLocalFile(talks.filePath(QStringLiteral("keynote.webm"))),
+                          QUrl::fromLocalFile(QStringLiteral("/media/after.mp4"))}));
 }
 
 void TestQuorvelApp::sheetFollowsShowSetup()
