@@ -3,6 +3,7 @@
 // the Log tab, against the same job with no window; and the longest stall of the event loop.
 
 #include "benchjobs.h"
+#include "eventwait.h"
 #include "figure.h"
 #include "samples.h"
 #include "stallmeter.h"
@@ -32,6 +33,8 @@ constexpr int kModes = 3;
 constexpr double kInputSeconds = 5;
 constexpr double kWindowTarget = 1.2;
 constexpr double kStallTargetMs = 50;
+// Time for a new window to come up and paint before the clock starts.
+constexpr int kSettleMs = 300;
 constexpr int kTranscriptTab = 0;
 constexpr int kLogTab = 1;
 
@@ -52,11 +55,7 @@ Run floodJob(const ToolLocator &locator, const QString &input, std::optional<int
         window->resize(1100, 760);
         window->show();
         model.setDetailTab(*tab);
-        // Let it come up and paint before the clock starts.
-        QElapsedTimer settle;
-        settle.start();
-        while (settle.elapsed() < 300)
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        EventWait::settle(kSettleMs);
     }
 
     StallMeter meter;

@@ -2,6 +2,7 @@
 // is listed against `find` listing the same tree, the longest stall of the event loop while
 // the jobs come in, and the memory each queued job takes.
 
+#include "eventwait.h"
 #include "figure.h"
 #include "peakmemory.h"
 #include "samples.h"
@@ -20,10 +21,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -40,14 +43,6 @@ constexpr double kKilobytesPerJobTarget = 20;
 constexpr double kKilobytesPerMegabyte = 1024;
 constexpr int kSettleMs = 300;
 constexpr int kWaitMs = 120'000;
-
-void settle()
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < kSettleMs)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-}
 
 // A semester: folders of lectures, each with slides and a hidden file beside the media.
 void makeTree(const QString &root)
@@ -89,7 +84,7 @@ Run addFolder(const ToolLocator &locator, const QString &root)
     MainWindow window(&model);
     window.resize(1100, 760);
     window.show();
-    settle();
+    EventWait::settle(kSettleMs);
     JobListModel *rows = window.findChild<JobList *>()->rows();
     const double before = peakResidentMegabytes();
 
@@ -97,13 +92,19 @@ Run addFolder(const ToolLocator &locator, const QString &root)
     meter.start();
     QElapsedTimer clock;
     clock.start();
+    // The loop sleeps between events: polling it would take a core from the scan.
+    QEventLoop listed;
+    QObject::connect(rows, &QAbstractItemModel::rowsInserted, &listed, [rows, &listed] {
+        if (rows->rowCount() >= kFiles)
+            listed.quit();
+    });
+    QTimer::singleShot(kWaitMs, &listed, &QEventLoop::quit);
     model.add(QList<QUrl>{QUrl::fromLocalFile(root)});
-    while (rows->rowCount() < kFiles && clock.elapsed() < kWaitMs)
-        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    listed.exec();
     Run run;
     run.milliseconds = clock.nsecsElapsed() / 1e6;
     // The stall meter keeps going a little while the lengths are asked for and the list paints.
-    settle();
+    EventWait::settle(kSettleMs);
     meter.stop();
     run.longestStallMs = meter.longestStallMs();
     run.kilobytesPerJob = (peakResidentMegabytes() - before) * kKilobytesPerMegabyte / kFiles;

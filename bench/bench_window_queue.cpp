@@ -2,6 +2,7 @@
 // per job of adding them, and of running them through the queue (each starts, fails at once on
 // a file that is not there, and the next one starts). Neither may grow with the queue.
 
+#include "eventwait.h"
 #include "figure.h"
 
 #include "model/appmodel.h"
@@ -36,14 +37,6 @@ struct PerJob
     double runMs = std::numeric_limits<double>::max();
 };
 
-void settle()
-{
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < kSettleMs)
-        QApplication::processEvents(QEventLoop::AllEvents, kSettleMs);
-}
-
 // Adds `count` jobs for missing files to a shown window and runs them all to their end; keeps
 // the fastest per-job figures seen in `best`.
 bool runQueue(const ToolLocator &locator, const QString &folder, int count, PerJob &best)
@@ -52,7 +45,7 @@ bool runQueue(const ToolLocator &locator, const QString &folder, int count, PerJ
     MainWindow window(&model);
     window.resize(1100, 760);
     window.show();
-    settle();
+    EventWait::settle(kSettleMs);
 
     QList<QUrl> files;
     files.reserve(count);
