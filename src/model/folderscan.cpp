@@ -250,7 +250,7 @@ void FolderScan::start(const QString &folder)
 void FolderScan::arrived(QList<Source> files)
 {
     // Batches posted in a burst would all be handled before any timer or paint; they go out
-    // one per turn instead.
+    // from a timer instead, for a bounded time per turn.
     m_pending.append(std::move(files));
     if (!m_pace.isActive())
         m_pace.start();
