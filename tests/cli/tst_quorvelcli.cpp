@@ -45,6 +45,16 @@ struct Result
     QString err;
 };
 
+// Says in the test's output how a run that did not end with an exit code ended, since its
+// result then only reads -1.
+void reportAbnormalEnd(QProcess &process)
+{
+    // After a crash, QProcess gives the signal's number as the exit code.
+    qWarning("quorvel-cli did not exit normally: %s, %s, code or signal %d; its errors: %s",
+             process.state() == QProcess::NotRunning ? "ended" : "still running", qPrintable(process.errorString()),
+             process.exitCode(), process.readAllStandardError().constData());
+}
+
 } // namespace
 
 class TestQuorvelCli final : public QObject
@@ -150,8 +160,10 @@ Result TestQuorvelCli::run(const QStringList &arguments, const QProcessEnvironme
     QProcess process;
     startCli(process, arguments, environment);
     Result result;
-    if (!process.waitForFinished(kRunMs) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(kRunMs) || process.exitStatus() != QProcess::NormalExit) {
+        reportAbnormalEnd(process);
         return result;
+    }
     result.exitCode = process.exitCode();
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());
@@ -185,8 +197,10 @@ Result TestQuorvelCli::runOnTerminal(const QStringList &arguments, const QProces
         kRunMs);
     drain();
     ::close(terminal);
-    if (!ended || process.exitStatus() != QProcess::NormalExit)
+    if (!ended || process.exitStatus() != QProcess::NormalExit) {
+        reportAbnormalEnd(process);
         return result;
+    }
     result.exitCode = process.exitCode();
     result.out = QString::fromUtf8(shown);
     result.err = QString::fromUtf8(process.readAllStandardError());
