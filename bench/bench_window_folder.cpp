@@ -153,11 +153,13 @@ int main(int argc, char *argv[])
     }
 
     QTextStream out(stdout);
-    out << "10,000-file folder: last job listed after " << Samples::median(window) << " ms, find lists it in " << Samples::median(find)
+    const double windowMedianMs = Samples::median(window);
+    const double findMedianMs = Samples::median(find);
+    out << "10,000-file folder: last job listed after " << windowMedianMs << " ms, find lists it in " << findMedianMs
         << " ms" << Qt::endl;
     // The first round's figure: peak memory only grows, so later rounds reuse what it freed.
     const QList<Figure> figures = {
-        Figure(QStringLiteral("10,000-file folder listed in the window vs find"), Samples::median(window) / Samples::median(find),
+        Figure(QStringLiteral("10,000-file folder listed in the window vs find"), windowMedianMs / findMedianMs,
                QStringLiteral("x"), kFindTarget),
         Figure(QStringLiteral("longest main-thread stall while the folder is added"), stall, QStringLiteral(" ms"),
                kStallTargetMs),

@@ -29,8 +29,8 @@ public:
     // jobs, while the walk goes on.
     static constexpr qsizetype kFirstBatchFiles = 250;
     static constexpr int kBatchIntervalMs = 30;
-    // How long one turn of the event loop may spend on batches that are waiting, at most
-    // about: half a frame, so the window still paints smoothly while a folder comes in.
+    // About the longest one turn of the event loop spends on batches that wait: half a frame,
+    // so the window still paints smoothly while a large folder comes in.
     static constexpr int kTurnMs = 8;
 
     explicit FolderScan(QObject *parent = nullptr);

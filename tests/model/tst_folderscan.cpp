@@ -41,7 +41,8 @@ QStringList makeCourses(const QDir &root)
             if (!touch(root.filePath(name)))
                 return {};
             lectures << root.filePath(name);
-            if (file % 10 == 0 && !touch(root.filePath(QStringLiteral("course %1/slides %2.pdf").arg(folder).arg(file))))
+            const QString slides = QStringLiteral("course %1/slides %2.pdf").arg(folder).arg(file);
+            if (file % 10 == 0 && !touch(root.filePath(slides)))
                 return {};
         }
     }
