@@ -34,6 +34,7 @@ int terminalColumns(std::FILE *stream)
 struct CliRunner::Followed
 {
     std::shared_ptr<Job> job;
+    QMetaObject::Connection connection;
     Stage::Kind lastStage = Stage::Kind::Queued;
     bool reported = false;
     // How far the log has been printed, counted from the log's very beginning.
@@ -49,6 +50,13 @@ CliRunner::CliRunner(AppModel *model, Output output, bool streamLog, std::FILE *
     , m_out(out)
     , m_err(err)
 {
+    using Change = AppModel::Change;
+    connect(m_model, &AppModel::changed, this, [this](AppModel::Changes what) {
+        if (what.testAnyFlags(Change::Jobs | Change::JobsAppended))
+            followListedJobs();
+    });
+    connect(m_model, &AppModel::notice, this, &CliRunner::noticed);
+    connect(m_model, &AppModel::addingFinished, this, &CliRunner::checkFinished, Qt::QueuedConnection);
 }
 
 CliRunner::~CliRunner() = default;
@@ -95,18 +103,16 @@ QString CliRunner::missingToolsMessage(const QList<Tool> &missing, const ToolLoc
 void CliRunner::start(const QStringList &inputs, const QString &currentDirectory)
 {
     const QDir base(currentDirectory);
+    // The jobs join through followListedJobs() as the model lists them.
     for (const QString &input : inputs) {
         if (input.isEmpty())
             continue;
-        const qsizetype before = m_model->jobs().size();
         if (isLink(input))
             m_model->add(input);
         else if (input.startsWith(u"file://"))
             m_model->add(QList<QUrl>{QUrl(input)});
         else
             m_model->add(QList<QUrl>{QUrl::fromLocalFile(QDir::cleanPath(base.absoluteFilePath(input)))});
-        for (qsizetype index = before; index < m_model->jobs().size(); ++index)
-            follow(m_model->jobs().at(index));
     }
     if (m_followed.isEmpty())
         checkFinished();
@@ -114,13 +120,43 @@ void CliRunner::start(const QStringList &inputs, const QString &currentDirectory
         redraw(CliReport::progressLine(*m_followed.first()->job));
 }
 
-void CliRunner::follow(const std::shared_ptr<Job> &job)
+void CliRunner::followListedJobs()
+{
+    QHash<const Job *, std::shared_ptr<Followed>> known;
+    known.reserve(m_followed.size());
+    for (const std::shared_ptr<Followed> &followed : std::as_const(m_followed))
+        known.insert(followed->job.get(), followed);
+    QList<std::shared_ptr<Followed>> listed;
+    listed.reserve(m_model->jobs().size());
+    for (const std::shared_ptr<Job> &job : m_model->jobs()) {
+        if (const std::shared_ptr<Followed> followed = known.take(job.get()))
+            listed.append(followed);
+        else
+            listed.append(follow(job));
+    }
+    // What is left has left the list: a playlist whose entries took its place.
+    for (const std::shared_ptr<Followed> &gone : std::as_const(known))
+        disconnect(gone->connection);
+    m_followed = std::move(listed);
+}
+
+std::shared_ptr<CliRunner::Followed> CliRunner::follow(const std::shared_ptr<Job> &job)
 {
     auto followed = std::make_shared<Followed>();
     followed->job = job;
     followed->lastStage = job->stage().kind();
-    m_followed.append(followed);
-    connect(job.get(), &Job::changed, this, [this, entry = followed.get()] { jobChanged(*entry); });
+    followed->connection = connect(job.get(), &Job::changed, this, [this, entry = followed.get()] { jobChanged(*entry); });
+    // A folder's files that arrive after Ctrl+C are not started.
+    if (m_signal != 0 && !job->stage().isFinished())
+        m_model->cancel(job);
+    return followed;
+}
+
+void CliRunner::noticed(const QString &text)
+{
+    write(m_err, text + QLatin1Char('\n'));
+    m_inputFailed = true;
+    QMetaObject::invokeMethod(this, &CliRunner::checkFinished, Qt::QueuedConnection);
 }
 
 void CliRunner::interrupt(int signalNumber)
@@ -213,7 +249,8 @@ void CliRunner::write(std::FILE *stream, const QString &text)
 
 void CliRunner::checkFinished()
 {
-    if (m_finished || m_model->isRunning())
+    // A folder still being listed has jobs to come.
+    if (m_finished || m_model->isRunning() || m_model->isAdding())
         return;
     const bool allEnded = std::all_of(m_followed.cbegin(), m_followed.cend(),
                                       [](const std::shared_ptr<Followed> &followed) { return followed->reported; });
@@ -227,5 +264,5 @@ void CliRunner::checkFinished()
     const bool anyFailed = std::any_of(m_followed.cbegin(), m_followed.cend(), [](const std::shared_ptr<Followed> &followed) {
         return followed->job->stage().kind() != Stage::Kind::Done;
     });
-    emit finished(anyFailed ? kExitFailed : kExitDone);
+    emit finished(anyFailed || m_inputFailed ? kExitFailed : kExitDone);
 }

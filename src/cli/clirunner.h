@@ -16,9 +16,10 @@ class AppModel;
 class Job;
 class ToolLocator;
 
-// Drives the model for quorvel-cli: queues the inputs, follows each job on standard output
-// (redrawn in place on a terminal, a line per stage change otherwise), reports failures on
-// standard error and says when every job has ended. Main thread only.
+// Drives the model for quorvel-cli: queues the inputs, follows each job the model lists on
+// standard output (redrawn in place on a terminal, a line per stage change otherwise), reports
+// failures on standard error and says when every job has ended. A folder's files join as its
+// scan lists them; a playlist's entries take its place. Main thread only.
 class CliRunner final : public QObject
 {
     Q_OBJECT
@@ -54,7 +55,9 @@ public:
     // Whether an input is a link (it has a scheme other than file:) rather than a path.
     static bool isLink(const QString &input);
 
-    // Queues the inputs, in order: paths relative to `currentDirectory`, links as given.
+    // Queues the inputs, in order: paths relative to `currentDirectory` (a folder stands for
+    // the media files in it), links as given. A folder without media is reported on standard
+    // error and makes the run fail, as a failed job does.
     void start(const QStringList &inputs, const QString &currentDirectory);
     // Cancels every job as the window's Cancel does; finished() follows once all have ended,
     // with kExitSignalBase + `signalNumber`. Later calls only keep the first signal.
@@ -67,7 +70,9 @@ signals:
 private:
     struct Followed;
 
-    void follow(const std::shared_ptr<Job> &job);
+    void followListedJobs();
+    std::shared_ptr<Followed> follow(const std::shared_ptr<Job> &job);
+    void noticed(const QString &text);
     void jobChanged(Followed &followed);
     void printLog(Followed &followed);
     void redraw(const QString &line);
@@ -84,5 +89,7 @@ private:
     // The line shown last on the terminal, still open (no line feed yet).
     QString m_shownLine;
     int m_signal = 0;
+    // An input that gave no job failed (a folder without media).
+    bool m_inputFailed = false;
     bool m_finished = false;
 };

@@ -283,6 +283,8 @@ void AppModel::scanFinished(qsizetype count)
     if (count == 0)
         emit notice(QStringLiteral("No video or audio files in \u201c%1\u201d").arg(QFileInfo(folder).fileName()));
     pumpIntake();
+    if (!isAdding())
+        emit addingFinished();
 }
 
 void AppModel::enqueue(const std::shared_ptr<Job> &job)

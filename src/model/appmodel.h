@@ -82,7 +82,8 @@ public:
     // (FolderScan), listed off the main thread and added in batches in its place in the order.
     // A folder without media adds nothing and emits notice().
     void add(const QList<QUrl> &files);
-    // Folders still being listed, or files waiting behind one.
+    // Folders still being listed, or files waiting behind one; addingFinished() tells when
+    // that ends.
     bool isAdding() const;
 
     // Queued jobs.
@@ -126,6 +127,8 @@ signals:
     void changed(AppModel::Changes what = Change::Everything);
     // A short message for the window to show for a few seconds.
     void notice(const QString &text);
+    // The last folder being listed has ended: everything given to add() is in the list.
+    void addingFinished();
 
 private:
     // Jobs ready to be appended, or a folder to list; taken strictly in order.

@@ -3,6 +3,7 @@
 // signal or by kill, and names a shell would mangle.
 
 #include "pipelinefixture.h"
+#include "testfiles.h"
 #include "testpaths.h"
 
 #include <QDir>
@@ -67,6 +68,8 @@ private slots:
     void answersWithoutADisplay();
     void twoFilesAreDone();
     void aMissingFileFailsAloneTheOthersAreDone();
+    void aFolderRunsEachMediaFileInIt();
+    void aPlaylistRunsEachEntry();
     void missingToolsStartNothing();
     void theRunsEngineIsUsed_data();
     void theRunsEngineIsUsed();
@@ -286,6 +289,65 @@ void TestQuorvelCli::aMissingFileFailsAloneTheOthersAreDone()
     QVERIFY(result.out.contains(QStringLiteral("here.wav: Done\n")));
     // --log: the tools' lines, with the job's title.
     QVERIFY2(result.out.contains(QStringLiteral("[here.wav] $ whisper here.mp3")), qPrintable(result.out));
+}
+
+void TestQuorvelCli::aFolderRunsEachMediaFileInIt()
+{
+    for (const char *name : {"talks/day 10/c.wav", "talks/day 2/b.wav", "talks/a.wav"}) {
+        QVERIFY(QDir().mkpath(QFileInfo(path(QString::fromLatin1(name))).path()));
+        QVERIFY(makeAudio(path(QString::fromLatin1(name)), kAudioSeconds));
+    }
+    QVERIFY(TestFiles::writeFile(path(QStringLiteral("talks/notes.txt")), "not media"));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("papers"))));
+    const QProcessEnvironment tools = environment(path(QStringLiteral("tools")));
+
+    const Result result = run({QStringLiteral("--output"), QStringLiteral("out"), QStringLiteral("talks")}, tools);
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+    // One job per media file, in natural order, each reported as it ends.
+    QStringList done;
+    for (const QString &line : result.out.split(QLatin1Char('\n'))) {
+        if (line.endsWith(QStringLiteral(": Done")))
+            done << line;
+    }
+    QCOMPARE(done, (QStringList{"a.wav: Done", "b.wav: Done", "c.wav: Done"}));
+    for (const QString &base : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")})
+        QVERIFY(QFileInfo::exists(QDir(outputFolder()).filePath(base + u'/' + base + QStringLiteral(".txt"))));
+
+    // A folder with nothing to transcribe is an input that failed, not an empty success.
+    const Result empty = run({QStringLiteral("--output"), QStringLiteral("out"), QStringLiteral("papers")}, tools);
+    QCOMPARE(empty.exitCode, 1);
+    QCOMPARE(empty.err, QStringLiteral("No video or audio files in \u201cpapers\u201d\n"));
+}
+
+void TestQuorvelCli::aPlaylistRunsEachEntry()
+{
+    // A page yt-dlp's generic extractor reads as a playlist of its two media files.
+    const QDir site(path(QStringLiteral("site")));
+    QVERIFY(QDir().mkpath(site.path()));
+    QVERIFY(makeAudio(site.filePath(QStringLiteral("one.mp3")), kAudioSeconds));
+    QVERIFY(makeAudio(site.filePath(QStringLiteral("two.mp3")), kAudioSeconds));
+    QVERIFY(TestFiles::writeFile(site.filePath(QStringLiteral("talks.html")),
+                                 "<html><head><title>Talks</title></head><body>\n<audio src=\"one.mp3\"></audio>\n"
+                                 "<audio src=\"two.mp3\"></audio>\n</body></html>\n"));
+    const WebServer server(site.path());
+    QVERIFY(server.isRunning());
+
+    const Result result = run({QStringLiteral("--output"), QStringLiteral("out"), server.url(QStringLiteral("talks.html"))},
+                              environment(path(QStringLiteral("tools"))));
+    // Each entry is followed to its end, and the run ends when the last one has.
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+    QStringList transcripts;
+    for (const QString &line : result.out.split(QLatin1Char('\n'))) {
+        if (line.endsWith(QStringLiteral(".txt")))
+            transcripts << line;
+    }
+    QCOMPARE(transcripts.size(), 2);
+    QVERIFY2(transcripts.first().startsWith(QStringLiteral("one: ")), qPrintable(result.out));
+    QVERIFY2(transcripts.last().startsWith(QStringLiteral("two: ")), qPrintable(result.out));
+    for (const QString &line : transcripts)
+        QVERIFY(QFileInfo::exists(line.section(QStringLiteral(": "), 1)));
 }
 
 void TestQuorvelCli::missingToolsStartNothing()
