@@ -84,8 +84,9 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
     const QCommandLineOption log(QStringLiteral("log"), QStringLiteral("Also prints each tool's output, line by line."));
     parser.addOptions({help, version, engine, model, language, subtitles, translate, output, log});
     parser.addPositionalArgument(QStringLiteral("inputs"),
-                                 QStringLiteral("Files, or links with their scheme (https://…). Put -- before a "
-                                                "file whose name starts with -."),
+                                 QStringLiteral("Files or folders of them, or links with their scheme (https://…), "
+                                                "a playlist's standing for its videos. Put -- before a file whose "
+                                                "name starts with -."),
                                  QStringLiteral("FILE|LINK…"));
 
     const QString program = arguments.isEmpty() ? QStringLiteral("quorvel-cli") : QFileInfo(arguments.first()).fileName();
