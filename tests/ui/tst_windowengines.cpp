@@ -46,6 +46,7 @@ private slots:
     void cleanupTestCase();
     void fileAndLinkBecomeTextAndSubtitles_data();
     void fileAndLinkBecomeTextAndSubtitles();
+    void aPlaylistLinkBecomesARowPerEntry();
 
 private:
     // Picks `engine` in the window's Engine picker as a user does.
@@ -72,6 +73,14 @@ void TestWindowEngines::initTestCase()
     const QString site = m_home.filePath(QStringLiteral("site"));
     QVERIFY(QDir().mkpath(site));
     QVERIFY(makeAudio(QDir(site).filePath(QStringLiteral("lecture.mp3")), kMediaSeconds));
+    // A page yt-dlp's generic extractor reads as a playlist of two entries.
+    QVERIFY(makeAudio(QDir(site).filePath(QStringLiteral("part 1.mp3")), kMediaSeconds));
+    QVERIFY(makeAudio(QDir(site).filePath(QStringLiteral("part 2.mp3")), kMediaSeconds));
+    QFile page(QDir(site).filePath(QStringLiteral("course.html")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<html><head><title>Course</title></head><body>\n<audio src=\"part%201.mp3\"></audio>\n"
+               "<audio src=\"part%202.mp3\"></audio>\n</body></html>\n");
+    page.close();
     m_server = std::make_unique<WebServer>(site);
     QVERIFY(m_server->isRunning());
 }
@@ -204,6 +213,43 @@ void TestWindowEngines::fileAndLinkBecomeTextAndSubtitles()
         QCOMPARE(sheet->findChild<QLabel *>(present + QStringLiteral("Icon"))->accessibleName(),
                  QStringLiteral("Installed"));
     }
+}
+
+void TestWindowEngines::aPlaylistLinkBecomesARowPerEntry()
+{
+    const QString tools = m_home.filePath(QStringLiteral("tools-playlist"));
+    QVERIFY(makeToolFolder(tools));
+    Settings::setEngine(QStringLiteral("whisper"));
+    Settings::setOutputDirectory(m_home.filePath(QStringLiteral("out-playlist")));
+    const ToolLocator locator = locatorFor(tools);
+    QuorvelApp app(&locator);
+    MainWindow &window = app.window();
+    app.activate();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(app.model().toolsChecked(), kLongWaitMs);
+    QVERIFY(app.model().missingTools().isEmpty());
+
+    ContentView *content = window.contentView();
+    content->linkField()->setFocus();
+    QTest::keyClicks(content->linkField(), m_server->url(QStringLiteral("course.html")));
+    QTest::keyClick(content->linkField(), Qt::Key_Return);
+
+    // The playlist's row gives way to one row per entry, named after the entries, the first
+    // of them selected as the playlist was.
+    const QAbstractItemModel *rows = content->jobList()->view()->model();
+    QTRY_COMPARE_WITH_TIMEOUT(rows->rowCount(), 2, kLongWaitMs);
+    QCOMPARE(rows->index(0, 0).data().toString(), QStringLiteral("Course (1)"));
+    QCOMPARE(rows->index(1, 0).data().toString(), QStringLiteral("Course (2)"));
+    const auto jobs = app.model().jobs();
+    QCOMPARE(app.model().selectedJob(), jobs.first());
+    QTRY_VERIFY_WITH_TIMEOUT(jobs.at(0)->stage().isFinished() && jobs.at(1)->stage().isFinished(), kLongWaitMs);
+    for (const std::shared_ptr<Job> &job : jobs) {
+        QVERIFY2(job->stage() == Stage::done(), qPrintable(job->log()));
+        checkDetailShowsFiles(window, job);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(jobs.at(0)->source().link(), m_server->url(QStringLiteral("part%201.mp3")));
 }
 
 QTEST_MAIN(TestWindowEngines)
