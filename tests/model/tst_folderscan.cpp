@@ -71,6 +71,7 @@ private slots:
     void linksToFilesAreKeptLinksToFoldersAreNot();
     void manyFilesArriveInOrderOnTheMainThread();
     void aStoppedWalkDeliversNothingMore();
+    void aScanDestroyedWhileReadingSendsNothing();
     void aFolderWithoutMediaFinishesWithNothing();
 };
 
@@ -164,6 +165,22 @@ void TestFolderScan::aStoppedWalkDeliversNothingMore()
     });
     QCOMPARE(batches.size(), 1);
     QVERIFY(batches.first() <= FolderScan::kFirstBatchFiles);
+}
+
+void TestFolderScan::aScanDestroyedWhileReadingSendsNothing()
+{
+    QTemporaryDir dir;
+    QCOMPARE(makeCourses(QDir(dir.path())).size(), kManyFiles);
+    int emitted = 0;
+    {
+        FolderScan scan;
+        connect(&scan, &FolderScan::found, this, [&emitted] { ++emitted; });
+        connect(&scan, &FolderScan::finished, this, [&emitted] { ++emitted; });
+        scan.start(dir.path());
+    }
+    // What the walk had posted before it stopped is dropped with the scan.
+    QCoreApplication::processEvents();
+    QCOMPARE(emitted, 0);
 }
 
 void TestFolderScan::aFolderWithoutMediaFinishesWithNothing()
