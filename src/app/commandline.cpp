@@ -50,7 +50,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         addHidden(parser, name, true);
     for (const QString &name : kQtFlagOptions)
         addHidden(parser, name, false);
-    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Video or audio files to transcribe, or folders of them."),
+    parser.addPositionalArgument(QStringLiteral("files"),
+                                 QStringLiteral("Video or audio files to transcribe, or folders of them."),
                                  QStringLiteral("[FILE…]"));
 
     const QString program = arguments.isEmpty() ? QStringLiteral("quorvel") : QFileInfo(arguments.first()).fileName();

@@ -145,7 +145,8 @@ std::shared_ptr<CliRunner::Followed> CliRunner::follow(const std::shared_ptr<Job
     auto followed = std::make_shared<Followed>();
     followed->job = job;
     followed->lastStage = job->stage().kind();
-    followed->connection = connect(job.get(), &Job::changed, this, [this, entry = followed.get()] { jobChanged(*entry); });
+    followed->connection
+        = connect(job.get(), &Job::changed, this, [this, entry = followed.get()] { jobChanged(*entry); });
     // A folder's files that arrive after Ctrl+C are not started.
     if (m_signal != 0 && !job->stage().isFinished())
         m_model->cancel(job);

@@ -333,8 +333,9 @@ void TestQuorvelCli::aPlaylistRunsEachEntry()
     const WebServer server(site.path());
     QVERIFY(server.isRunning());
 
-    const Result result = run({QStringLiteral("--output"), QStringLiteral("out"), server.url(QStringLiteral("talks.html"))},
-                              environment(path(QStringLiteral("tools"))));
+    const QStringList arguments = {QStringLiteral("--output"), QStringLiteral("out"),
+                                   server.url(QStringLiteral("talks.html"))};
+    const Result result = run(arguments, environment(path(QStringLiteral("tools"))));
     // Each entry is followed to its end, and the run ends when the last one has.
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
