@@ -46,6 +46,17 @@ struct Result
     QString err;
 };
 
+// The lines of `text` that end in `suffix`, in order.
+QStringList linesEndingWith(const QString &text, const QString &suffix)
+{
+    QStringList found;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (line.endsWith(suffix))
+            found << line;
+    }
+    return found;
+}
+
 // Says in the test's output how a run that did not end with an exit code ended, since its
 // result then only reads -1.
 void reportAbnormalEnd(QProcess &process)
@@ -305,12 +316,8 @@ void TestQuorvelCli::aFolderRunsEachMediaFileInIt()
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
     // One job per media file, in natural order, each reported as it ends.
-    QStringList done;
-    for (const QString &line : result.out.split(QLatin1Char('\n'))) {
-        if (line.endsWith(QStringLiteral(": Done")))
-            done << line;
-    }
-    QCOMPARE(done, (QStringList{"a.wav: Done", "b.wav: Done", "c.wav: Done"}));
+    QCOMPARE(linesEndingWith(result.out, QStringLiteral(": Done")),
+             (QStringList{"a.wav: Done", "b.wav: Done", "c.wav: Done"}));
     for (const QString &base : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")})
         QVERIFY(QFileInfo::exists(QDir(outputFolder()).filePath(base + u'/' + base + QStringLiteral(".txt"))));
 
@@ -339,11 +346,7 @@ void TestQuorvelCli::aPlaylistRunsEachEntry()
     // Each entry is followed to its end, and the run ends when the last one has.
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
-    QStringList transcripts;
-    for (const QString &line : result.out.split(QLatin1Char('\n'))) {
-        if (line.endsWith(QStringLiteral(".txt")))
-            transcripts << line;
-    }
+    const QStringList transcripts = linesEndingWith(result.out, QStringLiteral(".txt"));
     QCOMPARE(transcripts.size(), 2);
     QVERIFY2(transcripts.first().startsWith(QStringLiteral("one: ")), qPrintable(result.out));
     QVERIFY2(transcripts.last().startsWith(QStringLiteral("two: ")), qPrintable(result.out));

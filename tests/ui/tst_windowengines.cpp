@@ -51,6 +51,10 @@ private slots:
 private:
     // Picks `engine` in the window's Engine picker as a user does.
     static void pickEngine(MainWindow &window, const QString &engine);
+    // Shows the window as a launch does and waits for the first look at the tools.
+    static void launch(QuorvelApp &app);
+    // Types `link` into the link field and presses Return, as a user pastes one.
+    static void submitLink(ContentView *content, const QString &link);
     // Selects the job's row in the list and checks that the detail offers its three files.
     static void checkDetailShowsFiles(MainWindow &window, const std::shared_ptr<Job> &job);
 
@@ -99,6 +103,20 @@ void TestWindowEngines::pickEngine(MainWindow &window, const QString &engine)
     picker->setCurrentIndex(index);
     emit picker->activated(index);
     QCOMPARE(Settings::engine(), engine);
+}
+
+void TestWindowEngines::launch(QuorvelApp &app)
+{
+    app.activate();
+    QVERIFY(QTest::qWaitForWindowExposed(&app.window()));
+    QTRY_VERIFY_WITH_TIMEOUT(app.model().toolsChecked(), kLongWaitMs);
+}
+
+void TestWindowEngines::submitLink(ContentView *content, const QString &link)
+{
+    content->linkField()->setFocus();
+    QTest::keyClicks(content->linkField(), link);
+    QTest::keyClick(content->linkField(), Qt::Key_Return);
 }
 
 void TestWindowEngines::checkDetailShowsFiles(MainWindow &window, const std::shared_ptr<Job> &job)
@@ -157,11 +175,11 @@ void TestWindowEngines::fileAndLinkBecomeTextAndSubtitles()
     const ToolLocator locator = locatorFor(tools);
     QuorvelApp app(&locator);
     MainWindow &window = app.window();
-    app.activate();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    launch(app);
+    if (QTest::currentTestFailed())
+        return;
     // The first check at launch misses the default engine's program (unless that is the one
     // chosen): its sheet covers the picker until the user puts it off.
-    QTRY_VERIFY_WITH_TIMEOUT(app.model().toolsChecked(), kLongWaitMs);
     QCOMPARE(app.setupView() != nullptr, !app.model().missingTools().isEmpty());
     if (SetupView *sheet = app.setupView()) {
         QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("close")), Qt::LeftButton);
@@ -178,9 +196,7 @@ void TestWindowEngines::fileAndLinkBecomeTextAndSubtitles()
     dropped.setUrls({QUrl::fromLocalFile(m_input)});
     QVERIFY(content->handleDrop(&dropped));
     const QString link = m_server->url(QStringLiteral("lecture.mp3"));
-    content->linkField()->setFocus();
-    QTest::keyClicks(content->linkField(), link);
-    QTest::keyClick(content->linkField(), Qt::Key_Return);
+    submitLink(content, link);
 
     QTRY_COMPARE_WITH_TIMEOUT(app.model().jobs().size(), 2, kLongWaitMs);
     const auto jobs = app.model().jobs();
@@ -224,15 +240,13 @@ void TestWindowEngines::aPlaylistLinkBecomesARowPerEntry()
     const ToolLocator locator = locatorFor(tools);
     QuorvelApp app(&locator);
     MainWindow &window = app.window();
-    app.activate();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY_WITH_TIMEOUT(app.model().toolsChecked(), kLongWaitMs);
+    launch(app);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(app.model().missingTools().isEmpty());
 
     ContentView *content = window.contentView();
-    content->linkField()->setFocus();
-    QTest::keyClicks(content->linkField(), m_server->url(QStringLiteral("course.html")));
-    QTest::keyClick(content->linkField(), Qt::Key_Return);
+    submitLink(content, m_server->url(QStringLiteral("course.html")));
 
     // The playlist's row gives way to one row per entry, named after the entries, the first
     // of them selected as the playlist was.
