@@ -329,15 +329,10 @@ void TestQuorvelCli::aFolderRunsEachMediaFileInIt()
 
 void TestQuorvelCli::aPlaylistRunsEachEntry()
 {
-    // A page yt-dlp's generic extractor reads as a playlist of its two media files.
-    const QDir site(path(QStringLiteral("site")));
-    QVERIFY(QDir().mkpath(site.path()));
-    QVERIFY(makeAudio(site.filePath(QStringLiteral("one.mp3")), kAudioSeconds));
-    QVERIFY(makeAudio(site.filePath(QStringLiteral("two.mp3")), kAudioSeconds));
-    QVERIFY(TestFiles::writeFile(site.filePath(QStringLiteral("talks.html")),
-                                 "<html><head><title>Talks</title></head><body>\n<audio src=\"one.mp3\"></audio>\n"
-                                 "<audio src=\"two.mp3\"></audio>\n</body></html>\n"));
-    const WebServer server(site.path());
+    const QString site = path(QStringLiteral("site"));
+    QVERIFY(makePlaylistPage(site, QStringLiteral("talks.html"), QStringLiteral("Talks"),
+                             {QStringLiteral("one.mp3"), QStringLiteral("two.mp3")}, kAudioSeconds));
+    const WebServer server(site);
     QVERIFY(server.isRunning());
 
     const QStringList arguments = {QStringLiteral("--output"), QStringLiteral("out"),

@@ -1,6 +1,7 @@
 #include "desktop/installscript.h"
 #include "desktop/terminal.h"
 #include "setupsandbox.h"
+#include "testfiles.h"
 #include "testpaths.h"
 #include "tools/installcommand.h"
 #include "tools/tool.h"
@@ -168,10 +169,7 @@ void TestInstallScript::thirdLinePrintsTheCommandLiterally()
 void TestInstallScript::openInTerminalStartsTheTerminalOnTheScript()
 {
     addBrew();
-    QFile profile(m_home + QStringLiteral("/.profile"));
-    QVERIFY(profile.open(QIODevice::WriteOnly));
-    profile.write(profileWithStandIns().toUtf8());
-    profile.close();
+    QVERIFY(TestFiles::writeFile(m_home + QStringLiteral("/.profile"), profileWithStandIns().toUtf8()));
     const QString terminalRecord = m_dir->filePath(QStringLiteral("terminal-args"));
     const QString terminalOutput = m_dir->filePath(QStringLiteral("terminal-output"));
     setEnvironment("TERMINAL", QFile::encodeName(TestPaths::standIn(QStringLiteral("terminal-record"))));

@@ -1,6 +1,7 @@
 #include "desktop/installscript.h"
 #include "desktop/terminal.h"
 #include "setupsandbox.h"
+#include "testfiles.h"
 
 #include <QFile>
 #include <QProcess>
@@ -60,10 +61,7 @@ void TestTerminal::scriptRunsUnderTheLoginShellWithoutZsh()
     QFETCH(QString, shell);
     setEnvironment("SHELL", QFile::encodeName(shell));
     addBrew();
-    QFile profile(m_home + QStringLiteral("/.profile"));
-    QVERIFY(profile.open(QIODevice::WriteOnly));
-    profile.write(profileWithStandIns().toUtf8());
-    profile.close();
+    QVERIFY(TestFiles::writeFile(m_home + QStringLiteral("/.profile"), profileWithStandIns().toUtf8()));
 
     const std::optional<QString> path = InstallScript::write(QStringLiteral("brew install ffmpeg"));
     QVERIFY(path);
@@ -89,10 +87,7 @@ void TestTerminal::scriptRunsUnderZshAsALoginShell()
     // /bin/sh plays zsh: it reads the same profile as a login shell and runs the script's lines.
     const QString zsh = QStringLiteral("/bin/sh");
     addBrew();
-    QFile profile(m_home + QStringLiteral("/.profile"));
-    QVERIFY(profile.open(QIODevice::WriteOnly));
-    profile.write(profileWithStandIns().toUtf8());
-    profile.close();
+    QVERIFY(TestFiles::writeFile(m_home + QStringLiteral("/.profile"), profileWithStandIns().toUtf8()));
 
     const std::optional<QString> path = InstallScript::write(QStringLiteral("brew install ffmpeg"));
     QVERIFY(path);

@@ -611,14 +611,8 @@ void TestAppModel::doneJobsGiveTheEstimate()
 void TestAppModel::aPlaylistBecomesOneJobPerEntryInPlace()
 {
     const QString served = m_work->filePath(QStringLiteral("site"));
-    QVERIFY(QDir().mkpath(served));
-    for (const QString &name : {QStringLiteral("part 1.mp3"), QStringLiteral("part 2.mp3")})
-        QVERIFY(makeAudio(QDir(served).filePath(name), 1.0));
-    QFile page(QDir(served).filePath(QStringLiteral("lectures.html")));
-    QVERIFY(page.open(QIODevice::WriteOnly));
-    page.write("<html><head><title>Lectures</title></head><body>\n"
-               "<audio src=\"part%201.mp3\"></audio>\n<audio src=\"part%202.mp3\"></audio>\n</body></html>\n");
-    page.close();
+    QVERIFY(makePlaylistPage(served, QStringLiteral("lectures.html"), QStringLiteral("Lectures"),
+                             {QStringLiteral("part 1.mp3"), QStringLiteral("part 2.mp3")}, 1.0));
     const WebServer server(served);
     QVERIFY(server.isRunning());
 

@@ -65,14 +65,9 @@ void TestPlaylistStage::aPageOfMediaFilesIsAPlaylist()
     QVERIFY(makeToolFolder(tools));
     const ToolLocator locator = locatorFor(tools);
     const QDir site(work.filePath(QStringLiteral("site")));
-    QVERIFY(QDir().mkpath(site.path()));
-    for (const QString &name : {QStringLiteral("part 1.mp3"), QStringLiteral("part 2.mp3"), QStringLiteral("part 10.mp3")})
-        QVERIFY(makeAudio(site.filePath(name), 1.0));
-    QFile page(site.filePath(QStringLiteral("course.html")));
-    QVERIFY(page.open(QIODevice::WriteOnly));
-    page.write("<html><head><title>Course</title></head><body>\n<audio src=\"part%201.mp3\"></audio>\n"
-               "<audio src=\"part%202.mp3\"></audio>\n<audio src=\"part%2010.mp3\"></audio>\n</body></html>\n");
-    page.close();
+    QVERIFY(makePlaylistPage(site.path(), QStringLiteral("course.html"), QStringLiteral("Course"),
+                             {QStringLiteral("part 1.mp3"), QStringLiteral("part 2.mp3"), QStringLiteral("part 10.mp3")},
+                             1.0));
     const WebServer server(site.path());
     QVERIFY(server.isRunning());
 

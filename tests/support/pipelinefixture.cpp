@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QUrl>
 
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +73,23 @@ bool makeAudio(const QString &path, double seconds)
         path,
     };
     return runFfmpeg(arguments) && QFile::exists(path);
+}
+
+bool makePlaylistPage(const QString &folder, const QString &page, const QString &title, const QStringList &media,
+                      double seconds)
+{
+    const QDir site(folder);
+    if (!QDir().mkpath(folder))
+        return false;
+    QByteArray html = "<html><head><title>" + title.toUtf8() + "</title></head><body>\n";
+    for (const QString &name : media) {
+        if (!makeAudio(site.filePath(name), seconds))
+            return false;
+        html += "<audio src=\"" + QUrl::toPercentEncoding(name) + "\"></audio>\n";
+    }
+    html += "</body></html>\n";
+    QFile file(site.filePath(page));
+    return file.open(QIODevice::WriteOnly) && file.write(html) == html.size();
 }
 
 bool makeVideo(const QString &path, double seconds, bool withAudio)

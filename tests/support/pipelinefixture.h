@@ -37,6 +37,10 @@ ToolLocator locatorFor(const QString &toolFolder, const QProcessEnvironment &ext
 // .mp3, …); true when the file is there.
 bool makeAudio(const QString &path, double seconds);
 bool makeVideo(const QString &path, double seconds, bool withAudio);
+// A page `page` in `folder` that yt-dlp's generic extractor reads as a playlist titled
+// `title`: one <audio> per name in `media`, each made with makeAudio(). True when all are there.
+bool makePlaylistPage(const QString &folder, const QString &page, const QString &title, const QStringList &media,
+                      double seconds);
 
 // The length of a media file by ffprobe, or a negative number.
 double probeDuration(const QString &path);

@@ -77,14 +77,8 @@ void TestWindowEngines::initTestCase()
     const QString site = m_home.filePath(QStringLiteral("site"));
     QVERIFY(QDir().mkpath(site));
     QVERIFY(makeAudio(QDir(site).filePath(QStringLiteral("lecture.mp3")), kMediaSeconds));
-    // A page yt-dlp's generic extractor reads as a playlist of two entries.
-    QVERIFY(makeAudio(QDir(site).filePath(QStringLiteral("part 1.mp3")), kMediaSeconds));
-    QVERIFY(makeAudio(QDir(site).filePath(QStringLiteral("part 2.mp3")), kMediaSeconds));
-    QFile page(QDir(site).filePath(QStringLiteral("course.html")));
-    QVERIFY(page.open(QIODevice::WriteOnly));
-    page.write("<html><head><title>Course</title></head><body>\n<audio src=\"part%201.mp3\"></audio>\n"
-               "<audio src=\"part%202.mp3\"></audio>\n</body></html>\n");
-    page.close();
+    QVERIFY(makePlaylistPage(site, QStringLiteral("course.html"), QStringLiteral("Course"),
+                             {QStringLiteral("part 1.mp3"), QStringLiteral("part 2.mp3")}, kMediaSeconds));
     m_server = std::make_unique<WebServer>(site);
     QVERIFY(m_server->isRunning());
 }
