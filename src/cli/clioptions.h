@@ -1,28 +1,15 @@
 #pragma once
 
 #include "pipeline/runoptions.h"
+#include "process/earlyanswer.h"
 
 #include <QString>
 #include <QStringList>
 
 // quorvel-cli's command line. Parsed before any application object exists, so that help, the
 // version and bad options are answered at once.
-struct CliOptions
+struct CliOptions : EarlyAnswer
 {
-    enum class Action {
-        // Transcribe the inputs.
-        Run,
-        // Print `text` to standard output and exit 0.
-        Print,
-        // Print `text` (one line) to standard error and exit kBadUsageExitCode.
-        Fail,
-    };
-
-    static constexpr int kBadUsageExitCode = 2;
-
-    Action action = Action::Run;
-    // Print: the help or version text; Fail: the error line. Both end with a line feed.
-    QString text;
     // Files and links as given, in order.
     QStringList inputs;
     // What the options chose for this run; the rest comes from the settings.

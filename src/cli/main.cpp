@@ -12,22 +12,15 @@
 #include <QDir>
 
 #include <cstdio>
+#include <optional>
 
 #include <unistd.h>
 
 int main(int argc, char *argv[])
 {
     const CliOptions options = CliOptions::parse(ProgramArguments::fromArgv(argc, argv), QDir::currentPath());
-    switch (options.action) {
-    case CliOptions::Action::Print:
-        std::fputs(options.text.toLocal8Bit().constData(), stdout);
-        return 0;
-    case CliOptions::Action::Fail:
-        std::fputs(options.text.toLocal8Bit().constData(), stderr);
-        return CliOptions::kBadUsageExitCode;
-    case CliOptions::Action::Run:
-        break;
-    }
+    if (const std::optional<int> answered = options.answer())
+        return *answered;
 
     QCoreApplication application(argc, argv);
     ApplicationNames::apply();
