@@ -68,13 +68,7 @@ bool CliRunner::isLink(const QString &input)
 
 QList<Tool> CliRunner::requiredTools(const QStringList &inputs, const QString &engineId)
 {
-    const bool anyLink = std::any_of(inputs.cbegin(), inputs.cend(), &CliRunner::isLink);
-    QList<Tool> required;
-    for (const Tool &tool : Tool::inUse(engineId)) {
-        if (tool != Tool::ytdlp() || anyLink)
-            required.append(tool);
-    }
-    return required;
+    return Tool::neededFor(engineId, std::any_of(inputs.cbegin(), inputs.cend(), &CliRunner::isLink));
 }
 
 QList<Tool> CliRunner::missingTools(const QStringList &inputs, const QString &engineId, const ToolLocator &locator)

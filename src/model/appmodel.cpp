@@ -18,20 +18,6 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-// The tools a job needs before it may start, in the order they are used: the transcription
-// needs the program of the engine `engineId`.
-QList<Tool> requiredTools(const Source &source, const QString &engineId)
-{
-    const Tool engine = Tool::forEngine(engineId);
-    if (source.isUrl())
-        return {Tool::ytdlp(), Tool::ffmpeg(), engine};
-    return {Tool::ffmpeg(), engine};
-}
-
-} // namespace
-
 AppModel::AppModel(QObject *parent)
     : AppModel(nullptr, parent)
 {
@@ -129,7 +115,7 @@ QList<Tool> AppModel::missingToolsFor(const Job &job) const
 {
     if (job.stage().kind() != Stage::Kind::Queued)
         return {};
-    const QList<Tool> required = requiredTools(job.source(), engineInUse());
+    const QList<Tool> required = Tool::neededFor(engineInUse(), job.source().isUrl());
     QList<Tool> missing;
     for (const Tool &tool : m_missingTools) {
         if (required.contains(tool))

@@ -66,6 +66,14 @@ QList<Tool> Tool::inUse(const QString &engineId)
     return {forEngine(engineId), ffmpeg(), ytdlp()};
 }
 
+QList<Tool> Tool::neededFor(const QString &engineId, bool link)
+{
+    QList<Tool> needed = inUse(engineId);
+    if (!link)
+        needed.removeOne(ytdlp());
+    return needed;
+}
+
 std::optional<Tool> Tool::fromRawValue(const QString &rawValue)
 {
     for (const Tool &tool : everyTool()) {

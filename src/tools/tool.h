@@ -29,6 +29,9 @@ public:
     static Tool forEngine(const QString &engineId);
     // The tools with the engine `engineId`: forEngine(engineId), ffmpeg, yt-dlp.
     static QList<Tool> inUse(const QString &engineId);
+    // The tools of inUse(engineId) a job needs, in that order: yt-dlp only when it fetches a
+    // link.
+    static QList<Tool> neededFor(const QString &engineId, bool link);
     // The tool whose executable is called `rawValue`; nothing for any other text.
     static std::optional<Tool> fromRawValue(const QString &rawValue);
 
