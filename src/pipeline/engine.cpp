@@ -3,7 +3,6 @@
 #include "pipeline/subtitlearguments.h"
 #include "pipeline/toolline.h"
 #include "pipeline/whispercppmodels.h"
-#include "settings/engineoption.h"
 #include "settings/settings.h"
 
 #include <QRegularExpression>
@@ -125,10 +124,12 @@ Engine Engine::fasterWhisper()
 
 Engine Engine::forId(const QString &engineId)
 {
-    if (engineId == EngineId::whisperCpp)
-        return whisperCpp();
-    if (engineId == EngineId::fasterWhisper)
-        return fasterWhisper();
+    // Which program an id stands for is Tool::forEngine's to say.
+    const Tool program = Tool::forEngine(engineId);
+    for (const Engine &engine : {whisperCpp(), fasterWhisper()}) {
+        if (engine.tool() == program)
+            return engine;
+    }
     return whisper();
 }
 
