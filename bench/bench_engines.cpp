@@ -82,8 +82,8 @@ int main(int argc, char *argv[])
     for (const EngineOption &option : Settings::engines()) {
         const QString modelArgument = Engine::forId(option.id).needsModelFile() ? modelFile : kModel;
         const BenchJobs::Comparison overhead = compare(root.path(), option.id, modelArgument, ordinary);
-        out << option.id << " job: " << overhead.quorvel << " ms through Quorvel, " << overhead.byHand
-            << " ms by hand" << Qt::endl;
+        out << option.id << " job: " << overhead.quorvel << " ms through Quorvel, " << overhead.byHand << " ms by hand"
+            << Qt::endl;
         const Figure figure(QStringLiteral("overhead of a file job with %1 vs by hand").arg(option.id),
                             overhead.quorvel / overhead.byHand, QStringLiteral("x"), kOverheadTarget);
         figure.print();

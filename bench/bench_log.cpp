@@ -2,8 +2,8 @@
 // with full logs hold in memory.
 
 #include "figure.h"
-#include "samples.h"
 #include "peakmemory.h"
+#include "samples.h"
 
 #include "model/job.h"
 #include "model/source.h"
@@ -75,7 +75,8 @@ int main(int argc, char *argv[])
     for (int i = 0; i < 33; ++i)
         mixed += QStringLiteral("e\u0301") + QStringLiteral("\U0001F44D\U0001F3FD") + u'z';
 
-    for (const auto &[name, line] : {std::pair{QStringLiteral("plain"), ascii}, std::pair{QStringLiteral("accents and emoji"), mixed}}) {
+    for (const auto &[name, line] :
+         {std::pair{QStringLiteral("plain"), ascii}, std::pair{QStringLiteral("accents and emoji"), mixed}}) {
         const double empty = appendCost(0, line);
         const double atCap = appendCost(kPrefill, line);
         const Figure figure(QStringLiteral("log append at 299,000 characters vs empty (%1 lines)").arg(name),

@@ -45,7 +45,7 @@ QString transcript(int segments, int words)
             line += QString::number(i) + u'.';
         }
         text += u'[' + TimeValues::shortTime(QString::number(i * kSecondsPerSegment)) + QStringLiteral("]  ") + line
-            + u'\n';
+                + u'\n';
     }
     return text;
 }

@@ -2,8 +2,8 @@
 // for throughput; and how much resident memory the fetch adds while the file streams to disk.
 
 #include "figure.h"
-#include "samples.h"
 #include "peakmemory.h"
+#include "samples.h"
 
 #include "model/job.h"
 #include "model/source.h"
@@ -46,7 +46,8 @@ double residentMegabytes()
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
-    static const QRegularExpression resident(QStringLiteral("^VmRSS:\\s+(\\d+) kB"), QRegularExpression::MultilineOption);
+    static const QRegularExpression resident(QStringLiteral("^VmRSS:\\s+(\\d+) kB"),
+                                             QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = resident.match(QString::fromLatin1(status.readAll()));
     return match.hasMatch() ? match.captured(1).toDouble() / 1024.0 : -1;
 }
@@ -105,15 +106,16 @@ int main(int argc, char **argv)
         QElapsedTimer clock;
         clock.start();
         QProcess process;
-        process.start(QStringLiteral("curl"), {QStringLiteral("-sSf"), QStringLiteral("-o"), curlTarget, url.toString()});
+        process.start(QStringLiteral("curl"),
+                      {QStringLiteral("-sSf"), QStringLiteral("-o"), curlTarget, url.toString()});
         ok = process.waitForFinished(kCurlWaitMs) && process.exitCode() == 0 && ok;
         curl.push_back(double(clock.nsecsElapsed()));
         QFile::remove(curlTarget);
 
         clock.start();
         const auto path = std::make_shared<QString>();
-        const PipelineFixture::Outcome<PipelineFixture::Nothing> outcome =
-            PipelineFixture::runToEnd(fetch(file, models, server.base(), path), kFetchWaitMs);
+        const PipelineFixture::Outcome<PipelineFixture::Nothing> outcome = PipelineFixture::runToEnd(
+            fetch(file, models, server.base(), path), kFetchWaitMs);
         quorvel.push_back(double(clock.nsecsElapsed()));
         ok = !outcome.error && *path == target && ok;
         QFile::remove(target);
@@ -127,8 +129,8 @@ int main(int argc, char **argv)
     out << "model fetch of 1 GiB: " << QString::number(quorvelRate, 'f', 0) << " MB/s through Quorvel (SHA-1 checked), "
         << QString::number(curlRate, 'f', 0) << " MB/s by curl" << Qt::endl;
 
-    const Figure throughput(QStringLiteral("model fetch throughput vs curl"), quorvelRate / curlRate, QStringLiteral("x"),
-                            kThroughputTarget, Figure::Limit::AtLeast);
+    const Figure throughput(QStringLiteral("model fetch throughput vs curl"), quorvelRate / curlRate,
+                            QStringLiteral("x"), kThroughputTarget, Figure::Limit::AtLeast);
     throughput.print();
     const Figure memory(QStringLiteral("resident memory growth while 1 GiB streams"), growth, QStringLiteral(" MB"),
                         kMemoryTargetMb);

@@ -54,7 +54,8 @@ int main(int argc, char *argv[])
     ordinary.insert(QStringLiteral("WHISPER_STANDIN_SEGMENTS"), QStringLiteral("40"));
     ordinary.insert(QStringLiteral("WHISPER_STANDIN_SEGMENT_SECONDS"), QStringLiteral("0.25"));
     const BenchJobs::Comparison overhead = compare(root.path(), QStringLiteral("ordinary"), ordinary, kOverheadRounds);
-    out << "ordinary job: " << overhead.quorvel << " ms through Quorvel, " << overhead.byHand << " ms by hand" << Qt::endl;
+    out << "ordinary job: " << overhead.quorvel << " ms through Quorvel, " << overhead.byHand << " ms by hand"
+        << Qt::endl;
     const Figure overheadFigure(QStringLiteral("overhead of a file job through the queue vs by hand"),
                                 overhead.quorvel / overhead.byHand, QStringLiteral("x"), kOverheadTarget);
     overheadFigure.print();

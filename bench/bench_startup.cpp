@@ -123,7 +123,9 @@ int main(int argc, char *argv[])
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(home.path()).filePath(QStringLiteral(".config")));
-    environment.insert(QStringLiteral("SHELL"), QDir(qEnvironmentVariable("QUORVEL_TESTS_DIR")).filePath(QStringLiteral("standins/shell-login")));
+    environment.insert(
+        QStringLiteral("SHELL"),
+        QDir(qEnvironmentVariable("QUORVEL_TESTS_DIR")).filePath(QStringLiteral("standins/shell-login")));
     environment.insert(QStringLiteral("QUORVEL_LOGIN_PATH"), QStringLiteral("/usr/bin:/bin"));
     environment.insert(QStringLiteral("QUORVEL_SHELL_DELAY"), kLoginShellDelay);
 

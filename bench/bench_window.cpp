@@ -103,7 +103,8 @@ int main(int argc, char *argv[])
     for (int round = 0; round < kRounds; ++round) {
         for (int turn = 0; turn < kModes; ++turn) {
             const int mode = (round + turn) % kModes;
-            const std::optional<int> tab = mode == 0 ? std::nullopt : std::optional<int>(mode == 1 ? kTranscriptTab : kLogTab);
+            const std::optional<int> tab = mode == 0 ? std::nullopt
+                                                     : std::optional<int>(mode == 1 ? kTranscriptTab : kLogTab);
             const Run run = floodJob(locator, input, tab);
             allDone &= run.done;
             (mode == 0 ? headless : mode == 1 ? transcript : log).push_back(run.milliseconds);
@@ -113,13 +114,14 @@ int main(int argc, char *argv[])
     }
 
     QTextStream out(stdout);
-    out << "flood job: " << Samples::median(headless) << " ms headless, " << Samples::median(transcript) << " ms on the Transcript tab, "
-        << Samples::median(log) << " ms on the Log tab; longest stall headless " << stallHeadless << " ms" << Qt::endl;
+    out << "flood job: " << Samples::median(headless) << " ms headless, " << Samples::median(transcript)
+        << " ms on the Transcript tab, " << Samples::median(log) << " ms on the Log tab; longest stall headless "
+        << stallHeadless << " ms" << Qt::endl;
     const QList<Figure> figures = {
         Figure(QStringLiteral("flood with the window on the Transcript tab vs headless"),
                Samples::median(transcript) / Samples::median(headless), QStringLiteral("x"), kWindowTarget),
-        Figure(QStringLiteral("flood with the window on the Log tab vs headless"), Samples::median(log) / Samples::median(headless),
-               QStringLiteral("x"), kWindowTarget),
+        Figure(QStringLiteral("flood with the window on the Log tab vs headless"),
+               Samples::median(log) / Samples::median(headless), QStringLiteral("x"), kWindowTarget),
         Figure(QStringLiteral("longest main-thread stall, Transcript tab"), stallTranscript, QStringLiteral(" ms"),
                kStallTargetMs),
         Figure(QStringLiteral("longest main-thread stall, Log tab"), stallLog, QStringLiteral(" ms"), kStallTargetMs),

@@ -104,8 +104,8 @@ int main(int argc, char *argv[])
         << " us to run; " << kLargeQueue << " jobs: " << large.addMs * 1000 << " us to add, " << large.runMs * 1000
         << " us to run" << Qt::endl;
     const QList<Figure> figures = {
-        Figure(QStringLiteral("adding a job, %1 vs %2 jobs").arg(kLargeQueue).arg(kSmallQueue), large.addMs / small.addMs,
-               QStringLiteral("x"), kPerJobTarget),
+        Figure(QStringLiteral("adding a job, %1 vs %2 jobs").arg(kLargeQueue).arg(kSmallQueue),
+               large.addMs / small.addMs, QStringLiteral("x"), kPerJobTarget),
         Figure(QStringLiteral("starting and running a job, %1 vs %2 jobs").arg(kLargeQueue).arg(kSmallQueue),
                large.runMs / small.runMs, QStringLiteral("x"), kPerJobTarget),
     };

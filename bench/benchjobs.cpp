@@ -45,8 +45,13 @@ bool runTool(const QString &program, const QStringList &arguments, const QProces
 
 QStringList probeArguments(const QString &file)
 {
-    return {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"), QStringLiteral("format=duration"),
-            QStringLiteral("-of"), QStringLiteral("default=noprint_wrappers=1:nokey=1"), file};
+    return {QStringLiteral("-v"),
+            QStringLiteral("error"),
+            QStringLiteral("-show_entries"),
+            QStringLiteral("format=duration"),
+            QStringLiteral("-of"),
+            QStringLiteral("default=noprint_wrappers=1:nokey=1"),
+            file};
 }
 
 } // namespace
@@ -58,10 +63,22 @@ bool runByHand(const QString &toolFolder, const QProcessEnvironment &environment
     QDir().mkpath(outputFolder);
     const QString mp3 = QDir(outputFolder).filePath(QFileInfo(input).completeBaseName() + QStringLiteral(".mp3"));
     const QStringList convert = {
-        QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-i"), input,
-        QStringLiteral("-vn"), QStringLiteral("-c:a"), QStringLiteral("libmp3lame"), QStringLiteral("-q:a"),
-        QStringLiteral("2"), QStringLiteral("-progress"), QStringLiteral("pipe:1"), QStringLiteral("-nostats"),
-        QStringLiteral("-loglevel"), QStringLiteral("error"), mp3,
+        QStringLiteral("-hide_banner"),
+        QStringLiteral("-nostdin"),
+        QStringLiteral("-y"),
+        QStringLiteral("-i"),
+        input,
+        QStringLiteral("-vn"),
+        QStringLiteral("-c:a"),
+        QStringLiteral("libmp3lame"),
+        QStringLiteral("-q:a"),
+        QStringLiteral("2"),
+        QStringLiteral("-progress"),
+        QStringLiteral("pipe:1"),
+        QStringLiteral("-nostats"),
+        QStringLiteral("-loglevel"),
+        QStringLiteral("error"),
+        mp3,
     };
     Engine::Request request;
     request.mp3Path = mp3;
@@ -73,8 +90,8 @@ bool runByHand(const QString &toolFolder, const QProcessEnvironment &environment
     const QStringList transcribe = engine.arguments(request);
     // The source is probed for the conversion's progress; the MP3's length comes from its header.
     return runTool(tools.filePath(QStringLiteral("ffprobe")), probeArguments(input), environment)
-        && runTool(tools.filePath(QStringLiteral("ffmpeg")), convert, environment)
-        && runTool(tools.filePath(engine.tool().rawValue()), transcribe, environment);
+           && runTool(tools.filePath(QStringLiteral("ffmpeg")), convert, environment)
+           && runTool(tools.filePath(engine.tool().rawValue()), transcribe, environment);
 }
 
 Comparison compareFileJobs(AppModel &model, const QString &toolFolder, const QProcessEnvironment &environment,

@@ -37,6 +37,7 @@ struct Comparison
 };
 Comparison compareFileJobs(AppModel &model, const QString &toolFolder, const QProcessEnvironment &environment,
                            const QString &input, const QString &handFolderPrefix, int rounds,
-                           const Engine &engine = Engine::whisper(), const QString &modelArgument = QStringLiteral("turbo"));
+                           const Engine &engine = Engine::whisper(),
+                           const QString &modelArgument = QStringLiteral("turbo"));
 
 } // namespace BenchJobs

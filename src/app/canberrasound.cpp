@@ -33,6 +33,5 @@ void CanberraSound::play()
                                 kApplicationId, CA_PROP_APPLICATION_ICON_NAME, kIconName, nullptr);
     }
     // Asynchronous: returns at once; a missing sound server or theme only makes this fail.
-    ca_context_play(m_context, 0, CA_PROP_EVENT_ID, kEventId, CA_PROP_EVENT_DESCRIPTION, kEventDescription,
-                    nullptr);
+    ca_context_play(m_context, 0, CA_PROP_EVENT_ID, kEventId, CA_PROP_EVENT_DESCRIPTION, kEventDescription, nullptr);
 }

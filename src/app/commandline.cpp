@@ -11,15 +11,17 @@ namespace {
 // The options QGuiApplication and QApplication take out of the arguments themselves; the
 // parser must know them so that they are not refused, and which of them take a value.
 const QStringList kQtValueOptions = {
-    QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
-    QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
-    QStringLiteral("qwindowtitle"), QStringLiteral("session"), QStringLiteral("display"),
-    QStringLiteral("geometry"), QStringLiteral("style"), QStringLiteral("stylesheet"),
+    QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+    QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"),    QStringLiteral("session"),
+    QStringLiteral("display"),         QStringLiteral("geometry"),
+    QStringLiteral("style"),           QStringLiteral("stylesheet"),
     QStringLiteral("qmljsdebugger"),
 };
 const QStringList kQtFlagOptions = {
     QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
-    QStringLiteral("dograb"), QStringLiteral("sync"),
+    QStringLiteral("dograb"),  QStringLiteral("sync"),
 };
 
 void addHidden(QCommandLineParser &parser, const QString &name, bool takesValue)
@@ -34,10 +36,10 @@ void addHidden(QCommandLineParser &parser, const QString &name, bool takesValue)
 CommandLine CommandLine::parse(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Quorvel turns the speech in video and audio files into text (TXT, SRT and VTT).\n"
-        "The files become jobs in the window; when Quorvel is already running, they are handed\n"
-        "to it. For scripts and machines without a display, use quorvel-cli."));
+    parser.setApplicationDescription(
+        QStringLiteral("Quorvel turns the speech in video and audio files into text (TXT, SRT and VTT).\n"
+                       "The files become jobs in the window; when Quorvel is already running, they are handed\n"
+                       "to it. For scripts and machines without a display, use quorvel-cli."));
     // Qt's own options are single-dash words (-platform offscreen).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
@@ -59,7 +61,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     if (!parser.parse(arguments)) {
         line.action = Action::Fail;
         line.text = program + QStringLiteral(": ") + parser.errorText() + QStringLiteral(" Try '") + program
-            + QStringLiteral(" --help'.\n");
+                    + QStringLiteral(" --help'.\n");
         return line;
     }
     if (parser.isSet(help)) {

@@ -86,9 +86,8 @@ QuorvelApp::QuorvelApp(const ToolLocator *locator, QObject *parent)
     m_model->setCompletionSound(std::make_shared<CanberraSound>());
     // The files opened so far become jobs, whose queue asks for the tools: once the login shell
     // has answered, so that the window comes up without waiting for it.
-    connect(m_window.get(), &MainWindow::shown, m_delegate, [this] {
-        m_model->whenLocatorReady(m_delegate, [this] { m_delegate->attach(m_model.get()); });
-    });
+    connect(m_window.get(), &MainWindow::shown, m_delegate,
+            [this] { m_model->whenLocatorReady(m_delegate, [this] { m_delegate->attach(m_model.get()); }); });
     connect(m_model.get(), &AppModel::changed, this, &QuorvelApp::followShowSetup);
 }
 

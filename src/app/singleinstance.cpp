@@ -86,8 +86,7 @@ SingleInstance::Role SingleInstance::start(const QStringList &absolutePaths)
         break;
     case HandOver::NoInstance:
         if (!listen())
-            qWarning("quorvel: cannot listen on %s; files opened later start another window",
-                     qPrintable(m_serverName));
+            qWarning("quorvel: cannot listen on %s; files opened later start another window", qPrintable(m_serverName));
         break;
     }
     if (locked)

@@ -58,30 +58,34 @@ QString subtitleChoices()
 CliOptions CliOptions::parse(const QStringList &arguments, const QString &currentDirectory)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Transcribes video and audio files, and the videos behind links, into TXT, SRT and VTT\n"
-        "files, one job after the other, without a window. Options not given come from\n"
-        "Quorvel's settings; given ones are used for this run only."));
+    parser.setApplicationDescription(
+        QStringLiteral("Transcribes video and audio files, and the videos behind links, into TXT, SRT and VTT\n"
+                       "files, one job after the other, without a window. Options not given come from\n"
+                       "Quorvel's settings; given ones are used for this run only."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Shows this help and exits."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Prints the version and exits."));
-    const QCommandLineOption engine(QStringLiteral("engine"),
-                                    QStringLiteral("The speech-to-text engine: %1.").arg(engineIds().join(QStringLiteral(", "))),
-                                    QStringLiteral("E"));
-    const QCommandLineOption model(QStringLiteral("model"),
-                                   QStringLiteral("The transcription model, for every engine: %1.").arg(modelIds().join(QStringLiteral(", "))),
-                                   QStringLiteral("M"));
+    const QCommandLineOption engine(
+        QStringLiteral("engine"),
+        QStringLiteral("The speech-to-text engine: %1.").arg(engineIds().join(QStringLiteral(", "))),
+        QStringLiteral("E"));
+    const QCommandLineOption model(
+        QStringLiteral("model"),
+        QStringLiteral("The transcription model, for every engine: %1.").arg(modelIds().join(QStringLiteral(", "))),
+        QStringLiteral("M"));
     const QCommandLineOption language(QStringLiteral("language"),
                                       QStringLiteral("The spoken language's code, or auto to detect it."),
                                       QStringLiteral("L"));
     const QCommandLineOption subtitles(QStringLiteral("subtitles"),
                                        QStringLiteral("How long subtitle lines may be: %1.").arg(subtitleChoices()),
                                        QStringLiteral("ID"));
-    const QCommandLineOption translate(QStringLiteral("translate"), QStringLiteral("Translates the speech into English."));
-    const QCommandLineOption output(QStringLiteral("output"),
-                                    QStringLiteral("The folder that receives a folder per job."), QStringLiteral("DIR"));
-    const QCommandLineOption log(QStringLiteral("log"), QStringLiteral("Also prints each tool's output, line by line."));
+    const QCommandLineOption translate(QStringLiteral("translate"),
+                                       QStringLiteral("Translates the speech into English."));
+    const QCommandLineOption output(
+        QStringLiteral("output"), QStringLiteral("The folder that receives a folder per job."), QStringLiteral("DIR"));
+    const QCommandLineOption log(QStringLiteral("log"),
+                                 QStringLiteral("Also prints each tool's output, line by line."));
     parser.addOptions({help, version, engine, model, language, subtitles, translate, output, log});
     parser.addPositionalArgument(QStringLiteral("inputs"),
                                  QStringLiteral("Files or folders of them, or links with their scheme (https://…), "
@@ -89,7 +93,8 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
                                                 "name starts with -."),
                                  QStringLiteral("FILE|LINK…"));
 
-    const QString program = arguments.isEmpty() ? QStringLiteral("quorvel-cli") : QFileInfo(arguments.first()).fileName();
+    const QString program = arguments.isEmpty() ? QStringLiteral("quorvel-cli")
+                                                : QFileInfo(arguments.first()).fileName();
     CliOptions options;
     const auto fail = [&](const QString &reason) {
         options.action = Action::Fail;
@@ -113,14 +118,16 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
         const QStringList known = engineIds();
         const QString value = parser.value(engine);
         if (!known.contains(value))
-            return fail(QStringLiteral("unknown engine \"%1\"; use one of %2.").arg(value, known.join(QStringLiteral(", "))));
+            return fail(
+                QStringLiteral("unknown engine \"%1\"; use one of %2.").arg(value, known.join(QStringLiteral(", "))));
         options.run.engine = value;
     }
     if (parser.isSet(model)) {
         const QStringList known = modelIds();
         const QString value = parser.value(model);
         if (!known.contains(value))
-            return fail(QStringLiteral("unknown model \"%1\"; use one of %2.").arg(value, known.join(QStringLiteral(", "))));
+            return fail(
+                QStringLiteral("unknown model \"%1\"; use one of %2.").arg(value, known.join(QStringLiteral(", "))));
         options.run.model = value;
     }
     if (parser.isSet(language)) {
@@ -133,7 +140,8 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
         const QStringList known = subtitleIds();
         const QString value = parser.value(subtitles);
         if (!known.contains(value))
-            return fail(QStringLiteral("unknown subtitle lines \"%1\"; use one of %2.").arg(value, known.join(QStringLiteral(", "))));
+            return fail(QStringLiteral("unknown subtitle lines \"%1\"; use one of %2.")
+                            .arg(value, known.join(QStringLiteral(", "))));
         options.run.subtitleLines = value;
     }
     if (parser.isSet(translate))
@@ -143,13 +151,15 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
         if (value.trimmed().isEmpty())
             return fail(QStringLiteral("the output folder is empty."));
         // "~" is expanded later, as for the setting.
-        options.run.outputDirectory
-            = value.startsWith(u'~') ? value : QDir::cleanPath(QDir(currentDirectory).absoluteFilePath(value));
+        options.run.outputDirectory = value.startsWith(u'~')
+                                          ? value
+                                          : QDir::cleanPath(QDir(currentDirectory).absoluteFilePath(value));
     }
     options.streamLog = parser.isSet(log);
 
     options.inputs = parser.positionalArguments();
-    if (std::all_of(options.inputs.cbegin(), options.inputs.cend(), [](const QString &input) { return input.isEmpty(); }))
+    if (std::all_of(options.inputs.cbegin(), options.inputs.cend(),
+                    [](const QString &input) { return input.isEmpty(); }))
         return fail(QStringLiteral("no file or link given. Try '") + program + QStringLiteral(" --help'."));
     return options;
 }

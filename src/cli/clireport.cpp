@@ -17,7 +17,8 @@ QString CliReport::progressLine(const Job &job)
 {
     QString line = job.title() + kSeparator + job.stage().label();
     if (const std::optional<double> progress = job.progress(); progress && job.stage().isActive())
-        line += QLatin1Char(' ') + QString::number(static_cast<int>(std::floor(*progress * kPercent))) + QLatin1Char('%');
+        line += QLatin1Char(' ') + QString::number(static_cast<int>(std::floor(*progress * kPercent)))
+                + QLatin1Char('%');
     if (const std::optional<QString> language = job.detectedLanguage())
         line += kSeparator + QStringLiteral("language: ") + *language;
     return line;

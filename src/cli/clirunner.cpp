@@ -41,8 +41,7 @@ struct CliRunner::Followed
     qint64 logPrinted = 0;
 };
 
-CliRunner::CliRunner(AppModel *model, Output output, bool streamLog, std::FILE *out, std::FILE *err,
-                     QObject *parent)
+CliRunner::CliRunner(AppModel *model, Output output, bool streamLog, std::FILE *out, std::FILE *err, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_output(output)
@@ -139,8 +138,8 @@ std::shared_ptr<CliRunner::Followed> CliRunner::follow(const std::shared_ptr<Job
     auto followed = std::make_shared<Followed>();
     followed->job = job;
     followed->lastStage = job->stage().kind();
-    followed->connection
-        = connect(job.get(), &Job::changed, this, [this, entry = followed.get()] { jobChanged(*entry); });
+    followed->connection = connect(job.get(), &Job::changed, this,
+                                   [this, entry = followed.get()] { jobChanged(*entry); });
     // A folder's files that arrive after Ctrl+C are not started.
     if (m_signal != 0 && !job->stage().isFinished())
         m_model->cancel(job);
@@ -256,8 +255,8 @@ void CliRunner::checkFinished()
         emit finished(kExitSignalBase + m_signal);
         return;
     }
-    const bool anyFailed = std::any_of(m_followed.cbegin(), m_followed.cend(), [](const std::shared_ptr<Followed> &followed) {
-        return followed->job->stage().kind() != Stage::Kind::Done;
-    });
+    const bool anyFailed = std::any_of(
+        m_followed.cbegin(), m_followed.cend(),
+        [](const std::shared_ptr<Followed> &followed) { return followed->job->stage().kind() != Stage::Kind::Done; });
     emit finished(anyFailed || m_inputFailed ? kExitFailed : kExitDone);
 }

@@ -15,8 +15,10 @@ const QString kScriptName = QStringLiteral("install-quorvel-tools.command");
 const QString kFolderPrefix = QStringLiteral("quorvel-setup");
 
 const QFileDevice::Permissions kScriptPermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-    | QFileDevice::ExeOwner | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser
-    | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+                                                    | QFileDevice::ExeOwner | QFileDevice::ReadUser
+                                                    | QFileDevice::WriteUser | QFileDevice::ExeUser
+                                                    | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                    | QFileDevice::ReadOther | QFileDevice::ExeOther;
 
 } // namespace
 

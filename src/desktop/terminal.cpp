@@ -9,8 +9,7 @@ namespace {
 
 // Keeps the terminal open after the script, so its last lines can be read. The script and its
 // interpreter arrive as arguments; nothing of theirs is part of this text.
-const QString kHoldOpenWrapper
-    = QStringLiteral("\"$@\"; echo; printf 'Press Return to close. '; read _");
+const QString kHoldOpenWrapper = QStringLiteral("\"$@\"; echo; printf 'Press Return to close. '; read _");
 
 QString findProgram(const QString &name, const QStringList &searchPath)
 {

@@ -347,8 +347,7 @@ void AppModel::runQueue()
     m_runningJob = job;
     m_runningClock.start();
     QMetaObject::invokeMethod(
-        this, [model = QPointer<AppModel>(this), job, task]() { runJob(model, job, task); },
-        Qt::QueuedConnection);
+        this, [model = QPointer<AppModel>(this), job, task]() { runJob(model, job, task); }, Qt::QueuedConnection);
 }
 
 QCoro::Task<> AppModel::runJob(QPointer<AppModel> model, std::shared_ptr<Job> job, TaskHandle task)
@@ -483,11 +482,11 @@ QCoro::Task<> AppModel::process(std::shared_ptr<Job> job, std::stop_token stop)
     const ToolLocator *pipelineLocator = &locator();
     std::shared_ptr<CompletionSound> sound = m_sound;
     RunOptions options = m_runOptions;
-    JobProcessor::PlaylistFound onPlaylist = [model = QPointer<AppModel>(this)](
-                                                 const std::shared_ptr<Job> &found,
-                                                 const QList<PlaylistStage::Entry> &entries) {
-        return model && model->expandPlaylist(found, entries);
-    };
+    JobProcessor::PlaylistFound onPlaylist =
+        [model = QPointer<AppModel>(this)](const std::shared_ptr<Job> &found,
+                                           const QList<PlaylistStage::Entry> &entries) {
+            return model && model->expandPlaylist(found, entries);
+        };
     co_await JobProcessor::process(std::move(job), pipelineLocator, std::move(sound), std::move(stop),
                                    std::move(options), std::move(onPlaylist));
 }

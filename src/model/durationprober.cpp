@@ -12,7 +12,8 @@ namespace {
 QCoro::Task<> probe(QPointer<DurationProber> prober, std::shared_ptr<Job> job, const ToolLocator *locator,
                     std::stop_token stop, std::function<void()> ended)
 {
-    const std::optional<double> seconds = co_await ConversionStage::mediaDuration(job->source().fileUrl(), locator, stop);
+    const std::optional<double> seconds = co_await ConversionStage::mediaDuration(job->source().fileUrl(), locator,
+                                                                                  stop);
     if (!prober)
         co_return;
     // The conversion may have told it meanwhile, from the same ffprobe question.

@@ -52,7 +52,10 @@ Kind kindOf(int folder, const dirent &entry)
     if (type == DT_UNKNOWN) {
         if (fstatat(folder, entry.d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
             return Kind::Skipped;
-        type = S_ISLNK(info.st_mode) ? DT_LNK : S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
+        type = S_ISLNK(info.st_mode)   ? DT_LNK
+               : S_ISDIR(info.st_mode) ? DT_DIR
+               : S_ISREG(info.st_mode) ? DT_REG
+                                       : DT_UNKNOWN;
     }
     switch (type) {
     case DT_DIR:
@@ -164,9 +167,8 @@ public:
 private:
     std::future<Listing> readAhead(const QString &folder, int depth)
     {
-        auto task = std::make_shared<std::packaged_task<Listing()>>([folder, stop = m_stop] {
-            return stop.stop_requested() ? Listing() : readFolder(folder);
-        });
+        auto task = std::make_shared<std::packaged_task<Listing()>>(
+            [folder, stop = m_stop] { return stop.stop_requested() ? Listing() : readFolder(folder); });
         std::future<Listing> listing = task->get_future();
         // Deeper folders first, so the pool reads in about the order the walk goes.
         m_pool.start([task] { (*task)(); }, depth);
@@ -238,12 +240,12 @@ void FolderScan::start(const QString &folder)
         walk(folder, stop, [this, &count](QList<Source> files) {
             count += files.size();
             QMetaObject::invokeMethod(
-                this, [this, files = std::move(files)]() mutable { arrived(std::move(files)); },
-                Qt::QueuedConnection);
+                this, [this, files = std::move(files)]() mutable { arrived(std::move(files)); }, Qt::QueuedConnection);
         });
         if (stop.stop_requested())
             return;
-        QMetaObject::invokeMethod(this, [this, count] { ended(count); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, count] { ended(count); }, Qt::QueuedConnection);
     });
 }
 

@@ -2,9 +2,9 @@
 
 #include "model/source.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QList>
 #include <QTimer>
 #include <QUrl>
 
@@ -43,8 +43,7 @@ public:
     // The whole walk, delivered on the calling thread: `deliver` gets the media files as file
     // sources, in order, in batches of at most kBatchFiles. The folders are read on a pool of
     // threads of its own, all done when this returns. Stops early when `stop` is requested.
-    static void walk(const QString &folder, std::stop_token stop,
-                     const std::function<void(QList<Source>)> &deliver);
+    static void walk(const QString &folder, std::stop_token stop, const std::function<void(QList<Source>)> &deliver);
 
 signals:
     // The next media files as file sources, in order, on the main thread. Batches that wait go

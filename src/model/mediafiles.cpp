@@ -3,7 +3,7 @@
 const QStringList &MediaFiles::videoExtensions()
 {
     static const QStringList extensions = {
-        QStringLiteral("mp4"), QStringLiteral("m4v"), QStringLiteral("mov"),
+        QStringLiteral("mp4"), QStringLiteral("m4v"),  QStringLiteral("mov"),
         QStringLiteral("mkv"), QStringLiteral("webm"), QStringLiteral("avi"),
     };
     return extensions;
@@ -12,7 +12,7 @@ const QStringList &MediaFiles::videoExtensions()
 const QStringList &MediaFiles::audioExtensions()
 {
     static const QStringList extensions = {
-        QStringLiteral("mp3"), QStringLiteral("m4a"), QStringLiteral("wav"), QStringLiteral("flac"),
+        QStringLiteral("mp3"), QStringLiteral("m4a"),  QStringLiteral("wav"), QStringLiteral("flac"),
         QStringLiteral("ogg"), QStringLiteral("opus"), QStringLiteral("aac"),
     };
     return extensions;

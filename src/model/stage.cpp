@@ -27,14 +27,38 @@ Stage::Stage(Kind kind, QString message, qint64 received, qint64 total)
 {
 }
 
-Stage Stage::queued() { return Stage(Kind::Queued, {}); }
-Stage Stage::downloading() { return Stage(Kind::Downloading, {}); }
-Stage Stage::downloadingModel(qint64 received, qint64 total) { return Stage(Kind::DownloadingModel, {}, received, total); }
-Stage Stage::converting() { return Stage(Kind::Converting, {}); }
-Stage Stage::transcribing() { return Stage(Kind::Transcribing, {}); }
-Stage Stage::done() { return Stage(Kind::Done, {}); }
-Stage Stage::failed(const QString &message) { return Stage(Kind::Failed, message); }
-Stage Stage::cancelled() { return Stage(Kind::Cancelled, {}); }
+Stage Stage::queued()
+{
+    return Stage(Kind::Queued, {});
+}
+Stage Stage::downloading()
+{
+    return Stage(Kind::Downloading, {});
+}
+Stage Stage::downloadingModel(qint64 received, qint64 total)
+{
+    return Stage(Kind::DownloadingModel, {}, received, total);
+}
+Stage Stage::converting()
+{
+    return Stage(Kind::Converting, {});
+}
+Stage Stage::transcribing()
+{
+    return Stage(Kind::Transcribing, {});
+}
+Stage Stage::done()
+{
+    return Stage(Kind::Done, {});
+}
+Stage Stage::failed(const QString &message)
+{
+    return Stage(Kind::Failed, message);
+}
+Stage Stage::cancelled()
+{
+    return Stage(Kind::Cancelled, {});
+}
 
 Stage::Kind Stage::kind() const
 {

@@ -26,7 +26,7 @@ constexpr QStringView kDiskFullReasons[] = {u"No space left on device", u"Disk q
 // How ffmpeg reports that writing its output failed. With only the trailer failing it still
 // exits 0 (ffmpeg 5.1), so these lines are the one sign of a cut or empty MP3.
 constexpr QStringView kWriteErrorStarts[] = {
-    u"av_interleaved_write_frame()", u"Error writing trailer", u"Error closing file",
+    u"av_interleaved_write_frame()",           u"Error writing trailer", u"Error closing file",
     u"Error submitting a packet to the muxer", u"Error muxing a packet",
 };
 // An MP3 counts as cut short when it is shorter than what ffmpeg encoded by more than both of
@@ -50,7 +50,8 @@ struct ConversionState
 
 bool startsWithAny(const QString &line, const auto &starts)
 {
-    return std::any_of(std::begin(starts), std::end(starts), [&line](QStringView start) { return line.startsWith(start); });
+    return std::any_of(std::begin(starts), std::end(starts),
+                       [&line](QStringView start) { return line.startsWith(start); });
 }
 
 bool containsAny(const QString &line, const auto &parts)
@@ -61,7 +62,8 @@ bool containsAny(const QString &line, const auto &parts)
 void handleLine(Job &job, ConversionState &state, const QString &line)
 {
     if (line.startsWith(kPositionKey)) {
-        if (const std::optional<double> micros = TimeValues::readDecimal(QStringView(line).sliced(kPositionKey.size()))) {
+        if (const std::optional<double> micros = TimeValues::readDecimal(
+                QStringView(line).sliced(kPositionKey.size()))) {
             state.encodedSeconds = *micros / kMicrosecondsPerSecond;
             if (state.duration && *state.duration > 0)
                 job.setProgress(std::min(*state.encodedSeconds / *state.duration, 1.0));
@@ -114,9 +116,8 @@ QString seconds(double value)
 
 } // namespace
 
-QCoro::Task<QUrl> ConversionStage::convert(QUrl input, QUrl into, std::shared_ptr<Job> job,
-                                           const ToolLocator *locator, std::stop_token stop,
-                                           std::optional<double> *mp3Seconds)
+QCoro::Task<QUrl> ConversionStage::convert(QUrl input, QUrl into, std::shared_ptr<Job> job, const ToolLocator *locator,
+                                           std::stop_token stop, std::optional<double> *mp3Seconds)
 {
     const std::optional<QString> ffmpeg = locator->find(QStringLiteral("ffmpeg"));
     if (!ffmpeg)

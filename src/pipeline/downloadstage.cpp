@@ -4,8 +4,8 @@
 #include "model/pipelineerror.h"
 #include "pipeline/filesystem.h"
 #include "pipeline/stagetool.h"
-#include "pipeline/toolline.h"
 #include "pipeline/timevalues.h"
+#include "pipeline/toolline.h"
 #include "process/processrunner.h"
 #include "tools/toollocator.h"
 
@@ -84,8 +84,8 @@ void handleLine(Job &job, DownloadState &state, const QString &line)
 
 } // namespace
 
-QCoro::Task<QUrl> DownloadStage::download(QString link, QUrl into, std::shared_ptr<Job> job,
-                                          const ToolLocator *locator, std::stop_token stop)
+QCoro::Task<QUrl> DownloadStage::download(QString link, QUrl into, std::shared_ptr<Job> job, const ToolLocator *locator,
+                                          std::stop_token stop)
 {
     const std::optional<QString> ytdlp = locator->find(QStringLiteral("yt-dlp"));
     if (!ytdlp)
@@ -101,7 +101,8 @@ QCoro::Task<QUrl> DownloadStage::download(QString link, QUrl into, std::shared_p
     // folder instead, whose result then moves into a free name. Whatever the run leaves there,
     // on success, failure or cancellation, goes with it.
     const QString root = into.toLocalFile();
-    const QString staging = QDir(root).filePath(kStagingPrefix.toString() + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    const QString staging = QDir(root).filePath(kStagingPrefix.toString()
+                                                + QUuid::createUuid().toString(QUuid::WithoutBraces));
     FileSystem::createNewFolder(staging);
     const auto removeStaging = qScopeGuard([staging] { FileSystem::removeTree(staging); });
 
@@ -140,6 +141,5 @@ QCoro::Task<QUrl> DownloadStage::download(QString link, QUrl into, std::shared_p
         // A copy, not the local: GCC 12 releases a co_returned const local twice.
         co_return QUrl(mp3);
     }
-    throw PipelineError(state->lastError.value_or(
-        QStringLiteral("yt-dlp failed (exit code %1)").arg(status)));
+    throw PipelineError(state->lastError.value_or(QStringLiteral("yt-dlp failed (exit code %1)").arg(status)));
 }

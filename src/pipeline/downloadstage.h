@@ -20,6 +20,6 @@ public:
     // Returns the MP3's file URL and names the job after it. Throws PipelineError,
     // CancellationError, FileSystemError (the private fetch folder cannot be made) or LaunchError.
     // Leaves nothing of a failed or cancelled run behind. `locator` must outlive the call.
-    static QCoro::Task<QUrl> download(QString link, QUrl into, std::shared_ptr<Job> job,
-                                      const ToolLocator *locator, std::stop_token stop);
+    static QCoro::Task<QUrl> download(QString link, QUrl into, std::shared_ptr<Job> job, const ToolLocator *locator,
+                                      std::stop_token stop);
 };

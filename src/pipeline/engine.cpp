@@ -189,14 +189,10 @@ QStringList Engine::arguments(const Request &request) const
     case Kind::Whisper:
     case Kind::FasterWhisper:
         arguments = {
-            request.mp3Path,
-            QStringLiteral("--model"),
-            request.model,
-            QStringLiteral("--output_dir"),
-            request.folder,
-            QStringLiteral("--output_format"),
-            QStringLiteral("all"),
-            QStringLiteral("--verbose"),
+            request.mp3Path,        QStringLiteral("--model"),
+            request.model,          QStringLiteral("--output_dir"),
+            request.folder,         QStringLiteral("--output_format"),
+            QStringLiteral("all"),  QStringLiteral("--verbose"),
             QStringLiteral("True"),
         };
         // whisper runs in half precision unless told otherwise, which a CPU cannot;
@@ -212,20 +208,13 @@ QStringList Engine::arguments(const Request &request) const
         // whisper-cli takes English unless told to detect. Without -of its files would be
         // named after the MP3 with its extension ("talk.mp3.txt").
         arguments = {
-            QStringLiteral("-m"),
-            request.model,
-            QStringLiteral("-f"),
-            request.mp3Path,
-            QStringLiteral("-l"),
-            fixedLanguage ? request.language : kAutoLanguage.toString(),
-            QStringLiteral("-of"),
-            request.folder + u'/' + request.base,
-            QStringLiteral("-otxt"),
-            QStringLiteral("-osrt"),
-            QStringLiteral("-ovtt"),
-            QStringLiteral("-pp"),
-            QStringLiteral("-t"),
-            QString::number(request.threads),
+            QStringLiteral("-m"),    request.model,
+            QStringLiteral("-f"),    request.mp3Path,
+            QStringLiteral("-l"),    fixedLanguage ? request.language : kAutoLanguage.toString(),
+            QStringLiteral("-of"),   request.folder + u'/' + request.base,
+            QStringLiteral("-otxt"), QStringLiteral("-osrt"),
+            QStringLiteral("-ovtt"), QStringLiteral("-pp"),
+            QStringLiteral("-t"),    QString::number(request.threads),
         };
         if (request.translate)
             arguments << QStringLiteral("-tr");

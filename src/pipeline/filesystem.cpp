@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr mode_t kFolderMode = 0777; // narrowed by the umask, as for any folder the user makes
+constexpr mode_t kFolderMode = 0777;           // narrowed by the umask, as for any folder the user makes
 constexpr long kPasswordBufferFallback = 1024; // where the system names no size; grown on ERANGE
 
 std::filesystem::path nativePath(const QString &path)
@@ -47,7 +47,9 @@ bool FileSystem::existsFollowingLinks(const QString &path)
 
 FileSystem::EntryKind FileSystem::kindOf(const QString &path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return EntryKind::Nothing;
     if (S_ISREG(info.st_mode))
@@ -149,7 +151,9 @@ QString FileSystem::expandTilde(const QString &path)
     if (bufferSize <= 0)
         bufferSize = kPasswordBufferFallback;
     std::vector<char> buffer(static_cast<std::size_t>(bufferSize));
-    struct passwd entry {};
+    struct passwd entry
+    {
+    };
     struct passwd *found = nullptr;
     while (::getpwnam_r(user.constData(), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
         buffer.resize(buffer.size() * 2);
@@ -177,7 +181,9 @@ QString FileSystem::baseName(const QString &fileName)
 
 std::optional<qint64> FileSystem::modificationStamp(const QString &path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return std::nullopt;
     constexpr qint64 kNanosecondsPerSecond = 1'000'000'000;

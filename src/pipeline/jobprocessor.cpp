@@ -17,14 +17,14 @@
 #include <optional>
 
 QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator *locator,
-                                    std::shared_ptr<CompletionSound> sound, std::stop_token stop,
-                                    RunOptions options, PlaylistFound onPlaylist)
+                                    std::shared_ptr<CompletionSound> sound, std::stop_token stop, RunOptions options,
+                                    PlaylistFound onPlaylist)
 {
     std::optional<QString> failure;
     try {
         if (job->source().isUrl() && job->looksForPlaylist() && onPlaylist) {
-            const QList<PlaylistStage::Entry> entries =
-                co_await PlaylistStage::entries(job->source().link(), job, locator, stop);
+            const QList<PlaylistStage::Entry> entries = co_await PlaylistStage::entries(job->source().link(), job,
+                                                                                        locator, stop);
             if (entries.size() > 1 && onPlaylist(job, entries))
                 co_return;
         }
@@ -58,10 +58,11 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator 
         const QString model = options.model.value_or(Settings::whisperModel());
         const QString language = options.language.value_or(Settings::language());
         const bool translate = options.translate.value_or(Settings::translateToEnglish());
-        const SubtitleOption subtitles = Settings::subtitleOption(options.subtitleLines.value_or(Settings::subtitleLines()));
+        const SubtitleOption subtitles = Settings::subtitleOption(
+            options.subtitleLines.value_or(Settings::subtitleLines()));
 
-        co_await TranscriptionStage::transcribe(mp3, job, engine, model, language, translate, subtitles, locator,
-                                                stop, mp3Seconds);
+        co_await TranscriptionStage::transcribe(mp3, job, engine, model, language, translate, subtitles, locator, stop,
+                                                mp3Seconds);
 
         // A transcript in which the engine looped is still a finished one: the job is done, and
         // says where it looped. The job turns done with its loop already on it.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pipeline/runoptions.h"
 #include "pipeline/playliststage.h"
+#include "pipeline/runoptions.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -23,14 +23,14 @@ public:
 
     // Told of the entries when a link names a playlist of several; true when it has put
     // one job per entry in the job's place, which then ends here without downloading.
-    using PlaylistFound = std::function<bool(const std::shared_ptr<Job> &job,
-                                             const QList<PlaylistStage::Entry> &entries)>;
+    using PlaylistFound
+        = std::function<bool(const std::shared_ptr<Job> &job, const QList<PlaylistStage::Entry> &entries)>;
 
     // Never throws. `locator` must outlive the call; `sound` may be null (nothing plays). The
     // engine, model, language, translation and output folder come from `options` where it has
     // them, else from the settings. A link job that looks for a playlist asks yt-dlp first,
     // when `onPlaylist` is given.
     static QCoro::Task<> process(std::shared_ptr<Job> job, const ToolLocator *locator,
-                                 std::shared_ptr<CompletionSound> sound, std::stop_token stop,
-                                 RunOptions options = {}, PlaylistFound onPlaylist = {});
+                                 std::shared_ptr<CompletionSound> sound, std::stop_token stop, RunOptions options = {},
+                                 PlaylistFound onPlaylist = {});
 };

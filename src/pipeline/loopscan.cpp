@@ -51,7 +51,10 @@ struct Folded
 
     bool isEmpty() const { return size == 0; }
     QStringView text() const { return QStringView(units.data(), size); }
-    QStringView word(qsizetype index) const { return text().sliced(words[index].foldedStart, words[index].foldedLength); }
+    QStringView word(qsizetype index) const
+    {
+        return text().sliced(words[index].foldedStart, words[index].foldedLength);
+    }
     bool sameWord(qsizetype a, qsizetype b) const { return words[a].hash == words[b].hash && word(a) == word(b); }
 };
 
@@ -239,8 +242,8 @@ private:
         if (!from || !to || *to - *from < kMinRepeatedLinesSeconds)
             return;
         offer(TranscriptLoop(TranscriptLoop::Kind::RepeatedLines, m_runFirst.text.toString(), length,
-                             m_runFirst.time.toString(), m_runLast.time.toString(), m_runFirst.index,
-                             m_runFirst.start, m_runFirst.length));
+                             m_runFirst.time.toString(), m_runLast.time.toString(), m_runFirst.index, m_runFirst.start,
+                             m_runFirst.length));
     }
 
     // The shortest phrase that fills the line as the thresholds ask. Linear: each phrase
@@ -271,8 +274,7 @@ private:
                 const qsizetype to = m_current.words[bestStart + phrase].textStart;
                 offer(TranscriptLoop(TranscriptLoop::Kind::RepeatedPhrase,
                                      line.text.sliced(from, to - from).trimmed().toString(), repeats,
-                                     line.time.toString(), line.time.toString(), line.index, line.start,
-                                     line.length));
+                                     line.time.toString(), line.time.toString(), line.index, line.start, line.length));
                 return;
             }
         }

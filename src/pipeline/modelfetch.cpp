@@ -85,14 +85,16 @@ public:
     void openPart()
     {
         if (!m_part.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-            throw PipelineError(QStringLiteral("Could not write the model file %1: %2").arg(m_part.fileName(), m_part.errorString()));
+            throw PipelineError(
+                QStringLiteral("Could not write the model file %1: %2").arg(m_part.fileName(), m_part.errorString()));
         // Up to the size it has, not to the end of reading: a device in its place never ends.
         const qint64 size = m_part.size();
         QByteArray chunk(kChunkBytes, Qt::Uninitialized);
         while (m_position < size) {
             const qint64 count = m_part.read(chunk.data(), std::min<qint64>(chunk.size(), size - m_position));
             if (count <= 0)
-                throw PipelineError(QStringLiteral("Could not read the model file %1: %2").arg(m_part.fileName(), m_part.errorString()));
+                throw PipelineError(QStringLiteral("Could not read the model file %1: %2")
+                                        .arg(m_part.fileName(), m_part.errorString()));
             m_hash.addData(QByteArrayView(chunk.constData(), count));
             m_position += count;
         }
@@ -127,9 +129,11 @@ public:
                 break;
             m_hash.addData(QByteArrayView(m_chunk.constData(), count));
             if (m_part.write(m_chunk.constData(), count) != count) {
-                fail(reply, m_part.error() == QFileDevice::ResourceError
-                                ? QStringLiteral("Not enough free space for the model %1 in %2").arg(m_file.fileName, m_folder)
-                                : QStringLiteral("Could not write the model file %1: %2").arg(m_part.fileName(), m_part.errorString()));
+                fail(reply,
+                     m_part.error() == QFileDevice::ResourceError
+                         ? QStringLiteral("Not enough free space for the model %1 in %2").arg(m_file.fileName, m_folder)
+                         : QStringLiteral("Could not write the model file %1: %2")
+                               .arg(m_part.fileName(), m_part.errorString()));
                 return;
             }
             m_position += count;
@@ -144,7 +148,8 @@ public:
     {
         m_part.close();
         if (!m_part.rename(target))
-            throw PipelineError(QStringLiteral("Could not put the model file in place at %1: %2").arg(target, m_part.errorString()));
+            throw PipelineError(
+                QStringLiteral("Could not put the model file in place at %1: %2").arg(target, m_part.errorString()));
     }
 
     void removePart()
@@ -212,7 +217,8 @@ private:
     {
         if (!m_failure)
             m_failure = message;
-        QMetaObject::invokeMethod(&m_context, [&reply] { reply.abort(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &m_context, [&reply] { reply.abort(); }, Qt::QueuedConnection);
     }
 
     Job &m_job;
@@ -312,7 +318,8 @@ QCoro::Task<QString> ModelFetch::ensure(std::shared_ptr<Job> job, ModelFile file
                      [&transfer, replyPointer] { transfer.take(*replyPointer); });
     // A stop may come from any thread; the abort runs on this one, from the event loop.
     const std::stop_callback onStop(stop, [&transfer, replyPointer] {
-        QMetaObject::invokeMethod(&transfer.context(), [replyPointer] { replyPointer->abort(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &transfer.context(), [replyPointer] { replyPointer->abort(); }, Qt::QueuedConnection);
     });
 
     co_await qCoro(replyPointer).waitForFinished();

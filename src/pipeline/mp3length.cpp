@@ -77,7 +77,9 @@ std::optional<double> Mp3Length::read(const QString &path)
     const qint64 start = audioStart(head);
     if (start + kFrameHeaderBytes > head.size())
         return std::nullopt;
-    const auto byte = [&head, start](qsizetype i) { return static_cast<quint8>(head[start + i]); };
+    const auto byte = [&head, start](qsizetype i) {
+        return static_cast<quint8>(head[start + i]);
+    };
     if (byte(0) != 0xff || (byte(1) & 0xe0) != 0xe0)
         return std::nullopt;
     const unsigned version = (byte(1) >> 3) & 0x3;

@@ -154,8 +154,8 @@ QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job,
     // whisper.cpp ends with status 0 when it cannot read the audio: only a TXT written by this
     // run tells success, for every engine.
     if (status != 0 || !writtenSince(txtPath, txtBefore)) {
-        throw PipelineError(state->lastErrorLine.value_or(
-            engine.name() + QStringLiteral(" failed (exit code %1)").arg(status)));
+        throw PipelineError(
+            state->lastErrorLine.value_or(engine.name() + QStringLiteral(" failed (exit code %1)").arg(status)));
     }
 
     job->setTxt(QUrl::fromLocalFile(txtPath));

@@ -28,8 +28,7 @@ public:
     // the fetch failed), CancellationError, LaunchError or FileSystemError (the model folder cannot
     // be made). `locator` must outlive the call. `mp3Seconds` is the MP3's length when it has
     // been measured already; without it the stage asks ffprobe when the engine needs it.
-    static QCoro::Task<> transcribe(QUrl mp3, std::shared_ptr<Job> job, Engine engine, QString model,
-                                    QString language, bool translate, SubtitleOption subtitles,
-                                    const ToolLocator *locator,
+    static QCoro::Task<> transcribe(QUrl mp3, std::shared_ptr<Job> job, Engine engine, QString model, QString language,
+                                    bool translate, SubtitleOption subtitles, const ToolLocator *locator,
                                     std::stop_token stop, std::optional<double> mp3Seconds = std::nullopt);
 };

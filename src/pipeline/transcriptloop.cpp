@@ -90,10 +90,10 @@ qsizetype TranscriptLoop::lineLength() const
 
 QString TranscriptLoop::warning() const
 {
-    const QString where = m_kind == Kind::RepeatedLines
-        ? QStringLiteral("from %1 to %2").arg(m_from, m_to)
-        : QStringLiteral("in the line at %1").arg(m_from);
+    const QString where = m_kind == Kind::RepeatedLines ? QStringLiteral("from %1 to %2").arg(m_from, m_to)
+                                                        : QStringLiteral("in the line at %1").arg(m_from);
     return QStringLiteral("Whisper may have looped: ") + kOpeningQuote + elided(m_text, kQuotedCharacters)
-        + kClosingQuote + QStringLiteral(" repeats %1 times %2. Another model or engine may do better.")
-                              .arg(QString::number(m_repeats), where);
+           + kClosingQuote
+           + QStringLiteral(" repeats %1 times %2. Another model or engine may do better.")
+                 .arg(QString::number(m_repeats), where);
 }

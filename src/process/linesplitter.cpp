@@ -44,7 +44,7 @@ std::optional<QString> decodeStrictly(QByteArrayView bytes)
     return text;
 }
 
-template <typename IsSpace>
+template<typename IsSpace>
 QString trimmed(QString text, IsSpace isSpace)
 {
     qsizetype begin = 0;

@@ -82,7 +82,8 @@ public:
             return;
         m_open = true;
         if (const std::coroutine_handle<> waiter = std::exchange(m_waiter, {}))
-            QMetaObject::invokeMethod(&m_context, [waiter] { waiter.resume(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &m_context, [waiter] { waiter.resume(); }, Qt::QueuedConnection);
     }
 
     // The awaiter refers to the gate, so whatever copies the awaiter still reaches it.
@@ -91,7 +92,7 @@ public:
         Gate *gate;
         bool await_ready() const noexcept { return gate->m_open; }
         void await_suspend(std::coroutine_handle<> waiter) noexcept { gate->m_waiter = waiter; }
-        void await_resume() const noexcept {}
+        void await_resume() const noexcept { }
     };
 
     Awaiter wait() { return Awaiter{this}; }
@@ -114,7 +115,9 @@ QCoro::Task<int> ProcessRunner::run(QString executable, QStringList arguments, Q
                                     LineHandler onLine, std::stop_token stop)
 {
     ChildGroup group;
-    const auto deliver = [&onLine](const QString &line) { onLine(line); };
+    const auto deliver = [&onLine](const QString &line) {
+        onLine(line);
+    };
     LineSplitter standardOutput(deliver);
     LineSplitter standardError(deliver);
 
@@ -205,11 +208,13 @@ QCoro::Task<int> ProcessRunner::run(QString executable, QStringList arguments, Q
     co_return terminationStatus(process);
 }
 
-QCoro::Task<QString> ProcessRunner::output(QString executable, QStringList arguments,
-                                           QProcessEnvironment environment, std::stop_token stop)
+QCoro::Task<QString> ProcessRunner::output(QString executable, QStringList arguments, QProcessEnvironment environment,
+                                           std::stop_token stop)
 {
     QStringList lines;
-    const LineHandler collect = [&lines](const QString &line) { lines.append(line); };
+    const LineHandler collect = [&lines](const QString &line) {
+        lines.append(line);
+    };
     co_await run(std::move(executable), std::move(arguments), std::move(environment), collect, std::move(stop));
     co_return lines.join(QLatin1Char('\n'));
 }

@@ -33,8 +33,8 @@ public:
 
     // Runs the program to its end and returns its output lines joined with "\n".
     // Ignores the exit status; throws LaunchError like run().
-    static QCoro::Task<QString> output(QString executable, QStringList arguments,
-                                       QProcessEnvironment environment, std::stop_token stop = {});
+    static QCoro::Task<QString> output(QString executable, QStringList arguments, QProcessEnvironment environment,
+                                       std::stop_token stop = {});
 
     // Interrupts every child still running, then terminates the ones that outlive the delay.
     // Called when the application quits.

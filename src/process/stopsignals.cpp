@@ -62,7 +62,8 @@ StopSignals::StopSignals(QObject *parent)
         // A signal ignored from the start stays ignored: under nohup, SIGHUP must not end the
         // run, nor SIGINT a program a script started in the background.
         const bool ignored = ::sigaction(kHandled[index], nullptr, &g_previous[index]) == 0
-            && (g_previous[index].sa_flags & SA_SIGINFO) == 0 && g_previous[index].sa_handler == SIG_IGN;
+                             && (g_previous[index].sa_flags & SA_SIGINFO) == 0
+                             && g_previous[index].sa_handler == SIG_IGN;
         if (!ignored && ::sigaction(kHandled[index], &action, &g_previous[index]) != 0) {
             const int error = errno;
             restoreHandlers(index);

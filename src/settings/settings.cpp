@@ -28,16 +28,16 @@ QList<std::pair<QString, std::function<QVariant()>>> &declaredDefaults()
 }
 
 // A value of the setting's type, or nothing when the value has another type.
-template <typename T>
+template<typename T>
 std::optional<T> typed(const QVariant &value);
 
-template <>
+template<>
 std::optional<QString> typed(const QVariant &value)
 {
     return StoredValue::text(value);
 }
 
-template <>
+template<>
 std::optional<bool> typed(const QVariant &value)
 {
     return StoredValue::boolean(value);
@@ -45,7 +45,7 @@ std::optional<bool> typed(const QVariant &value)
 
 // One user setting: its key in the store, its type T and its default. Declaring it is enough for
 // registerDefaults() to register it.
-template <typename T>
+template<typename T>
 class Setting final
 {
 public:
@@ -53,7 +53,9 @@ public:
         : m_key(QString::fromLatin1(key))
         , m_default(defaultValue)
     {
-        declaredDefaults().append({m_key, [defaultValue] { return QVariant::fromValue(defaultValue()); }});
+        declaredDefaults().append({m_key, [defaultValue] {
+                                       return QVariant::fromValue(defaultValue());
+                                   }});
     }
 
     // The stored value when it has type T; with nothing stored, the default registered for the
@@ -197,22 +199,14 @@ const QList<ModelOption> &Settings::models()
 const QList<LanguageOption> &Settings::languages()
 {
     static const QList<LanguageOption> languages = {
-        {QStringLiteral("auto"), QStringLiteral("Auto-detect")},
-        {QStringLiteral("en"), QStringLiteral("English")},
-        {QStringLiteral("tr"), QStringLiteral("Turkish")},
-        {QStringLiteral("de"), QStringLiteral("German")},
-        {QStringLiteral("fr"), QStringLiteral("French")},
-        {QStringLiteral("es"), QStringLiteral("Spanish")},
-        {QStringLiteral("it"), QStringLiteral("Italian")},
-        {QStringLiteral("pt"), QStringLiteral("Portuguese")},
-        {QStringLiteral("nl"), QStringLiteral("Dutch")},
-        {QStringLiteral("ru"), QStringLiteral("Russian")},
-        {QStringLiteral("uk"), QStringLiteral("Ukrainian")},
-        {QStringLiteral("ar"), QStringLiteral("Arabic")},
-        {QStringLiteral("fa"), QStringLiteral("Persian")},
-        {QStringLiteral("hi"), QStringLiteral("Hindi")},
-        {QStringLiteral("ja"), QStringLiteral("Japanese")},
-        {QStringLiteral("ko"), QStringLiteral("Korean")},
+        {QStringLiteral("auto"), QStringLiteral("Auto-detect")}, {QStringLiteral("en"), QStringLiteral("English")},
+        {QStringLiteral("tr"), QStringLiteral("Turkish")},       {QStringLiteral("de"), QStringLiteral("German")},
+        {QStringLiteral("fr"), QStringLiteral("French")},        {QStringLiteral("es"), QStringLiteral("Spanish")},
+        {QStringLiteral("it"), QStringLiteral("Italian")},       {QStringLiteral("pt"), QStringLiteral("Portuguese")},
+        {QStringLiteral("nl"), QStringLiteral("Dutch")},         {QStringLiteral("ru"), QStringLiteral("Russian")},
+        {QStringLiteral("uk"), QStringLiteral("Ukrainian")},     {QStringLiteral("ar"), QStringLiteral("Arabic")},
+        {QStringLiteral("fa"), QStringLiteral("Persian")},       {QStringLiteral("hi"), QStringLiteral("Hindi")},
+        {QStringLiteral("ja"), QStringLiteral("Japanese")},      {QStringLiteral("ko"), QStringLiteral("Korean")},
         {QStringLiteral("zh"), QStringLiteral("Chinese")},
     };
     return languages;

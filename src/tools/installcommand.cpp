@@ -2,7 +2,8 @@
 
 namespace {
 
-const QString kHomebrewInstallScript = QStringLiteral("https://raw.githubusercontent.com/Homebrew/install/HEAD/install.sh");
+const QString kHomebrewInstallScript = QStringLiteral(
+    "https://raw.githubusercontent.com/Homebrew/install/HEAD/install.sh");
 
 } // namespace
 
@@ -44,7 +45,8 @@ QString InstallCommand::forMissing(const QList<Tool> &missing, bool brewPresent)
         return pipx;
     QString command = brew(missing);
     if (!brewPresent)
-        command.prepend(QStringLiteral("/bin/bash -c \"$(curl -fsSL ") + kHomebrewInstallScript + QStringLiteral(")\" && "));
+        command.prepend(QStringLiteral("/bin/bash -c \"$(curl -fsSL ") + kHomebrewInstallScript
+                        + QStringLiteral(")\" && "));
     if (!pipx.isEmpty())
         command += QStringLiteral(" && ") + pipx;
     return command;

@@ -74,8 +74,7 @@ void Installer::install(const QList<Tool> &tools, std::function<void()> onDone)
 }
 
 QCoro::Task<> Installer::runBrew(QPointer<Installer> installer, QString brew, QStringList arguments,
-                                 QProcessEnvironment environment, std::stop_token stop,
-                                 std::function<void()> onDone)
+                                 QProcessEnvironment environment, std::stop_token stop, std::function<void()> onDone)
 {
     const ProcessRunner::LineHandler onLine = [installer](const QString &line) {
         if (installer)

@@ -53,8 +53,7 @@ private:
     const ToolLocator &locator() const;
     // Runs brew and writes its lines and ending into the log, as long as the installer lives.
     static QCoro::Task<> runBrew(QPointer<Installer> installer, QString brew, QStringList arguments,
-                                 QProcessEnvironment environment, std::stop_token stop,
-                                 std::function<void()> onDone);
+                                 QProcessEnvironment environment, std::stop_token stop, std::function<void()> onDone);
     void appendLog(const QString &text);
 
     const ToolLocator *m_locator = nullptr;

@@ -1,10 +1,10 @@
 #include "tools/toollocator.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <QStringDecoder>
@@ -15,8 +15,8 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -113,7 +113,6 @@ bool isExecutableFile(const QString &path)
     const QFileInfo info(path);
     return info.isFile() && ::access(QFile::encodeName(path).constData(), X_OK) == 0;
 }
-
 
 // Runs `shell -l -c command` and returns what it printed, or nothing when it could not be
 // started or was still running at the deadline (it is then terminated, and killed if it
@@ -286,8 +285,7 @@ ToolLocator::ToolLocator(QStringList searchPath, QProcessEnvironment environment
 std::optional<QString> ToolLocator::find(const QString &name) const
 {
     for (const QString &folder : m_searchPath) {
-        const QString candidate = folder.endsWith(QLatin1Char('/')) ? folder + name
-                                                                     : folder + QLatin1Char('/') + name;
+        const QString candidate = folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
         if (isExecutableFile(candidate))
             return candidate;
     }
@@ -307,8 +305,8 @@ const QProcessEnvironment &ToolLocator::environment() const
 QStringList ToolLocator::loginShellPath(const QProcessEnvironment &appEnvironment)
 {
     const QString shell = appEnvironment.contains(QStringLiteral("SHELL"))
-        ? appEnvironment.value(QStringLiteral("SHELL"))
-        : kDefaultShell;
+                              ? appEnvironment.value(QStringLiteral("SHELL"))
+                              : kDefaultShell;
     // The one shell command Quorvel runs; it holds no outside text.
     const QByteArray command = "printf '__PATH__%s__PATH__' \"$PATH\"";
     const std::optional<QByteArray> output = runLoginShell(QFile::encodeName(shell), command, appEnvironment);

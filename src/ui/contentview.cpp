@@ -285,18 +285,13 @@ QWidget *ContentView::buildInputArea()
         // Another engine needs another program: the tool state and a blocked queue follow it.
         m_model->engineChanged();
     });
-    connect(m_modelPicker, &QComboBox::activated, this, [this](int index) {
-        Settings::setWhisperModel(m_modelPicker->itemData(index).toString());
-    });
-    connect(m_languagePicker, &QComboBox::activated, this, [this](int index) {
-        Settings::setLanguage(m_languagePicker->itemData(index).toString());
-    });
-    connect(m_subtitlePicker, &QComboBox::activated, this, [this](int index) {
-        Settings::setSubtitleLines(m_subtitlePicker->itemData(index).toString());
-    });
-    connect(m_translate, &QCheckBox::clicked, this, [](bool checked) {
-        Settings::setTranslateToEnglish(checked);
-    });
+    connect(m_modelPicker, &QComboBox::activated, this,
+            [this](int index) { Settings::setWhisperModel(m_modelPicker->itemData(index).toString()); });
+    connect(m_languagePicker, &QComboBox::activated, this,
+            [this](int index) { Settings::setLanguage(m_languagePicker->itemData(index).toString()); });
+    connect(m_subtitlePicker, &QComboBox::activated, this,
+            [this](int index) { Settings::setSubtitleLines(m_subtitlePicker->itemData(index).toString()); });
+    connect(m_translate, &QCheckBox::clicked, this, [](bool checked) { Settings::setTranslateToEnglish(checked); });
 
     auto *outputRow = new QHBoxLayout;
     outputRow->setSpacing(kOutputSpacing);
@@ -332,8 +327,8 @@ QWidget *ContentView::buildPlaceholder()
     column->setSpacing(kPlaceholderSpacing);
     const QColor tertiary = Style::tertiary(palette());
     auto *icon = new QLabel(placeholder);
-    icon->setPixmap(SymbolIcon::icon(QStringLiteral("waveform"), tertiary)
-                        .pixmap(kPlaceholderIconSize, kPlaceholderIconSize));
+    icon->setPixmap(
+        SymbolIcon::icon(QStringLiteral("waveform"), tertiary).pixmap(kPlaceholderIconSize, kPlaceholderIconSize));
     icon->setAlignment(Qt::AlignCenter);
     icon->setAccessibleName(QStringLiteral("Waveform"));
     auto *text = new QLabel(QStringLiteral("Drop a file or paste a link to start"), placeholder);
@@ -545,20 +540,71 @@ void ContentView::dropEvent(QDropEvent *event)
         event->ignore();
 }
 
-DropZone *ContentView::dropZone() const { return m_dropZone; }
-QLineEdit *ContentView::linkField() const { return m_link; }
-QLabel *ContentView::noticeLabel() const { return m_notice; }
-QPushButton *ContentView::transcribeButton() const { return m_transcribe; }
-QComboBox *ContentView::enginePicker() const { return m_enginePicker; }
-QComboBox *ContentView::modelPicker() const { return m_modelPicker; }
-QComboBox *ContentView::languagePicker() const { return m_languagePicker; }
-QCheckBox *ContentView::translateBox() const { return m_translate; }
-QComboBox *ContentView::subtitlePicker() const { return m_subtitlePicker; }
-ElidedLabel *ContentView::outputPath() const { return m_outputPath; }
-LinkButton *ContentView::changeButton() const { return m_change; }
-LinkButton *ContentView::openButton() const { return m_open; }
-QSplitter *ContentView::splitter() const { return m_splitter; }
-QScrollArea *ContentView::inputArea() const { return m_inputScroll; }
-JobList *ContentView::jobList() const { return m_jobList; }
-JobDetail *ContentView::jobDetail() const { return m_detail; }
-QStackedWidget *ContentView::detailPane() const { return m_detailPane; }
+DropZone *ContentView::dropZone() const
+{
+    return m_dropZone;
+}
+QLineEdit *ContentView::linkField() const
+{
+    return m_link;
+}
+QLabel *ContentView::noticeLabel() const
+{
+    return m_notice;
+}
+QPushButton *ContentView::transcribeButton() const
+{
+    return m_transcribe;
+}
+QComboBox *ContentView::enginePicker() const
+{
+    return m_enginePicker;
+}
+QComboBox *ContentView::modelPicker() const
+{
+    return m_modelPicker;
+}
+QComboBox *ContentView::languagePicker() const
+{
+    return m_languagePicker;
+}
+QCheckBox *ContentView::translateBox() const
+{
+    return m_translate;
+}
+QComboBox *ContentView::subtitlePicker() const
+{
+    return m_subtitlePicker;
+}
+ElidedLabel *ContentView::outputPath() const
+{
+    return m_outputPath;
+}
+LinkButton *ContentView::changeButton() const
+{
+    return m_change;
+}
+LinkButton *ContentView::openButton() const
+{
+    return m_open;
+}
+QSplitter *ContentView::splitter() const
+{
+    return m_splitter;
+}
+QScrollArea *ContentView::inputArea() const
+{
+    return m_inputScroll;
+}
+JobList *ContentView::jobList() const
+{
+    return m_jobList;
+}
+JobDetail *ContentView::jobDetail() const
+{
+    return m_detail;
+}
+QStackedWidget *ContentView::detailPane() const
+{
+    return m_detailPane;
+}

@@ -68,7 +68,8 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     , m_srt(makeFileButton(QStringLiteral("SRT"), QStringLiteral("captions.bubble")))
     , m_vtt(makeFileButton(QStringLiteral("VTT"), QStringLiteral("captions.bubble")))
     , m_mp3(makeFileButton(QStringLiteral("MP3"), QStringLiteral("music.note")))
-    , m_copyText(new QPushButton(SymbolIcon::icon(QStringLiteral("doc.on.doc")), QStringLiteral("Copy Text"), m_fileRow))
+    , m_copyText(
+          new QPushButton(SymbolIcon::icon(QStringLiteral("doc.on.doc")), QStringLiteral("Copy Text"), m_fileRow))
     , m_copySrt(new QPushButton(SymbolIcon::icon(QStringLiteral("doc.on.doc")), QStringLiteral("Copy SRT"), m_fileRow))
     , m_loopRow(new QWidget(this))
     , m_loopWarning(new QLabel(m_loopRow))
@@ -164,8 +165,8 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     loop->setSpacing(kFileSpacing);
     auto *loopMark = new QLabel(m_loopRow);
     const int markSize = QFontMetrics(font()).height();
-    loopMark->setPixmap(SymbolIcon::glyph(QStringLiteral("exclamationmark.triangle.fill"), Style::orange())
-                            .pixmap(markSize, markSize));
+    loopMark->setPixmap(
+        SymbolIcon::glyph(QStringLiteral("exclamationmark.triangle.fill"), Style::orange()).pixmap(markSize, markSize));
     loop->addWidget(loopMark, 0, Qt::AlignTop);
     m_loopWarning->setObjectName(QStringLiteral("loopWarning"));
     m_loopWarning->setTextFormat(Qt::PlainText);
@@ -225,8 +226,7 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     });
     connect(m_model, &AppModel::changed, this, [this] {
         const int tab = m_model->detailTab() == kTranscriptTab ? kTranscriptTab : kLogTab;
-        const bool tabChanged = tab != m_tabs->currentIndex()
-                                || (m_job && (m_shown == Shown::Log) != (tab == kLogTab));
+        const bool tabChanged = tab != m_tabs->currentIndex() || (m_job && (m_shown == Shown::Log) != (tab == kLogTab));
         // A new tool check changes what a waiting job waits for.
         const bool waitChanged = m_job && waitAdvice(*m_job) != m_waitLabel->text();
         if (tabChanged || waitChanged)

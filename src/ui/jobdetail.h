@@ -20,8 +20,8 @@ class QTabBar;
 class TextPane;
 
 // The right pane for the selected job: title, stage line, Cancel or Retry, progress, the
-// output files, the warning of a loop in the transcript and the transcript or log. A job's changes are coalesced to one update per
-// frame, and the text area only ever appends what is new unless the text was replaced.
+// output files, the warning of a loop in the transcript and the transcript or log. A job's changes are coalesced to one
+// update per frame, and the text area only ever appends what is new unless the text was replaced.
 class JobDetail final : public QWidget
 {
     Q_OBJECT

@@ -106,8 +106,7 @@ JobList::JobList(AppModel *model, QWidget *parent)
     connect(m_rows, &QAbstractItemModel::dataChanged, this, &JobList::updateBusyAnimation);
     connect(m_rows, &QAbstractItemModel::rowsRemoved, this, &JobList::updateBusyAnimation);
     connect(m_clearFinished, &QPushButton::clicked, this, [this] { m_model->clearFinished(); });
-    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &JobList::takeSelectionFromView);
+    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &JobList::takeSelectionFromView);
     connect(m_view, &QWidget::customContextMenuRequested, this, &JobList::showContextMenu);
     connect(m_model, &AppModel::changed, this, &JobList::syncWithModel);
     m_footerTimer.setSingleShot(true);

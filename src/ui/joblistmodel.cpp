@@ -3,8 +3,8 @@
 #include "model/appmodel.h"
 #include "model/job.h"
 #include "ui/frameinterval.h"
-#include "ui/waitreason.h"
 #include "ui/jobdetail.h"
+#include "ui/waitreason.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,7 +108,9 @@ JobListModel::Row JobListModel::makeRow(const std::shared_ptr<Job> &job)
 void JobListModel::sync()
 {
     const QList<std::shared_ptr<Job>> &jobs = m_model->jobs();
-    const auto sameJob = [](const Row &row, const std::shared_ptr<Job> &job) { return row.job == job; };
+    const auto sameJob = [](const Row &row, const std::shared_ptr<Job> &job) {
+        return row.job == job;
+    };
     // The common cases, nothing changed in the list or a batch appended at the end, cost one
     // walk over the rows and no hashing.
     if (m_rows.size() <= jobs.size() && std::equal(m_rows.cbegin(), m_rows.cend(), jobs.cbegin(), sameJob)) {

@@ -25,9 +25,9 @@ class JobListModel final : public QAbstractListModel
 public:
     enum Role {
         IdRole = Qt::UserRole + 1,
-        StageKindRole,  // int: Stage::Kind
-        StageLabelRole, // QString: the stage's label, or what a waiting job waits for
-        ProgressRole,   // double, or invalid when the job has no progress value
+        StageKindRole,   // int: Stage::Kind
+        StageLabelRole,  // QString: the stage's label, or what a waiting job waits for
+        ProgressRole,    // double, or invalid when the job has no progress value
         LoopWarningRole, // QString: the warning of the loop in the transcript, empty without one
     };
 

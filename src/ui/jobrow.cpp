@@ -104,8 +104,8 @@ QSize JobRow::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) 
     // Every row keeps room for the bar, so rows do not jump when a job starts or ends.
     const QFontMetrics title(option.font);
     const QFontMetrics caption(Style::font(option.font, Style::Size::Caption));
-    const int height = kVerticalInset + title.height() + kLineSpacing + kBarHeight + kLineSpacing
-                       + caption.height() + kVerticalInset;
+    const int height = kVerticalInset + title.height() + kLineSpacing + kBarHeight + kLineSpacing + caption.height()
+                       + kVerticalInset;
     return {kIconFrameWidth + kSpacing + title.averageCharWidth() * 10, height};
 }
 
@@ -127,8 +127,7 @@ bool JobRow::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleO
     return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
-void JobRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                   const QModelIndex &index) const
+void JobRow::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem background = option;
     initStyleOption(&background, index);
@@ -150,12 +149,11 @@ void JobRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const QRect content = option.rect.adjusted(kHorizontalInset, kVerticalInset, -kHorizontalInset,
-                                               -kVerticalInset);
+    const QRect content = option.rect.adjusted(kHorizontalInset, kVerticalInset, -kHorizontalInset, -kVerticalInset);
 
     const QRect iconFrame(content.left(), content.top(), kIconFrameWidth, content.height());
-    const QRect iconRect(iconFrame.center().x() - kIconSize / 2 + 1,
-                         iconFrame.center().y() - kIconSize / 2 + 1, kIconSize, kIconSize);
+    const QRect iconRect(iconFrame.center().x() - kIconSize / 2 + 1, iconFrame.center().y() - kIconSize / 2 + 1,
+                         kIconSize, kIconSize);
     if (colours.badge.isValid()) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(colours.badge);

@@ -13,10 +13,10 @@ LinkButton::LinkButton(const QString &text, QWidget *parent)
     setAutoDefault(false);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // Underlined under the pointer and while focused; the padding leaves room for the focus ring.
-    setStyleSheet(QStringLiteral(
-        "LinkButton { border: none; padding: 2px 4px; background: transparent; color: palette(link); }"
-        "LinkButton:hover, LinkButton:focus { text-decoration: underline; }"
-        "LinkButton:disabled { color: palette(mid); }"));
+    setStyleSheet(
+        QStringLiteral("LinkButton { border: none; padding: 2px 4px; background: transparent; color: palette(link); }"
+                       "LinkButton:hover, LinkButton:focus { text-decoration: underline; }"
+                       "LinkButton:disabled { color: palette(mid); }"));
 }
 
 void LinkButton::keyPressEvent(QKeyEvent *event)

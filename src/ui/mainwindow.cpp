@@ -96,12 +96,12 @@ void MainWindow::buildMenus()
             &QAction::triggered, m_content, &ContentView::chooseFiles);
     connect(addItem(file, Item::AddLink, QStringLiteral("Add Link"), QKeySequence(Qt::CTRL | Qt::Key_L)),
             &QAction::triggered, m_content, &ContentView::focusLinkField);
-    connect(addItem(file, Item::OpenOutputFolder, QStringLiteral("Open Output Folder")), &QAction::triggered,
-            m_content, &ContentView::openOutputFolder);
+    connect(addItem(file, Item::OpenOutputFolder, QStringLiteral("Open Output Folder")), &QAction::triggered, m_content,
+            &ContentView::openOutputFolder);
     file->addSeparator();
     // Quitting and closing the one window are the same; both go through closeEvent.
-    connect(addItem(file, Item::Quit, QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
-            &QAction::triggered, this, &QWidget::close);
+    connect(addItem(file, Item::Quit, QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered,
+            this, &QWidget::close);
     connect(addItem(nullptr, Item::CloseWindow, QStringLiteral("Close Window"), QKeySequence(Qt::CTRL | Qt::Key_W)),
             &QAction::triggered, this, &QWidget::close);
 
@@ -110,8 +110,8 @@ void MainWindow::buildMenus()
         if (const std::shared_ptr<Job> job = m_model->selectedJob(); job && job->txt())
             JobDetail::copyText(*job->txt());
     });
-    connect(addItem(edit, Item::SelectAll, QStringLiteral("Select All"), QKeySequence::SelectAll),
-            &QAction::triggered, this, [this] {
+    connect(addItem(edit, Item::SelectAll, QStringLiteral("Select All"), QKeySequence::SelectAll), &QAction::triggered,
+            this, [this] {
                 JobDetail *detail = m_content->jobDetail();
                 if (!detail || !m_model->selectedJob())
                     return;
@@ -188,9 +188,8 @@ void MainWindow::updateActions()
     const Stage::Kind kind = job ? job->stage().kind() : Stage::Kind::Queued;
     const bool active = job && job->stage().isActive();
     const QList<std::shared_ptr<Job>> &jobs = m_model->jobs();
-    const bool anyFinished = std::any_of(jobs.cbegin(), jobs.cend(), [](const std::shared_ptr<Job> &entry) {
-        return entry->stage().isFinished();
-    });
+    const bool anyFinished = std::any_of(jobs.cbegin(), jobs.cend(),
+                                         [](const std::shared_ptr<Job> &entry) { return entry->stage().isFinished(); });
 
     action(Item::CopyText)->setEnabled(job && job->txt());
     action(Item::SelectAll)->setEnabled(job != nullptr);

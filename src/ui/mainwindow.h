@@ -40,9 +40,18 @@ public:
 
     // The menu items, for tests and the shell.
     enum class Item {
-        AddFiles, AddLink, OpenOutputFolder, Quit, CloseWindow,
-        CopyText, SelectAll,
-        Cancel, Retry, Remove, ClearFinished, ShowInFolder,
+        AddFiles,
+        AddLink,
+        OpenOutputFolder,
+        Quit,
+        CloseWindow,
+        CopyText,
+        SelectAll,
+        Cancel,
+        Retry,
+        Remove,
+        ClearFinished,
+        ShowInFolder,
         CheckTools,
         About,
     };

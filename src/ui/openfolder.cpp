@@ -59,8 +59,8 @@ void showInFolder(const QUrl &file, const QDBusConnection &bus)
         openFolder(folder);
         return;
     }
-    QDBusMessage message = QDBusMessage::createMethodCall(kFileManagerService, kFileManagerPath,
-                                                          kFileManagerInterface, kShowItems);
+    QDBusMessage message = QDBusMessage::createMethodCall(kFileManagerService, kFileManagerPath, kFileManagerInterface,
+                                                          kShowItems);
     // The second argument is a startup notification id, which a plain call does without.
     message << QStringList{file.toString(QUrl::FullyEncoded)} << QString();
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(message, kShowItemsTimeoutMs));

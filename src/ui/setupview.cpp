@@ -231,7 +231,8 @@ void SetupView::buildLayout()
     Style::setTextColour(m_pipxHint, Style::secondary(m_pipxHint->palette()));
     column->addWidget(m_pipxHint);
 
-    m_noTerminal = new QLabel(QStringLiteral("No terminal program was found. Copy the command and run it in a terminal."));
+    m_noTerminal = new QLabel(
+        QStringLiteral("No terminal program was found. Copy the command and run it in a terminal."));
     m_noTerminal->setObjectName(QStringLiteral("noTerminal"));
     m_noTerminal->setWordWrap(true);
     m_noTerminal->setFont(Style::font(font(), Style::Size::Callout));
@@ -283,20 +284,21 @@ void SetupView::refresh()
     const bool withBrew = brewCanInstall && brewPresent();
 
     const int headerPixels = kHeaderIconPoints * logicalDpiY() / kPointsPerInch;
-    m_headerIcon->setPixmap(
-        SymbolIcon::glyph(anyMissing ? QStringLiteral("wrench.and.screwdriver.fill") : QStringLiteral("checkmark.seal.fill"),
-                          anyMissing ? Style::orange() : Style::green())
-            .pixmap(headerPixels, headerPixels));
-    m_headerIcon->setAccessibleName(anyMissing ? QStringLiteral("Tools missing") : QStringLiteral("All tools installed"));
+    m_headerIcon->setPixmap(SymbolIcon::glyph(anyMissing ? QStringLiteral("wrench.and.screwdriver.fill")
+                                                         : QStringLiteral("checkmark.seal.fill"),
+                                              anyMissing ? Style::orange() : Style::green())
+                                .pixmap(headerPixels, headerPixels));
+    m_headerIcon->setAccessibleName(anyMissing ? QStringLiteral("Tools missing")
+                                               : QStringLiteral("All tools installed"));
     m_title->setText(anyMissing ? QStringLiteral("Some tools need to be installed") : QStringLiteral("All set!"));
 
     const ToolLocator &locator = m_model->locator();
     for (const ToolRow &row : std::as_const(m_rows)) {
         const bool present = !missing.contains(row.tool);
-        row.icon->setPixmap(SymbolIcon::glyph(present ? QStringLiteral("checkmark.circle.fill")
-                                                      : QStringLiteral("xmark.circle.fill"),
-                                              present ? Style::green() : Style::red())
-                                .pixmap(kRowIconPixels, kRowIconPixels));
+        row.icon->setPixmap(
+            SymbolIcon::glyph(present ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("xmark.circle.fill"),
+                              present ? Style::green() : Style::red())
+                .pixmap(kRowIconPixels, kRowIconPixels));
         row.icon->setAccessibleName(present ? QStringLiteral("Installed") : QStringLiteral("Missing"));
         // Looked up afresh: a tool installed a moment ago shows its path before the next check.
         row.path->setFullText(locator.find(row.tool.rawValue()).value_or(QString()));
@@ -339,8 +341,12 @@ void SetupView::refresh()
     m_close->setDefault(!anyMissing);
 
     // The sheet takes the height of what it shows; only resize when that changes.
-    const QString layoutKey = QStringLiteral("%1%2%3%4%5").arg(anyMissing).arg(showLogBox).arg(withBrew).arg(
-        m_pipxHint->isVisibleTo(this)).arg(m_noTerminal->isVisibleTo(this));
+    const QString layoutKey = QStringLiteral("%1%2%3%4%5")
+                                  .arg(anyMissing)
+                                  .arg(showLogBox)
+                                  .arg(withBrew)
+                                  .arg(m_pipxHint->isVisibleTo(this))
+                                  .arg(m_noTerminal->isVisibleTo(this));
     if (layoutKey != m_layoutKey) {
         m_layoutKey = layoutKey;
         fitHeight();

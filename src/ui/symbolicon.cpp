@@ -9,7 +9,6 @@
 #include <QPalette>
 #include <QPixmapCache>
 
-
 namespace {
 
 // The glyphs are drawn on a 24-unit grid, then scaled to the size asked for.
@@ -233,8 +232,7 @@ void SymbolIcon::paintGlyph(QPainter &painter, const QRectF &rect, const QString
     painter.restore();
 }
 
-QPixmap SymbolIcon::glyphPixmap(const QString &symbol, const QColor &tint, const QSize &size,
-                                qreal devicePixelRatio)
+QPixmap SymbolIcon::glyphPixmap(const QString &symbol, const QColor &tint, const QSize &size, qreal devicePixelRatio)
 {
     const QString key = QStringLiteral("quorvel-glyph:%1:%2:%3x%4@%5")
                             .arg(symbol)

@@ -30,8 +30,7 @@ public:
     // The glyph in `tint`, `size` device-independent pixels at `devicePixelRatio`, drawn once and
     // then kept in QPixmapCache: for views that paint the same few glyphs on every paint. A
     // pixmap dropped from the cache is drawn again.
-    static QPixmap glyphPixmap(const QString &symbol, const QColor &tint, const QSize &size,
-                               qreal devicePixelRatio);
+    static QPixmap glyphPixmap(const QString &symbol, const QColor &tint, const QSize &size, qreal devicePixelRatio);
 
     // The freedesktop name for a symbol; empty for a symbol without one.
     static QString themeName(const QString &symbol);

@@ -197,7 +197,9 @@ QString TextPane::selectedText() const
 
 void TextPane::setSelection(qsizetype anchor, qsizetype position)
 {
-    const auto clamp = [this](qsizetype at) { return m_base + std::clamp<qsizetype>(at, 0, m_text.size()); };
+    const auto clamp = [this](qsizetype at) {
+        return m_base + std::clamp<qsizetype>(at, 0, m_text.size());
+    };
     const qsizetype newAnchor = clamp(anchor);
     const qsizetype newCursor = clamp(position);
     if (newAnchor == m_anchor && newCursor == m_cursor)
@@ -452,8 +454,7 @@ void TextPane::timerEvent(QTimerEvent *event)
         return;
     }
     QScrollBar *bar = verticalScrollBar();
-    bar->triggerAction(m_dragPos.y() < 0 ? QAbstractSlider::SliderSingleStepSub
-                                         : QAbstractSlider::SliderSingleStepAdd);
+    bar->triggerAction(m_dragPos.y() < 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
     setCursorOffset(m_base + offsetAt(m_dragPos), true);
 }
 

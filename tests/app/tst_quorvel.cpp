@@ -94,7 +94,8 @@ void TestQuorvel::aSecondLaunchHandsItsFilesOver()
     second.setProcessChannelMode(QProcess::ForwardedChannels);
     QElapsedTimer clock;
     clock.start();
-    second.start(program, QStringList{QStringLiteral("relative name.mp4"), m_home.filePath(QStringLiteral("third.wav"))});
+    second.start(program,
+                 QStringList{QStringLiteral("relative name.mp4"), m_home.filePath(QStringLiteral("third.wav"))});
     QVERIFY(second.waitForFinished(kHandOverMs));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);

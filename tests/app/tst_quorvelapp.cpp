@@ -94,8 +94,7 @@ void TestQuorvelApp::addTools(const QStringList &names)
 void TestQuorvelApp::fileArgumentsBecomeAbsolutePaths()
 {
     QCOMPARE(QuorvelApp::fileArguments({QStringLiteral("talk.mp4"), QStringLiteral("/media/a b.wav"),
-                                        QStringLiteral("../up/./x.mkv"), QString(),
-                                        QStringLiteral("not there.txt")},
+                                        QStringLiteral("../up/./x.mkv"), QString(), QStringLiteral("not there.txt")},
                                        QStringLiteral("/home/u/Videos")),
              (QStringList{QStringLiteral("/home/u/Videos/talk.mp4"), QStringLiteral("/media/a b.wav"),
                           QStringLiteral("/home/u/up/x.mkv"), QStringLiteral("/home/u/Videos/not there.txt")}));
@@ -123,10 +122,9 @@ void TestQuorvelApp::filesOpenedLaterJoinTheList()
     m_app->window().hide();
     m_app->open({QStringLiteral("/media/two.mp4"), QStringLiteral("/media/three.mp3")});
     QVERIFY(m_app->window().isVisible());
-    QCOMPARE(fileUrls(m_app->model()),
-             (QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/media/one.mp4")),
-                          QUrl::fromLocalFile(QStringLiteral("/media/two.mp4")),
-                          QUrl::fromLocalFile(QStringLiteral("/media/three.mp3"))}));
+    QCOMPARE(fileUrls(m_app->model()), (QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/media/one.mp4")),
+                                                    QUrl::fromLocalFile(QStringLiteral("/media/two.mp4")),
+                                                    QUrl::fromLocalFile(QStringLiteral("/media/three.mp3"))}));
 }
 
 void TestQuorvelApp::aFolderOpenedListsItsMediaFiles()

@@ -282,8 +282,8 @@ void TestSingleInstance::defaultSocketIsInAFolderOfOurOwn()
         runtimeValue = root.filePath(QStringLiteral("runtime-link"));
         QVERIFY(QFile::link(runtimeFolder, runtimeValue));
     }
-    const EnvironmentOverride runtimeDir("XDG_RUNTIME_DIR", runtimeValue.isNull() ? QByteArray()
-                                                                                 : QFile::encodeName(runtimeValue));
+    const EnvironmentOverride runtimeDir("XDG_RUNTIME_DIR",
+                                         runtimeValue.isNull() ? QByteArray() : QFile::encodeName(runtimeValue));
     const EnvironmentOverride tempDir("TMPDIR", QFile::encodeName(temp));
 
     const QString name = SingleInstance::defaultServerName();

@@ -46,11 +46,11 @@ void TestCliOptions::leavesTheSettingsAloneByDefault()
 
 void TestCliOptions::takesTheGivenChoices()
 {
-    const CliOptions options = parse({QStringLiteral("--model"), QStringLiteral("tiny"), QStringLiteral("--language"),
-                                      QStringLiteral("de"), QStringLiteral("--translate"), QStringLiteral("--output"),
-                                      QStringLiteral("out/../texts"), QStringLiteral("--log"), QStringLiteral("--engine"),
-                                      QStringLiteral("whisper-cpp"), QStringLiteral("--subtitles"),
-                                      QStringLiteral("short"), QStringLiteral("talk.wav")});
+    const CliOptions options = parse(
+        {QStringLiteral("--model"), QStringLiteral("tiny"), QStringLiteral("--language"), QStringLiteral("de"),
+         QStringLiteral("--translate"), QStringLiteral("--output"), QStringLiteral("out/../texts"),
+         QStringLiteral("--log"), QStringLiteral("--engine"), QStringLiteral("whisper-cpp"),
+         QStringLiteral("--subtitles"), QStringLiteral("short"), QStringLiteral("talk.wav")});
     QCOMPARE(options.action, CliOptions::Action::Run);
     QCOMPARE(options.run.model, QStringLiteral("tiny"));
     QCOMPARE(options.run.language, QStringLiteral("de"));
@@ -68,7 +68,8 @@ void TestCliOptions::takesEachCatalogId_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("id");
-    for (const QString &id : {QStringLiteral("whisper"), QStringLiteral("whisper-cpp"), QStringLiteral("faster-whisper")})
+    for (const QString &id :
+         {QStringLiteral("whisper"), QStringLiteral("whisper-cpp"), QStringLiteral("faster-whisper")})
         QTest::newRow(qPrintable(QStringLiteral("--engine ") + id)) << QStringLiteral("--engine") << id;
     for (const QString &id : {QStringLiteral("asMade"), QStringLiteral("short"), QStringLiteral("veryShort")})
         QTest::newRow(qPrintable(QStringLiteral("--subtitles ") + id)) << QStringLiteral("--subtitles") << id;
@@ -80,7 +81,8 @@ void TestCliOptions::takesEachCatalogId()
     QFETCH(QString, id);
     const CliOptions options = parse({option, id, QStringLiteral("talk.wav")});
     QCOMPARE(options.action, CliOptions::Action::Run);
-    const std::optional<QString> chosen = option == QStringLiteral("--engine") ? options.run.engine : options.run.subtitleLines;
+    const std::optional<QString> chosen = option == QStringLiteral("--engine") ? options.run.engine
+                                                                               : options.run.subtitleLines;
     QCOMPARE(chosen, id);
     // The help names every id.
     QVERIFY(parse({QStringLiteral("--help")}).text.contains(id));
@@ -103,17 +105,20 @@ void TestCliOptions::refuses_data()
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--fast"), QStringLiteral("x")}
                                     << QStringLiteral("Unknown option 'fast'");
     QTest::newRow("file starting with -") << QStringList{QStringLiteral("-x.wav")} << QStringLiteral("Unknown option");
-    QTest::newRow("unknown model") << QStringList{QStringLiteral("--model"), QStringLiteral("huge"), QStringLiteral("x")}
+    QTest::newRow("unknown model") << QStringList{QStringLiteral("--model"), QStringLiteral("huge"),
+                                                  QStringLiteral("x")}
                                    << QStringLiteral("unknown model \"huge\"");
-    QTest::newRow("unknown language") << QStringList{QStringLiteral("--language"), QStringLiteral("xx"), QStringLiteral("x")}
+    QTest::newRow("unknown language") << QStringList{QStringLiteral("--language"), QStringLiteral("xx"),
+                                                     QStringLiteral("x")}
                                       << QStringLiteral("unknown language \"xx\"");
-    QTest::newRow("unknown engine") << QStringList{QStringLiteral("--engine"), QStringLiteral("vosk"), QStringLiteral("x")}
+    QTest::newRow("unknown engine") << QStringList{QStringLiteral("--engine"), QStringLiteral("vosk"),
+                                                   QStringLiteral("x")}
                                     << QStringLiteral("unknown engine \"vosk\"; use one of whisper, whisper-cpp, "
                                                       "faster-whisper.");
     // Ids are matched exactly, as the settings store them.
-    QTest::newRow("engine in capitals")
-        << QStringList{QStringLiteral("--engine"), QStringLiteral("Whisper"), QStringLiteral("x")}
-        << QStringLiteral("unknown engine \"Whisper\"");
+    QTest::newRow("engine in capitals") << QStringList{QStringLiteral("--engine"), QStringLiteral("Whisper"),
+                                                       QStringLiteral("x")}
+                                        << QStringLiteral("unknown engine \"Whisper\"");
     QTest::newRow("engine's program name")
         << QStringList{QStringLiteral("--engine"), QStringLiteral("whisper-cli"), QStringLiteral("x")}
         << QStringLiteral("unknown engine \"whisper-cli\"");

@@ -233,11 +233,12 @@ void TestQuorvelCli::answersWithoutADisplay_data()
                             << QStringLiteral("Usage: quorvel-cli [options] FILE|LINK") << QString();
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--fast"), QStringLiteral("a.wav")} << 2 << QString()
                                     << QStringLiteral("quorvel-cli: Unknown option 'fast'.");
-    QTest::newRow("unknown model") << QStringList{QStringLiteral("--model"), QStringLiteral("huge"), QStringLiteral("a.wav")}
+    QTest::newRow("unknown model") << QStringList{QStringLiteral("--model"), QStringLiteral("huge"),
+                                                  QStringLiteral("a.wav")}
                                    << 2 << QString() << QStringLiteral("quorvel-cli: unknown model \"huge\"");
-    QTest::newRow("unknown language")
-        << QStringList{QStringLiteral("--language"), QStringLiteral("xx"), QStringLiteral("a.wav")} << 2 << QString()
-        << QStringLiteral("quorvel-cli: unknown language \"xx\"");
+    QTest::newRow("unknown language") << QStringList{QStringLiteral("--language"), QStringLiteral("xx"),
+                                                     QStringLiteral("a.wav")}
+                                      << 2 << QString() << QStringLiteral("quorvel-cli: unknown language \"xx\"");
 }
 
 void TestQuorvelCli::answersWithoutADisplay()
@@ -380,8 +381,9 @@ void TestQuorvelCli::theRunsEngineIsUsed()
     const QString tools = engineFolder(program);
     QVERIFY(QFileInfo::exists(QDir(tools).filePath(program)));
     QVERIFY(makeAudio(path(QStringLiteral("here.wav")), kAudioSeconds));
-    const Result result = run({QStringLiteral("--engine"), engine, QStringLiteral("--model"), kModel, QStringLiteral("--log"),
-                               QStringLiteral("--output"), QStringLiteral("out"), QStringLiteral("here.wav")},
+    const Result result = run({QStringLiteral("--engine"), engine, QStringLiteral("--model"), kModel,
+                               QStringLiteral("--log"), QStringLiteral("--output"), QStringLiteral("out"),
+                               QStringLiteral("here.wav")},
                               environment(tools));
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
@@ -430,8 +432,8 @@ void TestQuorvelCli::theRunsSubtitleLinesReachTheEngine()
     for (const QJsonValue &argument : QJsonDocument::fromJson(recorded.readAll()).array())
         arguments.append(argument.toString());
     const QStringList lineArguments = {QStringLiteral("--word_timestamps"), QStringLiteral("True"),
-                                       QStringLiteral("--max_line_width"), QStringLiteral("42"),
-                                       QStringLiteral("--max_line_count"), QStringLiteral("2")};
+                                       QStringLiteral("--max_line_width"),  QStringLiteral("42"),
+                                       QStringLiteral("--max_line_count"),  QStringLiteral("2")};
     QVERIFY2(arguments.join(u' ').contains(lineArguments.join(u' ')), qPrintable(arguments.join(u' ')));
 }
 
@@ -456,8 +458,10 @@ void TestQuorvelCli::aLoopingTranscriptIsWarnedAbout()
     QProcessEnvironment looping = plain;
     looping.insert(QStringLiteral("WHISPER_STANDIN_TEXT"), QStringLiteral(" Thank you."));
     looping.insert(QStringLiteral("WHISPER_STANDIN_SEGMENTS"), QString::number(kLoopSegments));
-    const QStringList arguments = {QStringLiteral("--engine"), engine, QStringLiteral("--model"), kModel,
-                                   QStringLiteral("--output"), QStringLiteral("out"), QStringLiteral("loop.wav")};
+    const QStringList arguments = {QStringLiteral("--engine"), engine,
+                                   QStringLiteral("--model"),  kModel,
+                                   QStringLiteral("--output"), QStringLiteral("out"),
+                                   QStringLiteral("loop.wav")};
     const Result result = onTerminal ? runOnTerminal(arguments, looping) : run(arguments, looping);
     // Still done.
     QCOMPARE(result.exitCode, 0);
@@ -471,8 +475,8 @@ void TestQuorvelCli::aLoopingTranscriptIsWarnedAbout()
     QCOMPARE(result.out.contains(QLatin1Char('\r')), onTerminal);
 
     // A transcript that does not loop is not warned about.
-    const Result fine = run({QStringLiteral("--engine"), engine, QStringLiteral("--model"), kModel, QStringLiteral("--output"),
-                             QStringLiteral("out"), QStringLiteral("fine.wav")},
+    const Result fine = run({QStringLiteral("--engine"), engine, QStringLiteral("--model"), kModel,
+                             QStringLiteral("--output"), QStringLiteral("out"), QStringLiteral("fine.wav")},
                             plain);
     QCOMPARE(fine.exitCode, 0);
     QVERIFY2(fine.err.isEmpty(), qPrintable(fine.err));
@@ -495,8 +499,10 @@ void TestQuorvelCli::aSignalCancelsTheRunningTool()
     QProcessEnvironment slow = environment(path(QStringLiteral("tools")));
     slow.insert(QStringLiteral("WHISPER_STANDIN_DELAY"), QStringLiteral("60"));
     QProcess cli;
-    startCli(cli, {QStringLiteral("--output"), QStringLiteral("out"), QStringLiteral("long.wav"), QStringLiteral("next.wav")},
-             slow);
+    startCli(
+        cli,
+        {QStringLiteral("--output"), QStringLiteral("out"), QStringLiteral("long.wav"), QStringLiteral("next.wav")},
+        slow);
     QVERIFY(cli.waitForStarted(kRunMs));
     const QString whisper = path(QStringLiteral("tools/whisper"));
     QTRY_VERIFY_WITH_TIMEOUT(!processesMentioning(whisper).isEmpty(), kRunMs);
@@ -549,7 +555,8 @@ void TestQuorvelCli::oddNamesReachTheToolsUnchanged()
     const QString argumentsFile = path(QStringLiteral("whisper-arguments.json"));
     recording.insert(QStringLiteral("WHISPER_STANDIN_ARGS_FILE"), argumentsFile);
     // "--" ends the options, so a name starting with "-" is a file.
-    const Result result = run({QStringLiteral("--output"), QStringLiteral("out"), QStringLiteral("--"), file}, recording);
+    const Result result = run({QStringLiteral("--output"), QStringLiteral("out"), QStringLiteral("--"), file},
+                              recording);
     QCOMPARE(result.exitCode, 0);
     const QString folder = QDir(outputFolder()).filePath(base);
     QVERIFY(QFileInfo::exists(folder + u'/' + base + QStringLiteral(".txt")));

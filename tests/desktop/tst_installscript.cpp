@@ -76,7 +76,8 @@ void TestInstallScript::scriptLandsInTheRuntimeFolder()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), InstallScript::text(command).toUtf8());
     QCOMPARE(modeOf(*path), mode_t(0755));
-    QCOMPARE(QDir(m_runtime).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("install-quorvel-tools.command")});
+    QCOMPARE(QDir(m_runtime).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("install-quorvel-tools.command")});
 }
 
 void TestInstallScript::scriptFallsBackToAPrivateTemporaryFolder()

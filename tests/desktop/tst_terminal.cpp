@@ -121,11 +121,12 @@ void TestTerminal::terminalChoice_data()
                              QStringLiteral("xterm")};
     QTest::newRow("$TERMINAL first") << QStringLiteral("my-term") << (all + QStringList{QStringLiteral("my-term")})
                                      << QStringLiteral("my-term") << QStringLiteral("-e");
-    QTest::newRow("$TERMINAL naming a known one") << QStringLiteral("gnome-terminal") << all
-                                                  << QStringLiteral("gnome-terminal") << QStringLiteral("--");
+    QTest::newRow("$TERMINAL naming a known one")
+        << QStringLiteral("gnome-terminal") << all << QStringLiteral("gnome-terminal") << QStringLiteral("--");
     QTest::newRow("$TERMINAL missing") << QStringLiteral("not-installed") << all
                                        << QStringLiteral("x-terminal-emulator") << QStringLiteral("-e");
-    QTest::newRow("gnome-terminal") << QString() << QStringList{QStringLiteral("gnome-terminal"), QStringLiteral("xterm")}
+    QTest::newRow("gnome-terminal") << QString()
+                                    << QStringList{QStringLiteral("gnome-terminal"), QStringLiteral("xterm")}
                                     << QStringLiteral("gnome-terminal") << QStringLiteral("--");
     QTest::newRow("konsole") << QString() << QStringList{QStringLiteral("xterm"), QStringLiteral("konsole")}
                              << QStringLiteral("konsole") << QStringLiteral("-e");

@@ -1,7 +1,7 @@
+#include "countingsound.h"
 #include "model/appmodel.h"
 #include "model/job.h"
 #include "pipeline/completionsound.h"
-#include "countingsound.h"
 #include "pipelinefixture.h"
 #include "settings/settings.h"
 
@@ -132,16 +132,22 @@ void TestAppModel::addText_data()
     const struct passwd *root = ::getpwnam("root");
     QVERIFY(root);
     const QString rootHome = QString::fromLocal8Bit(root->pw_dir);
-    QTest::newRow("path with blanks around") << QStringLiteral("  /tmp/a talk.mp4\n") << 1 << true << QStringLiteral("/tmp/a talk.mp4");
+    QTest::newRow("path with blanks around")
+        << QStringLiteral("  /tmp/a talk.mp4\n") << 1 << true << QStringLiteral("/tmp/a talk.mp4");
     QTest::newRow("tilde") << QStringLiteral("~/talk.mov") << 1 << true << home + QStringLiteral("/talk.mov");
     // As the shell does: another user's home from the password database.
-    QTest::newRow("tilde and a user") << QStringLiteral("~root/x.wav") << 1 << true << rootHome + QStringLiteral("/x.wav");
-    QTest::newRow("tilde and an unknown user") << QStringLiteral("~no-such-user-q/x.wav") << 1 << true
-                                               << QStringLiteral("~no-such-user-q/x.wav");
-    QTest::newRow("file URL with escape") << QStringLiteral("file:///tmp/a%20b.mp4") << 1 << true << QStringLiteral("/tmp/a b.mp4");
-    QTest::newRow("path containing a scheme") << QStringLiteral("/x/http://y") << 1 << true << QStringLiteral("/x/http://y");
-    QTest::newRow("bare host") << QStringLiteral("example.org/watch?v=1") << 1 << false << QStringLiteral("https://example.org/watch?v=1");
-    QTest::newRow("any scheme stays") << QStringLiteral(" ftp://host/x ") << 1 << false << QStringLiteral("ftp://host/x");
+    QTest::newRow("tilde and a user") << QStringLiteral("~root/x.wav") << 1 << true
+                                      << rootHome + QStringLiteral("/x.wav");
+    QTest::newRow("tilde and an unknown user")
+        << QStringLiteral("~no-such-user-q/x.wav") << 1 << true << QStringLiteral("~no-such-user-q/x.wav");
+    QTest::newRow("file URL with escape")
+        << QStringLiteral("file:///tmp/a%20b.mp4") << 1 << true << QStringLiteral("/tmp/a b.mp4");
+    QTest::newRow("path containing a scheme")
+        << QStringLiteral("/x/http://y") << 1 << true << QStringLiteral("/x/http://y");
+    QTest::newRow("bare host") << QStringLiteral("example.org/watch?v=1") << 1 << false
+                               << QStringLiteral("https://example.org/watch?v=1");
+    QTest::newRow("any scheme stays") << QStringLiteral(" ftp://host/x ") << 1 << false
+                                      << QStringLiteral("ftp://host/x");
     QTest::newRow("leading dash") << QStringLiteral("-x") << 1 << false << QStringLiteral("https://-x");
     QTest::newRow("blank") << QStringLiteral(" \n\t ") << 0 << false << QString();
 }
@@ -214,8 +220,9 @@ void TestAppModel::removeMovesTheSelectionToTheLastJob()
 void TestAppModel::clearFinishedKeepsWaitingAndActiveJobs()
 {
     const auto model = blockedModel();
-    model->add(QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/done.wav")), QUrl::fromLocalFile(QStringLiteral("/queued.wav")),
-                           QUrl::fromLocalFile(QStringLiteral("/failed.wav")), QUrl::fromLocalFile(QStringLiteral("/active.wav"))});
+    model->add(QList<QUrl>{
+        QUrl::fromLocalFile(QStringLiteral("/done.wav")), QUrl::fromLocalFile(QStringLiteral("/queued.wav")),
+        QUrl::fromLocalFile(QStringLiteral("/failed.wav")), QUrl::fromLocalFile(QStringLiteral("/active.wav"))});
     model->jobs().at(0)->setStage(Stage::done());
     model->jobs().at(2)->setStage(Stage::failed(QStringLiteral("no")));
     model->jobs().at(3)->setStage(Stage::transcribing());
@@ -239,7 +246,8 @@ void TestAppModel::retryReplacesTheJobInPlace()
                           QUrl::fromLocalFile(QStringLiteral("/missing/c.wav"))});
     const auto old = model.jobs().at(1);
     QTRY_VERIFY_WITH_TIMEOUT(std::all_of(model.jobs().cbegin(), model.jobs().cend(),
-                                         [](const auto &job) { return job->stage().isFinished(); }), kLongWaitMs);
+                                         [](const auto &job) { return job->stage().isFinished(); }),
+                             kLongWaitMs);
     QTRY_VERIFY(!model.isRunning());
 
     model.retry(old);
@@ -285,9 +293,9 @@ void TestAppModel::aFileJobRunsThroughTheQueueToDone()
     const QDir folder(m_work->filePath(QStringLiteral("out/talk")));
     QCOMPARE(job->mp3(), std::optional<QUrl>(QUrl::fromLocalFile(folder.filePath(QStringLiteral("talk.mp3")))));
     QCOMPARE(job->outputDir(), std::optional<QUrl>(QUrl::fromLocalFile(folder.path())));
-    for (const auto &[recorded, name] : {std::pair{job->txt(), QStringLiteral("talk.txt")},
-                                         std::pair{job->srt(), QStringLiteral("talk.srt")},
-                                         std::pair{job->vtt(), QStringLiteral("talk.vtt")}}) {
+    for (const auto &[recorded, name] :
+         {std::pair{job->txt(), QStringLiteral("talk.txt")}, std::pair{job->srt(), QStringLiteral("talk.srt")},
+          std::pair{job->vtt(), QStringLiteral("talk.vtt")}}) {
         QCOMPARE(recorded, std::optional<QUrl>(QUrl::fromLocalFile(folder.filePath(name))));
         QVERIFY2(QFile::exists(folder.filePath(name)), qPrintable(name));
     }
@@ -328,7 +336,8 @@ void TestAppModel::threeFilesRunOneAfterAnother()
     QCOMPARE(model.jobs().at(2)->stage(), Stage::queued());
 
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 3, kLongWaitMs);
-    QCOMPARE(finished, (QStringList{QStringLiteral("one.wav"), QStringLiteral("two.wav"), QStringLiteral("three.wav")}));
+    QCOMPARE(finished,
+             (QStringList{QStringLiteral("one.wav"), QStringLiteral("two.wav"), QStringLiteral("three.wav")}));
     QCOMPARE(mostActive, 1);
     QCOMPARE(m_sound->plays, 3);
     QTRY_VERIFY(!model.isRunning());
@@ -433,8 +442,8 @@ void TestAppModel::eachChangeNamesWhatChanged()
 
     // The job goes in, is selected, and the queue finds its tools missing.
     model->add(QStringLiteral("/a.wav"));
-    QCOMPARE(takeChanges(spy), (Changes{Change::JobsAppended, Change::Selection, Change::Tools, Change::Tools,
-                                        Change::ShowSetup}));
+    QCOMPARE(takeChanges(spy),
+             (Changes{Change::JobsAppended, Change::Selection, Change::Tools, Change::Tools, Change::ShowSetup}));
     const auto first = model->jobs().first();
     model->add(QStringLiteral("/b.wav"));
     QCOMPARE(takeChanges(spy), (Changes{Change::JobsAppended, Change::Tools, Change::Tools, Change::ShowSetup}));
@@ -444,8 +453,8 @@ void TestAppModel::eachChangeNamesWhatChanged()
     first->setStage(Stage::failed(QStringLiteral("x")));
     QVERIFY(spy.isEmpty());
     model->retry(first);
-    QCOMPARE(takeChanges(spy), (Changes{Change::Jobs, Change::Selection, Change::Tools, Change::Tools,
-                                        Change::ShowSetup}));
+    QCOMPARE(takeChanges(spy),
+             (Changes{Change::Jobs, Change::Selection, Change::Tools, Change::Tools, Change::ShowSetup}));
     QCOMPARE(model->selectedJob(), model->jobs().first());
 
     model->remove(model->jobs().first());
@@ -491,7 +500,8 @@ void TestAppModel::aFolderAddsItsMediaInItsPlaceInTheOrder()
     const QDir work(m_work->path());
     QVERIFY(QDir().mkpath(work.filePath(QStringLiteral("lectures/week 10"))));
     QVERIFY(QDir().mkpath(work.filePath(QStringLiteral("lectures/week 2"))));
-    for (const char *name : {"lectures/week 10/b.mp3", "lectures/week 2/a.mp4", "lectures/notes.txt", "lectures/.x.mp3"}) {
+    for (const char *name :
+         {"lectures/week 10/b.mp3", "lectures/week 2/a.mp4", "lectures/notes.txt", "lectures/.x.mp3"}) {
         QFile file(work.filePath(QString::fromLatin1(name)));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
@@ -505,7 +515,8 @@ void TestAppModel::aFolderAddsItsMediaInItsPlaceInTheOrder()
     QTRY_VERIFY(!model->isAdding());
     QCOMPARE(titles(*model), (QStringList{QStringLiteral("first.wav"), QStringLiteral("a.mp4"), QStringLiteral("b.mp3"),
                                           QStringLiteral("last.wav")}));
-    QCOMPARE(model->jobs().at(1)->source().fileUrl().toLocalFile(), work.filePath(QStringLiteral("lectures/week 2/a.mp4")));
+    QCOMPARE(model->jobs().at(1)->source().fileUrl().toLocalFile(),
+             work.filePath(QStringLiteral("lectures/week 2/a.mp4")));
     QCOMPARE(model->selectedJob(), model->jobs().first());
 }
 
@@ -541,7 +552,8 @@ void TestAppModel::aLoneTildeListsTheHomeFolder()
 void TestAppModel::severalLinksAddOneJobEachInOrder()
 {
     const auto model = blockedModel();
-    model->add(QStringLiteral("My lectures\nhttps://example.org/1  https://example.org/2\n\nnot a link\n/tmp/a talk.mp4\n"));
+    model->add(
+        QStringLiteral("My lectures\nhttps://example.org/1  https://example.org/2\n\nnot a link\n/tmp/a talk.mp4\n"));
     QCOMPARE(model->jobs().size(), 3);
     QCOMPARE(model->jobs().at(0)->source().link(), QStringLiteral("https://example.org/1"));
     QCOMPARE(model->jobs().at(1)->source().link(), QStringLiteral("https://example.org/2"));

@@ -51,7 +51,8 @@ void TestAppModelEngines::switchingTheEngineChecksItsProgramAndResumesTheQueue()
     // whisper.cpp's program is there, OpenAI's whisper and whisper-ctranslate2 are not.
     const QString tools = m_home.filePath(QStringLiteral("tools"));
     QVERIFY(makeToolFolder(tools, true, false));
-    QVERIFY(QFile::link(TestPaths::standIn(QStringLiteral("whisper-cli")), QDir(tools).filePath(QStringLiteral("whisper-cli"))));
+    QVERIFY(QFile::link(TestPaths::standIn(QStringLiteral("whisper-cli")),
+                        QDir(tools).filePath(QStringLiteral("whisper-cli"))));
     const ToolLocator locator = locatorFor(tools);
     Settings::setOutputDirectory(m_home.filePath(QStringLiteral("out")));
     const QString input = m_home.filePath(QStringLiteral("talk.wav"));

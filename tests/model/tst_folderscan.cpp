@@ -98,15 +98,15 @@ void TestFolderScan::listsMediaInNaturalOrderAndSkipsTheRest()
 {
     QTemporaryDir dir;
     const QDir root(dir.path());
-    for (const char *name : {"part 10.mp3", "part 2.mp3", "part 1.mp4", "notes.txt", "cover.jpg", ".hidden.mp3",
-                             ".secret/inside.mp3", "Week 10/b.wav", "Week 2/a.wav", "Week 2/sub/c.mkv",
-                             "Week 2/readme", "empty/nothing.doc", "z.MP3"})
+    for (const char *name :
+         {"part 10.mp3", "part 2.mp3", "part 1.mp4", "notes.txt", "cover.jpg", ".hidden.mp3", ".secret/inside.mp3",
+          "Week 10/b.wav", "Week 2/a.wav", "Week 2/sub/c.mkv", "Week 2/readme", "empty/nothing.doc", "z.MP3"})
         QVERIFY(touch(root.filePath(QString::fromLatin1(name))));
     // A loop: a link inside the tree back to its root.
     QVERIFY(QFile::link(dir.path(), root.filePath(QStringLiteral("Week 2/loop"))));
 
     const QStringList expected = {
-        QStringLiteral("part 1.mp4"), QStringLiteral("part 2.mp3"), QStringLiteral("part 10.mp3"),
+        QStringLiteral("part 1.mp4"),   QStringLiteral("part 2.mp3"),       QStringLiteral("part 10.mp3"),
         QStringLiteral("Week 2/a.wav"), QStringLiteral("Week 2/sub/c.mkv"), QStringLiteral("Week 10/b.wav"),
         QStringLiteral("z.MP3"),
     };
@@ -120,9 +120,12 @@ void TestFolderScan::linksToFilesAreKeptLinksToFoldersAreNot()
     QVERIFY(touch(root.filePath(QStringLiteral("elsewhere/real.mp3"))));
     QVERIFY(touch(root.filePath(QStringLiteral("elsewhere/deep/other.mp3"))));
     QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("tree"))));
-    QVERIFY(QFile::link(root.filePath(QStringLiteral("elsewhere/real.mp3")), root.filePath(QStringLiteral("tree/link.mp3"))));
-    QVERIFY(QFile::link(root.filePath(QStringLiteral("elsewhere/deep")), root.filePath(QStringLiteral("tree/deep.mp3"))));
-    QVERIFY(QFile::link(root.filePath(QStringLiteral("nowhere.mp3")), root.filePath(QStringLiteral("tree/broken.mp3"))));
+    QVERIFY(QFile::link(root.filePath(QStringLiteral("elsewhere/real.mp3")),
+                        root.filePath(QStringLiteral("tree/link.mp3"))));
+    QVERIFY(
+        QFile::link(root.filePath(QStringLiteral("elsewhere/deep")), root.filePath(QStringLiteral("tree/deep.mp3"))));
+    QVERIFY(
+        QFile::link(root.filePath(QStringLiteral("nowhere.mp3")), root.filePath(QStringLiteral("tree/broken.mp3"))));
 
     QCOMPARE(relative(root.filePath(QStringLiteral("tree")), walked(root.filePath(QStringLiteral("tree")))),
              QStringList{QStringLiteral("link.mp3")});

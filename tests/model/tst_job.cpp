@@ -1,7 +1,7 @@
 #include "model/job.h"
 
-#include <QSignalSpy>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBoundaryFinder>
 
@@ -169,7 +169,7 @@ void TestJob::logPastTheCapKeepsItsLastCharacters()
         job.appendLog(line);
 
     QSignalSpy spy(&job, &Job::changed);
-    job.appendLog(u""); // one bare line feed: 300,001 characters
+    job.appendLog(u"");       // one bare line feed: 300,001 characters
     QCOMPARE(spy.count(), 2); // the append, then the cut
 
     // The last 200,000 characters: the bare line feed, 1,999 whole lines, and the 99
@@ -204,9 +204,13 @@ void TestJob::logCutsMatchCountingTheWholeLog()
 {
     // Pieces whose cluster counts add up line by line (a line feed ends a cluster).
     const QStringList pieces = {
-        QStringLiteral("plain ASCII output"), QStringLiteral("e\u0301"), QStringLiteral("\U0001F44D\U0001F3FD"),
-        QStringLiteral("\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7"), QStringLiteral("100%|\u2588\u2588\u2588|"),
-        QStringLiteral("\r"), QString(),
+        QStringLiteral("plain ASCII output"),
+        QStringLiteral("e\u0301"),
+        QStringLiteral("\U0001F44D\U0001F3FD"),
+        QStringLiteral("\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7"),
+        QStringLiteral("100%|\u2588\u2588\u2588|"),
+        QStringLiteral("\r"),
+        QString(),
     };
     QRandomGenerator random(20261218);
     Job job(Source::file(kTalk));

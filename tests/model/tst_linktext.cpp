@@ -22,8 +22,9 @@ void TestLinkText::items_data()
     QTest::newRow("blanks between") << a + QStringLiteral(" \t ") + b << QStringList{a, b};
     QTest::newRow("other lines skipped") << QStringLiteral("Lectures:\n") + a + QStringLiteral("\nand then\n") + b
                                          << QStringList{a, b};
-    QTest::newRow("paths keep their blanks") << QStringLiteral("/tmp/a talk.mp4\n~/b.mov\n") + a
-                                             << QStringList{QStringLiteral("/tmp/a talk.mp4"), QStringLiteral("~/b.mov"), a};
+    QTest::newRow("paths keep their blanks")
+        << QStringLiteral("/tmp/a talk.mp4\n~/b.mov\n") + a
+        << QStringList{QStringLiteral("/tmp/a talk.mp4"), QStringLiteral("~/b.mov"), a};
     QTest::newRow("one link is one text") << QStringLiteral("  ") + a + QStringLiteral("\n") << QStringList{};
     QTest::newRow("one link among words is one text") << QStringLiteral("see ") + a << QStringList{};
     QTest::newRow("bare hosts are not links here") << QStringLiteral("example.org/a example.org/b") << QStringList{};

@@ -28,11 +28,12 @@ void TestQueueEstimate::secondsLeft_data()
     const Measured fourTimes{1, 150, 600, 150};
     QTest::newRow("nothing done yet") << Measured{} << QList<Pending>{{100.0, 0}} << std::optional<double>();
     QTest::newRow("known lengths") << fourTimes << QList<Pending>{{400.0, 0}, {200.0, 0}} << std::optional<double>(150);
-    QTest::newRow("unknown length at the mean") << fourTimes << QList<Pending>{{std::nullopt, 0}} << std::optional<double>(150);
+    QTest::newRow("unknown length at the mean")
+        << fourTimes << QList<Pending>{{std::nullopt, 0}} << std::optional<double>(150);
     QTest::newRow("running job's time counts") << fourTimes << QList<Pending>{{400.0, 40}} << std::optional<double>(60);
     QTest::newRow("overdue job counts nothing") << fourTimes << QList<Pending>{{40.0, 100}} << std::optional<double>(0);
-    QTest::newRow("no rate, only the mean") << Measured{2, 100, 0, 0} << QList<Pending>{{400.0, 0}}
-                                            << std::optional<double>(50);
+    QTest::newRow("no rate, only the mean")
+        << Measured{2, 100, 0, 0} << QList<Pending>{{400.0, 0}} << std::optional<double>(50);
     QTest::newRow("empty queue") << fourTimes << QList<Pending>{} << std::optional<double>(0);
 }
 
@@ -52,11 +53,14 @@ void TestQueueEstimate::footer_data()
     QTest::addColumn<int>("waiting");
     QTest::addColumn<std::optional<double>>("left");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("both") << 4 << std::optional<double>(25 * 60 + 10) << QStringLiteral("4 waiting \u00b7 about 25 min left");
+    QTest::newRow("both") << 4 << std::optional<double>(25 * 60 + 10)
+                          << QStringLiteral("4 waiting \u00b7 about 25 min left");
     QTest::newRow("no estimate yet") << 4 << std::optional<double>() << QStringLiteral("4 waiting");
     QTest::newRow("only the running job") << 0 << std::optional<double>(130) << QStringLiteral("about 2 min left");
-    QTest::newRow("under a minute") << 1 << std::optional<double>(20) << QStringLiteral("1 waiting \u00b7 less than a minute left");
-    QTest::newRow("hours") << 9 << std::optional<double>(2 * 3600 + 5 * 60) << QStringLiteral("9 waiting \u00b7 about 2 h 5 min left");
+    QTest::newRow("under a minute") << 1 << std::optional<double>(20)
+                                    << QStringLiteral("1 waiting \u00b7 less than a minute left");
+    QTest::newRow("hours") << 9 << std::optional<double>(2 * 3600 + 5 * 60)
+                           << QStringLiteral("9 waiting \u00b7 about 2 h 5 min left");
     QTest::newRow("nothing") << 0 << std::optional<double>(0) << QString();
 }
 
@@ -70,8 +74,10 @@ void TestQueueEstimate::footer()
 
 void TestQueueEstimate::jobSummary()
 {
-    QCOMPARE(QueueEstimate::jobSummary(12 * 60 + 34, 3 * 60 + 10), QStringLiteral("12:34 of audio in 3:10 \u00b7 3.9x real time"));
-    QCOMPARE(QueueEstimate::jobSummary(3600 + 62, 30), QStringLiteral("1:01:02 of audio in 0:30 \u00b7 122.0x real time"));
+    QCOMPARE(QueueEstimate::jobSummary(12 * 60 + 34, 3 * 60 + 10),
+             QStringLiteral("12:34 of audio in 3:10 \u00b7 3.9x real time"));
+    QCOMPARE(QueueEstimate::jobSummary(3600 + 62, 30),
+             QStringLiteral("1:01:02 of audio in 0:30 \u00b7 122.0x real time"));
     QCOMPARE(QueueEstimate::clock(-1), QStringLiteral("0:00"));
 }
 

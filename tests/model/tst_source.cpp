@@ -17,10 +17,11 @@ void TestSource::title_data()
     QTest::addColumn<Source>("source");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("file with extension")
-        << Source::file(QUrl::fromLocalFile(QStringLiteral("/home/ann/Movies/talk.mov"))) << QStringLiteral("talk.mov");
-    QTest::newRow("file with two dots")
-        << Source::file(QUrl::fromLocalFile(QStringLiteral("/tmp/talk.final.mov"))) << QStringLiteral("talk.final.mov");
+    QTest::newRow("file with extension") << Source::file(
+        QUrl::fromLocalFile(QStringLiteral("/home/ann/Movies/talk.mov")))
+                                         << QStringLiteral("talk.mov");
+    QTest::newRow("file with two dots") << Source::file(QUrl::fromLocalFile(QStringLiteral("/tmp/talk.final.mov")))
+                                        << QStringLiteral("talk.final.mov");
     QTest::newRow("file with blanks and accents")
         << Source::file(QUrl::fromLocalFile(QStringLiteral("/tmp/Ré union 2.mp4"))) << QStringLiteral("Ré union 2.mp4");
     QTest::newRow("folder with a trailing slash")

@@ -22,9 +22,8 @@ void TestStage::label_data()
     QTest::newRow("queued") << Stage::queued() << QStringLiteral("Waiting\u2026");
     QTest::newRow("downloading") << Stage::downloading() << QStringLiteral("Downloading audio\u2026");
     QTest::newRow("downloading model") << Stage::downloadingModel() << QStringLiteral("Downloading model\u2026");
-    QTest::newRow("downloading model, 120 of 547 MB")
-        << Stage::downloadingModel(120 * 1024 * 1024 + 1, 574'041'195)
-        << QStringLiteral("Downloading model\u2026 120 MB of 547 MB");
+    QTest::newRow("downloading model, 120 of 547 MB") << Stage::downloadingModel(120 * 1024 * 1024 + 1, 574'041'195)
+                                                      << QStringLiteral("Downloading model\u2026 120 MB of 547 MB");
     QTest::newRow("converting") << Stage::converting() << QStringLiteral("Converting to MP3\u2026");
     QTest::newRow("transcribing") << Stage::transcribing() << QStringLiteral("Transcribing\u2026");
     QTest::newRow("done") << Stage::done() << QStringLiteral("Done");

@@ -34,8 +34,8 @@ bool makeNoise(const QString &path, double seconds)
 {
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("/usr/bin/ffmpeg"),
-                 {QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
-                  QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                 {QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                  QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                   QStringLiteral("anoisesrc=d=%1:r=44100").arg(seconds), path});
     return ffmpeg.waitForFinished(kLongWaitMs) && ffmpeg.exitCode() == 0;
 }
@@ -44,7 +44,7 @@ bool makeNoise(const QString &path, double seconds)
 bool makeSocket(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
-    sockaddr_un address {};
+    sockaddr_un address{};
     if (native.size() >= qsizetype(sizeof(address.sun_path)))
         return false;
     address.sun_family = AF_UNIX;
@@ -117,8 +117,8 @@ void TestConversionStage::init()
 QUrl TestConversionStage::convertOnce(const QString &input, std::shared_ptr<Job> job, const ToolLocator &locator,
                                       std::exception_ptr *error)
 {
-    auto outcome = runToEnd(ConversionStage::convert(QUrl::fromLocalFile(input), QUrl::fromLocalFile(m_root),
-                                                     job, &locator, {}));
+    auto outcome = runToEnd(
+        ConversionStage::convert(QUrl::fromLocalFile(input), QUrl::fromLocalFile(m_root), job, &locator, {}));
     *error = outcome.error;
     return outcome.value.value_or(QUrl());
 }
@@ -178,7 +178,8 @@ void TestConversionStage::convertsToAnMp3InAFolderOfItsOwn()
     QVERIFY(std::is_sorted(progress.cbegin(), progress.cend()));
 
     const QStringList lines = job->log().split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.first(), QStringLiteral("$ ffmpeg -i ") + fileName + QStringLiteral(" \u2192 ") + base + QStringLiteral(".mp3"));
+    QCOMPARE(lines.first(),
+             QStringLiteral("$ ffmpeg -i ") + fileName + QStringLiteral(" \u2192 ") + base + QStringLiteral(".mp3"));
     QCOMPARE(lines.last(), QStringLiteral("Saved ") + mp3.toLocalFile());
     for (const QString &line : lines)
         QVERIFY2(!line.contains(u'='), qPrintable(line));
@@ -195,9 +196,11 @@ void TestConversionStage::neverReusesWhatIsAlreadyThere()
     QVERIFY(writeFile(QDir(m_root).filePath(QStringLiteral("talk 2/talk.mp3")), keep));
 
     std::exception_ptr error;
-    const QUrl first = convertOnce(input, std::make_shared<Job>(Source::file(QUrl::fromLocalFile(input))), *m_locator, &error);
+    const QUrl first = convertOnce(input, std::make_shared<Job>(Source::file(QUrl::fromLocalFile(input))), *m_locator,
+                                   &error);
     QVERIFY2(!error, qPrintable(describe(error)));
-    const QUrl second = convertOnce(input, std::make_shared<Job>(Source::file(QUrl::fromLocalFile(input))), *m_locator, &error);
+    const QUrl second = convertOnce(input, std::make_shared<Job>(Source::file(QUrl::fromLocalFile(input))), *m_locator,
+                                    &error);
     QVERIFY2(!error, qPrintable(describe(error)));
 
     QCOMPARE(first.toLocalFile(), QDir(m_root).filePath(QStringLiteral("talk 3/talk.mp3")));
@@ -236,23 +239,24 @@ void TestConversionStage::failureMessages_data()
     QTest::addColumn<QStringList>("logged");
 
     QTest::newRow("exit 1, nothing printed")
-        << QByteArray() << 1 << QString()
-        << QStringLiteral("ffmpeg failed (exit code 1). Does the file contain audio?") << QStringList();
+        << QByteArray() << 1 << QString() << QStringLiteral("ffmpeg failed (exit code 1). Does the file contain audio?")
+        << QStringList();
     QTest::newRow("exit 0, no MP3 on disk")
-        << QByteArray() << 0 << QString()
-        << QStringLiteral("ffmpeg failed (exit code 0). Does the file contain audio?") << QStringList();
+        << QByteArray() << 0 << QString() << QStringLiteral("ffmpeg failed (exit code 0). Does the file contain audio?")
+        << QStringList();
     QTest::newRow("exit 1, an MP3 on disk all the same")
         << QByteArray() << 1 << QStringLiteral("1")
         << QStringLiteral("ffmpeg failed (exit code 1). Does the file contain audio?") << QStringList();
     QTest::newRow("an error line with = is dropped")
         << QByteArray("Invalid argument\nError opening output file bitrate=128k\n") << 1 << QString()
         << QStringLiteral("Invalid argument") << QStringList{QStringLiteral("Invalid argument")};
-    QTest::newRow("only lines with =")
-        << QByteArray("progress=end\nError: size=0\n") << 1 << QString()
-        << QStringLiteral("ffmpeg failed (exit code 1). Does the file contain audio?") << QStringList();
+    QTest::newRow("only lines with =") << QByteArray("progress=end\nError: size=0\n") << 1 << QString()
+                                       << QStringLiteral("ffmpeg failed (exit code 1). Does the file contain audio?")
+                                       << QStringList();
     QTest::newRow("the last collected line, exit 0 without an MP3")
         << QByteArray("first problem\nout_time_us=not a number\nsecond problem\nprogress=end\n") << 0 << QString()
-        << QStringLiteral("second problem") << QStringList{QStringLiteral("first problem"), QStringLiteral("second problem")};
+        << QStringLiteral("second problem")
+        << QStringList{QStringLiteral("first problem"), QStringLiteral("second problem")};
 
     // ffmpeg 5.1 exits 0 when only its trailer could not be written.
     const QByteArray trailerNoSpace("Error writing trailer of x.mp3: No space left on device\n"
@@ -270,12 +274,12 @@ void TestConversionStage::failureMessages_data()
         << QStringLiteral("1") << QStringLiteral("Not enough space in %FOLDER%")
         << QStringList{QStringLiteral("av_interleaved_write_frame(): No space left on device"),
                        QStringLiteral("Conversion failed!")};
-    QTest::newRow("a quota")
-        << QByteArray("Error writing trailer of x.mp3: Disk quota exceeded\n") << 0 << QStringLiteral("1")
-        << QStringLiteral("Not enough space in %FOLDER%")
-        << QStringList{QStringLiteral("Error writing trailer of x.mp3: Disk quota exceeded")};
+    QTest::newRow("a quota") << QByteArray("Error writing trailer of x.mp3: Disk quota exceeded\n") << 0
+                             << QStringLiteral("1") << QStringLiteral("Not enough space in %FOLDER%")
+                             << QStringList{QStringLiteral("Error writing trailer of x.mp3: Disk quota exceeded")};
     QTest::newRow("another write error, exit 0")
-        << QByteArray("Error writing trailer of x.mp3: Input/output error\nError closing file x.mp3: Input/output error\n")
+        << QByteArray(
+               "Error writing trailer of x.mp3: Input/output error\nError closing file x.mp3: Input/output error\n")
         << 0 << QStringLiteral("1") << QStringLiteral("Error writing trailer of x.mp3: Input/output error")
         << QStringList{QStringLiteral("Error writing trailer of x.mp3: Input/output error"),
                        QStringLiteral("Error closing file x.mp3: Input/output error")};
@@ -391,9 +395,7 @@ void TestConversionStage::aFullDiskIsNamed()
                                           QStringLiteral("size=1m"), QStringLiteral("tmpfs"), disk});
     if (!mount.waitForFinished(kLongWaitMs) || mount.exitCode() != 0)
         QSKIP("mounting a tmpfs is not permitted here");
-    const auto unmount = qScopeGuard([disk] {
-        QProcess::execute(QStringLiteral("umount"), {disk});
-    });
+    const auto unmount = qScopeGuard([disk] { QProcess::execute(QStringLiteral("umount"), {disk}); });
     // Noise does not compress: 30 s of it make more than the room left below.
     const QString input = m_work->filePath(QStringLiteral("noise.wav"));
     QVERIFY(makeNoise(input, 30.0));
@@ -401,17 +403,17 @@ void TestConversionStage::aFullDiskIsNamed()
     QVERIFY(filler.open(QIODevice::WriteOnly));
     const QByteArray block(4096, 'x');
     const qint64 keepFree = fullBeforeStart ? 0 : 64 * 1024;
-    while (filler.size() < 1024 * 1024 - keepFree && filler.write(block) == block.size() && filler.flush()) {
-    }
+    while (filler.size() < 1024 * 1024 - keepFree && filler.write(block) == block.size() && filler.flush()) { }
     filler.close();
 
     const QString root = QDir(disk).filePath(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(root));
     auto job = std::make_shared<Job>(Source::file(QUrl::fromLocalFile(input)));
-    auto outcome = runToEnd(ConversionStage::convert(QUrl::fromLocalFile(input), QUrl::fromLocalFile(root), job,
-                                                     m_locator.get(), {}));
+    auto outcome = runToEnd(
+        ConversionStage::convert(QUrl::fromLocalFile(input), QUrl::fromLocalFile(root), job, m_locator.get(), {}));
     QVERIFY2(outcome.error, qPrintable(job->log()));
-    QCOMPARE(describe(outcome.error), QStringLiteral("Not enough space in ") + QDir(root).filePath(QStringLiteral("noise")));
+    QCOMPARE(describe(outcome.error),
+             QStringLiteral("Not enough space in ") + QDir(root).filePath(QStringLiteral("noise")));
 }
 
 void TestConversionStage::preconditionsLeaveTheJobUntouched_data()
@@ -422,13 +424,16 @@ void TestConversionStage::preconditionsLeaveTheJobUntouched_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("ffmpeg missing") << false << QStringLiteral("audio") << QStringLiteral("ffmpeg is not installed");
     QTest::newRow("input missing") << true << QStringLiteral("nothing") << QStringLiteral("File not found: %1");
-    QTest::newRow("input a dangling link") << true << QStringLiteral("dangling link") << QStringLiteral("File not found: %1");
+    QTest::newRow("input a dangling link")
+        << true << QStringLiteral("dangling link") << QStringLiteral("File not found: %1");
     QTest::newRow("a folder") << true << QStringLiteral("folder") << QStringLiteral("%1 is a folder");
-    QTest::newRow("a folder with a trailing slash") << true << QStringLiteral("folder/") << QStringLiteral("%1 is a folder");
+    QTest::newRow("a folder with a trailing slash")
+        << true << QStringLiteral("folder/") << QStringLiteral("%1 is a folder");
     // ffprobe and ffmpeg would block opening a pipe that no one writes to.
-    QTest::newRow("a named pipe") << true << QStringLiteral("pipe") << QStringLiteral("%1 is a named pipe, not a media file");
-    QTest::newRow("a link to a named pipe") << true << QStringLiteral("link to a pipe")
-                                            << QStringLiteral("%1 is a named pipe, not a media file");
+    QTest::newRow("a named pipe") << true << QStringLiteral("pipe")
+                                  << QStringLiteral("%1 is a named pipe, not a media file");
+    QTest::newRow("a link to a named pipe")
+        << true << QStringLiteral("link to a pipe") << QStringLiteral("%1 is a named pipe, not a media file");
     QTest::newRow("a socket") << true << QStringLiteral("socket") << QStringLiteral("%1 is a socket, not a media file");
     QTest::newRow("a device") << true << QStringLiteral("device") << QStringLiteral("%1 is a device, not a media file");
     // The name reaches us decoded, its bytes lost: it is there, but cannot be opened.

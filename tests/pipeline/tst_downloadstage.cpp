@@ -219,12 +219,24 @@ void TestDownloadStage::passesExactlyTheArguments()
     QVERIFY2(QFileInfo(staging).fileName().startsWith(QStringLiteral(".quorvel-staging-")), qPrintable(staging));
     QVERIFY(!QFileInfo::exists(staging));
     const QStringList expected = {
-        QStringLiteral("--no-playlist"), QStringLiteral("--newline"), QStringLiteral("--progress"),
-        QStringLiteral("-x"), QStringLiteral("--audio-format"), QStringLiteral("mp3"),
-        QStringLiteral("--audio-quality"), QStringLiteral("0"), QStringLiteral("-P"), staging,
-        QStringLiteral("-o"), QStringLiteral("%(title).120B [%(id)s]/%(title).120B.%(ext)s"),
-        QStringLiteral("--print"), QStringLiteral("after_move:filepath"), QStringLiteral("--no-simulate"),
-        QStringLiteral("--verbose"), QStringLiteral("--"), link,
+        QStringLiteral("--no-playlist"),
+        QStringLiteral("--newline"),
+        QStringLiteral("--progress"),
+        QStringLiteral("-x"),
+        QStringLiteral("--audio-format"),
+        QStringLiteral("mp3"),
+        QStringLiteral("--audio-quality"),
+        QStringLiteral("0"),
+        QStringLiteral("-P"),
+        staging,
+        QStringLiteral("-o"),
+        QStringLiteral("%(title).120B [%(id)s]/%(title).120B.%(ext)s"),
+        QStringLiteral("--print"),
+        QStringLiteral("after_move:filepath"),
+        QStringLiteral("--no-simulate"),
+        QStringLiteral("--verbose"),
+        QStringLiteral("--"),
+        link,
     };
     QCOMPARE(arguments, expected);
     QVERIFY(!QFile::exists(QStringLiteral("pwned")) && !QFile::exists(QStringLiteral("pwned2")));
@@ -247,20 +259,25 @@ void TestDownloadStage::readsTheOutputLines_data()
         << QByteArray("[download]  42.5% of 1.00MiB\n[download] 1.2.3% of 1.00MiB\n"
                       "ERROR: first\n[download] 100% of 1.00MiB\nERROR:   second  \n")
         << 1 << QString() << QString() << QStringLiteral("second") << QList<double>{0.0, 0.425, 1.0} << false;
-    QTest::newRow("exit 0 without a path") << QByteArray("[info] nothing\n") << 0 << QString() << QString()
-                                           << QStringLiteral("yt-dlp failed (exit code 0)") << QList<double>{0.0} << false;
-    QTest::newRow("exit 2 without an error line") << QByteArray() << 2 << QString() << QString()
-                                                  << QStringLiteral("yt-dlp failed (exit code 2)") << QList<double>{0.0} << false;
-    QTest::newRow("a path that is not there") << QByteArray("%ROOT%/gone.mp3\n") << 0 << QString() << QString()
-                                              << QStringLiteral("yt-dlp failed (exit code 0)") << QList<double>{0.0} << false;
+    QTest::newRow("exit 0 without a path")
+        << QByteArray("[info] nothing\n") << 0 << QString() << QString()
+        << QStringLiteral("yt-dlp failed (exit code 0)") << QList<double>{0.0} << false;
+    QTest::newRow("exit 2 without an error line")
+        << QByteArray() << 2 << QString() << QString() << QStringLiteral("yt-dlp failed (exit code 2)")
+        << QList<double>{0.0} << false;
+    QTest::newRow("a path that is not there")
+        << QByteArray("%ROOT%/gone.mp3\n") << 0 << QString() << QString()
+        << QStringLiteral("yt-dlp failed (exit code 0)") << QList<double>{0.0} << false;
     QTest::newRow("extraction, then the path in capitals")
         << QByteArray("[download]  50% of 1.00MiB\n[ExtractAudio] Destination: x.mp3\n"
                       "%STAGING%/Clip Name [v2]/Clip Name.MP3\n/not/a/final/path.txt\n")
-        << 0 << QStringLiteral("Clip Name [v2]/Clip Name.MP3") << QStringLiteral("Clip Name [v2]/Clip Name.MP3") << QString() << QList<double>{0.0, 0.5} << true;
+        << 0 << QStringLiteral("Clip Name [v2]/Clip Name.MP3") << QStringLiteral("Clip Name [v2]/Clip Name.MP3")
+        << QString() << QList<double>{0.0, 0.5} << true;
     QTest::newRow("a percentage after the extraction")
         << QByteArray("[download]  50% of 1.00MiB\n[ExtractAudio] Destination: x.mp3\n[download] 100% of 1.00MiB\n"
                       "%STAGING%/Clip Name.MP3\n")
-        << 0 << QStringLiteral("Clip Name.MP3") << QStringLiteral("Clip Name/Clip Name.MP3") << QString() << QList<double>{0.0, 0.5, 1.0} << true;
+        << 0 << QStringLiteral("Clip Name.MP3") << QStringLiteral("Clip Name/Clip Name.MP3") << QString()
+        << QList<double>{0.0, 0.5, 1.0} << true;
     // The pattern matches inside the path, but its number does not read: still the final path.
     QTest::newRow("a title that looks like a percentage")
         << QByteArray("[download] 1.2.3% of 1.00MiB\n"
@@ -272,10 +289,11 @@ void TestDownloadStage::readsTheOutputLines_data()
         << QByteArray("%STAGING%/clip [c1]/clip.mp3\n") << 0 << QStringLiteral("clip [c1]/clip.mp3")
         << QStringLiteral("clip [c1] 2/clip.mp3") << QString() << QList<double>{0.0} << false;
     // "--verbose" brings these; they are neither logged nor read.
-    QTest::newRow("debug lines")
-        << QByteArray("[debug] Command-line config: ['-P', '/x']\n[debug] ffmpeg command line: ffmpeg -i /a.mp3\n"
-                      "[download] 100% of 1.00MiB\n")
-        << 2 << QString() << QString() << QStringLiteral("yt-dlp failed (exit code 2)") << QList<double>{0.0, 1.0} << false;
+    QTest::newRow("debug lines") << QByteArray(
+        "[debug] Command-line config: ['-P', '/x']\n[debug] ffmpeg command line: ffmpeg -i /a.mp3\n"
+        "[download] 100% of 1.00MiB\n")
+                                 << 2 << QString() << QString() << QStringLiteral("yt-dlp failed (exit code 2)")
+                                 << QList<double>{0.0, 1.0} << false;
 }
 
 void TestDownloadStage::readsTheOutputLines()
@@ -311,9 +329,10 @@ void TestDownloadStage::readsTheOutputLines()
     expectedEntries.sort();
     QCOMPARE(entries(m_root), expectedEntries);
     // Every line is logged, after the invocation.
-    const QString staging = QString::fromUtf8(readAll(m_work->filePath(QStringLiteral("arguments")))).section(u'\0', 9, 9);
-    const QStringList logged =
-        QString(run.job->log()).replace(staging, QStringLiteral("%STAGING%")).split(u'\n', Qt::SkipEmptyParts).mid(1);
+    const QString staging
+        = QString::fromUtf8(readAll(m_work->filePath(QStringLiteral("arguments")))).section(u'\0', 9, 9);
+    const QStringList logged
+        = QString(run.job->log()).replace(staging, QStringLiteral("%STAGING%")).split(u'\n', Qt::SkipEmptyParts).mid(1);
     QStringList printed;
     for (const QString &line : QString::fromUtf8(lines).split(u'\n', Qt::SkipEmptyParts)) {
         if (!line.startsWith(QStringLiteral("[debug] ")))

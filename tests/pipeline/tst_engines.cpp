@@ -83,8 +83,9 @@ private:
         std::exception_ptr error;
         QStringList arguments;
     };
-    Run transcribe(const Engine &engine, const QProcessEnvironment &knobs, const QString &language = QStringLiteral("auto"),
-                   bool translate = false, const QString &model = QStringLiteral("turbo"));
+    Run transcribe(const Engine &engine, const QProcessEnvironment &knobs,
+                   const QString &language = QStringLiteral("auto"), bool translate = false,
+                   const QString &model = QStringLiteral("turbo"));
 
     QTemporaryDir m_home;
     std::unique_ptr<QTemporaryDir> m_work;
@@ -129,8 +130,8 @@ void TestEngines::cleanup()
     Settings::setEngine(EngineId::whisper.toString());
 }
 
-TestEngines::Run TestEngines::transcribe(const Engine &engine, const QProcessEnvironment &knobs, const QString &language,
-                                         bool translate, const QString &model)
+TestEngines::Run TestEngines::transcribe(const Engine &engine, const QProcessEnvironment &knobs,
+                                         const QString &language, bool translate, const QString &model)
 {
     QProcessEnvironment environment = knobs;
     environment.insert(QStringLiteral("WHISPER_STANDIN_ARGS_FILE"), m_argumentsFile);
@@ -154,10 +155,10 @@ void TestEngines::passesEachEnginesArguments_data()
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QString>("logLine");
 
-    const QStringList whisper = {"MP3", "--model", "small", "--output_dir", "FOLDER", "--output_format", "all",
-                                 "--verbose", "True", "--fp16", "False"};
-    const QStringList faster = {"MP3", "--model", "small", "--output_dir", "FOLDER", "--output_format", "all",
-                                "--verbose", "True"};
+    const QStringList whisper = {"MP3", "--model",   "small", "--output_dir", "FOLDER", "--output_format",
+                                 "all", "--verbose", "True",  "--fp16",       "False"};
+    const QStringList faster = {"MP3", "--model",   "small", "--output_dir", "FOLDER", "--output_format",
+                                "all", "--verbose", "True"};
     const QStringList cpp = {"-m", "MODEL", "-f", "MP3", "-l"};
     const QStringList cppTail = {"-of", "BASE", "-otxt", "-osrt", "-ovtt", "-pp", "-t", "THREADS"};
     const int w = int(Engine::Kind::Whisper);
@@ -165,24 +166,24 @@ void TestEngines::passesEachEnginesArguments_data()
     const int f = int(Engine::Kind::FasterWhisper);
 
     QTest::newRow("whisper, auto") << w << "auto" << false << whisper << "$ whisper talk.mp3 --model small";
-    QTest::newRow("whisper, de, translate") << w << "de" << true
-                                            << whisper + QStringList{"--language", "de", "--task", "translate"}
-                                            << "$ whisper talk.mp3 --model small --language de";
+    QTest::newRow("whisper, de, translate")
+        << w << "de" << true << whisper + QStringList{"--language", "de", "--task", "translate"}
+        << "$ whisper talk.mp3 --model small --language de";
     QTest::newRow("whisper.cpp, auto") << c << "auto" << false << cpp + QStringList{"auto"} + cppTail
                                        << "$ whisper-cli talk.mp3 --model ggml-small.bin";
-    QTest::newRow("whisper.cpp, auto, translate") << c << "auto" << true
-                                                  << cpp + QStringList{"auto"} + cppTail + QStringList{"-tr"}
-                                                  << "$ whisper-cli talk.mp3 --model ggml-small.bin";
+    QTest::newRow("whisper.cpp, auto, translate")
+        << c << "auto" << true << cpp + QStringList{"auto"} + cppTail + QStringList{"-tr"}
+        << "$ whisper-cli talk.mp3 --model ggml-small.bin";
     QTest::newRow("whisper.cpp, fr") << c << "fr" << false << cpp + QStringList{"fr"} + cppTail
                                      << "$ whisper-cli talk.mp3 --model ggml-small.bin --language fr";
-    QTest::newRow("whisper.cpp, fr, translate") << c << "fr" << true
-                                                << cpp + QStringList{"fr"} + cppTail + QStringList{"-tr"}
-                                                << "$ whisper-cli talk.mp3 --model ggml-small.bin --language fr";
-    QTest::newRow("faster-whisper, auto") << f << "auto" << false << faster
-                                          << "$ whisper-ctranslate2 talk.mp3 --model small";
-    QTest::newRow("faster-whisper, auto, translate") << f << "auto" << true
-                                                     << faster + QStringList{"--task", "translate"}
-                                                     << "$ whisper-ctranslate2 talk.mp3 --model small";
+    QTest::newRow("whisper.cpp, fr, translate")
+        << c << "fr" << true << cpp + QStringList{"fr"} + cppTail + QStringList{"-tr"}
+        << "$ whisper-cli talk.mp3 --model ggml-small.bin --language fr";
+    QTest::newRow("faster-whisper, auto")
+        << f << "auto" << false << faster << "$ whisper-ctranslate2 talk.mp3 --model small";
+    QTest::newRow("faster-whisper, auto, translate")
+        << f << "auto" << true << faster + QStringList{"--task", "translate"}
+        << "$ whisper-ctranslate2 talk.mp3 --model small";
     QTest::newRow("faster-whisper, de") << f << "de" << false << faster + QStringList{"--language", "de"}
                                         << "$ whisper-ctranslate2 talk.mp3 --model small --language de";
     QTest::newRow("faster-whisper, de, translate")
@@ -237,25 +238,26 @@ void TestEngines::readsEachEnginesLines_data()
     const int progress = int(Engine::Reading::Kind::Progress);
     const int unknown = int(Engine::Reading::Kind::ProgressUnknown);
     const int error = int(Engine::Reading::Kind::Error);
-    QTest::newRow("whisper.cpp progress") << c << "whisper_print_progress_callback: progress =  45%" << progress
-                                          << QString() << 0.45;
-    QTest::newRow("whisper.cpp progress 100") << c << "whisper_print_progress_callback: progress = 100%" << progress
-                                              << QString() << 1.0;
-    QTest::newRow("whisper.cpp code to name") << c << "whisper_full_with_state: auto-detected language: fr (p = 0.987654)"
-                                              << language << "French" << 0.0;
+    QTest::newRow("whisper.cpp progress")
+        << c << "whisper_print_progress_callback: progress =  45%" << progress << QString() << 0.45;
+    QTest::newRow("whisper.cpp progress 100")
+        << c << "whisper_print_progress_callback: progress = 100%" << progress << QString() << 1.0;
+    QTest::newRow("whisper.cpp code to name")
+        << c << "whisper_full_with_state: auto-detected language: fr (p = 0.987654)" << language << "French" << 0.0;
     QTest::newRow("whisper.cpp unknown code shown as it is")
         << c << "whisper_full_with_state: auto-detected language: sw (p = 0.5)" << language << "sw" << 0.0;
     QTest::newRow("whisper.cpp error") << c << "error: unknown language 'xx'" << error << QString() << 0.0;
-    QTest::newRow("whisper.cpp loading line") << c << "whisper_model_load: n_vocab = 51866" << plain << QString() << 0.0;
+    QTest::newRow("whisper.cpp loading line")
+        << c << "whisper_model_load: n_vocab = 51866" << plain << QString() << 0.0;
     QTest::newRow("whisper.cpp bar-like text is not a bar") << c << "100%|###| downloaded" << plain << QString() << 0.0;
-    QTest::newRow("faster-whisper language") << f << "Detected language 'German' with probability 0.970000" << language
-                                             << "German" << 0.0;
-    QTest::newRow("faster-whisper download bar") << f << "model.bin:  45%|####      | 700M/1.5G" << unknown
-                                                 << QString() << 0.0;
+    QTest::newRow("faster-whisper language")
+        << f << "Detected language 'German' with probability 0.970000" << language << "German" << 0.0;
+    QTest::newRow("faster-whisper download bar")
+        << f << "model.bin:  45%|####      | 700M/1.5G" << unknown << QString() << 0.0;
     QTest::newRow("faster-whisper argument error")
         << f << "whisper-ctranslate2: error: unrecognized arguments: --fp16 False" << error << QString() << 0.0;
-    QTest::newRow("faster-whisper whisper's language line is plain") << f << "Detected language: English" << plain
-                                                                     << QString() << 0.0;
+    QTest::newRow("faster-whisper whisper's language line is plain")
+        << f << "Detected language: English" << plain << QString() << 0.0;
 }
 
 void TestEngines::readsEachEnginesLines()
@@ -283,19 +285,19 @@ void TestEngines::failures_data()
     const int c = int(Engine::Kind::WhisperCpp);
     const int f = int(Engine::Kind::FasterWhisper);
     // Exit status 0 and no files: only the missing TXT tells.
-    QTest::newRow("whisper.cpp cannot read the audio") << c << QString() << "turbo" << false
-                                                       << "error: failed to read audio file 'MP3'";
-    QTest::newRow("whisper.cpp model does not load") << c << QString() << "base" << true
-                                                     << "error: failed to initialize whisper context";
-    QTest::newRow("whisper.cpp exit 5") << c << "WHISPER_STANDIN_EXIT" << "turbo" << true
-                                        << "whisper.cpp failed (exit code 5)";
-    QTest::newRow("whisper.cpp unknown model id") << c << QString() << "huge" << true
-                                                  << "whisper.cpp has no model called \"huge\"";
+    QTest::newRow("whisper.cpp cannot read the audio")
+        << c << QString() << "turbo" << false << "error: failed to read audio file 'MP3'";
+    QTest::newRow("whisper.cpp model does not load")
+        << c << QString() << "base" << true << "error: failed to initialize whisper context";
+    QTest::newRow("whisper.cpp exit 5") << c << "WHISPER_STANDIN_EXIT"
+                                        << "turbo" << true << "whisper.cpp failed (exit code 5)";
+    QTest::newRow("whisper.cpp unknown model id")
+        << c << QString() << "huge" << true << "whisper.cpp has no model called \"huge\"";
     QTest::newRow("faster-whisper cannot read the audio")
         << f << QString() << "turbo" << false
         << "av.error.InvalidDataError: [Errno 1094995529] Invalid data found when processing input: 'MP3'";
-    QTest::newRow("faster-whisper exit 5") << f << "WHISPER_STANDIN_EXIT" << "turbo" << true
-                                           << "faster-whisper failed (exit code 5)";
+    QTest::newRow("faster-whisper exit 5") << f << "WHISPER_STANDIN_EXIT"
+                                           << "turbo" << true << "faster-whisper failed (exit code 5)";
 }
 
 void TestEngines::failures()
@@ -371,7 +373,8 @@ void TestEngines::aFileJobThroughTheQueue()
     QVERIFY(job->transcript().startsWith(QStringLiteral("[00:00]  Hello there.\n")));
     const QString folder = job->outputDir()->toLocalFile();
     for (const auto &[file, extension] : {std::pair{job->txt(), "txt"}, {job->srt(), "srt"}, {job->vtt(), "vtt"}}) {
-        QCOMPARE(file, std::optional<QUrl>(QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("lecture.") + extension))));
+        QCOMPARE(file, std::optional<QUrl>(
+                           QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("lecture.") + extension))));
         QVERIFY(QFile::exists(file->toLocalFile()));
     }
 }

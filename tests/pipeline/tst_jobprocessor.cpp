@@ -1,10 +1,10 @@
+#include "countingsound.h"
 #include "model/job.h"
 #include "pipeline/completionsound.h"
 #include "pipeline/jobprocessor.h"
-#include "countingsound.h"
 #include "pipelinefixture.h"
-#include "testfiles.h"
 #include "settings/settings.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -167,10 +167,11 @@ void TestJobProcessor::theSubtitleLinesSettingReachesWhisper()
     QVERIFY2(job->stage() == Stage::done(), qPrintable(job->log()));
 
     const QStringList arguments = QJsonDocument::fromJson(readAll(m_argumentsFile)).toVariant().toStringList();
-    QCOMPARE(arguments.mid(11), (QStringList{"--word_timestamps", "True", "--max_line_width", "42",
-                                             "--max_line_count", "2"}));
-    QVERIFY2(lines(job->log()).contains(QStringLiteral("$ whisper talk.mp3 --model turbo --word_timestamps True "
-                                                       "--max_line_width 42 --max_line_count 2")),
+    QCOMPARE(arguments.mid(11),
+             (QStringList{"--word_timestamps", "True", "--max_line_width", "42", "--max_line_count", "2"}));
+    QVERIFY2(lines(job->log())
+                 .contains(QStringLiteral("$ whisper talk.mp3 --model turbo --word_timestamps True "
+                                          "--max_line_width 42 --max_line_count 2")),
              qPrintable(job->log()));
 }
 
@@ -301,7 +302,8 @@ void TestJobProcessor::tildeInTheOutputFolderMeansHome()
 
     const auto job = runJob(Source::file(QUrl::fromLocalFile(input)));
     QCOMPARE(job->stage(), Stage::done());
-    QCOMPARE(job->outputDir(), std::optional<QUrl>(QUrl::fromLocalFile(QDir::home().filePath(sub + QStringLiteral("/talk")))));
+    QCOMPARE(job->outputDir(),
+             std::optional<QUrl>(QUrl::fromLocalFile(QDir::home().filePath(sub + QStringLiteral("/talk")))));
     QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("~"))));
     QDir(QDir::home().filePath(sub)).removeRecursively();
 }
@@ -357,12 +359,14 @@ void TestJobProcessor::aLinkFetchedTwiceGetsTwoFolders()
     QVERIFY2(second->stage() == Stage::done(), qPrintable(second->log()));
     const QDir secondFolder(QDir(m_root).filePath(QStringLiteral("clip [clip] 2")));
     QCOMPARE(second->outputDir(), std::optional<QUrl>(QUrl::fromLocalFile(secondFolder.path())));
-    QCOMPARE(second->mp3(), std::optional<QUrl>(QUrl::fromLocalFile(secondFolder.filePath(QStringLiteral("clip.mp3")))));
+    QCOMPARE(second->mp3(),
+             std::optional<QUrl>(QUrl::fromLocalFile(secondFolder.filePath(QStringLiteral("clip.mp3")))));
     for (const QString &name : {QStringLiteral("clip.txt"), QStringLiteral("clip.srt"), QStringLiteral("clip.vtt")}) {
         QVERIFY2(QFile::exists(firstFolder.filePath(name)), qPrintable(name));
         QVERIFY2(QFile::exists(secondFolder.filePath(name)), qPrintable(name));
     }
-    QCOMPARE(second->txt(), std::optional<QUrl>(QUrl::fromLocalFile(secondFolder.filePath(QStringLiteral("clip.txt")))));
+    QCOMPARE(second->txt(),
+             std::optional<QUrl>(QUrl::fromLocalFile(secondFolder.filePath(QStringLiteral("clip.txt")))));
     QFile firstTxt(firstFolder.filePath(QStringLiteral("clip.txt")));
     QVERIFY(firstTxt.open(QIODevice::ReadOnly));
     QCOMPARE(firstTxt.readAll(), QByteArray("the first transcript"));
@@ -420,7 +424,8 @@ void TestJobProcessor::cancelWhileAToolRuns()
     std::shared_ptr<Job> job;
     if (tool == u"yt-dlp") {
         silentServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        silentServer.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), QString::fromLatin1(kSilentServer)});
+        silentServer.start(QStringLiteral("/usr/bin/python3"),
+                           QStringList{QStringLiteral("-c"), QString::fromLatin1(kSilentServer)});
         QVERIFY(silentServer.waitForReadyRead(kLongWaitMs));
         const int port = silentServer.readLine().trimmed().toInt();
         QVERIFY(port > 0);
@@ -430,9 +435,15 @@ void TestJobProcessor::cancelWhileAToolRuns()
         QVERIFY(makeAudio(input + QStringLiteral(".mp3"), tool == u"ffmpeg" ? 1.0 : 4.0));
         if (tool == u"ffmpeg") {
             const QStringList arguments = {
-                QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
-                QStringLiteral("-f"), QStringLiteral("lavfi"),
-                QStringLiteral("-i"), QStringLiteral("anoisesrc=d=%1:r=8000").arg(kLongInputSeconds), input,
+                QStringLiteral("-nostdin"),
+                QStringLiteral("-loglevel"),
+                QStringLiteral("error"),
+                QStringLiteral("-y"),
+                QStringLiteral("-f"),
+                QStringLiteral("lavfi"),
+                QStringLiteral("-i"),
+                QStringLiteral("anoisesrc=d=%1:r=8000").arg(kLongInputSeconds),
+                input,
             };
             QProcess ffmpeg;
             ffmpeg.start(QStringLiteral("/usr/bin/ffmpeg"), arguments);

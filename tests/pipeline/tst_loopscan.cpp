@@ -106,8 +106,8 @@ void TestLoopScan::find_data()
     };
 
     // Not loops.
-    add("empty transcript", std::make_tuple(QString(), false, lines, QString(), qsizetype(0), QString(), QString(),
-                                            qsizetype(0)));
+    add("empty transcript",
+        std::make_tuple(QString(), false, lines, QString(), qsizetype(0), QString(), QString(), qsizetype(0)));
     add("ordinary talk", none(repeated(0, 4, 200, kTalk)));
     add("song chorus between verses",
         none(joined({repeated(10, 4, 3, kVerse), repeated(22, 4, 6, kChorus), repeated(46, 4, 3, kVerse),
@@ -133,22 +133,25 @@ void TestLoopScan::find_data()
                                  "by hand, and then compare that against what the model predicted, which took "
                                  "three of us most of the summer to finish, to be honest, and it was worth it.")}}));
     add("normal Russian talk with a repeated short answer",
-        none(repeated(0, 4, 40, {QStringLiteral("Добрый вечер, сегодня мы поговорим о погоде."), QStringLiteral("Да."),
-                                 QStringLiteral("Да."), QStringLiteral("Завтра ожидается дождь и сильный ветер.")})));
-    add("normal Japanese talk",
-        none(repeated(0, 4, 40, {QStringLiteral("今日はいい天気ですね。"), QStringLiteral("そうですね。"),
-                                 QStringLiteral("散歩に行きましょうか。")})));
+        none(repeated(0, 4, 40,
+                      {QStringLiteral("Добрый вечер, сегодня мы поговорим о погоде."), QStringLiteral("Да."),
+                       QStringLiteral("Да."), QStringLiteral("Завтра ожидается дождь и сильный ветер.")})));
+    add("normal Japanese talk", none(repeated(0, 4, 40,
+                                              {QStringLiteral("今日はいい天気ですね。"), QStringLiteral("そうですね。"),
+                                               QStringLiteral("散歩に行きましょうか。")})));
 
     // Loops.
     add("three-minute loop of Thank you",
-        std::make_tuple(transcriptOf(joined({repeated(0, 6, 126, kTalk), repeated(754, 4.9, 41, {QStringLiteral("Thank you.")}),
-                                             repeated(955, 5, 4, kTalk)})),
-                        true, lines, QStringLiteral("Thank you."), qsizetype(41), QStringLiteral("12:34"),
-                        QStringLiteral("15:50"), qsizetype(126)));
+        std::make_tuple(
+            transcriptOf(joined({repeated(0, 6, 126, kTalk), repeated(754, 4.9, 41, {QStringLiteral("Thank you.")}),
+                                 repeated(955, 5, 4, kTalk)})),
+            true, lines, QStringLiteral("Thank you."), qsizetype(41), QStringLiteral("12:34"), QStringLiteral("15:50"),
+            qsizetype(126)));
     add("loop at the end of the transcript",
-        std::make_tuple(transcriptOf(joined({repeated(0, 5, 3, kTalk), repeated(15, 5, 10, {QStringLiteral("Thank you.")})})),
-                        true, lines, QStringLiteral("Thank you."), qsizetype(10), QStringLiteral("00:15"),
-                        QStringLiteral("01:00"), qsizetype(3)));
+        std::make_tuple(
+            transcriptOf(joined({repeated(0, 5, 3, kTalk), repeated(15, 5, 10, {QStringLiteral("Thank you.")})})), true,
+            lines, QStringLiteral("Thank you."), qsizetype(10), QStringLiteral("00:15"), QStringLiteral("01:00"),
+            qsizetype(3)));
     add("case and punctuation variants",
         std::make_tuple(transcriptOf(repeated(3600, 5, 12,
                                               {QStringLiteral("Thank you."), QStringLiteral("thank you"),
@@ -165,22 +168,27 @@ void TestLoopScan::find_data()
                         phrase, QStringLiteral("the"), qsizetype(60), QStringLiteral("03:10"), QStringLiteral("03:10"),
                         qsizetype(1)));
     add("a sentence over and over in one line",
-        std::make_tuple(transcriptOf({{5, QStringLiteral("Okay, so ") + times(QStringLiteral("I'm going to go now."), 12)}}),
-                        true, phrase, QStringLiteral("I'm going to go now."), qsizetype(12), QStringLiteral("00:05"),
-                        QStringLiteral("00:05"), qsizetype(0)));
+        std::make_tuple(
+            transcriptOf({{5, QStringLiteral("Okay, so ") + times(QStringLiteral("I'm going to go now."), 12)}}), true,
+            phrase, QStringLiteral("I'm going to go now."), qsizetype(12), QStringLiteral("00:05"),
+            QStringLiteral("00:05"), qsizetype(0)));
     add("Russian loop over lines",
-        std::make_tuple(transcriptOf(joined({repeated(0, 4, 1, {QStringLiteral("Добрый вечер, сегодня мы поговорим о погоде.")}),
-                                             repeated(4, 6, 15, {QStringLiteral("Продолжение следует..."), QStringLiteral("ПРОДОЛЖЕНИЕ СЛЕДУЕТ")})})),
-                        true, lines, QStringLiteral("Продолжение следует..."), qsizetype(15), QStringLiteral("00:04"),
-                        QStringLiteral("01:28"), qsizetype(1)));
+        std::make_tuple(
+            transcriptOf(
+                joined({repeated(0, 4, 1, {QStringLiteral("Добрый вечер, сегодня мы поговорим о погоде.")}),
+                        repeated(4, 6, 15,
+                                 {QStringLiteral("Продолжение следует..."), QStringLiteral("ПРОДОЛЖЕНИЕ СЛЕДУЕТ")})})),
+            true, lines, QStringLiteral("Продолжение следует..."), qsizetype(15), QStringLiteral("00:04"),
+            QStringLiteral("01:28"), qsizetype(1)));
     add("Japanese loop over lines",
-        std::make_tuple(transcriptOf(repeated(600, 6, 20, {QStringLiteral("ご視聴ありがとうございました。"),
-                                                         QStringLiteral("ご視聴ありがとうございました")})),
+        std::make_tuple(transcriptOf(repeated(600, 6, 20,
+                                              {QStringLiteral("ご視聴ありがとうございました。"),
+                                               QStringLiteral("ご視聴ありがとうございました")})),
                         true, lines, QStringLiteral("ご視聴ありがとうございました。"), qsizetype(20),
                         QStringLiteral("10:00"), QStringLiteral("11:54"), qsizetype(0)));
     add("Japanese phrase over and over in one line, no spaces",
-        std::make_tuple(transcriptOf({{62, times(QStringLiteral("ありがとうございます"), 10, QString())}}), true, phrase,
-                        QStringLiteral("ありがとうございます"), qsizetype(10), QStringLiteral("01:02"),
+        std::make_tuple(transcriptOf({{62, times(QStringLiteral("ありがとうございます"), 10, QString())}}), true,
+                        phrase, QStringLiteral("ありがとうございます"), qsizetype(10), QStringLiteral("01:02"),
                         QStringLiteral("01:02"), qsizetype(0)));
 }
 
@@ -203,8 +211,8 @@ void TestLoopScan::find()
 
 void TestLoopScan::placeOfTheFirstRepeatedLine()
 {
-    const QString transcript =
-        transcriptOf(joined({repeated(0, 5, 3, kTalk), repeated(15, 5, 10, {QStringLiteral("Thank you.")})}));
+    const QString transcript = transcriptOf(
+        joined({repeated(0, 5, 3, kTalk), repeated(15, 5, 10, {QStringLiteral("Thank you.")})}));
     const std::optional<TranscriptLoop> loop = LoopScan::find(transcript);
     QVERIFY(loop);
     QCOMPARE(transcript.sliced(loop->lineStart(), loop->lineLength()), QStringLiteral("[00:15]  Thank you."));
@@ -223,7 +231,8 @@ void TestLoopScan::scanInlineWhenShort()
 
 void TestLoopScan::scanOnAWorkerWhenLong()
 {
-    const QString transcript = transcriptOf(joined({repeated(0, 5, 5000, kTalk), repeated(25'000, 5, 30, {QStringLiteral("Thank you.")})}));
+    const QString transcript = transcriptOf(
+        joined({repeated(0, 5, 5000, kTalk), repeated(25'000, 5, 30, {QStringLiteral("Thank you.")})}));
     QVERIFY(transcript.size() > LoopScan::kInlineUnits);
     const std::optional<TranscriptLoop> loop = QCoro::waitFor(LoopScan::scan(transcript));
     QVERIFY(loop);

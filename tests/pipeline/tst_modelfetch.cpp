@@ -1,9 +1,9 @@
 #include "model/job.h"
 #include "model/source.h"
+#include "modelserver.h"
 #include "pipeline/modelfetch.h"
 #include "pipeline/modelstore.h"
 #include "pipeline/whispercppmodels.h"
-#include "modelserver.h"
 #include "pipelinefixture.h"
 #include "testfiles.h"
 
@@ -130,10 +130,11 @@ void TestModelFetch::fetches_data()
     QTest::newRow("whole") << QString() << qint64(0) << QStringLiteral("-");
     QTest::newRow("redirected") << QStringLiteral("redirect") << qint64(0) << QStringLiteral("-");
     QTest::newRow("resumed") << QString() << qint64(kMegabyte + 7) << QStringLiteral("bytes=1048583-");
-    QTest::newRow("redirected and resumed") << QStringLiteral("redirect") << qint64(2 * kMegabyte)
-                                            << QStringLiteral("bytes=2097152-");
+    QTest::newRow("redirected and resumed")
+        << QStringLiteral("redirect") << qint64(2 * kMegabyte) << QStringLiteral("bytes=2097152-");
     // A server that ignores the range sends the whole file again, which replaces the part.
-    QTest::newRow("range ignored") << QStringLiteral("norange") << qint64(kMegabyte) << QStringLiteral("bytes=1048576-");
+    QTest::newRow("range ignored") << QStringLiteral("norange") << qint64(kMegabyte)
+                                   << QStringLiteral("bytes=1048576-");
     // Nothing is left to send; the part is checked as it is.
     QTest::newRow("part already whole") << QString() << kModelBytes << QStringLiteral("bytes=%1-").arg(kModelBytes);
 }
@@ -189,12 +190,13 @@ void TestModelFetch::failures_data()
 
     QTest::newRow("damaged") << QStringLiteral("corrupt") << kDamaged << false;
     QTest::newRow("damaged after a redirect") << QStringLiteral("redirect/corrupt") << kDamaged << false;
-    QTest::newRow("not found") << QStringLiteral("status=404")
-                               << QStringLiteral("Could not download the model ggml-fake.bin: the server answered 404 Not Found")
+    QTest::newRow("not found") << QStringLiteral(
+        "status=404") << QStringLiteral("Could not download the model ggml-fake.bin: the server answered 404 Not Found")
                                << true;
     QTest::newRow("server error")
         << QStringLiteral("status=503")
-        << QStringLiteral("Could not download the model ggml-fake.bin: the server answered 503 Service Unavailable") << true;
+        << QStringLiteral("Could not download the model ggml-fake.bin: the server answered 503 Service Unavailable")
+        << true;
 }
 
 void TestModelFetch::failures()
@@ -223,11 +225,11 @@ void TestModelFetch::stalledThenCancelledKeepsThePartForTheNextFetch()
     const std::shared_ptr<Job> job = newJob();
     std::stop_source stop;
     const auto path = std::make_shared<QString>();
-    const std::shared_ptr<Outcome<Nothing>> outcome =
-        start(fetchInto(job, m_file, m_models, m_server->base(QStringLiteral("stall=%1").arg(kMegabyte)),
-                        stop.get_token(), path));
+    const std::shared_ptr<Outcome<Nothing>> outcome = start(fetchInto(
+        job, m_file, m_models, m_server->base(QStringLiteral("stall=%1").arg(kMegabyte)), stop.get_token(), path));
     QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(part()).size(), kMegabyte, kLongWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(job->stage().label(), QStringLiteral("Downloading model\u2026 1 MB of 3 MB"), kLongWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(job->stage().label(), QStringLiteral("Downloading model\u2026 1 MB of 3 MB"),
+                              kLongWaitMs);
     QVERIFY(!outcome->finished);
 
     stop.request_stop();
@@ -287,8 +289,9 @@ void TestModelFetch::aSmallDiskFailsWhenTheServerStatesTheLength()
     small.size = kMegabyte / 2;
     const std::shared_ptr<Job> job = newJob();
     const QString message = fetch(job, m_server->base(), small);
-    QVERIFY2(message.startsWith(QStringLiteral("Not enough free space for the model ggml-fake.bin: it needs 3 MB more, ")),
-             qPrintable(message));
+    QVERIFY2(
+        message.startsWith(QStringLiteral("Not enough free space for the model ggml-fake.bin: it needs 3 MB more, ")),
+        qPrintable(message));
     QVERIFY(!QFileInfo::exists(target()));
 }
 
@@ -334,15 +337,16 @@ void TestModelFetch::storeFolderAndAddress()
 
 void TestModelFetch::whisperCppCatalog()
 {
-    QCOMPARE(WhisperCppModels::modelIds(), QList<QString>({QStringLiteral("tiny"), QStringLiteral("base"),
-                                                          QStringLiteral("small"), QStringLiteral("medium"),
-                                                          QStringLiteral("turbo"), QStringLiteral("large-v3")}));
+    QCOMPARE(WhisperCppModels::modelIds(),
+             QList<QString>({QStringLiteral("tiny"), QStringLiteral("base"), QStringLiteral("small"),
+                             QStringLiteral("medium"), QStringLiteral("turbo"), QStringLiteral("large-v3")}));
     const std::optional<ModelFile> turbo = WhisperCppModels::forModel(QStringLiteral("turbo"));
     QVERIFY(turbo);
     QCOMPARE(turbo->fileName, QStringLiteral("ggml-large-v3-turbo-q5_0.bin"));
     QCOMPARE(turbo->sha1, QByteArrayLiteral("e050f7970618a659205450ad97eb95a18d69c9ee"));
     QCOMPARE(turbo->size, qint64(547) * kMegabyte);
-    QCOMPARE(WhisperCppModels::forModel(QStringLiteral("large-v3"))->fileName, QStringLiteral("ggml-large-v3-q5_0.bin"));
+    QCOMPARE(WhisperCppModels::forModel(QStringLiteral("large-v3"))->fileName,
+             QStringLiteral("ggml-large-v3-q5_0.bin"));
     QCOMPARE(WhisperCppModels::forModel(QStringLiteral("tiny"))->fileName, QStringLiteral("ggml-tiny.bin"));
     QVERIFY(!WhisperCppModels::forModel(QStringLiteral("large-v2")));
     for (const QString &id : WhisperCppModels::modelIds())

@@ -25,11 +25,22 @@ bool makeMp3(const QString &path, double seconds, int sampleRate, int channels, 
 {
     QProcess ffmpeg;
     QStringList arguments = {
-        QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-        QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+        QStringLiteral("-hide_banner"),
+        QStringLiteral("-nostdin"),
+        QStringLiteral("-loglevel"),
+        QStringLiteral("error"),
+        QStringLiteral("-y"),
+        QStringLiteral("-f"),
+        QStringLiteral("lavfi"),
+        QStringLiteral("-i"),
         QStringLiteral("sine=frequency=440:duration=%1:sample_rate=%2").arg(seconds).arg(sampleRate),
-        QStringLiteral("-ac"), QString::number(channels),
-        QStringLiteral("-vn"), QStringLiteral("-c:a"), QStringLiteral("libmp3lame"), QStringLiteral("-q:a"), QStringLiteral("2"),
+        QStringLiteral("-ac"),
+        QString::number(channels),
+        QStringLiteral("-vn"),
+        QStringLiteral("-c:a"),
+        QStringLiteral("libmp3lame"),
+        QStringLiteral("-q:a"),
+        QStringLiteral("2"),
     };
     arguments << extra << path;
     ffmpeg.start(QStringLiteral("/usr/bin/ffmpeg"), arguments);
@@ -95,7 +106,7 @@ void TestMp3Length::agreesWithFfprobe_data()
     QTest::newRow("0.5 s, mono, 8 kHz: MPEG-2.5") << 0.5 << 8000 << 1 << QStringList();
     QTest::newRow("3 s, stereo, 8 kHz") << 3.0 << 8000 << 2 << QStringList();
     QTest::newRow("constant bit rate: an Info tag")
-        << 3.0 << 44100 << 2 << QStringList {QStringLiteral("-b:a"), QStringLiteral("128k")};
+        << 3.0 << 44100 << 2 << QStringList{QStringLiteral("-b:a"), QStringLiteral("128k")};
     const QStringList noId3 = {QStringLiteral("-id3v2_version"), QStringLiteral("0")};
     QTest::newRow("no ID3v2 tag") << 3.0 << 44100 << 2 << noId3;
     QTest::newRow("no ID3v2 tag, mono, 22.05 kHz") << 3.0 << 22050 << 1 << noId3;
@@ -114,7 +125,8 @@ void TestMp3Length::agreesWithFfprobe()
 
     const std::optional<double> length = Mp3Length::read(mp3);
     QVERIFY(length);
-    QVERIFY2(qAbs(*length - probed) < kAgreement, qPrintable(QStringLiteral("%1 vs ffprobe's %2").arg(*length).arg(probed)));
+    QVERIFY2(qAbs(*length - probed) < kAgreement,
+             qPrintable(QStringLiteral("%1 vs ffprobe's %2").arg(*length).arg(probed)));
 }
 
 void TestMp3Length::aCutMp3HoldsLess_data()
@@ -133,7 +145,8 @@ void TestMp3Length::aCutMp3HoldsLess()
     QFETCH(QByteArray, tag);
     QFETCH(double, keptFraction);
     const QString mp3 = m_work.filePath(QStringLiteral("cut.mp3"));
-    const QStringList extra = tag.isEmpty() ? QStringList() : QStringList {QStringLiteral("-id3v2_version"), QStringLiteral("0")};
+    const QStringList extra = tag.isEmpty() ? QStringList()
+                                            : QStringList{QStringLiteral("-id3v2_version"), QStringLiteral("0")};
     constexpr double kSeconds = 61.0;
     QVERIFY(makeMp3(mp3, kSeconds, 44100, 2, extra));
     if (!tag.isEmpty())

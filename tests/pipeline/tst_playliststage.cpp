@@ -26,12 +26,15 @@ void TestPlaylistStage::readLine_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("title");
-    QTest::newRow("entry") << QStringLiteral("https://x/1\tFirst talk") << QStringLiteral("https://x/1") << QStringLiteral("First talk");
+    QTest::newRow("entry") << QStringLiteral("https://x/1\tFirst talk") << QStringLiteral("https://x/1")
+                           << QStringLiteral("First talk");
     QTest::newRow("no title") << QStringLiteral("https://x/1") << QStringLiteral("https://x/1") << QString();
-    QTest::newRow("tab in title") << QStringLiteral("https://x/1\ta\tb") << QStringLiteral("https://x/1") << QStringLiteral("a\tb");
+    QTest::newRow("tab in title") << QStringLiteral("https://x/1\ta\tb") << QStringLiteral("https://x/1")
+                                  << QStringLiteral("a\tb");
     QTest::newRow("warning") << QStringLiteral("WARNING: [generic] Falling back on generic information extractor")
                              << QString() << QString();
-    QTest::newRow("message with an address") << QStringLiteral("ERROR: Unsupported URL: https://x/1") << QString() << QString();
+    QTest::newRow("message with an address")
+        << QStringLiteral("ERROR: Unsupported URL: https://x/1") << QString() << QString();
 }
 
 void TestPlaylistStage::readLine()
@@ -65,9 +68,9 @@ void TestPlaylistStage::aPageOfMediaFilesIsAPlaylist()
     QVERIFY(makeToolFolder(tools));
     const ToolLocator locator = locatorFor(tools);
     const QDir site(work.filePath(QStringLiteral("site")));
-    QVERIFY(makePlaylistPage(site.path(), QStringLiteral("course.html"), QStringLiteral("Course"),
-                             {QStringLiteral("part 1.mp3"), QStringLiteral("part 2.mp3"), QStringLiteral("part 10.mp3")},
-                             1.0));
+    QVERIFY(makePlaylistPage(
+        site.path(), QStringLiteral("course.html"), QStringLiteral("Course"),
+        {QStringLiteral("part 1.mp3"), QStringLiteral("part 2.mp3"), QStringLiteral("part 10.mp3")}, 1.0));
     const WebServer server(site.path());
     QVERIFY(server.isRunning());
 
@@ -75,7 +78,8 @@ void TestPlaylistStage::aPageOfMediaFilesIsAPlaylist()
     const auto many = runToEnd(PlaylistStage::entries(job->source().link(), job, &locator, {}));
     QVERIFY2(many.value, qPrintable(describe(many.error)));
     QCOMPARE(many.value->size(), 3);
-    const QStringList files = {QStringLiteral("part%201.mp3"), QStringLiteral("part%202.mp3"), QStringLiteral("part%2010.mp3")};
+    const QStringList files = {QStringLiteral("part%201.mp3"), QStringLiteral("part%202.mp3"),
+                               QStringLiteral("part%2010.mp3")};
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(many.value->at(i).link, server.url(files.at(i)));
         QCOMPARE(many.value->at(i).title, QStringLiteral("Course (%1)").arg(i + 1));

@@ -20,8 +20,8 @@ void TestSha1::digests_data()
 
     QTest::newRow("empty") << QByteArray() << QByteArrayLiteral("da39a3ee5e6b4b0d3255bfef95601890afd80709");
     QTest::newRow("abc") << QByteArrayLiteral("abc") << QByteArrayLiteral("a9993e364706816aba3e25717850c26c9cd0d89d");
-    QTest::newRow("a megabyte") << QByteArray(1024 * 1024, 'q')
-                                << QCryptographicHash::hash(QByteArray(1024 * 1024, 'q'), QCryptographicHash::Sha1).toHex();
+    QTest::newRow("a megabyte") << QByteArray(
+        1024 * 1024, 'q') << QCryptographicHash::hash(QByteArray(1024 * 1024, 'q'), QCryptographicHash::Sha1).toHex();
 }
 
 void TestSha1::digests()

@@ -24,14 +24,14 @@ void TestSubtitleArguments::ofEveryChoice_data()
     QTest::newRow("as made, whisper.cpp") << asMade << Dialect::WhisperCpp << QStringList();
     QTest::newRow("short, whisper") << QStringLiteral("short") << Dialect::Whisper
                                     << QStringList{"--word_timestamps", "True", "--max_line_width", "42",
-                                                   "--max_line_count", "2"};
+                                                   "--max_line_count",  "2"};
     QTest::newRow("short, whisper.cpp") << QStringLiteral("short") << Dialect::WhisperCpp
                                         << QStringList{"-ml", "42", "-sow"};
     QTest::newRow("very short, whisper") << QStringLiteral("veryShort") << Dialect::Whisper
                                          << QStringList{"--word_timestamps", "True", "--max_line_width", "32",
-                                                        "--max_line_count", "1"};
-    QTest::newRow("very short, whisper.cpp") << QStringLiteral("veryShort") << Dialect::WhisperCpp
-                                             << QStringList{"-ml", "32", "-sow"};
+                                                        "--max_line_count",  "1"};
+    QTest::newRow("very short, whisper.cpp")
+        << QStringLiteral("veryShort") << Dialect::WhisperCpp << QStringList{"-ml", "32", "-sow"};
     QTest::newRow("unknown id, whisper") << QStringLiteral("huge") << Dialect::Whisper << QStringList();
 }
 

@@ -83,7 +83,8 @@ void TestTimeValues::seconds_data()
     QTest::newRow("hours") << QStringLiteral("1:02:03.5") << std::optional<double>(3723.5);
     QTest::newRow("minutes") << QStringLiteral("02:03.5") << std::optional<double>(123.5);
     QTest::newRow("plain") << QStringLiteral("7.25") << std::optional<double>(7.25);
-    QTest::newRow("four fields") << QStringLiteral("1:2:3:4") << std::optional<double>(((1 * 60 + 2) * 60 + 3) * 60 + 4);
+    QTest::newRow("four fields") << QStringLiteral("1:2:3:4")
+                                 << std::optional<double>(((1 * 60 + 2) * 60 + 3) * 60 + 4);
     QTest::newRow("empty") << QString() << std::optional<double>();
     QTest::newRow("colons only") << QStringLiteral(":::") << std::optional<double>();
     QTest::newRow("unreadable piece skipped") << QStringLiteral("1.2.3:30") << std::optional<double>(30);

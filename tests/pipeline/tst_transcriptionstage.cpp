@@ -1,7 +1,7 @@
 #include "model/job.h"
 #include "pipeline/transcriptionstage.h"
-#include "settings/settings.h"
 #include "pipelinefixture.h"
+#include "settings/settings.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -105,14 +105,22 @@ void TestTranscriptionStage::init()
 
 QStringList TestTranscriptionStage::whisperArguments(const QString &model) const
 {
-    return {m_mp3, QStringLiteral("--model"), model, QStringLiteral("--output_dir"), m_folder,
-            QStringLiteral("--output_format"), QStringLiteral("all"), QStringLiteral("--verbose"),
-            QStringLiteral("True"), QStringLiteral("--fp16"), QStringLiteral("False")};
+    return {m_mp3,
+            QStringLiteral("--model"),
+            model,
+            QStringLiteral("--output_dir"),
+            m_folder,
+            QStringLiteral("--output_format"),
+            QStringLiteral("all"),
+            QStringLiteral("--verbose"),
+            QStringLiteral("True"),
+            QStringLiteral("--fp16"),
+            QStringLiteral("False")};
 }
 
-TestTranscriptionStage::Run TestTranscriptionStage::transcribe(const QProcessEnvironment &knobs, const QString &language,
-                                                               bool translate, const QString &model,
-                                                               const SubtitleOption &subtitles)
+TestTranscriptionStage::Run TestTranscriptionStage::transcribe(const QProcessEnvironment &knobs,
+                                                               const QString &language, bool translate,
+                                                               const QString &model, const SubtitleOption &subtitles)
 {
     QProcessEnvironment environment = knobs;
     const QString argumentsFile = m_work->filePath(QStringLiteral("whisper-arguments.json"));
@@ -213,20 +221,20 @@ void TestTranscriptionStage::subtitleLinesFollowTheLanguageAndTask_data()
     QTest::addColumn<QStringList>("extra");
     QTest::addColumn<QString>("logLine");
     const QStringList shortLines = {QStringLiteral("--word_timestamps"), QStringLiteral("True"),
-                                    QStringLiteral("--max_line_width"), QStringLiteral("42"),
-                                    QStringLiteral("--max_line_count"), QStringLiteral("2")};
+                                    QStringLiteral("--max_line_width"),  QStringLiteral("42"),
+                                    QStringLiteral("--max_line_count"),  QStringLiteral("2")};
     QTest::newRow("as Whisper makes them: nothing added")
         << Settings::kSubtitlesAsMade.toString() << QStringLiteral("auto") << false << QStringList()
         << QStringLiteral("$ whisper talk.mp3 --model turbo");
     QTest::newRow("short") << QStringLiteral("short") << QStringLiteral("auto") << false << shortLines
                            << QStringLiteral("$ whisper talk.mp3 --model turbo --word_timestamps True "
                                              "--max_line_width 42 --max_line_count 2");
-    QTest::newRow("very short")
-        << QStringLiteral("veryShort") << QStringLiteral("auto") << false
-        << QStringList{QStringLiteral("--word_timestamps"), QStringLiteral("True"), QStringLiteral("--max_line_width"),
-                       QStringLiteral("32"), QStringLiteral("--max_line_count"), QStringLiteral("1")}
-        << QStringLiteral("$ whisper talk.mp3 --model turbo --word_timestamps True "
-                          "--max_line_width 32 --max_line_count 1");
+    QTest::newRow("very short") << QStringLiteral("veryShort") << QStringLiteral("auto") << false
+                                << QStringList{QStringLiteral("--word_timestamps"), QStringLiteral("True"),
+                                               QStringLiteral("--max_line_width"),  QStringLiteral("32"),
+                                               QStringLiteral("--max_line_count"),  QStringLiteral("1")}
+                                << QStringLiteral("$ whisper talk.mp3 --model turbo --word_timestamps True "
+                                                  "--max_line_width 32 --max_line_count 1");
     QTest::newRow("short, after the language and task")
         << QStringLiteral("short") << QStringLiteral("de") << true
         << QStringList{QStringLiteral("--language"), QStringLiteral("de"), QStringLiteral("--task"),
@@ -246,7 +254,8 @@ void TestTranscriptionStage::subtitleLinesFollowTheLanguageAndTask()
     QFETCH(bool, translate);
     QFETCH(QStringList, extra);
     QFETCH(QString, logLine);
-    const Run run = transcribe({}, language, translate, QStringLiteral("turbo"), Settings::subtitleOption(subtitleLines));
+    const Run run = transcribe({}, language, translate, QStringLiteral("turbo"),
+                               Settings::subtitleOption(subtitleLines));
     // The stand-in refuses line options without word timestamps, as whisper does.
     QVERIFY2(!run.error, qPrintable(describe(run.error)));
 
@@ -262,9 +271,9 @@ void TestTranscriptionStage::segmentsFromOneHourOnAndBeyondTheEnd()
     knobs.insert(QStringLiteral("WHISPER_STANDIN_SEGMENT_SECONDS"), QStringLiteral("1900"));
     const Run run = transcribe(knobs);
     QVERIFY2(!run.error, qPrintable(describe(run.error)));
-    QCOMPARE(lines(run.job->transcript()),
-             (QStringList{QStringLiteral("[00:00]  Hello there."), QStringLiteral("[31:40]  This is a stand-in transcript."),
-                          QStringLiteral("[1:03:20]  Nothing here was really heard.")}));
+    QCOMPARE(lines(run.job->transcript()), (QStringList{QStringLiteral("[00:00]  Hello there."),
+                                                        QStringLiteral("[31:40]  This is a stand-in transcript."),
+                                                        QStringLiteral("[1:03:20]  Nothing here was really heard.")}));
     // The segments end long after the six seconds of audio: the fraction stops at 1.
     double largest = -1.0;
     for (const std::optional<double> &value : run.progress) {
@@ -292,9 +301,8 @@ void TestTranscriptionStage::readsTheOutputLines_data()
         << 1 << QStringLiteral("Error: the real problem") << QStringLiteral("[00:00]  One.\n")
         << ProgressHistory{none, 0.0, 0.5, none};
     QTest::newRow("a segment after a bar sets the progress again")
-        << QByteArray("[00:00.000 --> 00:02.250]  One.\n 10%|#         | 1/9\n[00:02.250 --> 00:04.500]  Two.\n")
-        << 0 << QString() << QStringLiteral("[00:00]  One.\n[00:02]  Two.\n")
-        << ProgressHistory{none, 0.0, 0.25, none, 0.5};
+        << QByteArray("[00:00.000 --> 00:02.250]  One.\n 10%|#         | 1/9\n[00:02.250 --> 00:04.500]  Two.\n") << 0
+        << QString() << QStringLiteral("[00:00]  One.\n[00:02]  Two.\n") << ProgressHistory{none, 0.0, 0.25, none, 0.5};
 }
 
 void TestTranscriptionStage::readsTheOutputLines()

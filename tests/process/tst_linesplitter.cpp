@@ -42,8 +42,7 @@ void TestLineSplitter::splitsTrimsAndDecodes_data()
     QTest::newRow("carriage-return progress, tail flushed")
         << Chunks{"50%\r51%\r52%"} << true << QStringList{"50%", "51%", "52%"};
     QTest::newRow("blank line") << Chunks{"  \t \n"} << true << QStringList{};
-    QTest::newRow("horizontal space trimmed")
-        << Chunks{"  hello world\t\n"} << false << QStringList{"hello world"};
+    QTest::newRow("horizontal space trimmed") << Chunks{"  hello world\t\n"} << false << QStringList{"hello world"};
     QTest::newRow("unicode spaces trimmed")
         << Chunks{"\xC2\xA0\xE3\x80\x80wide\xE2\x80\x83\n"} << false << QStringList{"wide"};
     QTest::newRow("feed keeps vertical tab") << Chunks{"a\v\n"} << false << QStringList{"a\v"};

@@ -38,9 +38,8 @@ QProcessEnvironment plainEnvironment()
     return environment;
 }
 
-QCoro::Task<> runInto(Outcome &outcome, QString executable, QStringList arguments,
-                      QProcessEnvironment environment, std::stop_token stop,
-                      std::function<void(const QString &)> alsoOnLine = {})
+QCoro::Task<> runInto(Outcome &outcome, QString executable, QStringList arguments, QProcessEnvironment environment,
+                      std::stop_token stop, std::function<void(const QString &)> alsoOnLine = {})
 {
     outcome.clock.start();
     const ProcessRunner::LineHandler onLine = [&outcome, alsoOnLine](const QString &line) {
@@ -108,8 +107,7 @@ void TestProcessRunner::deliversLinesAndStatus_data()
     QTest::newRow("carriage-return progress")
         << "printf ' 1%%\\r 2%%\\r 3%%\\r\\n'" << QStringList{"1%", "2%", "3%"} << 0;
     QTest::newRow("exit status 3") << "echo failing; exit 3" << QStringList{"failing"} << 3;
-    QTest::newRow("standard input is at its end")
-        << "cat; read line; echo \"read $?\"" << QStringList{"read 1"} << 0;
+    QTest::newRow("standard input is at its end") << "cat; read line; echo \"read $?\"" << QStringList{"read 1"} << 0;
     QTest::newRow("invalid UTF-8 line dropped")
         << "printf 'before\\n\\377\\376\\nafter\\n'" << QStringList{"before", "after"} << 0;
     QTest::newRow("ended by a signal") << "echo bye; kill -INT $$" << QStringList{"bye"} << SIGINT;
@@ -241,7 +239,8 @@ void TestProcessRunner::stopBeforeLaunchInterruptsAtOnce()
     Outcome outcome;
     QCoro::waitFor(shellInto(outcome, QStringLiteral("exec sleep 30"), stopSource.get_token()));
     QCOMPARE(outcome.status, SIGINT);
-    QVERIFY2(outcome.clock.elapsed() < ProcessRunner::kTerminateDelayMs, qPrintable(QString::number(outcome.clock.elapsed())));
+    QVERIFY2(outcome.clock.elapsed() < ProcessRunner::kTerminateDelayMs,
+             qPrintable(QString::number(outcome.clock.elapsed())));
 }
 
 void TestProcessRunner::stopAllEndsEveryChild()

@@ -257,13 +257,14 @@ void TestSettings::languages_data()
     QTest::addColumn<QString>("name");
 
     const QList<std::pair<const char *, const char *>> catalog = {
-        {"auto", "Auto-detect"}, {"en", "English"},  {"tr", "Turkish"},   {"de", "German"},  {"fr", "French"},
-        {"es", "Spanish"},       {"it", "Italian"},  {"pt", "Portuguese"}, {"nl", "Dutch"},   {"ru", "Russian"},
-        {"uk", "Ukrainian"},     {"ar", "Arabic"},   {"fa", "Persian"},   {"hi", "Hindi"},   {"ja", "Japanese"},
+        {"auto", "Auto-detect"}, {"en", "English"}, {"tr", "Turkish"},    {"de", "German"}, {"fr", "French"},
+        {"es", "Spanish"},       {"it", "Italian"}, {"pt", "Portuguese"}, {"nl", "Dutch"},  {"ru", "Russian"},
+        {"uk", "Ukrainian"},     {"ar", "Arabic"},  {"fa", "Persian"},    {"hi", "Hindi"},  {"ja", "Japanese"},
         {"ko", "Korean"},        {"zh", "Chinese"},
     };
     for (int i = 0; i < catalog.size(); ++i)
-        QTest::newRow(catalog[i].first) << i << QString::fromLatin1(catalog[i].first) << QString::fromLatin1(catalog[i].second);
+        QTest::newRow(catalog[i].first) << i << QString::fromLatin1(catalog[i].first)
+                                        << QString::fromLatin1(catalog[i].second);
 }
 
 void TestSettings::languages()
@@ -287,7 +288,8 @@ void TestSettings::engines()
     const QList<EngineOption> &engines = Settings::engines();
     QCOMPARE(engines.size(), 3);
     const QStringList ids{engines[0].id, engines[1].id, engines[2].id};
-    QCOMPARE(ids, (QStringList{QStringLiteral("whisper"), QStringLiteral("whisper-cpp"), QStringLiteral("faster-whisper")}));
+    QCOMPARE(ids,
+             (QStringList{QStringLiteral("whisper"), QStringLiteral("whisper-cpp"), QStringLiteral("faster-whisper")}));
     QCOMPARE(engines[0].label, QStringLiteral("OpenAI Whisper"));
     QCOMPARE(engines[1].label, QStringLiteral("whisper.cpp \u2014 fastest on CPU"));
     QCOMPARE(engines[2].label, QStringLiteral("faster-whisper"));
@@ -325,11 +327,12 @@ void TestSettings::subtitleOptions_data()
     QTest::addColumn<int>("lineWidth");
     QTest::addColumn<int>("lineCount");
 
-    QTest::newRow("as made, the default") << 0 << Settings::kSubtitlesAsMade.toString()
-                                          << QStringLiteral("As Whisper makes them") << 0 << 0;
-    QTest::newRow("short") << 1 << QStringLiteral("short") << QStringLiteral("Short: 42 characters, 2 lines") << 42 << 2;
-    QTest::newRow("very short") << 2 << QStringLiteral("veryShort") << QStringLiteral("Very short: 32 characters, 1 line")
-                                << 32 << 1;
+    QTest::newRow("as made, the default")
+        << 0 << Settings::kSubtitlesAsMade.toString() << QStringLiteral("As Whisper makes them") << 0 << 0;
+    QTest::newRow("short") << 1 << QStringLiteral("short") << QStringLiteral("Short: 42 characters, 2 lines") << 42
+                           << 2;
+    QTest::newRow("very short") << 2 << QStringLiteral("veryShort")
+                                << QStringLiteral("Very short: 32 characters, 1 line") << 32 << 1;
 }
 
 void TestSettings::subtitleOptions()

@@ -25,8 +25,7 @@ bool runFfmpeg(const QStringList &arguments)
     QProcess ffmpeg;
     ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     ffmpeg.start(QStringLiteral("/usr/bin/ffmpeg"), arguments);
-    return ffmpeg.waitForFinished(kToolWaitMs) && ffmpeg.exitStatus() == QProcess::NormalExit
-        && ffmpeg.exitCode() == 0;
+    return ffmpeg.waitForFinished(kToolWaitMs) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
 }
 
 } // namespace
@@ -48,7 +47,7 @@ bool makeToolFolder(const QString &folder, bool withYtdlp, bool withWhisper)
     QDir().mkpath(folder);
     const QDir dir(folder);
     bool ok = QFile::link(QStringLiteral("/usr/bin/ffmpeg"), dir.filePath(QStringLiteral("ffmpeg")))
-        && QFile::link(QStringLiteral("/usr/bin/ffprobe"), dir.filePath(QStringLiteral("ffprobe")));
+              && QFile::link(QStringLiteral("/usr/bin/ffprobe"), dir.filePath(QStringLiteral("ffprobe")));
     if (withYtdlp)
         ok = ok && QFile::link(QStringLiteral("/usr/bin/yt-dlp"), dir.filePath(QStringLiteral("yt-dlp")));
     if (withWhisper)
@@ -67,9 +66,14 @@ ToolLocator locatorFor(const QString &toolFolder, const QProcessEnvironment &ext
 bool makeAudio(const QString &path, double seconds)
 {
     const QStringList arguments = {
-        QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
-        QStringLiteral("-f"), QStringLiteral("lavfi"),
-        QStringLiteral("-i"), QStringLiteral("sine=frequency=440:duration=%1").arg(seconds),
+        QStringLiteral("-nostdin"),
+        QStringLiteral("-loglevel"),
+        QStringLiteral("error"),
+        QStringLiteral("-y"),
+        QStringLiteral("-f"),
+        QStringLiteral("lavfi"),
+        QStringLiteral("-i"),
+        QStringLiteral("sine=frequency=440:duration=%1").arg(seconds),
         path,
     };
     return runFfmpeg(arguments) && QFile::exists(path);
@@ -95,9 +99,10 @@ bool makePlaylistPage(const QString &folder, const QString &page, const QString 
 bool makeVideo(const QString &path, double seconds, bool withAudio)
 {
     QStringList arguments = {
-        QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
-        QStringLiteral("-f"), QStringLiteral("lavfi"),
-        QStringLiteral("-i"), QStringLiteral("color=c=blue:size=64x64:rate=10:duration=%1").arg(seconds),
+        QStringLiteral("-nostdin"), QStringLiteral("-loglevel"),
+        QStringLiteral("error"),    QStringLiteral("-y"),
+        QStringLiteral("-f"),       QStringLiteral("lavfi"),
+        QStringLiteral("-i"),       QStringLiteral("color=c=blue:size=64x64:rate=10:duration=%1").arg(seconds),
     };
     if (withAudio) {
         arguments << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
@@ -114,9 +119,13 @@ double probeDuration(const QString &path)
 {
     QProcess ffprobe;
     const QStringList arguments = {
-        QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-        QStringLiteral("format=duration"), QStringLiteral("-of"),
-        QStringLiteral("default=noprint_wrappers=1:nokey=1"), path,
+        QStringLiteral("-v"),
+        QStringLiteral("error"),
+        QStringLiteral("-show_entries"),
+        QStringLiteral("format=duration"),
+        QStringLiteral("-of"),
+        QStringLiteral("default=noprint_wrappers=1:nokey=1"),
+        path,
     };
     ffprobe.start(QStringLiteral("/usr/bin/ffprobe"), arguments);
     if (!ffprobe.waitForFinished(kToolWaitMs))
@@ -153,7 +162,7 @@ WebServer::WebServer(const QString &folder)
 {
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     const QStringList arguments = {
-        QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"), QStringLiteral("0"),
+        QStringLiteral("-u"),     QStringLiteral("-m"),        QStringLiteral("http.server"), QStringLiteral("0"),
         QStringLiteral("--bind"), QStringLiteral("127.0.0.1"), QStringLiteral("--directory"), folder,
     };
     m_process.start(QStringLiteral("/usr/bin/python3"), arguments);

@@ -181,8 +181,8 @@ void TestInstaller::reportsAnyOtherFailure()
 {
     // brew's unterminated last line is handed over inside the run itself; an observer that
     // throws on it makes the run end with an error other than a failed launch.
-    QVERIFY(TestFiles::writeExecutable(m_dir->filePath("brew"),
-                                       "#!/bin/sh\necho '==> Fetching'\nprintf 'last words'\n"));
+    QVERIFY(
+        TestFiles::writeExecutable(m_dir->filePath("brew"), "#!/bin/sh\necho '==> Fetching'\nprintf 'last words'\n"));
 
     const ToolLocator locator = standInLocator();
     Installer installer(&locator);

@@ -21,9 +21,15 @@ void TestTool::describesEachTool_data()
     QTest::addColumn<QString>("summary");
     QTest::addColumn<QString>("formula");
 
-    QTest::newRow("whisper") << "whisper" << "Speech-to-text (OpenAI Whisper)" << "openai-whisper";
-    QTest::newRow("ffmpeg") << "ffmpeg" << "Converts video to MP3" << "ffmpeg";
-    QTest::newRow("yt-dlp") << "yt-dlp" << "Downloads audio from video links" << "yt-dlp";
+    QTest::newRow("whisper") << "whisper"
+                             << "Speech-to-text (OpenAI Whisper)"
+                             << "openai-whisper";
+    QTest::newRow("ffmpeg") << "ffmpeg"
+                            << "Converts video to MP3"
+                            << "ffmpeg";
+    QTest::newRow("yt-dlp") << "yt-dlp"
+                            << "Downloads audio from video links"
+                            << "yt-dlp";
 }
 
 void TestTool::describesEachTool()
@@ -56,10 +62,22 @@ void TestTool::eachEngineHasItsProgram_data()
     QTest::addColumn<QString>("formula");
     QTest::addColumn<QString>("pipx");
 
-    QTest::newRow("whisper") << "whisper" << "whisper" << "openai-whisper" << "openai-whisper";
-    QTest::newRow("whisper.cpp") << "whisper-cpp" << "whisper-cli" << "whisper-cpp" << "";
-    QTest::newRow("faster-whisper") << "faster-whisper" << "whisper-ctranslate2" << "" << "whisper-ctranslate2";
-    QTest::newRow("unknown id: the default engine") << "whisper.cpp" << "whisper" << "openai-whisper" << "openai-whisper";
+    QTest::newRow("whisper") << "whisper"
+                             << "whisper"
+                             << "openai-whisper"
+                             << "openai-whisper";
+    QTest::newRow("whisper.cpp") << "whisper-cpp"
+                                 << "whisper-cli"
+                                 << "whisper-cpp"
+                                 << "";
+    QTest::newRow("faster-whisper") << "faster-whisper"
+                                    << "whisper-ctranslate2"
+                                    << ""
+                                    << "whisper-ctranslate2";
+    QTest::newRow("unknown id: the default engine") << "whisper.cpp"
+                                                    << "whisper"
+                                                    << "openai-whisper"
+                                                    << "openai-whisper";
 }
 
 void TestTool::eachEngineHasItsProgram()

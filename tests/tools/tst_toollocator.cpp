@@ -16,9 +16,18 @@ namespace {
 // Fixed folders after the login shell's PATH, for a home folder of `home`.
 QStringList wellKnown(const QString &home)
 {
-    return {"/opt/homebrew/bin", "/opt/homebrew/sbin", "/usr/local/bin", home + "/.local/bin",
-            home + "/.pyenv/shims", home + "/miniconda3/bin", home + "/anaconda3/bin",
-            home + "/miniforge3/bin", "/usr/bin", "/bin", "/usr/sbin", "/sbin"};
+    return {"/opt/homebrew/bin",
+            "/opt/homebrew/sbin",
+            "/usr/local/bin",
+            home + "/.local/bin",
+            home + "/.pyenv/shims",
+            home + "/miniconda3/bin",
+            home + "/anaconda3/bin",
+            home + "/miniforge3/bin",
+            "/usr/bin",
+            "/bin",
+            "/usr/sbin",
+            "/sbin"};
 }
 
 QStringList linuxbrew(const QString &home)
@@ -87,8 +96,7 @@ void TestToolLocator::asksTheLoginShell()
 
     QFile file(argumentsFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(file.readAll()),
-             QStringLiteral("-l\n-c\nprintf '__PATH__%s__PATH__' \"$PATH\"\n"));
+    QCOMPARE(QString::fromUtf8(file.readAll()), QStringLiteral("-l\n-c\nprintf '__PATH__%s__PATH__' \"$PATH\"\n"));
 }
 
 void TestToolLocator::usesTheLoginShellPath_data()
@@ -106,8 +114,8 @@ void TestToolLocator::usesTheLoginShellPath_data()
     QTest::newRow("empty pieces dropped")
         << shellEnvironment(":/login/a::/login/b:") << QStringList{"/login/a", "/login/b"} << all;
     QTest::newRow("homebrew keeps the shell's place")
-        << shellEnvironment("/login/a:/opt/homebrew/bin:/login/a")
-        << QStringList{"/login/a", "/opt/homebrew/bin"} << withoutHomebrew;
+        << shellEnvironment("/login/a:/opt/homebrew/bin:/login/a") << QStringList{"/login/a", "/opt/homebrew/bin"}
+        << withoutHomebrew;
     QTest::newRow("no markers") << shellEnvironment("/login/a", "nomarkers") << QStringList{} << all;
     QTest::newRow("not UTF-8") << shellEnvironment("/login/a", "invalid") << QStringList{} << all;
     QProcessEnvironment missingShell = shellEnvironment("/login/a");
@@ -204,7 +212,7 @@ void TestToolLocator::findsExecutablesInOrder()
     const QString third = root.filePath("third");
     const QString fourth = root.filePath("fourth");
     QVERIFY(writeScript(first + "/tool", false)); // right name, not executable
-    QVERIFY(root.mkdir("second/tool"));         // right name, a folder
+    QVERIFY(root.mkdir("second/tool"));           // right name, a folder
     QVERIFY(writeScript(third + "/tool", true));
     QVERIFY(writeScript(fourth + "/tool", true));
 

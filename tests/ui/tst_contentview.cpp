@@ -4,10 +4,10 @@
 #include "ui/dropzone.h"
 #include "ui/elidedlabel.h"
 #include "ui/filedialogs.h"
+#include "ui/focusring.h"
 #include "ui/jobdetail.h"
 #include "ui/joblist.h"
 #include "ui/joblistmodel.h"
-#include "ui/focusring.h"
 #include "ui/linkbutton.h"
 #include "ui/textpane.h"
 #include "uifixture.h"
@@ -250,8 +250,9 @@ void TestContentView::drops_data()
     QTest::newRow("path as text") << QList<QUrl>() << QStringLiteral("/media/d.mkv") << true
                                   << QStringList{"/media/d.mkv"};
     QTest::newRow("several links as text")
-        << QList<QUrl>() << QStringLiteral("https://example.org/1\nnot a link\nhttps://example.org/2 https://example.org/3\n")
-        << true << QStringList{"https://example.org/1", "https://example.org/2", "https://example.org/3"};
+        << QList<QUrl>()
+        << QStringLiteral("https://example.org/1\nnot a link\nhttps://example.org/2 https://example.org/3\n") << true
+        << QStringList{"https://example.org/1", "https://example.org/2", "https://example.org/3"};
     QTest::newRow("nothing usable") << QList<QUrl>() << QString() << false << QStringList();
 }
 
@@ -531,7 +532,8 @@ void TestContentView::severalLinksInTheField()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     // Pasted text keeps its line breaks in the field only as far as the field allows; blanks
     // separate the links either way.
-    view.linkField()->setText(QStringLiteral("https://example.org/1\nhttps://example.org/2  example\thttps://example.org/3"));
+    view.linkField()->setText(
+        QStringLiteral("https://example.org/1\nhttps://example.org/2  example\thttps://example.org/3"));
     QTest::keyClick(view.linkField(), Qt::Key_Return);
     QCOMPARE(jobSources(fixture.model),
              (QStringList{"https://example.org/1", "https://example.org/2", "https://example.org/3"}));
@@ -694,7 +696,7 @@ void TestContentView::focusIsDrawn()
     view.show();
     view.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&view));
-    QWidget *widget = target == QLatin1String("list") ? static_cast<QWidget *>(view.jobList()->view())
+    QWidget *widget = target == QLatin1String("list")   ? static_cast<QWidget *>(view.jobList()->view())
                       : target == QLatin1String("text") ? static_cast<QWidget *>(view.jobDetail()->textPane())
                                                         : static_cast<QWidget *>(view.changeButton());
 

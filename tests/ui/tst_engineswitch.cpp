@@ -105,12 +105,11 @@ void TestEngineSwitch::sheetNamesTheEnginesProgramAndCommand_data()
     QTest::addColumn<QString>("pipxHint");
 
     const QString withBrew = QStringLiteral("Install automatically with Homebrew, or run this in Terminal:");
-    const QString withoutBrew
-        = QStringLiteral("Homebrew isn't installed. Run this in Terminal to install Homebrew and the tools:");
+    const QString withoutBrew = QStringLiteral(
+        "Homebrew isn't installed. Run this in Terminal to install Homebrew and the tools:");
     const QString fasterHint = QStringLiteral("<code>pipx install whisper-ctranslate2</code>");
-    QTest::newRow("whisper.cpp missing, brew there")
-        << "whisper-cpp" << QStringList{"ffmpeg", "yt-dlp"} << true << "brew install whisper-cpp" << withBrew << true
-        << QString();
+    QTest::newRow("whisper.cpp missing, brew there") << "whisper-cpp" << QStringList{"ffmpeg", "yt-dlp"} << true
+                                                     << "brew install whisper-cpp" << withBrew << true << QString();
     QTest::newRow("whisper.cpp and ffmpeg missing, no brew")
         << "whisper-cpp" << QStringList{"yt-dlp"} << false << kBootstrap + "brew install whisper-cpp ffmpeg"
         << withoutBrew << false << QString();
@@ -118,8 +117,8 @@ void TestEngineSwitch::sheetNamesTheEnginesProgramAndCommand_data()
         << "faster-whisper" << QStringList{"ffmpeg", "yt-dlp"} << true << "pipx install whisper-ctranslate2"
         << "Run this in Terminal:" << false << fasterHint;
     QTest::newRow("faster-whisper and ffmpeg missing, brew there")
-        << "faster-whisper" << QStringList{"yt-dlp"} << true << "brew install ffmpeg && pipx install whisper-ctranslate2"
-        << withBrew << true << fasterHint;
+        << "faster-whisper" << QStringList{"yt-dlp"} << true
+        << "brew install ffmpeg && pipx install whisper-ctranslate2" << withBrew << true << fasterHint;
     QTest::newRow("all missing, no brew")
         << "faster-whisper" << QStringList() << false
         << kBootstrap + "brew install ffmpeg yt-dlp && pipx install whisper-ctranslate2" << withoutBrew << false

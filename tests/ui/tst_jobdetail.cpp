@@ -1,11 +1,11 @@
 #include "model/job.h"
 #include "pipeline/loopscan.h"
+#include "testfiles.h"
 #include "ui/contentview.h"
 #include "ui/elidedlabel.h"
 #include "ui/jobdetail.h"
 #include "ui/joblist.h"
 #include "ui/textpane.h"
-#include "testfiles.h"
 #include "uifixture.h"
 
 #include <QAccessible>
@@ -18,8 +18,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSplitter>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTest>
 
@@ -313,7 +313,9 @@ void TestJobDetail::longTextsAreElided()
     QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("Failed: ") + message);
 
     auto *title = part<ElidedLabel>(detail, "title");
-    const auto lines = [&] { return title->text().split(QLatin1Char('\n')); };
+    const auto lines = [&] {
+        return title->text().split(QLatin1Char('\n'));
+    };
     const auto fits = [&] {
         for (const QString &line : lines()) {
             if (title->fontMetrics().horizontalAdvance(line) > title->contentsRect().width())
@@ -375,8 +377,10 @@ void TestJobDetail::accessibleNames()
     QCOMPARE(rows->index(0, 0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("talk.mp4, 1 of 2"));
     QCOMPARE(rows->index(1, 0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("other.mp4"));
     QCOMPARE(rows->index(2, 0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("talk.mp4, 2 of 2"));
-    QCOMPARE(rows->index(2, 0).data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("Transcribing\u2026 45%"));
-    QCOMPARE(rows->index(0, 0).data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("Waiting for whisper and ffmpeg"));
+    QCOMPARE(rows->index(2, 0).data(Qt::AccessibleDescriptionRole).toString(),
+             QStringLiteral("Transcribing\u2026 45%"));
+    QCOMPARE(rows->index(0, 0).data(Qt::AccessibleDescriptionRole).toString(),
+             QStringLiteral("Waiting for whisper and ffmpeg"));
     Q_UNUSED(first);
 
     // Every icon, the split view and its handle have names.
@@ -453,7 +457,8 @@ void TestJobDetail::copyText_data()
     QTest::addColumn<QString>("clipboard");
 
     const QString text = QStringLiteral("Copy Text");
-    QTest::newRow("readable") << text << QByteArray("Gr\xc3\xbc\xc3\x9f Gott.\n") << true << QStringLiteral("Grüß Gott.\n");
+    QTest::newRow("readable") << text << QByteArray("Gr\xc3\xbc\xc3\x9f Gott.\n") << true
+                              << QStringLiteral("Grüß Gott.\n");
     QTest::newRow("deleted") << text << QByteArray("gone") << false << QStringLiteral("before");
     QTest::newRow("not UTF-8") << text << QByteArray("bad \xff\xfe bytes") << true << QStringLiteral("before");
     const QString srt = QStringLiteral("Copy SRT");

@@ -261,8 +261,8 @@ void TestJobList::menuItems_data()
     QTest::newRow("downloading") << Stage::downloading() << false << QStringList{"Cancel", "—", "Remove"};
     QTest::newRow("converting, folder") << Stage::converting() << true
                                         << QStringList{"Cancel", "Show in Folder", "—", "Remove"};
-    QTest::newRow("transcribing, folder") << Stage::transcribing() << true
-                                          << QStringList{"Cancel", "Show in Folder", "—", "Remove"};
+    QTest::newRow("transcribing, folder")
+        << Stage::transcribing() << true << QStringList{"Cancel", "Show in Folder", "—", "Remove"};
     QTest::newRow("done, folder") << Stage::done() << true << QStringList{"Show in Folder", "—", "Remove"};
     QTest::newRow("done, no folder") << Stage::done() << false << QStringList{"—", "Remove"};
     QTest::newRow("failed") << Stage::failed(QStringLiteral("x")) << false << QStringList{"Retry", "—", "Remove"};

@@ -1,6 +1,7 @@
 #include "model/appmodel.h"
 #include "model/job.h"
 #include "settings/settings.h"
+#include "testfiles.h"
 #include "tools/toollocator.h"
 #include "ui/aboutdialog.h"
 #include "ui/contentview.h"
@@ -14,7 +15,6 @@
 #include "ui/quitconfirmation.h"
 #include "ui/textpane.h"
 #include "ui/waitreason.h"
-#include "testfiles.h"
 #include "uifixture.h"
 
 #include <QAction>
@@ -232,8 +232,7 @@ void TestMainWindow::menus()
     QCOMPARE(menus, (QStringList{"&File", "&Edit", "&Jobs", "&Tools", "&Help"}));
     QCOMPARE(items, (QStringList{"Add Files\u2026|Ctrl+O", "Add Link|Ctrl+L", "Open Output Folder|", "&Quit|Ctrl+Q",
                                  "Copy Text|", "Select All|Ctrl+A", "Cancel|", "Retry|", "Remove|Del",
-                                 "Clear Finished|", "Show in Folder|", "Check Tools\u2026|Ctrl+T",
-                                 "About Quorvel|"}));
+                                 "Clear Finished|", "Show in Folder|", "Check Tools\u2026|Ctrl+T", "About Quorvel|"}));
     QCOMPARE(window.action(Item::CloseWindow)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
 }
 
@@ -247,8 +246,7 @@ void TestMainWindow::menuItemsPerStage_data()
     QTest::newRow("queued") << "queued" << false << QStringList{"selectAll", "cancel", "remove"};
     QTest::newRow("downloading") << "downloading" << true << QStringList{"selectAll", "cancel", "remove", "show"};
     QTest::newRow("converting") << "converting" << true << QStringList{"selectAll", "cancel", "remove", "show"};
-    QTest::newRow("transcribing") << "transcribing" << true
-                                  << QStringList{"selectAll", "cancel", "remove", "show"};
+    QTest::newRow("transcribing") << "transcribing" << true << QStringList{"selectAll", "cancel", "remove", "show"};
     QTest::newRow("done") << "done" << true << QStringList{"copy", "selectAll", "remove", "clear", "show"};
     QTest::newRow("failed") << "failed" << false << QStringList{"selectAll", "retry", "remove", "clear"};
     QTest::newRow("cancelled") << "cancelled" << false << QStringList{"selectAll", "retry", "remove", "clear"};
@@ -267,10 +265,14 @@ void TestMainWindow::menuItemsPerStage()
     MainWindow window(&fixture.model);
     // The states follow the job as it changes after the window is built.
     const QHash<QString, Stage> stages = {
-        {"queued", Stage::queued()},       {"downloading", Stage::downloading()},
-        {"converting", Stage::converting()}, {"transcribing", Stage::transcribing()},
-        {"done", Stage::done()},           {"failed", Stage::failed(QStringLiteral("no audio"))},
-        {"cancelled", Stage::cancelled()}, {"none", Stage::done()},
+        {"queued", Stage::queued()},
+        {"downloading", Stage::downloading()},
+        {"converting", Stage::converting()},
+        {"transcribing", Stage::transcribing()},
+        {"done", Stage::done()},
+        {"failed", Stage::failed(QStringLiteral("no audio"))},
+        {"cancelled", Stage::cancelled()},
+        {"none", Stage::done()},
     };
     job->setStage(stages.value(stage));
     if (outputs) {
@@ -370,9 +372,10 @@ void TestMainWindow::quitMessage_data()
     QTest::addColumn<int>("waiting");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("running and many waiting") << 1 << 190
-                                              << "The running job will be cancelled and 190 waiting jobs dropped.";
-    QTest::newRow("running and one waiting") << 1 << 1 << "The running job will be cancelled and 1 waiting job dropped.";
+    QTest::newRow("running and many waiting")
+        << 1 << 190 << "The running job will be cancelled and 190 waiting jobs dropped.";
+    QTest::newRow("running and one waiting")
+        << 1 << 1 << "The running job will be cancelled and 1 waiting job dropped.";
     QTest::newRow("running alone") << 1 << 0 << "The running job will be cancelled.";
     QTest::newRow("waiting only") << 0 << 3 << "3 waiting jobs will be dropped.";
     QTest::newRow("one waiting") << 0 << 1 << "1 waiting job will be dropped.";
@@ -461,7 +464,8 @@ void TestMainWindow::waitReasonLabels_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("advice");
 
-    QTest::newRow("none") << QStringList{} << "" << "";
+    QTest::newRow("none") << QStringList{} << ""
+                          << "";
     QTest::newRow("whisper") << QStringList{"whisper"} << "Waiting for whisper"
                              << "Waiting for whisper \u2014 install it from Tools";
     QTest::newRow("two") << QStringList{"whisper", "ffmpeg"} << "Waiting for whisper and ffmpeg"
@@ -534,11 +538,16 @@ void TestMainWindow::smallScreen()
     ContentView *content = window.contentView();
     QScrollArea *input = content->inputArea();
     const QList<QWidget *> controls = {
-        content->dropZone()->chooseButton(), content->dropZone()->chooseFolderButton(),
-        content->linkField(),                content->transcribeButton(),
-        content->enginePicker(),             content->modelPicker(),
-        content->languagePicker(),           content->subtitlePicker(),
-        content->translateBox(),             content->changeButton(),
+        content->dropZone()->chooseButton(),
+        content->dropZone()->chooseFolderButton(),
+        content->linkField(),
+        content->transcribeButton(),
+        content->enginePicker(),
+        content->modelPicker(),
+        content->languagePicker(),
+        content->subtitlePicker(),
+        content->translateBox(),
+        content->changeButton(),
         content->openButton(),
     };
     // The input area scrolls only up and down: nothing in it may need more than its width.
@@ -618,12 +627,15 @@ void TestMainWindow::textsNameTheEngine_data()
     QTest::addColumn<QString>("toolTip");
     QTest::addColumn<QString>("placeholder");
 
-    QTest::newRow("whisper") << "whisper" << "Check Whisper, ffmpeg and yt-dlp"
+    QTest::newRow("whisper") << "whisper"
+                             << "Check Whisper, ffmpeg and yt-dlp"
                              << "Loading Whisper model\u2026 (the first run downloads it)";
     // Its model file is fetched in a stage of its own before.
-    QTest::newRow("whisper.cpp") << "whisper-cpp" << "Check whisper.cpp, ffmpeg and yt-dlp"
+    QTest::newRow("whisper.cpp") << "whisper-cpp"
+                                 << "Check whisper.cpp, ffmpeg and yt-dlp"
                                  << "Loading whisper.cpp model\u2026";
-    QTest::newRow("faster-whisper") << "faster-whisper" << "Check faster-whisper, ffmpeg and yt-dlp"
+    QTest::newRow("faster-whisper") << "faster-whisper"
+                                    << "Check faster-whisper, ffmpeg and yt-dlp"
                                     << "Loading faster-whisper model\u2026 (the first run downloads it)";
 }
 

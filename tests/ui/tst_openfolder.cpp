@@ -73,8 +73,8 @@ private:
 void TestOpenFolder::initTestCase()
 {
     // A bus of the test's own: nothing reaches the desktop's file manager.
-    m_daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                   QStringLiteral("--print-address=1")});
+    m_daemon.start(QStringLiteral("dbus-daemon"),
+                   {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
     QVERIFY2(m_daemon.waitForStarted(), "dbus-daemon is missing (scripts/install-deps.sh installs it)");
     QTRY_VERIFY_WITH_TIMEOUT(m_daemon.canReadLine(), 10000);
     m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();

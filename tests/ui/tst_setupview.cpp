@@ -115,17 +115,16 @@ void TestSetupView::sheetShowsWhatIsMissing_data()
     QTest::addColumn<bool>("pipxHint");
 
     const QString withBrew = QStringLiteral("Install automatically with Homebrew, or run this in Terminal:");
-    const QString withoutBrew
-        = QStringLiteral("Homebrew isn't installed. Run this in Terminal to install Homebrew and the tools:");
+    const QString withoutBrew = QStringLiteral(
+        "Homebrew isn't installed. Run this in Terminal to install Homebrew and the tools:");
     QTest::newRow("only ffmpeg missing, brew there")
         << QStringList{QStringLiteral("whisper"), QStringLiteral("yt-dlp")} << true
         << QStringLiteral("brew install ffmpeg") << withBrew << false;
     QTest::newRow("whisper and yt-dlp missing, no brew")
         << QStringList{QStringLiteral("ffmpeg")} << false
         << kBootstrap + QStringLiteral("brew install openai-whisper yt-dlp") << withoutBrew << true;
-    QTest::newRow("all missing, brew there") << QStringList() << true
-                                             << QStringLiteral("brew install openai-whisper ffmpeg yt-dlp") << withBrew
-                                             << true;
+    QTest::newRow("all missing, brew there")
+        << QStringList() << true << QStringLiteral("brew install openai-whisper ffmpeg yt-dlp") << withBrew << true;
 }
 
 void TestSetupView::sheetShowsWhatIsMissing()
@@ -184,7 +183,8 @@ void TestSetupView::nothingMissingShowsAllSetAndReturnCloses()
     QCOMPARE(child<QLabel>(view, QStringLiteral("title"))->text(), QStringLiteral("All set!"));
     QCOMPARE(accessibleName(child<QWidget>(view, QStringLiteral("headerIcon"))), QStringLiteral("All tools installed"));
     for (const Tool &tool : Tool::allCases())
-        QCOMPARE(accessibleName(child<QWidget>(view, tool.rawValue() + QStringLiteral("Icon"))), QStringLiteral("Installed"));
+        QCOMPARE(accessibleName(child<QWidget>(view, tool.rawValue() + QStringLiteral("Icon"))),
+                 QStringLiteral("Installed"));
     for (const QString &name : {QStringLiteral("log"), QStringLiteral("instructions"), QStringLiteral("command"),
                                 QStringLiteral("copy"), QStringLiteral("pipxHint"), QStringLiteral("openInTerminal"),
                                 QStringLiteral("install"), QStringLiteral("stop"), QStringLiteral("progress")})
@@ -235,7 +235,8 @@ void TestSetupView::toolPathsAreShown()
 
 void TestSetupView::longToolPathIsElided()
 {
-    const QString bin = m_dir->filePath(QStringLiteral("a folder with a rather long name for the tools of this user/bin"));
+    const QString bin = m_dir->filePath(
+        QStringLiteral("a folder with a rather long name for the tools of this user/bin"));
     QVERIFY(QDir().mkpath(bin));
     QVERIFY(makeExecutable(bin + QStringLiteral("/whisper")));
     ToolLocator toolLocator(QStringList{bin}, m_childEnvironment);
@@ -281,7 +282,8 @@ void TestSetupView::sectionsAreSixteenApart()
     for (qsizetype index = 0; index < shownItems.size(); ++index) {
         const QLayoutItem *item = shownItems.at(index);
         const QRect geometry = item->geometry();
-        const int needed = item->hasHeightForWidth() ? item->heightForWidth(geometry.width()) : item->sizeHint().height();
+        const int needed = item->hasHeightForWidth() ? item->heightForWidth(geometry.width())
+                                                     : item->sizeHint().height();
         QCOMPARE(geometry.height(), needed);
         if (index > 0)
             QCOMPARE(geometry.top() - shownItems.at(index - 1)->geometry().bottom() - 1, 16);
@@ -413,7 +415,8 @@ void TestSetupView::installForMeInstallsAndCloses()
     QVERIFY(shown(view, QStringLiteral("progress")));
     QVERIFY(!shown(view, QStringLiteral("install")));
     QVERIFY(shown(view, QStringLiteral("log")));
-    for (const QString &name : {QStringLiteral("checkAgain"), QStringLiteral("openInTerminal"), QStringLiteral("close")})
+    for (const QString &name :
+         {QStringLiteral("checkAgain"), QStringLiteral("openInTerminal"), QStringLiteral("close")})
         QVERIFY2(!child<QWidget>(view, name)->isEnabled(), qPrintable(name));
     // Escape does not walk away from a running installation.
     QTest::keyClick(&view, Qt::Key_Escape);

@@ -48,8 +48,8 @@ void TestStyle::fontsScaleOnlyThePointSize()
     QCOMPARE(caption.family(), base.family());
     QVERIFY(caption.bold());
     // From the largest to the smallest.
-    const Style::Size sizes[] = {Style::Size::Title2, Style::Size::Title3, Style::Size::Callout,
-                                 Style::Size::Small, Style::Size::Caption};
+    const Style::Size sizes[] = {Style::Size::Title2, Style::Size::Title3, Style::Size::Callout, Style::Size::Small,
+                                 Style::Size::Caption};
     for (std::size_t i = 1; i < std::size(sizes); ++i)
         QVERIFY(Style::scale(sizes[i]) < Style::scale(sizes[i - 1]));
 }

@@ -107,8 +107,8 @@ void TestTextPane::textAndLineIndex_data()
     QTest::newRow("cut mid-line") << QStringLiteral("alpha\nbeta\ngamma\n") << QStringList{} << qsizetype(8);
     QTest::newRow("cut at a line start") << QStringLiteral("alpha\nbeta\ngamma\n") << QStringList{} << qsizetype(6);
     QTest::newRow("cut just before a line feed") << QStringLiteral("alpha\nbeta\n") << QStringList{} << qsizetype(5);
-    QTest::newRow("cut then append")
-        << QStringLiteral("alpha\nbeta") << QStringList{QStringLiteral("\ngamma\n")} << qsizetype(3);
+    QTest::newRow("cut then append") << QStringLiteral("alpha\nbeta") << QStringList{QStringLiteral("\ngamma\n")}
+                                     << qsizetype(3);
     QTest::newRow("cut everything") << QStringLiteral("alpha\nbeta\n") << QStringList{} << qsizetype(11);
     QTest::newRow("cut more than there is") << QStringLiteral("alpha\nbeta") << QStringList{} << qsizetype(50);
     QTest::newRow("cut inside an unfinished last line")
@@ -423,8 +423,7 @@ void TestTextPane::accessibleText()
     QCOMPARE(textInterface->textAtOffset(7, QAccessible::WordBoundary, &start, &end), QStringLiteral("beta"));
 
     const QRect cell = pane.characterRect(7);
-    QCOMPARE(textInterface->offsetAtPoint(pane.viewport()->mapToGlobal(QPoint(cell.left() + 1, cell.center().y()))),
-             7);
+    QCOMPARE(textInterface->offsetAtPoint(pane.viewport()->mapToGlobal(QPoint(cell.left() + 1, cell.center().y()))), 7);
 }
 
 QTEST_MAIN(TestTextPane)

@@ -159,8 +159,8 @@ void TestWindowEngines::fileAndLinkBecomeTextAndSubtitles()
     Settings::setOutputDirectory(m_home.filePath(QStringLiteral("out-") + engine));
     if (engine == QStringLiteral("whisper-cpp")) {
         // A model file already in the store is used as it is.
-        const QString model
-            = ModelStore::path(ModelStore::folder(), *WhisperCppModels::forModel(Settings::whisperModel()));
+        const QString model = ModelStore::path(ModelStore::folder(),
+                                               *WhisperCppModels::forModel(Settings::whisperModel()));
         QVERIFY(QDir().mkpath(QFileInfo(model).absolutePath()));
         QFile file(model);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write("lmgg") == 4);
@@ -216,9 +216,11 @@ void TestWindowEngines::fileAndLinkBecomeTextAndSubtitles()
     QCOMPARE(name->text(), program.rawValue());
     QCOMPARE(sheet->findChild<QLabel *>(program.rawValue() + QStringLiteral("Icon"))->accessibleName(),
              QStringLiteral("Missing"));
-    QVERIFY2(sheet->findChild<QLabel *>(QStringLiteral("command"))->text().contains(
-                 engine == QStringLiteral("whisper-cpp") ? QStringLiteral("whisper-cpp") : program.rawValue()),
-             qPrintable(sheet->findChild<QLabel *>(QStringLiteral("command"))->text()));
+    QVERIFY2(
+        sheet->findChild<QLabel *>(QStringLiteral("command"))
+            ->text()
+            .contains(engine == QStringLiteral("whisper-cpp") ? QStringLiteral("whisper-cpp") : program.rawValue()),
+        qPrintable(sheet->findChild<QLabel *>(QStringLiteral("command"))->text()));
     for (const QString &present : {QStringLiteral("ffmpeg"), QStringLiteral("yt-dlp")}) {
         QCOMPARE(sheet->findChild<QLabel *>(present + QStringLiteral("Icon"))->accessibleName(),
                  QStringLiteral("Installed"));
