@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     # build
-    build-essential cmake pkg-config
+    build-essential cmake pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools libgl-dev
     qcoro-qt6-dev libcanberra-dev libssl-dev
     # run time: the tools Quorvel drives (whisper comes from the setup sheet)
