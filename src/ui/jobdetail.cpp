@@ -301,7 +301,10 @@ void JobDetail::setJob(const std::shared_ptr<Job> &job)
         disconnect(m_job.get(), nullptr, this, nullptr);
     m_job = job;
     m_updateTimer.stop();
-    m_shown = Shown::Nothing;
+    // The pane starts empty for the new job. What it was set up for (m_shown: its font and
+    // name) stays, so a job with no text of its own shows its placeholder, not the last job's
+    // text, and one with text is appended whole to the empty pane.
+    m_text->clear();
     m_shownLength = 0;
     m_shownGeneration = 0;
     m_shownTrimmed = 0;

@@ -82,6 +82,8 @@ private slots:
     void alreadyFailedJobKeepsTheTab();
     void logAppendsAndStartsOverAfterACut();
     void transcriptResetIsShownWhole();
+    void anotherJobShowsItsOwnText_data();
+    void anotherJobShowsItsOwnText();
     void textIsSelectableFromTheKeyboard();
     void manyChangesMakeOneUpdate();
     void autoScroll();
@@ -734,6 +736,57 @@ void TestJobDetail::transcriptResetIsShownWhole()
     QTRY_COMPARE(shownText(detail), QStringLiteral("Hello there. Also long, but different."));
     job->appendTranscript(QStringLiteral(" More."));
     QTRY_COMPARE(shownText(detail), QStringLiteral("Hello there. Also long, but different. More."));
+}
+
+void TestJobDetail::anotherJobShowsItsOwnText_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<QString>("placeholder");
+
+    QTest::newRow("waiting") << Stage::queued() << "Waiting in queue\u2026";
+    QTest::newRow("downloading") << Stage::downloading() << "Preparing audio\u2026";
+    QTest::newRow("failed") << Stage::failed(QStringLiteral("no audio"))
+                            << "Something went wrong \u2014 see the Log tab.";
+}
+
+// A job without a transcript, selected after one with, shows its own placeholder: neither the
+// screen, nor a screen reader, nor a copy gets the other job's words.
+void TestJobDetail::anotherJobShowsItsOwnText()
+{
+    QFETCH(Stage, stage);
+    QFETCH(QString, placeholder);
+
+    UiFixture fixture;
+    const QString words = QStringLiteral("The first job's own words.");
+    const auto done = fixture.addFile(QStringLiteral("done.mov"));
+    done->setStage(Stage::done());
+    done->setTranscript(words);
+    done->setTxt(QUrl::fromLocalFile(fixture.path(QStringLiteral("done/done.txt"))));
+    const auto other = fixture.addFile(QStringLiteral("other.mov"));
+    other->setStage(stage);
+    JobDetail detail(&fixture.model);
+    detail.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&detail));
+    auto *text = part<TextPane>(detail, "text");
+    detail.setJob(done);
+    QCOMPARE(text->text(), words);
+
+    detail.setJob(other);
+    QCOMPARE(text->text(), QString());
+    QCOMPARE(text->placeholderText(), placeholder);
+    QAccessibleTextInterface *read = QAccessible::queryAccessibleInterface(text)->textInterface();
+    QVERIFY(read);
+    QCOMPARE(read->characterCount(), 0);
+    QVERIFY(!part<QWidget>(detail, "files")->isVisibleTo(&detail));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::clipboard()->text() != words);
+
+    // And back: the first job's words again, whole.
+    detail.setJob(done);
+    QCOMPARE(text->text(), words);
 }
 
 void TestJobDetail::textIsSelectableFromTheKeyboard()
