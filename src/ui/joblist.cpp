@@ -11,6 +11,7 @@
 #include "ui/style.h"
 #include "ui/symbolicon.h"
 
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -86,6 +87,8 @@ JobList::JobList(AppModel *model, QWidget *parent)
     menuKeys->setKeys({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
     menuKeys->setContext(Qt::WidgetShortcut);
     connect(menuKeys, &QShortcut::activated, this, &JobList::showCurrentRowMenu);
+    // A request from the keyboard carries the mouse pointer's place, not the current row's.
+    m_view->installEventFilter(this);
     listLayout->addWidget(m_view);
     auto *clearRow = new QHBoxLayout;
     clearRow->setContentsMargins(kClearInset, kClearInset, kClearInset, kClearInset);
@@ -238,8 +241,21 @@ void JobList::showContextMenu(const QPoint &position)
     menu->popup(m_view->viewport()->mapToGlobal(position));
 }
 
+bool JobList::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && event->type() == QEvent::ContextMenu
+        && static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard) {
+        showCurrentRowMenu();
+        event->accept();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 QMenu *JobList::showCurrentRowMenu()
 {
+    if (m_rowMenu && m_rowMenu->isVisible())
+        return m_rowMenu;
     const QModelIndex index = m_view->currentIndex();
     const std::shared_ptr<Job> job = m_rows->jobAt(index.row());
     if (!job)
@@ -249,6 +265,7 @@ QMenu *JobList::showCurrentRowMenu()
     QMenu *menu = createMenu(job, this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(m_view->viewport()->mapToGlobal(QPoint(row.left(), row.bottom())));
+    m_rowMenu = menu;
     return menu;
 }
 

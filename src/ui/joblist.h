@@ -2,6 +2,7 @@
 
 #include "model/appmodel.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -31,13 +32,19 @@ public:
     QMenu *createMenu(const std::shared_ptr<Job> &job, QWidget *parent);
 
     // Opens the context menu of the current row below it, as the Menu key and Shift+F10 do;
-    // none when no row is current.
+    // none when no row is current. While a menu opened this way is still open it opens no
+    // other and returns that one: one key press can arrive both as the key and as a request
+    // for a context menu (X11 sends both for the Menu key).
     QMenu *showCurrentRowMenu();
 
     QListView *view() const;
     JobListModel *rows() const;
     // "4 waiting · about 25 min left" below the list.
     QLabel *footer() const;
+
+protected:
+    // Takes the list's context-menu requests from the keyboard to showCurrentRowMenu.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Follows what the model says changed: rows only for a change of the job list.
@@ -57,6 +64,8 @@ private:
     QListView *m_view;
     LinkButton *m_clearFinished;
     QLabel *m_footer;
+    // The menu showCurrentRowMenu opened last, while it lives.
+    QPointer<QMenu> m_rowMenu;
     QTimer m_busyTimer;
     // Counting the waiting jobs walks the list: once per change burst is enough.
     QTimer m_footerTimer;

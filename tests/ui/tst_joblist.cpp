@@ -53,6 +53,8 @@ class TestJobList : public QObject
 private slots:
     void keyboardOpensTheRowMenu_data();
     void keyboardOpensTheRowMenu();
+    void menuKeyOpensOneMenu_data();
+    void menuKeyOpensOneMenu();
     void rowShowsEachStage_data();
     void rowShowsEachStage();
     void rowTextsStayOnOneLine();
@@ -478,6 +480,63 @@ void TestJobList::keyboardOpensTheRowMenu()
     // The menu of the selected row: the failed job's.
     QCOMPARE(items, (QStringList{"Retry", "Remove"}));
     menu->close();
+}
+
+void TestJobList::menuKeyOpensOneMenu_data()
+{
+    QTest::addColumn<bool>("requestFirst");
+    // X11 turns the Menu key into a context-menu request as well as the key itself, the
+    // request first; other systems may send either alone.
+    QTest::newRow("request, then key") << true;
+    QTest::newRow("key, then request") << false;
+}
+
+// The Menu key reaches the list twice: one menu opens, the current row's, below that row,
+// wherever the mouse pointer is.
+void TestJobList::menuKeyOpensOneMenu()
+{
+    QFETCH(bool, requestFirst);
+
+    UiFixture fixture;
+    const auto first = fixture.addFile(QStringLiteral("a.mp4"));
+    const auto second = fixture.addFile(QStringLiteral("b.mp4"));
+    second->setStage(Stage::failed(QStringLiteral("no audio")));
+    fixture.model.setSelection(second->id());
+    JobList list(&fixture.model);
+    list.resize(300, 300);
+    list.show();
+    list.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&list));
+    QListView *view = list.view();
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+
+    // The pointer rests on the first row, as X11 reports it with the request.
+    const QPoint pointer = view->viewport()->mapTo(view, view->visualRect(list.rows()->index(0)).center());
+    const auto request = [&] {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, pointer, view->mapToGlobal(pointer));
+        QApplication::sendEvent(view, &event);
+    };
+    if (requestFirst)
+        request();
+    QTest::keyClick(view, Qt::Key_Menu);
+    if (!requestFirst)
+        request();
+
+    QList<QMenu *> menus;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *menu = qobject_cast<QMenu *>(widget); menu && menu->isVisible())
+            menus << menu;
+    }
+    QCOMPARE(menus.size(), 1);
+    QStringList items;
+    for (QAction *action : menus.first()->actions()) {
+        if (!action->isSeparator())
+            items << action->text();
+    }
+    QCOMPARE(items, (QStringList{"Retry", "Remove"}));
+    menus.first()->close();
+    Q_UNUSED(first);
 }
 
 QTEST_MAIN(TestJobList)
