@@ -8,6 +8,7 @@
 #include "ui/jobrow.h"
 #include "ui/linkbutton.h"
 #include "ui/openfolder.h"
+#include "ui/removeconfirmation.h"
 #include "ui/style.h"
 #include "ui/symbolicon.h"
 
@@ -225,7 +226,7 @@ QMenu *JobList::createMenu(const std::shared_ptr<Job> &job, QWidget *parent)
     menu->addSeparator();
     menu->addAction(QStringLiteral("Remove"), this, [this, weak] {
         if (const auto job = weak.lock())
-            m_model->remove(job);
+            RemoveConfirmation::remove(this, *m_model, job);
     });
     return menu;
 }

@@ -11,6 +11,7 @@
 #include "ui/openfolder.h"
 #include "ui/opensetup.h"
 #include "ui/quitconfirmation.h"
+#include "ui/removeconfirmation.h"
 #include "ui/symbolicon.h"
 #include "ui/textpane.h"
 
@@ -135,7 +136,7 @@ void MainWindow::buildMenus()
     m_content->jobList()->view()->addAction(remove);
     connect(remove, &QAction::triggered, this, [this] {
         if (const std::shared_ptr<Job> job = m_model->selectedJob())
-            m_model->remove(job);
+            RemoveConfirmation::remove(this, *m_model, job);
     });
     connect(addItem(jobs, Item::ClearFinished, QStringLiteral("Clear Finished")), &QAction::triggered, m_model,
             &AppModel::clearFinished);

@@ -41,6 +41,8 @@
 
 #include <functional>
 
+Q_DECLARE_METATYPE(Stage)
+
 namespace {
 
 using Item = MainWindow::Item;
@@ -87,18 +89,25 @@ struct QuitAnswer
     bool asked = false;
 };
 
-void answerQuitQuestion(QWidget *window, QuitAnswer *answer, std::function<void(QMessageBox *)> respond)
+// Answers the question box named `name`, once it is up over `window`, by `respond`.
+void answerQuestion(QWidget *window, const QString &name, QuitAnswer *answer,
+                    std::function<void(QMessageBox *)> respond)
 {
-    QTimer::singleShot(0, window, [window, answer, respond] {
-        auto *box = window->findChild<QMessageBox *>(QStringLiteral("quitConfirmation"));
+    QTimer::singleShot(0, window, [window, name, answer, respond] {
+        auto *box = window->findChild<QMessageBox *>(name);
         if (!box || !box->isVisible()) {
-            answerQuitQuestion(window, answer, respond);
+            answerQuestion(window, name, answer, respond);
             return;
         }
         answer->asked = true;
         answer->sentence = box->informativeText();
         respond(box);
     });
+}
+
+void answerQuitQuestion(QWidget *window, QuitAnswer *answer, std::function<void(QMessageBox *)> respond)
+{
+    answerQuestion(window, QStringLiteral("quitConfirmation"), answer, std::move(respond));
 }
 
 void pressReturn(QMessageBox *box)
@@ -144,6 +153,8 @@ private slots:
     void menuItemsPerStage();
     void shortcuts();
     void deleteRemovesOnlyFromTheList();
+    void deleteAsksOnlyForARunningJob_data();
+    void deleteAsksOnlyForARunningJob();
     void focusAtLaunch();
     void quitMessage_data();
     void quitMessage();
@@ -356,6 +367,63 @@ void TestMainWindow::deleteRemovesOnlyFromTheList()
     QTest::keyClick(&window, Qt::Key_Delete);
     QCOMPARE(fixture.model.jobs().size(), 1);
     QCOMPARE(fixture.model.jobs().first()->title(), QStringLiteral("b.mp4"));
+}
+
+void TestMainWindow::deleteAsksOnlyForARunningJob_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("removed");
+
+    QTest::newRow("waiting") << Stage::queued() << "" << false << true;
+    QTest::newRow("done") << Stage::done() << "" << false << true;
+    QTest::newRow("failed") << Stage::failed(QStringLiteral("no audio")) << "" << false << true;
+    QTest::newRow("cancelled") << Stage::cancelled() << "" << false << true;
+    QTest::newRow("running, Return") << Stage::transcribing() << "return" << true << false;
+    QTest::newRow("running, Escape") << Stage::converting() << "escape" << true << false;
+    QTest::newRow("running, Remove") << Stage::downloading() << "remove" << true << true;
+}
+
+// Delete on a running job asks first, Cancel the default; other jobs go at once.
+void TestMainWindow::deleteAsksOnlyForARunningJob()
+{
+    QFETCH(Stage, stage);
+    QFETCH(QString, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, removed);
+
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("a.mp4"));
+    job->setStage(stage);
+    fixture.addFile(QStringLiteral("b.mp4"));
+    fixture.model.setSelection(job->id());
+    MainWindow window(&fixture.model);
+    showActive(window);
+    QListView *list = window.contentView()->jobList()->view();
+    list->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+
+    QuitAnswer question;
+    QString title;
+    answerQuestion(&window, QStringLiteral("removeConfirmation"), &question, [&answer, &title](QMessageBox *box) {
+        title = box->text();
+        if (answer == QLatin1String("remove"))
+            box->findChild<QPushButton *>(QStringLiteral("remove"))->click();
+        else
+            QTest::keyClick(box, answer == QLatin1String("return") ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    QTest::keyClick(&window, Qt::Key_Delete);
+    QCOMPARE(question.asked, asked);
+    if (asked) {
+        QCOMPARE(title, QStringLiteral("Remove the running job?"));
+        QCOMPARE(question.sentence, QStringLiteral("Its transcription will be stopped."));
+    }
+    QCOMPARE(fixture.model.jobs().contains(job), !removed);
+    QCOMPARE(fixture.model.jobs().size(), removed ? 1 : 2);
+    // A job kept runs on: the question stopped nothing.
+    if (!removed)
+        QCOMPARE(job->stage(), stage);
 }
 
 void TestMainWindow::focusAtLaunch()

@@ -1,0 +1,45 @@
+#include "ui/removeconfirmation.h"
+
+#include "model/appmodel.h"
+#include "model/job.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+bool askToRemoveRunning(QWidget *parent)
+{
+    QMessageBox box(parent);
+    box.setObjectName(QStringLiteral("removeConfirmation"));
+    box.setWindowTitle(QStringLiteral("Remove Job"));
+    box.setWindowModality(Qt::WindowModal);
+    box.setIcon(QMessageBox::Warning);
+    box.setText(QStringLiteral("Remove the running job?"));
+    box.setInformativeText(QStringLiteral("Its transcription will be stopped."));
+    box.addButton(QStringLiteral("Remove"), QMessageBox::DestructiveRole)->setObjectName(QStringLiteral("remove"));
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    // Stopping work takes a deliberate choice: Return keeps the job running.
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    const QAbstractButton *clicked = box.clickedButton();
+    return clicked && clicked->objectName() == QLatin1String("remove");
+}
+
+} // namespace
+
+void RemoveConfirmation::remove(QWidget *parent, AppModel &model, const std::shared_ptr<Job> &job)
+{
+    if (job->stage().isActive()) {
+        if (!askToRemoveRunning(parent))
+            return;
+        // The question's own event loop let the list change meanwhile.
+        const QList<std::shared_ptr<Job>> &jobs = model.jobs();
+        if (std::find(jobs.cbegin(), jobs.cend(), job) == jobs.cend())
+            return;
+    }
+    model.remove(job);
+}
