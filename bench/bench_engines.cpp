@@ -4,8 +4,8 @@
 #include "benchjobs.h"
 #include "figure.h"
 
+#include "job/job.h"
 #include "model/appmodel.h"
-#include "model/job.h"
 #include "pipeline/engine.h"
 #include "pipeline/modelstore.h"
 #include "pipeline/whispercppmodels.h"

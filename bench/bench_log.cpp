@@ -5,9 +5,9 @@
 #include "peakmemory.h"
 #include "samples.h"
 
-#include "model/job.h"
-#include "model/source.h"
-#include "model/stage.h"
+#include "job/job.h"
+#include "job/source.h"
+#include "job/stage.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

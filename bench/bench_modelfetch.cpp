@@ -5,8 +5,8 @@
 #include "peakmemory.h"
 #include "samples.h"
 
-#include "model/job.h"
-#include "model/source.h"
+#include "job/job.h"
+#include "job/source.h"
 #include "modelserver.h"
 #include "pipeline/modelfetch.h"
 #include "pipeline/modelstore.h"

@@ -8,8 +8,8 @@
 #include "samples.h"
 #include "stallmeter.h"
 
+#include "job/job.h"
 #include "model/appmodel.h"
-#include "model/job.h"
 #include "pipelinefixture.h"
 #include "settings/settings.h"
 #include "tools/toollocator.h"

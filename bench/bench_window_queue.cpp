@@ -5,8 +5,8 @@
 #include "eventwait.h"
 #include "figure.h"
 
+#include "job/job.h"
 #include "model/appmodel.h"
-#include "model/job.h"
 #include "pipelinefixture.h"
 #include "settings/settings.h"
 #include "tools/toollocator.h"

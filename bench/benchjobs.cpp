@@ -2,8 +2,8 @@
 
 #include "samples.h"
 
+#include "job/job.h"
 #include "model/appmodel.h"
-#include "model/job.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pipeline/completionsound.h"
+#include "model/completionsound.h"
 
 struct ca_context;
 

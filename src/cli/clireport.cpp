@@ -1,6 +1,6 @@
 #include "cli/clireport.h"
 
-#include "model/job.h"
+#include "job/job.h"
 
 #include <QUrl>
 

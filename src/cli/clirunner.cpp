@@ -1,8 +1,8 @@
 #include "cli/clirunner.h"
 
 #include "cli/clireport.h"
+#include "job/job.h"
 #include "model/appmodel.h"
-#include "model/job.h"
 #include "tools/installcommand.h"
 #include "tools/toollocator.h"
 

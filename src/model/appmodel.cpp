@@ -1,12 +1,12 @@
 #include "model/appmodel.h"
 
+#include "base/filesystem.h"
+#include "job/job.h"
+#include "model/completionsound.h"
 #include "model/durationprober.h"
 #include "model/folderscan.h"
-#include "model/job.h"
 #include "model/linktext.h"
 #include "model/queueestimate.h"
-#include "pipeline/completionsound.h"
-#include "pipeline/filesystem.h"
 #include "pipeline/jobprocessor.h"
 #include "process/taskhandle.h"
 #include "settings/settings.h"
@@ -487,8 +487,9 @@ QCoro::Task<> AppModel::process(std::shared_ptr<Job> job, std::stop_token stop)
                                            const QList<PlaylistStage::Entry> &entries) {
             return model && model->expandPlaylist(found, entries);
         };
-    co_await JobProcessor::process(std::move(job), pipelineLocator, std::move(sound), std::move(stop),
-                                   std::move(options), std::move(onPlaylist));
+    co_await JobProcessor::process(job, pipelineLocator, std::move(stop), std::move(options), std::move(onPlaylist));
+    if (sound && job->stage() == Stage::done())
+        sound->play();
 }
 
 void AppModel::setRunOptions(const RunOptions &options)

@@ -1,7 +1,7 @@
 #include "model/durationprober.h"
 
+#include "job/job.h"
 #include "model/appmodel.h"
-#include "model/job.h"
 #include "pipeline/conversionstage.h"
 
 #include <QCoroTask>

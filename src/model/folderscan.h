@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/source.h"
+#include "job/source.h"
 
 #include <QList>
 #include <QObject>

@@ -1,9 +1,9 @@
 #include "pipeline/conversionstage.h"
 
-#include "model/job.h"
-#include "model/pipelineerror.h"
-#include "pipeline/filesystem.h"
+#include "base/filesystem.h"
+#include "job/job.h"
 #include "pipeline/mp3length.h"
+#include "pipeline/pipelineerror.h"
 #include "pipeline/stagetool.h"
 #include "pipeline/timevalues.h"
 #include "process/processrunner.h"

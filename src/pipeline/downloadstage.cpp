@@ -1,8 +1,8 @@
 #include "pipeline/downloadstage.h"
 
-#include "model/job.h"
-#include "model/pipelineerror.h"
-#include "pipeline/filesystem.h"
+#include "base/filesystem.h"
+#include "job/job.h"
+#include "pipeline/pipelineerror.h"
 #include "pipeline/stagetool.h"
 #include "pipeline/timevalues.h"
 #include "pipeline/toolline.h"

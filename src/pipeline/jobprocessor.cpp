@@ -1,12 +1,11 @@
 #include "pipeline/jobprocessor.h"
 
-#include "model/cancellationerror.h"
-#include "model/job.h"
-#include "pipeline/completionsound.h"
+#include "base/cancellationerror.h"
+#include "base/filesystem.h"
+#include "job/job.h"
 #include "pipeline/conversionstage.h"
 #include "pipeline/downloadstage.h"
 #include "pipeline/engine.h"
-#include "pipeline/filesystem.h"
 #include "pipeline/loopscan.h"
 #include "pipeline/transcriptionstage.h"
 #include "settings/settings.h"
@@ -16,9 +15,8 @@
 #include <exception>
 #include <optional>
 
-QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator *locator,
-                                    std::shared_ptr<CompletionSound> sound, std::stop_token stop, RunOptions options,
-                                    PlaylistFound onPlaylist)
+QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator *locator, std::stop_token stop,
+                                    RunOptions options, PlaylistFound onPlaylist)
 {
     std::optional<QString> failure;
     try {
@@ -74,8 +72,6 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator 
 
         job->setProgress(1.0);
         job->setStage(Stage::done());
-        if (sound)
-            sound->play();
         co_return;
     } catch (const CancellationError &) {
         // Handled below: no log line for a cancellation the pipeline raised itself.

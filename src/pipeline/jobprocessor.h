@@ -10,7 +10,6 @@
 #include <memory>
 #include <stop_token>
 
-class CompletionSound;
 class Job;
 class ToolLocator;
 
@@ -26,11 +25,9 @@ public:
     using PlaylistFound
         = std::function<bool(const std::shared_ptr<Job> &job, const QList<PlaylistStage::Entry> &entries)>;
 
-    // Never throws. `locator` must outlive the call; `sound` may be null (nothing plays). The
-    // engine, model, language, translation and output folder come from `options` where it has
-    // them, else from the settings. A link job that looks for a playlist asks yt-dlp first,
+    // Never throws. `locator` must outlive the call. The engine, model, language, translation and output folder come
+    // from `options` where it has them, else from the settings. A link job that looks for a playlist asks yt-dlp first,
     // when `onPlaylist` is given.
-    static QCoro::Task<> process(std::shared_ptr<Job> job, const ToolLocator *locator,
-                                 std::shared_ptr<CompletionSound> sound, std::stop_token stop, RunOptions options = {},
-                                 PlaylistFound onPlaylist = {});
+    static QCoro::Task<> process(std::shared_ptr<Job> job, const ToolLocator *locator, std::stop_token stop,
+                                 RunOptions options = {}, PlaylistFound onPlaylist = {});
 };

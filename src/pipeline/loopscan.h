@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pipeline/transcriptloop.h"
+#include "job/transcriptloop.h"
 
 #include <QCoroTask>
 #include <QString>

@@ -1,11 +1,11 @@
 #include "pipeline/modelfetch.h"
 
-#include "model/cancellationerror.h"
-#include "model/job.h"
-#include "model/pipelineerror.h"
-#include "model/stage.h"
-#include "pipeline/filesystem.h"
+#include "base/cancellationerror.h"
+#include "base/filesystem.h"
+#include "job/job.h"
+#include "job/stage.h"
 #include "pipeline/modelstore.h"
+#include "pipeline/pipelineerror.h"
 #include "pipeline/sha1.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "pipeline/stagetool.h"
 
-#include "model/cancellationerror.h"
+#include "base/cancellationerror.h"
 #include "tools/toollocator.h"
 
 #include <utility>

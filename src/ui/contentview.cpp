@@ -1,7 +1,7 @@
 #include "ui/contentview.h"
 
+#include "job/job.h"
 #include "model/appmodel.h"
-#include "model/job.h"
 #include "settings/settings.h"
 #include "ui/dropzone.h"
 #include "ui/elidedlabel.h"

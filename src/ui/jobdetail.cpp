@@ -6,8 +6,8 @@
 #include "ui/namedtabbar.h"
 #include "ui/textpane.h"
 
+#include "job/job.h"
 #include "model/appmodel.h"
-#include "model/job.h"
 #include "model/queueestimate.h"
 #include "pipeline/engine.h"
 #include "settings/settings.h"

@@ -1,7 +1,7 @@
 #include "ui/joblist.h"
 
+#include "job/job.h"
 #include "model/appmodel.h"
-#include "model/job.h"
 #include "model/queueestimate.h"
 #include "ui/focusring.h"
 #include "ui/joblistmodel.h"

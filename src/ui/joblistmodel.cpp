@@ -1,7 +1,7 @@
 #include "ui/joblistmodel.h"
 
+#include "job/job.h"
 #include "model/appmodel.h"
-#include "model/job.h"
 #include "ui/frameinterval.h"
 #include "ui/jobdetail.h"
 #include "ui/waitreason.h"

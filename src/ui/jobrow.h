@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/stage.h"
+#include "job/stage.h"
 
 #include <QColor>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "ui/mainwindow.h"
 
+#include "job/job.h"
 #include "model/appmodel.h"
-#include "model/job.h"
 #include "pipeline/engine.h"
 #include "settings/settings.h"
 #include "ui/aboutdialog.h"

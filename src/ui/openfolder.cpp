@@ -1,6 +1,6 @@
 #include "ui/openfolder.h"
 
-#include "model/job.h"
+#include "job/job.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -1,7 +1,7 @@
 #include "ui/quitconfirmation.h"
 
+#include "job/job.h"
 #include "model/appmodel.h"
-#include "model/job.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "ui/waitreason.h"
 
+#include "job/job.h"
 #include "model/appmodel.h"
-#include "model/job.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "app/appdelegate.h"
+#include "job/job.h"
 #include "model/appmodel.h"
-#include "model/job.h"
 #include "tools/toollocator.h"
 
 #include <QProcessEnvironment>

@@ -1,7 +1,7 @@
 #include "app/appdelegate.h"
 #include "app/quorvelapp.h"
+#include "job/job.h"
 #include "model/appmodel.h"
-#include "model/job.h"
 #include "tools/installer.h"
 #include "tools/toollocator.h"
 #include "ui/mainwindow.h"

@@ -1,7 +1,7 @@
 #include "countingsound.h"
+#include "job/job.h"
 #include "model/appmodel.h"
-#include "model/job.h"
-#include "pipeline/completionsound.h"
+#include "model/completionsound.h"
 #include "pipelinefixture.h"
 #include "settings/settings.h"
 
@@ -382,10 +382,13 @@ void TestAppModel::aNamedPipeFailsAtOnceAndTheQueueGoesOn()
     const QString input = makeInput(QStringLiteral("tone.wav"));
     QVERIFY(!input.isEmpty());
     AppModel model(m_locator.get());
+    model.setCompletionSound(m_sound);
     model.add(QList<QUrl>{QUrl::fromLocalFile(pipe), QUrl::fromLocalFile(input)});
 
     QTRY_COMPARE_WITH_TIMEOUT(model.jobs().at(1)->stage(), Stage::done(), kLongWaitMs);
     QCOMPARE(model.jobs().at(0)->stage(), Stage::failed(pipe + QStringLiteral(" is a named pipe, not a media file")));
+    // The failed job plays nothing, the done one once.
+    QCOMPARE(m_sound->plays, 1);
     QCOMPARE(QDir(m_work->filePath(QStringLiteral("out"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("tone")});
 }

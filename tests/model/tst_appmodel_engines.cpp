@@ -1,5 +1,5 @@
+#include "job/job.h"
 #include "model/appmodel.h"
-#include "model/job.h"
 #include "pipeline/modelstore.h"
 #include "pipeline/whispercppmodels.h"
 #include "pipelinefixture.h"

@@ -1,4 +1,4 @@
-#include "model/job.h"
+#include "job/job.h"
 #include "pipeline/downloadstage.h"
 #include "pipelinefixture.h"
 #include "testfiles.h"

@@ -1,6 +1,4 @@
-#include "countingsound.h"
-#include "model/job.h"
-#include "pipeline/completionsound.h"
+#include "job/job.h"
 #include "pipeline/jobprocessor.h"
 #include "pipelinefixture.h"
 #include "settings/settings.h"
@@ -89,7 +87,6 @@ private:
     std::unique_ptr<QTemporaryDir> m_work;
     QString m_tools;
     QString m_root;
-    std::shared_ptr<CountingSound> m_sound;
     QString m_argumentsFile;
 };
 
@@ -108,7 +105,6 @@ void TestJobProcessor::init()
     m_root = m_work->filePath(QStringLiteral("not yet/out"));
     QVERIFY(makeToolFolder(m_tools));
     Settings::setOutputDirectory(m_root);
-    m_sound = std::make_shared<CountingSound>();
     m_argumentsFile = m_work->filePath(QStringLiteral("whisper-arguments.json"));
 }
 
@@ -125,7 +121,7 @@ std::shared_ptr<Job> TestJobProcessor::runJob(const Source &source, const QProce
                 stages->append(raw->stage());
         });
     }
-    const auto outcome = runToEnd(JobProcessor::process(job, &locator, m_sound, {}));
+    const auto outcome = runToEnd(JobProcessor::process(job, &locator, {}));
     if (outcome.error)
         qWarning("process() threw: %s", qPrintable(describe(outcome.error)));
     return job;
@@ -139,7 +135,6 @@ void TestJobProcessor::aFileJobEndsDone()
 
     QCOMPARE(job->stage(), Stage::done());
     QCOMPARE(job->progress(), std::optional<double>(1.0));
-    QCOMPARE(m_sound->plays, 1);
     const QString folder = QDir(m_root).filePath(QStringLiteral("talk"));
     QCOMPARE(job->mp3(), std::optional<QUrl>(QUrl::fromLocalFile(folder + QStringLiteral("/talk.mp3"))));
     QCOMPARE(job->outputDir(), std::optional<QUrl>(QUrl::fromLocalFile(folder)));
@@ -202,7 +197,6 @@ void TestJobProcessor::aLoopingTranscriptIsFlaggedAndStaysDone()
 
     QVERIFY2(job->stage() == Stage::done(), qPrintable(job->log()));
     QCOMPARE(job->progress(), std::optional<double>(1.0));
-    QCOMPARE(m_sound->plays, 1);
     QCOMPARE(errorLines(*job), 0);
     QCOMPARE(lines(job->transcript()).size(), 12);
     const QStringList log = lines(job->log());
@@ -290,7 +284,6 @@ void TestJobProcessor::outputFolderThatCannotBeCreated()
     // No tool ran: the one line of the log is the failure.
     QCOMPARE(lines(job->log()), QStringList{QStringLiteral("ERROR: ") + job->stage().message()});
     QCOMPARE(job->progress(), std::nullopt);
-    QCOMPARE(m_sound->plays, 0);
 }
 
 void TestJobProcessor::tildeInTheOutputFolderMeansHome()
@@ -333,7 +326,6 @@ void TestJobProcessor::aFailingSecondStageKeepsTheMp3()
     QVERIFY(job->mp3() && job->outputDir());
     QCOMPARE(lines(job->log()).last(), QStringLiteral("ERROR: Whisper is not installed"));
     QCOMPARE(job->progress(), std::nullopt);
-    QCOMPARE(m_sound->plays, 0);
 }
 
 void TestJobProcessor::aLinkFetchedTwiceGetsTwoFolders()
@@ -372,7 +364,6 @@ void TestJobProcessor::aLinkFetchedTwiceGetsTwoFolders()
     QCOMPARE(firstTxt.readAll(), QByteArray("the first transcript"));
     QCOMPARE(QDir(m_root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              (QStringList{QStringLiteral("clip [clip]"), QStringLiteral("clip [clip] 2")}));
-    QCOMPARE(m_sound->plays, 2);
 }
 
 void TestJobProcessor::aFailedFileJobLeavesNoEmptyFolder_data()
@@ -456,7 +447,7 @@ void TestJobProcessor::cancelWhileAToolRuns()
 
     std::stop_source stop;
     QByteArray seen;
-    const auto outcome = start(JobProcessor::process(job, &locator, m_sound, stop.get_token()));
+    const auto outcome = start(JobProcessor::process(job, &locator, stop.get_token()));
     if (tool == u"ffmpeg")
         QTRY_VERIFY_WITH_TIMEOUT(job->progress().value_or(0) > 0, kLongWaitMs);
     else if (tool == u"whisper")
@@ -470,7 +461,6 @@ void TestJobProcessor::cancelWhileAToolRuns()
     QVERIFY(!outcome->error);
     QCOMPARE(job->stage(), Stage::cancelled());
     QCOMPARE(job->progress(), std::nullopt);
-    QCOMPARE(m_sound->plays, 0);
     // The stage's own check raised: the driver adds no "ERROR: " line. yt-dlp may log its own
     // "ERROR: Interrupted by user".
     if (tool != u"yt-dlp")

@@ -1,5 +1,5 @@
-#include "model/job.h"
-#include "model/source.h"
+#include "job/job.h"
+#include "job/source.h"
 #include "modelserver.h"
 #include "pipeline/modelfetch.h"
 #include "pipeline/modelstore.h"

@@ -1,6 +1,6 @@
 #include "pipeline/playliststage.h"
 
-#include "model/job.h"
+#include "job/job.h"
 #include "pipelinefixture.h"
 
 #include <QDir>

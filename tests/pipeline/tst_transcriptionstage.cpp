@@ -1,4 +1,4 @@
-#include "model/job.h"
+#include "job/job.h"
 #include "pipeline/transcriptionstage.h"
 #include "pipelinefixture.h"
 #include "settings/settings.h"

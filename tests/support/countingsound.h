@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pipeline/completionsound.h"
+#include "model/completionsound.h"
 
 // A completion sound that only counts how often it was played.
 class CountingSound final : public CompletionSound

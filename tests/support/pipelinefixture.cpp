@@ -1,6 +1,6 @@
 #include "pipelinefixture.h"
 
-#include "model/cancellationerror.h"
+#include "base/cancellationerror.h"
 #include "testpaths.h"
 
 #include <QCoreApplication>

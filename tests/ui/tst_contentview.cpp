@@ -1,4 +1,4 @@
-#include "model/job.h"
+#include "job/job.h"
 #include "settings/settings.h"
 #include "ui/contentview.h"
 #include "ui/dropzone.h"

@@ -1,4 +1,4 @@
-#include "model/job.h"
+#include "job/job.h"
 #include "pipeline/loopscan.h"
 #include "testfiles.h"
 #include "ui/contentview.h"

@@ -1,4 +1,4 @@
-#include "model/job.h"
+#include "job/job.h"
 #include "ui/joblist.h"
 #include "ui/joblistmodel.h"
 #include "ui/jobrow.h"

@@ -1,5 +1,5 @@
+#include "job/job.h"
 #include "model/appmodel.h"
-#include "model/job.h"
 #include "settings/settings.h"
 #include "testfiles.h"
 #include "tools/toollocator.h"

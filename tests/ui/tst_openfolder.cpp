@@ -1,4 +1,4 @@
-#include "model/job.h"
+#include "job/job.h"
 #include "ui/openfolder.h"
 #include "uifixture.h"
 

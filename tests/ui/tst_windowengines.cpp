@@ -1,6 +1,6 @@
 #include "app/quorvelapp.h"
+#include "job/job.h"
 #include "model/appmodel.h"
-#include "model/job.h"
 #include "pipeline/modelstore.h"
 #include "pipeline/whispercppmodels.h"
 #include "pipelinefixture.h"

@@ -1,6 +1,6 @@
 #include "uifixture.h"
 
-#include "model/job.h"
+#include "job/job.h"
 #include "settings/settings.h"
 
 #include <QDesktopServices>

@@ -1,4 +1,4 @@
-#include "model/cancellationerror.h"
+#include "base/cancellationerror.h"
 
 const char *CancellationError::what() const noexcept
 {

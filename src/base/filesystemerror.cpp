@@ -1,4 +1,4 @@
-#include "pipeline/filesystemerror.h"
+#include "base/filesystemerror.h"
 
 FileSystemError::FileSystemError(const QString &path, const QString &reason)
     : m_path(path)

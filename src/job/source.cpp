@@ -1,6 +1,6 @@
-#include "model/source.h"
+#include "job/source.h"
 
-#include "pipeline/filesystem.h"
+#include "base/filesystem.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "model/stage.h"
+#include "job/stage.h"
 
 #include <utility>
 

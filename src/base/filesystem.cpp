@@ -1,6 +1,6 @@
-#include "pipeline/filesystem.h"
+#include "base/filesystem.h"
 
-#include "pipeline/filesystemerror.h"
+#include "base/filesystemerror.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,3 +1,3 @@
-#include "pipeline/completionsound.h"
+#include "model/completionsound.h"
 
 CompletionSound::~CompletionSound() = default;

@@ -1,4 +1,4 @@
-#include "model/pipelineerror.h"
+#include "pipeline/pipelineerror.h"
 
 #include <QTest>
 

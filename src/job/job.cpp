@@ -1,4 +1,4 @@
-#include "model/job.h"
+#include "job/job.h"
 
 #include <QRandomGenerator>
 #include <QTextBoundaryFinder>

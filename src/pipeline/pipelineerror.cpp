@@ -1,4 +1,4 @@
-#include "model/pipelineerror.h"
+#include "pipeline/pipelineerror.h"
 
 PipelineError::PipelineError(const QString &message)
     : m_message(message)

@@ -1,4 +1,4 @@
-#include "model/source.h"
+#include "job/source.h"
 
 #include <QTest>
 

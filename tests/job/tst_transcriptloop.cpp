@@ -1,4 +1,4 @@
-#include "pipeline/transcriptloop.h"
+#include "job/transcriptloop.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/source.h"
-#include "model/stage.h"
-#include "pipeline/transcriptloop.h"
+#include "job/source.h"
+#include "job/stage.h"
+#include "job/transcriptloop.h"
 #include "process/taskhandle.h"
 
 #include <QObject>
