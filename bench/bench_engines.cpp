@@ -4,13 +4,12 @@
 #include "benchjobs.h"
 #include "figure.h"
 
+#include "engines/engineregistry.h"
 #include "job/job.h"
 #include "model/appmodel.h"
-#include "pipeline/engine.h"
 #include "pipeline/modelstore.h"
 #include "pipeline/whispercppmodels.h"
 #include "pipelinefixture.h"
-#include "settings/engineoption.h"
 #include "settings/settings.h"
 #include "testpaths.h"
 #include "tools/toollocator.h"
@@ -52,7 +51,7 @@ BenchJobs::Comparison compare(const QString &root, const QString &engineId, cons
     PipelineFixture::makeAudio(input, kInputSeconds);
     Settings::setOutputDirectory(QDir(root).filePath(engineId + QStringLiteral("-out")));
     Settings::setEngine(engineId);
-    const Engine engine = Engine::forId(engineId);
+    const Engine engine = EngineRegistry::require(engineId);
 
     AppModel model(&locator);
     return BenchJobs::compareFileJobs(model, tools, locator.environment(), input,
@@ -79,17 +78,18 @@ int main(int argc, char *argv[])
     QProcessEnvironment ordinary;
     ordinary.insert(QStringLiteral("WHISPER_STANDIN_SEGMENTS"), QStringLiteral("40"));
     ordinary.insert(QStringLiteral("WHISPER_STANDIN_SEGMENT_SECONDS"), QStringLiteral("0.25"));
-    for (const EngineOption &option : Settings::engines()) {
-        const QString modelArgument = Engine::forId(option.id).needsModelFile() ? modelFile : kModel;
-        const BenchJobs::Comparison overhead = compare(root.path(), option.id, modelArgument, ordinary);
-        out << option.id << " job: " << overhead.quorvel << " ms through Quorvel, " << overhead.byHand << " ms by hand"
+    for (const Engine &engine : EngineRegistry::all()) {
+        const QString id = engine.id();
+        const QString modelArgument = engine.needsModelFile() ? modelFile : kModel;
+        const BenchJobs::Comparison overhead = compare(root.path(), id, modelArgument, ordinary);
+        out << id << " job: " << overhead.quorvel << " ms through Quorvel, " << overhead.byHand << " ms by hand"
             << Qt::endl;
-        const Figure figure(QStringLiteral("overhead of a file job with %1 vs by hand").arg(option.id),
+        const Figure figure(QStringLiteral("overhead of a file job with %1 vs by hand").arg(id),
                             overhead.quorvel / overhead.byHand, QStringLiteral("x"), kOverheadTarget);
         figure.print();
         allHold &= overhead.ok && figure.holds();
         if (!overhead.ok)
-            out << "a " << option.id << " job or hand run failed; its figure is not to be trusted" << Qt::endl;
+            out << "a " << id << " job or hand run failed; its figure is not to be trusted" << Qt::endl;
     }
     return allHold ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pipeline/engine.h"
+#include "engines/engineregistry.h"
 
 #include <QProcessEnvironment>
 #include <QString>
@@ -22,7 +22,7 @@ std::shared_ptr<Job> runFileJob(AppModel &model, const QString &input);
 // translation. `model` is what the program loads: a model name, or a file for whisper.cpp.
 // Returns false when one failed.
 bool runByHand(const QString &toolFolder, const QProcessEnvironment &environment, const QString &input,
-               const QString &outputFolder, const Engine &engine = Engine::whisper(),
+               const QString &outputFolder, const Engine &engine = EngineRegistry::require(QStringLiteral("whisper")),
                const QString &model = QStringLiteral("turbo"));
 
 // The medians, in milliseconds, of `rounds` file jobs of `input` through `model` and of as many
@@ -37,7 +37,7 @@ struct Comparison
 };
 Comparison compareFileJobs(AppModel &model, const QString &toolFolder, const QProcessEnvironment &environment,
                            const QString &input, const QString &handFolderPrefix, int rounds,
-                           const Engine &engine = Engine::whisper(),
+                           const Engine &engine = EngineRegistry::require(QStringLiteral("whisper")),
                            const QString &modelArgument = QStringLiteral("turbo"));
 
 } // namespace BenchJobs

@@ -9,7 +9,10 @@ set(kBelow
     "job model"
     "pipeline model"
     "base job"
-    "base process")
+    "base process"
+    "engines pipeline"
+    "settings engines"
+    "tools engines")
 
 cmake_minimum_required(VERSION 3.25)
 

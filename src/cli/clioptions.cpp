@@ -1,5 +1,6 @@
 #include "cli/clioptions.h"
 
+#include "engines/engineregistry.h"
 #include "process/programarguments.h"
 #include "settings/settings.h"
 
@@ -11,14 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-QStringList engineIds()
-{
-    QStringList ids;
-    for (const EngineOption &option : Settings::engines())
-        ids.append(option.id);
-    return ids;
-}
 
 QStringList modelIds()
 {
@@ -68,7 +61,7 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
                                      QStringLiteral("Prints the version and exits."));
     const QCommandLineOption engine(
         QStringLiteral("engine"),
-        QStringLiteral("The speech-to-text engine: %1.").arg(engineIds().join(QStringLiteral(", "))),
+        QStringLiteral("The speech-to-text engine: %1.").arg(EngineRegistry::ids().join(QStringLiteral(", "))),
         QStringLiteral("E"));
     const QCommandLineOption model(
         QStringLiteral("model"),
@@ -115,7 +108,7 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
     }
 
     if (parser.isSet(engine)) {
-        const QStringList known = engineIds();
+        const QStringList known = EngineRegistry::ids();
         const QString value = parser.value(engine);
         if (!known.contains(value))
             return fail(

@@ -1,6 +1,7 @@
 #include "cli/clirunner.h"
 
 #include "cli/clireport.h"
+#include "engines/enginetools.h"
 #include "job/job.h"
 #include "model/appmodel.h"
 #include "tools/installcommand.h"
@@ -67,7 +68,7 @@ bool CliRunner::isLink(const QString &input)
 
 QList<Tool> CliRunner::requiredTools(const QStringList &inputs, const QString &engineId)
 {
-    return Tool::neededFor(engineId, std::any_of(inputs.cbegin(), inputs.cend(), &CliRunner::isLink));
+    return EngineTools::neededFor(engineId, std::any_of(inputs.cbegin(), inputs.cend(), &CliRunner::isLink));
 }
 
 QList<Tool> CliRunner::missingTools(const QStringList &inputs, const QString &engineId, const ToolLocator &locator)
@@ -88,8 +89,13 @@ QString CliRunner::missingToolsMessage(const QList<Tool> &missing, const ToolLoc
     QString message = QStringLiteral("Missing tools: %1. Install them with:\n    %2\n")
                           .arg(names.join(QStringLiteral(", ")),
                                InstallCommand::forMissing(missing, locator.find(kBrew).has_value()));
-    if (missing.contains(Tool::whisper()))
-        message += QStringLiteral("or get whisper alone with:\n    %1\n").arg(InstallCommand::whisperWithPipx());
+    // An engine's program that Homebrew also has, such as whisper, has a way of its own.
+    for (const Tool &tool : missing) {
+        if (!tool.formula().isEmpty() && !tool.pipxPackage().isEmpty()) {
+            message += QStringLiteral("or get %1 alone with:\n    %2\n")
+                           .arg(tool.rawValue(), InstallCommand::withPipx(tool));
+        }
+    }
     return message;
 }
 

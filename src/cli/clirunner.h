@@ -45,7 +45,7 @@ public:
     ~CliRunner() override;
 
     // The tools the inputs need with the engine `engineId` (yt-dlp only when one is a link),
-    // in Tool::inUse(engineId) order.
+    // in EngineTools::inUse(engineId) order.
     static QList<Tool> requiredTools(const QStringList &inputs, const QString &engineId);
     // The required tools `locator` cannot find.
     static QList<Tool> missingTools(const QStringList &inputs, const QString &engineId, const ToolLocator &locator);

@@ -1,5 +1,7 @@
 #include "cli/clioptions.h"
 #include "cli/clirunner.h"
+#include "engines/engineregistry.h"
+#include "engines/unknownengineerror.h"
 #include "model/appmodel.h"
 #include "process/processrunner.h"
 #include "process/programarguments.h"
@@ -30,6 +32,13 @@ int main(int argc, char *argv[])
     const ToolLocator &locator = ToolLocator::shared();
     AppModel model(&locator);
     model.setRunOptions(options.run);
+    // An engine id from a hand-edited settings file: nothing runs with an engine no one knows.
+    if (!EngineRegistry::find(model.engineInUse())) {
+        const UnknownEngineError unknown(model.engineInUse(), EngineRegistry::ids());
+        std::fputs(qPrintable(QStringLiteral("quorvel-cli: %1 (the engine setting).\n").arg(unknown.message())),
+                   stderr);
+        return EarlyAnswer::kBadUsageExitCode;
+    }
     const QList<Tool> missing = CliRunner::missingTools(options.inputs, model.engineInUse(), locator);
     if (!missing.isEmpty()) {
         std::fputs(CliRunner::missingToolsMessage(missing, locator).toLocal8Bit().constData(), stderr);

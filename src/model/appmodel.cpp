@@ -1,6 +1,7 @@
 #include "model/appmodel.h"
 
 #include "base/filesystem.h"
+#include "engines/enginetools.h"
 #include "job/job.h"
 #include "model/completionsound.h"
 #include "model/durationprober.h"
@@ -115,7 +116,7 @@ QList<Tool> AppModel::missingToolsFor(const Job &job) const
 {
     if (job.stage().kind() != Stage::Kind::Queued)
         return {};
-    const QList<Tool> required = Tool::neededFor(engineInUse(), job.source().isUrl());
+    const QList<Tool> required = EngineTools::neededFor(engineInUse(), job.source().isUrl());
     QList<Tool> missing;
     for (const Tool &tool : m_missingTools) {
         if (required.contains(tool))
@@ -127,7 +128,7 @@ QList<Tool> AppModel::missingToolsFor(const Job &job) const
 void AppModel::checkTools(bool showIfMissing)
 {
     QList<Tool> missing;
-    for (const Tool &tool : Tool::inUse(engineInUse())) {
+    for (const Tool &tool : EngineTools::inUse(engineInUse())) {
         if (!locator().find(tool.rawValue()))
             missing.append(tool);
     }

@@ -57,7 +57,7 @@ public:
     const QList<std::shared_ptr<Job>> &jobs() const;
     std::optional<QUuid> selection() const;
     void setSelection(const std::optional<QUuid> &selection);
-    // The tools of the engine in use (Tool::inUse(engineInUse())) that the last check did not find.
+    // The tools of the engine in use (EngineTools::inUse(engineInUse())) that the last check did not find.
     const QList<Tool> &missingTools() const;
     bool showSetup() const;
     void setShowSetup(bool show);
@@ -70,7 +70,7 @@ public:
     // The job named by the selection, if it is in the list.
     std::shared_ptr<Job> selectedJob() const;
     // The tools a queued job waits for: those it needs that the last check did not find, in
-    // Tool::allCases() order. Empty for a job in any other stage and before the first check.
+    // EngineTools::inUse() order. Empty for a job in any other stage and before the first check.
     QList<Tool> missingToolsFor(const Job &job) const;
 
     void checkTools(bool showIfMissing);
@@ -110,7 +110,7 @@ public:
     // The tool check follows the run's engine from the next check on.
     void setRunOptions(const RunOptions &options);
     // The engine whose program the tool check and the queue ask for: the run's engine when
-    // the run options name one, else the engine setting. An id of Settings::engines(), not
+    // the run options name one, else the engine setting. An id of EngineRegistry, not
     // checked against it. Never fails.
     QString engineInUse() const;
 

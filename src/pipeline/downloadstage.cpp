@@ -5,8 +5,8 @@
 #include "pipeline/pipelineerror.h"
 #include "pipeline/stagetool.h"
 #include "pipeline/timevalues.h"
-#include "pipeline/toolline.h"
 #include "process/processrunner.h"
+#include "process/toolline.h"
 #include "tools/toollocator.h"
 
 #include <QDir>

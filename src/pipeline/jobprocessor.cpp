@@ -2,10 +2,10 @@
 
 #include "base/cancellationerror.h"
 #include "base/filesystem.h"
+#include "engines/engineregistry.h"
 #include "job/job.h"
 #include "pipeline/conversionstage.h"
 #include "pipeline/downloadstage.h"
-#include "pipeline/engine.h"
 #include "pipeline/loopscan.h"
 #include "pipeline/transcriptionstage.h"
 #include "settings/settings.h"
@@ -20,6 +20,8 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator 
 {
     std::optional<QString> failure;
     try {
+        // An engine id no engine has fails the job before anything runs.
+        const Engine engine = EngineRegistry::require(options.engine.value_or(Settings::engine()));
         if (job->source().isUrl() && job->looksForPlaylist() && onPlaylist) {
             const QList<PlaylistStage::Entry> entries = co_await PlaylistStage::entries(job->source().link(), job,
                                                                                         locator, stop);
@@ -52,7 +54,6 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator 
         if (stop.stop_requested())
             throw CancellationError();
 
-        const Engine engine = Engine::forId(options.engine.value_or(Settings::engine()));
         const QString model = options.model.value_or(Settings::whisperModel());
         const QString language = options.language.value_or(Settings::language());
         const bool translate = options.translate.value_or(Settings::translateToEnglish());

@@ -8,7 +8,7 @@
 // for the jobs of that run, without being stored. What is left empty comes from the settings.
 struct RunOptions
 {
-    // An engine id of Settings::engines().
+    // An id of EngineRegistry::all(); an unknown one fails the job.
     std::optional<QString> engine;
     std::optional<QString> model;
     std::optional<QString> language;

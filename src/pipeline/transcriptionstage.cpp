@@ -3,11 +3,11 @@
 #include "base/filesystem.h"
 #include "job/job.h"
 #include "pipeline/conversionstage.h"
-#include "pipeline/engine.h"
 #include "pipeline/modelfetch.h"
 #include "pipeline/pipelineerror.h"
 #include "pipeline/stagetool.h"
 #include "pipeline/timevalues.h"
+#include "pipeline/whispercppmodels.h"
 #include "process/processrunner.h"
 #include "tools/toollocator.h"
 
@@ -105,7 +105,7 @@ QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job,
     QString loadedModel = model;
     QString shownModel = model;
     if (engine.needsModelFile()) {
-        const std::optional<ModelFile> file = engine.modelFile(model);
+        const std::optional<ModelFile> file = WhisperCppModels::forModel(model);
         if (!file)
             throw PipelineError(engine.name() + QStringLiteral(" has no model called \"%1\"").arg(model));
         // Fetched first, as a stage of its own, when it is not on disk yet.

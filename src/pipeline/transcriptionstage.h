@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pipeline/engine.h"
+#include "engines/engine.h"
 #include "settings/subtitleoption.h"
 
 #include <QCoroTask>

@@ -88,7 +88,8 @@ private:
 };
 
 // The settings, each declared once. A new one needs a line here and its pair of accessors.
-const Setting<QString> engineSetting("engine", [] { return EngineId::whisper.toString(); });
+// The engine's default is the engine registry's first, which sits above the settings.
+const Setting<QString> engineSetting("engine", [] { return QStringLiteral("whisper"); });
 const Setting<QString> whisperModelSetting("whisperModel", [] { return QStringLiteral("turbo"); });
 const Setting<QString> languageSetting("language", [] { return QStringLiteral("auto"); });
 const Setting<bool> translateToEnglishSetting("translateToEnglish", [] { return false; });
@@ -171,16 +172,6 @@ void Settings::setSubtitleLines(const QString &id)
 QString Settings::defaultOutputDirectory()
 {
     return QDir(QDir::homePath()).filePath(QStringLiteral("Documents/Quorvel"));
-}
-
-const QList<EngineOption> &Settings::engines()
-{
-    static const QList<EngineOption> engines = {
-        {EngineId::whisper.toString(), QStringLiteral("OpenAI Whisper")},
-        {EngineId::whisperCpp.toString(), QStringLiteral("whisper.cpp \u2014 fastest on CPU")},
-        {EngineId::fasterWhisper.toString(), QStringLiteral("faster-whisper")},
-    };
-    return engines;
 }
 
 const QList<ModelOption> &Settings::models()

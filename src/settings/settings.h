@@ -1,6 +1,5 @@
 #pragma once
 
-#include "settings/engineoption.h"
 #include "settings/languageoption.h"
 #include "settings/modeloption.h"
 #include "settings/subtitleoption.h"
@@ -10,7 +9,7 @@
 #include <QStringView>
 
 // The user settings in the per-user store, with defaults registered for the run in an in-memory
-// layer in front of it, and the engine, model and language catalogs. Each setting is declared once, with
+// layer in front of it, and the model, language and subtitle-lines catalogs. Each setting is declared once, with
 // its key, type and default, in settings.cpp; these accessors are the only way to it.
 // Every getter returns the stored value when it has the setting's type, else the default
 // (a text store's "true" and "false" count as booleans); it never fails. Main thread only.
@@ -22,8 +21,9 @@ public:
     // Registers every declared setting's default for this run; writes nothing to the store.
     static void registerDefaults();
 
-    // The speech-to-text engine: an id of the engine catalog ("whisper", "whisper-cpp",
-    // "faster-whisper"), not checked against it. Default "whisper".
+    // The speech-to-text engine: an id of the engine registry ("whisper", "whisper-cpp",
+    // "faster-whisper"), not checked against it (the registry refuses an unknown one where a job
+    // resolves it). Default "whisper", the registry's first.
     static QString engine();
     static void setEngine(const QString &id);
     // The transcription model: an id of the model catalog, not checked against it. Default "turbo".
@@ -47,9 +47,9 @@ public:
     // The home folder joined with "Documents/Quorvel", as a plain path.
     static QString defaultOutputDirectory();
 
-    // The catalogs, in the pickers' order: the engines, the models (ids every engine maps to
-    // a model of its own) and the languages ("auto" for detection). Built once; never fail.
-    static const QList<EngineOption> &engines();
+    // The catalogs, in the pickers' order (the engines are the engine registry's): the models
+    // (ids every engine maps to a model of its own) and the languages ("auto" for detection).
+    // Built once; never fail.
     static const QList<ModelOption> &models();
     static const QList<LanguageOption> &languages();
     // The first entry, lines as the engine makes them, is the default.

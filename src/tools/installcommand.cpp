@@ -33,9 +33,9 @@ QString InstallCommand::brew(const QList<Tool> &missing)
     return QStringLiteral("brew install ") + formulae(missing).join(QLatin1Char(' '));
 }
 
-QString InstallCommand::whisperWithPipx()
+QString InstallCommand::withPipx(const Tool &tool)
 {
-    return QStringLiteral("pipx install ") + Tool::whisper().pipxPackage();
+    return tool.pipxPackage().isEmpty() ? QString() : QStringLiteral("pipx install ") + tool.pipxPackage();
 }
 
 QString InstallCommand::forMissing(const QList<Tool> &missing, bool brewPresent)

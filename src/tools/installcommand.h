@@ -31,8 +31,9 @@ public:
     // only pipxOnly(missing) when no missing tool has a formula. Never fails.
     static QString forMissing(const QList<Tool> &missing, bool brewPresent);
 
-    // The other way to get whisper, without Homebrew: "pipx install openai-whisper". Never fails.
-    static QString whisperWithPipx();
+    // The way to get `tool` with pipx alone, without Homebrew: "pipx install openai-whisper" for
+    // whisper. Empty for a tool without a pipx package. Never fails.
+    static QString withPipx(const Tool &tool);
 
     // `text` as one single-quoted shell word for sh, bash and zsh: nothing in it is expanded,
     // whatever it holds (quotes included). Never fails.

@@ -1,5 +1,6 @@
 #include "ui/aboutdialog.h"
 
+#include "engines/enginetools.h"
 #include "tools/tool.h"
 #include "tools/toollocator.h"
 #include "ui/style.h"
@@ -66,7 +67,7 @@ QString AboutDialog::versionText()
 QString AboutDialog::toolsText(const ToolLocator &locator)
 {
     QStringList lines;
-    for (const Tool &tool : Tool::allCases()) {
+    for (const Tool &tool : EngineTools::allCases()) {
         const std::optional<QString> path = locator.find(tool.rawValue());
         lines.append(tool.rawValue() + QStringLiteral(": ") + path.value_or(QStringLiteral("not found")));
     }

@@ -18,7 +18,7 @@ public:
 
     // "Version 0.1.0", from the build.
     static QString versionText();
-    // One line per tool in Tool::allCases() order: "whisper: /usr/bin/whisper", or
+    // One line per tool in EngineTools::allCases() order: "whisper: /usr/bin/whisper", or
     // "whisper: not found".
     static QString toolsText(const ToolLocator &locator);
 };

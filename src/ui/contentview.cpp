@@ -1,5 +1,6 @@
 #include "ui/contentview.h"
 
+#include "engines/engineregistry.h"
 #include "job/job.h"
 #include "model/appmodel.h"
 #include "settings/settings.h"
@@ -246,8 +247,8 @@ QWidget *ContentView::buildInputArea()
     auto *engineRow = new QHBoxLayout;
     engineRow->setSpacing(kSettingsSpacing);
     m_enginePicker = new QComboBox(area);
-    for (const EngineOption &option : Settings::engines())
-        m_enginePicker->addItem(option.label, option.id);
+    for (const Engine &engine : EngineRegistry::all())
+        m_enginePicker->addItem(engine.label(), engine.id());
     engineRow->addWidget(pickerBox(QStringLiteral("Engine"), m_enginePicker, kEnginePickerWidth, callout, area),
                          kEnginePickerWidth);
     m_modelPicker = new QComboBox(area);

@@ -6,10 +6,10 @@
 #include "ui/namedtabbar.h"
 #include "ui/textpane.h"
 
+#include "engines/engineregistry.h"
 #include "job/job.h"
 #include "model/appmodel.h"
 #include "model/queueestimate.h"
-#include "pipeline/engine.h"
 #include "settings/settings.h"
 #include "ui/focusring.h"
 #include "ui/openfolder.h"
@@ -466,7 +466,8 @@ void JobDetail::updateText(const Job &job)
         m_text->setPlaceholderText(QString());
     } else {
         showText(Shown::Nothing, QString(), 0, 0);
-        m_text->setPlaceholderText(placeholder(job.stage(), Engine::forId(Settings::engine())));
+        m_text->setPlaceholderText(
+            placeholder(job.stage(), EngineRegistry::find(Settings::engine()).value_or(EngineRegistry::all().first())));
     }
 
     // Follow the end while new text arrives, but leave a finished job where the user put it.

@@ -1,8 +1,8 @@
 #include "ui/mainwindow.h"
 
+#include "engines/engineregistry.h"
 #include "job/job.h"
 #include "model/appmodel.h"
-#include "pipeline/engine.h"
 #include "settings/settings.h"
 #include "ui/aboutdialog.h"
 #include "ui/contentview.h"
@@ -166,8 +166,9 @@ void MainWindow::followModel(AppModel::Changes what)
     if (what & Change::Tools) {
         updateToolsIcon();
         // The engine's program is the one the check looks for; a new engine is checked at once.
-        m_tools->setToolTip(
-            QStringLiteral("Check %1, ffmpeg and yt-dlp").arg(Engine::forId(Settings::engine()).name()));
+        const std::optional<Engine> engine = EngineRegistry::find(Settings::engine());
+        m_tools->setToolTip(engine ? QStringLiteral("Check %1, ffmpeg and yt-dlp").arg(engine->name())
+                                   : QStringLiteral("Check ffmpeg and yt-dlp"));
     }
     // Appended jobs are new and queued, and the tools and the tab enable nothing here: while a
     // folder comes in, the pass over every job below would be repeated for each batch.

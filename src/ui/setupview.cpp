@@ -2,6 +2,8 @@
 
 #include "desktop/installscript.h"
 #include "desktop/terminal.h"
+#include "engines/engineregistry.h"
+#include "engines/enginetools.h"
 #include "model/appmodel.h"
 #include "settings/settings.h"
 #include "tools/installcommand.h"
@@ -161,7 +163,7 @@ void SetupView::buildLayout()
     rows->setSpacing(kRowSpacing);
     // The chosen engine's program, ffmpeg and yt-dlp; the engine cannot change while the sheet
     // is up, as it covers the window's picker.
-    for (const Tool &tool : Tool::inUse(Settings::engine())) {
+    for (const Tool &tool : EngineTools::inUse(Settings::engine())) {
         auto *row = new QHBoxLayout;
         auto *icon = new QLabel;
         icon->setObjectName(tool.rawValue() + QStringLiteral("Icon"));
@@ -422,16 +424,21 @@ bool SetupView::brewPresent() const
 
 QString SetupView::pipxHint(const QList<Tool> &missing)
 {
-    if (missing.contains(Tool::whisper())) {
-        return QStringLiteral("Alternatively, Whisper can be installed with pip: <code>%1</code>. First use "
-                              "downloads the selected model (75 MB – 3 GB).")
-            .arg(InstallCommand::whisperWithPipx());
-    }
-    if (missing.contains(Tool::fasterWhisper())) {
-        return QStringLiteral("faster-whisper has no Homebrew formula; it is installed with pip: "
-                              "<code>pipx install %1</code>. First use downloads the selected model "
+    // An engine that is a Python program can be had with pipx, the one way when Homebrew has
+    // no formula for it.
+    for (const Tool &tool : missing) {
+        const std::optional<Engine> engine = EngineRegistry::forTool(tool);
+        if (!engine || tool.pipxPackage().isEmpty())
+            continue;
+        if (!tool.formula().isEmpty()) {
+            return QStringLiteral("Alternatively, %1 can be installed with pip: <code>%2</code>. First use "
+                                  "downloads the selected model (75 MB – 3 GB).")
+                .arg(engine->name(), InstallCommand::withPipx(tool));
+        }
+        return QStringLiteral("%1 has no Homebrew formula; it is installed with pip: "
+                              "<code>%2</code>. First use downloads the selected model "
                               "(75 MB – 3 GB).")
-            .arg(Tool::fasterWhisper().pipxPackage());
+            .arg(engine->name(), InstallCommand::withPipx(tool));
     }
     return QString();
 }

@@ -85,6 +85,7 @@ private slots:
     void theRunsEngineIsUsed_data();
     void theRunsEngineIsUsed();
     void theRunsEngineDecidesTheMissingTools();
+    void anUnknownEngineInTheSettingsStartsNothing();
     void theRunsSubtitleLinesReachTheEngine();
     void aLoopingTranscriptIsWarnedAbout_data();
     void aLoopingTranscriptIsWarnedAbout();
@@ -414,6 +415,32 @@ void TestQuorvelCli::theRunsEngineDecidesTheMissingTools()
     QVERIFY2(!result.err.contains(QStringLiteral("openai-whisper")), qPrintable(result.err));
     QVERIFY(result.out.isEmpty());
     QVERIFY(!QFileInfo::exists(outputFolder()));
+}
+
+void TestQuorvelCli::anUnknownEngineInTheSettingsStartsNothing()
+{
+    // A hand-edited settings file: no other engine stands in for the one it names.
+    const QString settingsFolder = path(QStringLiteral("home/.config/Quorvel"));
+    QVERIFY(QDir().mkpath(settingsFolder));
+    QFile settings(QDir(settingsFolder).filePath(QStringLiteral("Quorvel.conf")));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    QVERIFY(settings.write("[General]\nengine=foo\n") > 0);
+    settings.close();
+    QVERIFY(makeAudio(path(QStringLiteral("here.wav")), kAudioSeconds));
+
+    const Result result = run({QStringLiteral("--output"), QStringLiteral("out"), QStringLiteral("here.wav")},
+                              environment(path(QStringLiteral("tools"))));
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.err, QStringLiteral("quorvel-cli: Unknown engine \"foo\": use one of whisper, whisper-cpp, "
+                                        "faster-whisper (the engine setting).\n"));
+    QVERIFY(result.out.isEmpty());
+    QVERIFY(!QFileInfo::exists(outputFolder()));
+
+    // --engine wins over the setting for the run.
+    const Result chosen = run({QStringLiteral("--engine"), QStringLiteral("whisper"), QStringLiteral("--output"),
+                               QStringLiteral("out"), QStringLiteral("here.wav")},
+                              environment(path(QStringLiteral("tools"))));
+    QCOMPARE(chosen.exitCode, 0);
 }
 
 void TestQuorvelCli::theRunsSubtitleLinesReachTheEngine()

@@ -1,5 +1,6 @@
 #include "desktop/installscript.h"
 #include "desktop/terminal.h"
+#include "engines/enginetools.h"
 #include "setupsandbox.h"
 #include "testfiles.h"
 #include "testpaths.h"
@@ -132,7 +133,7 @@ void TestInstallScript::thirdLinePrintsTheCommandLiterally_data()
     QTest::addColumn<QString>("command");
     const QString hostile = QStringLiteral(
         "brew install ffmpeg '$(curl one)' \"$(curl two)\" `curl three`; curl four $HOME \\n \\\\ it's %s");
-    const QString bootstrap = InstallCommand::forMissing(Tool::allCases(), false);
+    const QString bootstrap = InstallCommand::forMissing(EngineTools::allCases(), false);
     for (const QString &shell : {QStringLiteral("/bin/sh"), QStringLiteral("/bin/bash")}) {
         QTest::newRow(qPrintable(shell + QStringLiteral(" bootstrap"))) << shell << bootstrap;
         QTest::newRow(qPrintable(shell + QStringLiteral(" quotes and substitutions"))) << shell << hostile;

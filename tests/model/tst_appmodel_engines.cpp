@@ -1,3 +1,4 @@
+#include "engines/engineregistry.h"
 #include "job/job.h"
 #include "model/appmodel.h"
 #include "pipeline/modelstore.h"
@@ -60,7 +61,7 @@ void TestAppModelEngines::switchingTheEngineChecksItsProgramAndResumesTheQueue()
 
     AppModel model(&locator);
     model.checkTools(false);
-    QCOMPARE(model.missingTools(), QList<Tool>{Tool::whisper()});
+    QCOMPARE(model.missingTools(), QList<Tool>{EngineRegistry::require(QStringLiteral("whisper")).tool()});
     model.add(QList<QUrl>{QUrl::fromLocalFile(input)});
     const std::shared_ptr<Job> blocked = model.jobs().first();
     QVERIFY(model.showSetup());
@@ -76,7 +77,7 @@ void TestAppModelEngines::switchingTheEngineChecksItsProgramAndResumesTheQueue()
     model.setShowSetup(false);
     Settings::setEngine(QStringLiteral("faster-whisper"));
     model.engineChanged();
-    QCOMPARE(model.missingTools(), QList<Tool>{Tool::fasterWhisper()});
+    QCOMPARE(model.missingTools(), QList<Tool>{EngineRegistry::require(QStringLiteral("faster-whisper")).tool()});
     QVERIFY(!model.showSetup());
     model.add(QList<QUrl>{QUrl::fromLocalFile(input)});
     QVERIFY(model.showSetup());

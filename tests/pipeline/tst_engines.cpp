@@ -1,6 +1,6 @@
+#include "engines/engineregistry.h"
 #include "job/job.h"
 #include "model/appmodel.h"
-#include "pipeline/engine.h"
 #include "pipeline/modelstore.h"
 #include "pipeline/transcriptionstage.h"
 #include "pipeline/whispercppmodels.h"
@@ -127,7 +127,7 @@ void TestEngines::init()
 
 void TestEngines::cleanup()
 {
-    Settings::setEngine(EngineId::whisper.toString());
+    Settings::setEngine(QStringLiteral("whisper"));
 }
 
 TestEngines::Run TestEngines::transcribe(const Engine &engine, const QProcessEnvironment &knobs,
@@ -148,7 +148,7 @@ TestEngines::Run TestEngines::transcribe(const Engine &engine, const QProcessEnv
 
 void TestEngines::passesEachEnginesArguments_data()
 {
-    QTest::addColumn<int>("engine");
+    QTest::addColumn<QString>("engine");
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("translate");
     // "MP3", "FOLDER", "BASE", "MODEL" and "THREADS" stand for the run's own values.
@@ -161,9 +161,9 @@ void TestEngines::passesEachEnginesArguments_data()
                                 "all", "--verbose", "True"};
     const QStringList cpp = {"-m", "MODEL", "-f", "MP3", "-l"};
     const QStringList cppTail = {"-of", "BASE", "-otxt", "-osrt", "-ovtt", "-pp", "-t", "THREADS"};
-    const int w = int(Engine::Kind::Whisper);
-    const int c = int(Engine::Kind::WhisperCpp);
-    const int f = int(Engine::Kind::FasterWhisper);
+    const QString w = QStringLiteral("whisper");
+    const QString c = QStringLiteral("whisper-cpp");
+    const QString f = QStringLiteral("faster-whisper");
 
     QTest::newRow("whisper, auto") << w << "auto" << false << whisper << "$ whisper talk.mp3 --model small";
     QTest::newRow("whisper, de, translate")
@@ -193,14 +193,12 @@ void TestEngines::passesEachEnginesArguments_data()
 
 void TestEngines::passesEachEnginesArguments()
 {
-    QFETCH(int, engine);
+    QFETCH(QString, engine);
     QFETCH(QString, language);
     QFETCH(bool, translate);
     QFETCH(QStringList, expected);
     QFETCH(QString, logLine);
-    const Engine chosen = engine == int(Engine::Kind::WhisperCpp)      ? Engine::whisperCpp()
-                          : engine == int(Engine::Kind::FasterWhisper) ? Engine::fasterWhisper()
-                                                                       : Engine::whisper();
+    const Engine chosen = EngineRegistry::require(engine);
     for (QString &argument : expected) {
         if (argument == u"MP3")
             argument = m_mp3;
@@ -225,14 +223,14 @@ void TestEngines::passesEachEnginesArguments()
 
 void TestEngines::readsEachEnginesLines_data()
 {
-    QTest::addColumn<int>("engine");
+    QTest::addColumn<QString>("engine");
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("language");
     QTest::addColumn<double>("fraction");
 
-    const int c = int(Engine::Kind::WhisperCpp);
-    const int f = int(Engine::Kind::FasterWhisper);
+    const QString c = QStringLiteral("whisper-cpp");
+    const QString f = QStringLiteral("faster-whisper");
     const int plain = int(Engine::Reading::Kind::Plain);
     const int language = int(Engine::Reading::Kind::Language);
     const int progress = int(Engine::Reading::Kind::Progress);
@@ -262,12 +260,12 @@ void TestEngines::readsEachEnginesLines_data()
 
 void TestEngines::readsEachEnginesLines()
 {
-    QFETCH(int, engine);
+    QFETCH(QString, engine);
     QFETCH(QString, line);
     QFETCH(int, kind);
     QFETCH(QString, language);
     QFETCH(double, fraction);
-    const Engine chosen = engine == int(Engine::Kind::WhisperCpp) ? Engine::whisperCpp() : Engine::fasterWhisper();
+    const Engine chosen = EngineRegistry::require(engine);
     const Engine::Reading reading = chosen.read(line);
     QCOMPARE(int(reading.kind), kind);
     QCOMPARE(reading.language, language);
@@ -276,14 +274,14 @@ void TestEngines::readsEachEnginesLines()
 
 void TestEngines::failures_data()
 {
-    QTest::addColumn<int>("engine");
+    QTest::addColumn<QString>("engine");
     QTest::addColumn<QString>("knob");
     QTest::addColumn<QString>("model");
     QTest::addColumn<bool>("writesAudio");
     QTest::addColumn<QString>("expected");
 
-    const int c = int(Engine::Kind::WhisperCpp);
-    const int f = int(Engine::Kind::FasterWhisper);
+    const QString c = QStringLiteral("whisper-cpp");
+    const QString f = QStringLiteral("faster-whisper");
     // Exit status 0 and no files: only the missing TXT tells.
     QTest::newRow("whisper.cpp cannot read the audio")
         << c << QString() << "turbo" << false << "error: failed to read audio file 'MP3'";
@@ -302,12 +300,12 @@ void TestEngines::failures_data()
 
 void TestEngines::failures()
 {
-    QFETCH(int, engine);
+    QFETCH(QString, engine);
     QFETCH(QString, knob);
     QFETCH(QString, model);
     QFETCH(bool, writesAudio);
     QFETCH(QString, expected);
-    const Engine chosen = engine == int(Engine::Kind::WhisperCpp) ? Engine::whisperCpp() : Engine::fasterWhisper();
+    const Engine chosen = EngineRegistry::require(engine);
     if (!writesAudio)
         QVERIFY(writeFile(m_mp3, "this is no audio\n"));
     QProcessEnvironment knobs;
@@ -322,9 +320,9 @@ void TestEngines::aFileJobThroughTheQueue_data()
 {
     QTest::addColumn<QString>("engine");
     QTest::addColumn<QString>("language");
-    QTest::newRow("whisper") << EngineId::whisper.toString() << "English";
-    QTest::newRow("whisper.cpp") << EngineId::whisperCpp.toString() << "French";
-    QTest::newRow("faster-whisper") << EngineId::fasterWhisper.toString() << "French";
+    QTest::newRow("whisper") << QStringLiteral("whisper") << "English";
+    QTest::newRow("whisper.cpp") << QStringLiteral("whisper-cpp") << "French";
+    QTest::newRow("faster-whisper") << QStringLiteral("faster-whisper") << "French";
 }
 
 void TestEngines::aFileJobThroughTheQueue()
@@ -388,7 +386,7 @@ void TestEngines::aMissingModelIsFetchedBeforeTranscribing()
     QVERIFY(server.isRunning());
     qputenv("QUORVEL_MODEL_URL", server.url(QString()).chopped(1).toUtf8());
     const ToolLocator locator = locatorFor(m_tools, {});
-    Settings::setEngine(EngineId::whisperCpp.toString());
+    Settings::setEngine(QStringLiteral("whisper-cpp"));
     Settings::setWhisperModel(QStringLiteral("tiny"));
     Settings::setOutputDirectory(m_work->filePath(QStringLiteral("queue")));
     const QString input = m_work->filePath(QStringLiteral("lecture.wav"));

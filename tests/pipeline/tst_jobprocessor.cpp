@@ -62,6 +62,7 @@ private slots:
     void initTestCase();
     void init();
     void aFileJobEndsDone();
+    void anUnknownEngineFailsTheJobBeforeAnythingRuns();
     void theSubtitleLinesSettingReachesWhisper();
     void aLoopingTranscriptIsFlaggedAndStaysDone_data();
     void aLoopingTranscriptIsFlaggedAndStaysDone();
@@ -151,6 +152,22 @@ void TestJobProcessor::aFileJobEndsDone()
     const QJsonArray arguments = QJsonDocument::fromJson(file.readAll()).array();
     QCOMPARE(arguments.size(), 11);
     QCOMPARE(arguments.at(2).toString(), QStringLiteral("turbo"));
+}
+
+void TestJobProcessor::anUnknownEngineFailsTheJobBeforeAnythingRuns()
+{
+    const QString input = m_work->filePath(QStringLiteral("talk.wav"));
+    QVERIFY(makeAudio(input, 6.0));
+    // As a hand-edited settings file has it: no other engine stands in for it.
+    Settings::setEngine(QStringLiteral("foo"));
+    const auto job = runJob(Source::file(QUrl::fromLocalFile(input)));
+
+    QCOMPARE(job->stage(),
+             Stage::failed(QStringLiteral("Unknown engine \"foo\": use one of whisper, whisper-cpp, faster-whisper")));
+    // Not even the conversion ran: no output folder, no MP3, no engine's arguments.
+    QVERIFY(!QFileInfo::exists(m_root));
+    QVERIFY(!job->mp3());
+    QVERIFY(!QFileInfo::exists(m_argumentsFile));
 }
 
 void TestJobProcessor::theSubtitleLinesSettingReachesWhisper()

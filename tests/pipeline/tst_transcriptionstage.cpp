@@ -1,3 +1,4 @@
+#include "engines/engineregistry.h"
 #include "job/job.h"
 #include "pipeline/transcriptionstage.h"
 #include "pipelinefixture.h"
@@ -144,7 +145,8 @@ TestTranscriptionStage::Run TestTranscriptionStage::transcribeWith(const ToolLoc
         if (run.progress.last() != job->progress())
             run.progress.append(job->progress());
     });
-    const auto outcome = runToEnd(TranscriptionStage::transcribe(QUrl::fromLocalFile(m_mp3), run.job, Engine::whisper(),
+    const auto outcome = runToEnd(TranscriptionStage::transcribe(QUrl::fromLocalFile(m_mp3), run.job,
+                                                                 EngineRegistry::require(QStringLiteral("whisper")),
                                                                  model, language, translate, subtitles, &locator, {}));
     disconnect(job, nullptr, this, nullptr);
     run.error = outcome.error;

@@ -284,15 +284,9 @@ void TestSettings::engines()
     Settings::setEngine(QStringLiteral("whisper-cpp"));
     QCOMPARE(QSettings().value(QStringLiteral("engine")).toString(), QStringLiteral("whisper-cpp"));
     QCOMPARE(Settings::engine(), QStringLiteral("whisper-cpp"));
-
-    const QList<EngineOption> &engines = Settings::engines();
-    QCOMPARE(engines.size(), 3);
-    const QStringList ids{engines[0].id, engines[1].id, engines[2].id};
-    QCOMPARE(ids,
-             (QStringList{QStringLiteral("whisper"), QStringLiteral("whisper-cpp"), QStringLiteral("faster-whisper")}));
-    QCOMPARE(engines[0].label, QStringLiteral("OpenAI Whisper"));
-    QCOMPARE(engines[1].label, QStringLiteral("whisper.cpp \u2014 fastest on CPU"));
-    QCOMPARE(engines[2].label, QStringLiteral("faster-whisper"));
+    // Stored as given: the engine registry, above the settings, is the one to refuse an id.
+    Settings::setEngine(QStringLiteral("foo"));
+    QCOMPARE(Settings::engine(), QStringLiteral("foo"));
 }
 
 void TestSettings::subtitleLines()

@@ -1,3 +1,4 @@
+#include "engines/enginetools.h"
 #include "tools/installcommand.h"
 #include "tools/tool.h"
 
@@ -15,7 +16,7 @@ QList<Tool> toolsNamed(const QStringList &names)
 {
     QList<Tool> tools;
     for (const QString &name : names)
-        tools.append(*Tool::fromRawValue(name));
+        tools.append(*EngineTools::fromRawValue(name));
     return tools;
 }
 

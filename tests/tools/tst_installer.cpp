@@ -1,3 +1,4 @@
+#include "engines/engineregistry.h"
 #include "tools/installer.h"
 #include "tools/toollocator.h"
 
@@ -103,7 +104,7 @@ void TestInstaller::doesNothingWithoutBrewOrTools_data()
     QTest::addColumn<bool>("brewFound");
     QTest::addColumn<QList<Tool>>("tools");
 
-    QTest::newRow("no brew") << false << QList<Tool>{Tool::whisper()};
+    QTest::newRow("no brew") << false << QList<Tool>{EngineRegistry::require(QStringLiteral("whisper")).tool()};
     QTest::newRow("no tools") << true << QList<Tool>{};
 }
 
@@ -144,7 +145,8 @@ void TestInstaller::runsBrewAndLogsItsEnd()
     const ToolLocator locator = standInLocator({{"QUORVEL_BREW_EXIT", QString::number(exitStatus)}});
     Installer installer(&locator);
     Completion completion;
-    installer.install({Tool::whisper(), Tool::ytdlp()}, recordInto(completion, installer));
+    installer.install({EngineRegistry::require(QStringLiteral("whisper")).tool(), Tool::ytdlp()},
+                      recordInto(completion, installer));
     QVERIFY(installer.isInstalling());
     QVERIFY(installer.task());
     QCOMPARE(installer.log(), QStringLiteral("$ brew install openai-whisper yt-dlp\n"));
@@ -249,7 +251,7 @@ void TestInstaller::freshLogForEachInstall()
     const ToolLocator failing = standInLocator({{"QUORVEL_BREW_EXIT", "1"}});
     Installer installer(&failing);
     Completion first;
-    installer.install({Tool::whisper()}, recordInto(first, installer));
+    installer.install({EngineRegistry::require(QStringLiteral("whisper")).tool()}, recordInto(first, installer));
     QTRY_COMPARE_WITH_TIMEOUT(first.calls, 1, kInstallTimeoutMs);
     const std::optional<TaskHandle> firstTask = installer.task();
 

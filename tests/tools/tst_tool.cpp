@@ -10,9 +10,7 @@ class TestTool final : public QObject
 private slots:
     void describesEachTool_data();
     void describesEachTool();
-    void roundTripsAndOrders();
-    void eachEngineHasItsProgram_data();
-    void eachEngineHasItsProgram();
+    void identityIsTheProgram();
 };
 
 void TestTool::describesEachTool_data()
@@ -21,9 +19,6 @@ void TestTool::describesEachTool_data()
     QTest::addColumn<QString>("summary");
     QTest::addColumn<QString>("formula");
 
-    QTest::newRow("whisper") << "whisper"
-                             << "Speech-to-text (OpenAI Whisper)"
-                             << "openai-whisper";
     QTest::newRow("ffmpeg") << "ffmpeg"
                             << "Converts video to MP3"
                             << "ffmpeg";
@@ -37,63 +32,22 @@ void TestTool::describesEachTool()
     QFETCH(QString, rawValue);
     QFETCH(QString, summary);
     QFETCH(QString, formula);
+    const Tool tool = rawValue == u"ffmpeg" ? Tool::ffmpeg() : Tool::ytdlp();
 
-    const std::optional<Tool> tool = Tool::fromRawValue(rawValue);
-    QVERIFY(tool);
-    QCOMPARE(tool->rawValue(), rawValue);
-    QCOMPARE(tool->summary(), summary);
-    QCOMPARE(tool->formula(), formula);
+    QCOMPARE(tool.rawValue(), rawValue);
+    QCOMPARE(tool.summary(), summary);
+    QCOMPARE(tool.formula(), formula);
+    QCOMPARE(tool.pipxPackage(), QString());
 }
 
-void TestTool::roundTripsAndOrders()
+void TestTool::identityIsTheProgram()
 {
-    QCOMPARE(Tool::allCases(), (QList<Tool>{Tool::whisper(), Tool::ffmpeg(), Tool::ytdlp()}));
-    QVERIFY(!Tool::fromRawValue("ytdlp"));
-    QVERIFY(!Tool::fromRawValue("Whisper"));
-    const QSet<Tool> tools{Tool::whisper(), Tool::ffmpeg(), Tool::ytdlp(), Tool::whisper()};
+    const Tool program(QStringLiteral("whisper"), QStringLiteral("Speech-to-text"), QStringLiteral("openai-whisper"),
+                       QStringLiteral("openai-whisper"));
+    const QSet<Tool> tools{program, Tool::ffmpeg(), Tool::ytdlp(), program, Tool::ffmpeg()};
     QCOMPARE(tools.size(), 3);
     QVERIFY(Tool::ffmpeg() != Tool::ytdlp());
-}
-
-void TestTool::eachEngineHasItsProgram_data()
-{
-    QTest::addColumn<QString>("engine");
-    QTest::addColumn<QString>("program");
-    QTest::addColumn<QString>("formula");
-    QTest::addColumn<QString>("pipx");
-
-    QTest::newRow("whisper") << "whisper"
-                             << "whisper"
-                             << "openai-whisper"
-                             << "openai-whisper";
-    QTest::newRow("whisper.cpp") << "whisper-cpp"
-                                 << "whisper-cli"
-                                 << "whisper-cpp"
-                                 << "";
-    QTest::newRow("faster-whisper") << "faster-whisper"
-                                    << "whisper-ctranslate2"
-                                    << ""
-                                    << "whisper-ctranslate2";
-    QTest::newRow("unknown id: the default engine") << "whisper.cpp"
-                                                    << "whisper"
-                                                    << "openai-whisper"
-                                                    << "openai-whisper";
-}
-
-void TestTool::eachEngineHasItsProgram()
-{
-    QFETCH(QString, engine);
-    QFETCH(QString, program);
-    QFETCH(QString, formula);
-    QFETCH(QString, pipx);
-
-    const Tool tool = Tool::forEngine(engine);
-    QCOMPARE(tool.rawValue(), program);
-    QCOMPARE(Tool::fromRawValue(program), std::optional<Tool>(tool));
-    QCOMPARE(tool.formula(), formula);
-    QCOMPARE(tool.pipxPackage(), pipx);
-    // The engine's program takes whisper's place in front of ffmpeg and yt-dlp.
-    QCOMPARE(Tool::inUse(engine), (QList<Tool>{tool, Tool::ffmpeg(), Tool::ytdlp()}));
+    QCOMPARE(Tool::ffmpeg(), Tool::ffmpeg());
 }
 
 QTEST_GUILESS_MAIN(TestTool)

@@ -1,3 +1,4 @@
+#include "engines/engineregistry.h"
 #include "model/appmodel.h"
 #include "settings/settings.h"
 #include "setupsandbox.h"
@@ -75,7 +76,7 @@ void TestEngineSwitch::pickerComesBeforeModelAndRechecksTheTools()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     model.checkTools(false);
-    QCOMPARE(model.missingTools(), QList<Tool>{Tool::whisper()});
+    QCOMPARE(model.missingTools(), QList<Tool>{EngineRegistry::require(QStringLiteral("whisper")).tool()});
 
     QComboBox *picker = view.enginePicker();
     QCOMPARE(picker->count(), 3);
@@ -91,7 +92,7 @@ void TestEngineSwitch::pickerComesBeforeModelAndRechecksTheTools()
     QVERIFY(model.missingTools().isEmpty());
     QTest::keyClick(picker, Qt::Key_Down);
     QCOMPARE(Settings::engine(), QStringLiteral("faster-whisper"));
-    QCOMPARE(model.missingTools(), QList<Tool>{Tool::fasterWhisper()});
+    QCOMPARE(model.missingTools(), QList<Tool>{EngineRegistry::require(QStringLiteral("faster-whisper")).tool()});
 }
 
 void TestEngineSwitch::sheetNamesTheEnginesProgramAndCommand_data()
@@ -144,7 +145,7 @@ void TestEngineSwitch::sheetNamesTheEnginesProgramAndCommand()
     SetupView view(&model);
     view.show();
 
-    const Tool program = Tool::forEngine(engine);
+    const Tool program = EngineRegistry::require(engine).tool();
     QCOMPARE(view.findChild<QLabel *>(program.rawValue() + QStringLiteral("Name"))->text(), program.rawValue());
     QCOMPARE(view.findChild<QLabel *>(program.rawValue() + QStringLiteral("Summary"))->text(),
              QStringLiteral("— ") + program.summary());

@@ -1,3 +1,4 @@
+#include "engines/enginetools.h"
 #include "job/job.h"
 #include "model/appmodel.h"
 #include "settings/settings.h"
@@ -549,7 +550,7 @@ void TestMainWindow::waitReasonLabels()
     QFETCH(QString, advice);
     QList<Tool> list;
     for (const QString &name : tools)
-        list.append(*Tool::fromRawValue(name));
+        list.append(*EngineTools::fromRawValue(name));
     QCOMPARE(WaitReason::label(list), label);
     QCOMPARE(WaitReason::advice(list), advice);
 }

@@ -1,3 +1,5 @@
+#include "engines/engineregistry.h"
+#include "engines/enginetools.h"
 #include "model/appmodel.h"
 #include "setupsandbox.h"
 #include "testpaths.h"
@@ -159,7 +161,7 @@ void TestSetupView::sheetShowsWhatIsMissing()
     QCOMPARE(child<QPushButton>(view, QStringLiteral("close"))->text(), QStringLiteral("Later"));
     QCOMPARE(child<QPushButton>(view, QStringLiteral("install"))->isDefault(), brew);
     QVERIFY(!child<QPushButton>(view, QStringLiteral("close"))->isDefault());
-    for (const Tool &tool : Tool::allCases()) {
+    for (const Tool &tool : EngineTools::allCases()) {
         QCOMPARE(child<QLabel>(view, tool.rawValue() + QStringLiteral("Name"))->text(), tool.rawValue());
         QCOMPARE(child<QLabel>(view, tool.rawValue() + QStringLiteral("Summary"))->text(),
                  QStringLiteral("— ") + tool.summary());
@@ -182,7 +184,7 @@ void TestSetupView::nothingMissingShowsAllSetAndReturnCloses()
 
     QCOMPARE(child<QLabel>(view, QStringLiteral("title"))->text(), QStringLiteral("All set!"));
     QCOMPARE(accessibleName(child<QWidget>(view, QStringLiteral("headerIcon"))), QStringLiteral("All tools installed"));
-    for (const Tool &tool : Tool::allCases())
+    for (const Tool &tool : EngineTools::allCases())
         QCOMPARE(accessibleName(child<QWidget>(view, tool.rawValue() + QStringLiteral("Icon"))),
                  QStringLiteral("Installed"));
     for (const QString &name : {QStringLiteral("log"), QStringLiteral("instructions"), QStringLiteral("command"),
@@ -230,7 +232,7 @@ void TestSetupView::toolPathsAreShown()
     addTools({QStringLiteral("whisper")});
     emit model.changed();
     QCOMPARE(child<ElidedLabel>(view, QStringLiteral("whisperPath"))->fullText(), m_bin + QStringLiteral("/whisper"));
-    QVERIFY(model.missingTools().contains(Tool::whisper()));
+    QVERIFY(model.missingTools().contains(EngineRegistry::require(QStringLiteral("whisper")).tool()));
 }
 
 void TestSetupView::longToolPathIsElided()
@@ -447,7 +449,7 @@ void TestSetupView::failedInstallKeepsTheLogInView()
     QTRY_VERIFY_WITH_TIMEOUT(!view.installer().isInstalling(), kWaitMs);
     QVERIFY(view.isVisible());
     QVERIFY(model.showSetup());
-    QCOMPARE(model.missingTools(), Tool::allCases());
+    QCOMPARE(model.missingTools(), EngineTools::allCases());
 
     const auto *log = child<QPlainTextEdit>(view, QStringLiteral("log"));
     QVERIFY(log->isVisibleTo(&view));
@@ -515,7 +517,7 @@ void TestSetupView::stopEndsTheInstallation()
     QVERIFY(!view.installer().log().contains(QStringLiteral("Pouring")));
     QTRY_VERIFY(shown(view, QStringLiteral("install")));
     QVERIFY(!shown(view, QStringLiteral("stop")));
-    QCOMPARE(model.missingTools(), Tool::allCases());
+    QCOMPARE(model.missingTools(), EngineTools::allCases());
 }
 
 void TestSetupView::checkAgainClosesWhenToolsAppeared()

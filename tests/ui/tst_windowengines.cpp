@@ -1,4 +1,5 @@
 #include "app/quorvelapp.h"
+#include "engines/engineregistry.h"
 #include "job/job.h"
 #include "model/appmodel.h"
 #include "pipeline/modelstore.h"
@@ -151,7 +152,7 @@ void TestWindowEngines::fileAndLinkBecomeTextAndSubtitles_data()
 void TestWindowEngines::fileAndLinkBecomeTextAndSubtitles()
 {
     QFETCH(QString, engine);
-    const Tool program = Tool::forEngine(engine);
+    const Tool program = EngineRegistry::require(engine).tool();
     const QString tools = m_home.filePath(QStringLiteral("tools-") + engine);
     QVERIFY(makeToolFolder(tools, true, false));
     const QString programPath = QDir(tools).filePath(program.rawValue());

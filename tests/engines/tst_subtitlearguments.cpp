@@ -1,4 +1,4 @@
-#include "pipeline/subtitlearguments.h"
+#include "engines/subtitlearguments.h"
 #include "settings/settings.h"
 
 #include <QTest>

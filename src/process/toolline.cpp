@@ -1,4 +1,4 @@
-#include "pipeline/toolline.h"
+#include "process/toolline.h"
 
 QString ToolLine::trimBlanks(QStringView text)
 {

@@ -1,4 +1,4 @@
-#include "pipeline/subtitlearguments.h"
+#include "engines/subtitlearguments.h"
 
 QStringList SubtitleArguments::of(const SubtitleOption &option, Dialect dialect)
 {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engines/enginedescriptor.h"
+#include "tools/tool.h"
+
+#include <QString>
+#include <QStringList>
+
+// One speech-to-text engine as the transcription stage drives it: its program, its argument
+// list and log line, and what its output lines (other than segment lines, which every engine
+// prints alike) mean. A value type on one of EngineRegistry's descriptors; pure, runs nothing.
+class Engine final
+{
+public:
+    using Request = EngineDescriptor::Request;
+    using Reading = EngineDescriptor::Reading;
+
+    // The engine `descriptor` describes; the descriptor must outlive the value (the registry's
+    // live as long as the program).
+    explicit Engine(const EngineDescriptor &descriptor);
+
+    // The id of the engine setting and of --engine: "whisper", "whisper-cpp", "faster-whisper".
+    QString id() const;
+    // The picker's text.
+    QString label() const;
+    // The program the engine runs.
+    Tool tool() const;
+    // The engine's name in messages: "Whisper", "whisper.cpp", "faster-whisper".
+    QString name() const;
+
+    // Whether the program loads a model file by path (whisper.cpp) rather than a model name,
+    // so that the file must be on disk first.
+    bool needsModelFile() const;
+    // Whether the end times of the segments drive the progress (against the MP3's length);
+    // whisper.cpp reports its progress in lines of its own instead.
+    bool progressFromSegments() const;
+
+    // The program's arguments for `request`, in order.
+    QStringList arguments(const Request &request) const;
+    // The log line of the run: "$ <program> <MP3 name> --model <model>", then
+    // " --language <code>" unless the request's language is "auto", then the subtitle-line
+    // arguments the request adds. `shownModel` is the model's name, or the file's name for
+    // whisper.cpp.
+    QString invocation(const QString &mp3Name, const QString &shownModel, const Request &request) const;
+
+    // What a non-segment line means. Never fails; unknown lines are Plain.
+    Reading read(const QString &line) const;
+
+    // The same engine: the same descriptor.
+    friend bool operator==(const Engine &, const Engine &) = default;
+
+private:
+    const EngineDescriptor *m_descriptor;
+};

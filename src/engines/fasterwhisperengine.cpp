@@ -1,0 +1,45 @@
+#include "engines/fasterwhisperengine.h"
+
+#include "engines/enginelines.h"
+#include "engines/whisperdialect.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QStringList arguments(const EngineDescriptor::Request &request)
+{
+    // whisper's --fp16 is unknown to whisper-ctranslate2, which rejects it.
+    return WhisperDialect::arguments(request, {});
+}
+
+EngineDescriptor::Reading readLine(const QString &line)
+{
+    static const QRegularExpression detected(QStringLiteral(R"(^Detected language '([^']+)' with probability)"));
+    if (line.startsWith(u"Detected language '")) {
+        const QRegularExpressionMatch match = detected.match(line);
+        if (match.hasMatch())
+            return EngineLines::language(match.captured(1));
+    }
+    return EngineLines::pythonLine(line);
+}
+
+} // namespace
+
+const EngineDescriptor &FasterWhisperEngine::descriptor()
+{
+    // Homebrew has no formula for whisper-ctranslate2: pipx alone installs it.
+    static const EngineDescriptor fasterWhisper{
+        .id = QStringLiteral("faster-whisper"),
+        .label = QStringLiteral("faster-whisper"),
+        .name = QStringLiteral("faster-whisper"),
+        .program = Tool(QStringLiteral("whisper-ctranslate2"), QStringLiteral("Speech-to-text (faster-whisper)"),
+                        QString(), QStringLiteral("whisper-ctranslate2")),
+        .model = EngineDescriptor::ModelKind::Name,
+        .progress = EngineDescriptor::Progress::FromSegments,
+        .arguments = &arguments,
+        .subtitleArguments = &WhisperDialect::subtitleArguments,
+        .read = &readLine,
+    };
+    return fasterWhisper;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <exception>
+
+// An engine id the registry does not have (a hand-edited settings file, a mistyped option).
+// Its message names the id and the known ones.
+class UnknownEngineError final : public std::exception
+{
+public:
+    // For the id `id`, with the registry's ids `known` in its message.
+    UnknownEngineError(const QString &id, const QStringList &known);
+
+    // "Unknown engine "foo": use one of whisper, whisper-cpp, faster-whisper".
+    const QString &message() const;
+    // The message as UTF-8, like every error the pipeline passes on.
+    const char *what() const noexcept override;
+
+private:
+    QString m_message;
+    QByteArray m_utf8;
+};
