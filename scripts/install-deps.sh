@@ -8,8 +8,9 @@ packages=(
     build-essential cmake pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools libgl-dev
     qcoro-qt6-dev libcanberra-dev libssl-dev
-    # run time: the tools Quorvel drives (whisper comes from the setup sheet)
-    ffmpeg yt-dlp python3
+    # run time: the tools Quorvel drives, and pipx for the Python engines (the setup sheet
+    # installs whisper with it)
+    ffmpeg yt-dlp python3 pipx
     # tests: a virtual display, desktop-file checks, screenshots
     xvfb xauth x11-utils imagemagick fonts-dejavu-core
     # tests: a private session bus with a stand-in file manager

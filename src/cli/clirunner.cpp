@@ -4,7 +4,7 @@
 #include "engines/enginetools.h"
 #include "job/job.h"
 #include "model/appmodel.h"
-#include "tools/installcommand.h"
+#include "tools/installplan.h"
 #include "tools/toollocator.h"
 
 #include <QDir>
@@ -19,7 +19,6 @@
 namespace {
 
 const QString kClearLine = QStringLiteral("\r\033[K");
-const QString kBrew = QStringLiteral("brew");
 
 // The terminal's width, or 0 when it is not known.
 int terminalColumns(std::FILE *stream)
@@ -86,15 +85,15 @@ QString CliRunner::missingToolsMessage(const QList<Tool> &missing, const ToolLoc
     QStringList names;
     for (const Tool &tool : missing)
         names.append(tool.rawValue());
-    QString message = QStringLiteral("Missing tools: %1. Install them with:\n    %2\n")
-                          .arg(names.join(QStringLiteral(", ")),
-                               InstallCommand::forMissing(missing, locator.find(kBrew).has_value()));
-    // An engine's program that Homebrew also has, such as whisper, has a way of its own.
-    for (const Tool &tool : missing) {
-        if (!tool.formula().isEmpty() && !tool.pipxPackage().isEmpty()) {
-            message += QStringLiteral("or get %1 alone with:\n    %2\n")
-                           .arg(tool.rawValue(), InstallCommand::withPipx(tool));
-        }
+    const InstallPlan plan = InstallPlan::make(missing, InstallPlan::machine(locator));
+    QString message = QStringLiteral("Missing tools: %1.").arg(names.join(QStringLiteral(", ")));
+    if (!plan.steps().isEmpty())
+        message += QStringLiteral(" Install them with:\n    %1").arg(plan.command());
+    message += QLatin1Char('\n');
+    for (const InstallPlan::Note &note : plan.notes()) {
+        message += note.text + QLatin1Char('\n');
+        if (!note.command.isEmpty())
+            message += QStringLiteral("    ") + note.command + QLatin1Char('\n');
     }
     return message;
 }

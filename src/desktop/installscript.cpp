@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString kScriptName = QStringLiteral("install-quorvel-tools.command");
+const QString kScriptName = QStringLiteral("install-quorvel-tools.sh");
 const QString kFolderPrefix = QStringLiteral("quorvel-setup");
 
 const QFileDevice::Permissions kScriptPermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
@@ -24,16 +24,22 @@ const QFileDevice::Permissions kScriptPermissions = QFileDevice::ReadOwner | QFi
 
 QString InstallScript::text(const QString &command)
 {
-    // printf, not echo: echo in zsh and dash would turn backslashes in the text into escapes.
+    // printf, not echo: echo in some shells would turn backslashes in the text into escapes.
+    // The last words tell the command's real outcome: a step of it may fail or be refused.
     const QStringList lines = {
-        QStringLiteral("#!/bin/zsh -l"),
+        QStringLiteral("#!/bin/bash"),
         QStringLiteral("echo \"Installing tools for Quorvel…\""),
         QStringLiteral("printf '%s\\n' ") + InstallCommand::shellQuoted(QStringLiteral("$ ") + command),
-        command,
-        QStringLiteral("echo"),
-        QStringLiteral("echo \"Finished. Return to Quorvel and click 'Check Again'.\""),
+        QStringLiteral("if ") + command + QStringLiteral("; then"),
+        QStringLiteral("    echo"),
+        QStringLiteral("    echo \"Finished. Return to Quorvel and click 'Check Again'.\""),
+        QStringLiteral("else"),
+        QStringLiteral("    status=$?"),
+        QStringLiteral("    echo"),
+        QStringLiteral("    echo \"Failed: the command exited with code $status. Its messages above say why.\""),
+        QStringLiteral("fi"),
     };
-    return lines.join(QLatin1Char('\n'));
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 std::optional<QString> InstallScript::folder()

@@ -5,16 +5,16 @@
 #include <optional>
 
 // The script that runs the install command in a terminal: it prints what it runs, runs it and
-// tells the user to come back to Quorvel. It lives in the user's private folder, so nobody
-// else can swap it for their own between writing and running.
+// tells how it went: "Finished." and back to Quorvel only when every command succeeded. It lives in the user's private
+// folder, so nobody else can swap it for their own between writing and running.
 class InstallScript final
 {
 public:
     InstallScript() = delete;
 
-    // The script's six lines for `command`: a zsh login-shell line, a greeting, the command
-    // printed literally (nothing in it expanded), the command itself and the closing words.
-    // Never fails.
+    // The script's lines for `command`, for /bin/bash: a greeting, the command printed
+    // literally (nothing in it expanded), the command itself, then "Finished. …" when it
+    // succeeded, else "Failed: …" with its exit code. Never fails.
     static QString text(const QString &command);
 
     // Where the script goes: PrivateFolder::path with the setup prefix. Nothing when no

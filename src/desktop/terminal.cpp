@@ -33,13 +33,13 @@ QStringList runArguments(const QString &terminal, const QStringList &invocation)
 
 } // namespace
 
-QStringList Terminal::scriptInvocation(const QString &scriptPath, const QString &zsh)
+QStringList Terminal::scriptInvocation(const QString &scriptPath, const QString &bash)
 {
     QStringList invocation = {QStringLiteral("/bin/sh"), QStringLiteral("-c"), kHoldOpenWrapper, QStringLiteral("sh")};
-    if (QFileInfo(zsh).isExecutable()) {
+    if (QFileInfo(bash).isExecutable()) {
         // As its first line says, but through the interpreter: a temporary folder mounted
         // noexec would refuse to run the script itself.
-        invocation.append({zsh, QStringLiteral("-l"), scriptPath});
+        invocation.append({bash, QStringLiteral("-l"), scriptPath});
     } else {
         const QString shell = qEnvironmentVariable("SHELL");
         const bool usable = !shell.isEmpty() && QFileInfo(shell).isExecutable();

@@ -19,10 +19,10 @@ public:
     };
 
     // The program and arguments that run `scriptPath` and then keep the window open until
-    // Return: `zsh -l` on the script when `zsh` (its interpreter) is executable, else the
+    // Return: `bash -l` on the script when `bash` (its interpreter) is executable, else the
     // user's login shell ($SHELL, or /bin/sh when that is unset or cannot be run). The
     // script is read, not executed, so it need not be executable. Never fails.
-    static QStringList scriptInvocation(const QString &scriptPath, const QString &zsh = QStringLiteral("/bin/zsh"));
+    static QStringList scriptInvocation(const QString &scriptPath, const QString &bash = QStringLiteral("/bin/bash"));
 
     // The first terminal there is ($TERMINAL, x-terminal-emulator, then the common ones),
     // with its own way of being told to run `invocation`. `searchPath` empty means PATH.

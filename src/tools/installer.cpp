@@ -1,11 +1,20 @@
 #include "tools/installer.h"
 
 #include "process/processrunner.h"
-#include "tools/installcommand.h"
 #include "tools/toollocator.h"
 
 #include <exception>
 #include <utility>
+
+namespace {
+
+const QString kPkexec = QStringLiteral("pkexec");
+const QString kPipx = QStringLiteral("pipx");
+// pkexec's own exit codes: its password dialog was dismissed, or the user may not act.
+constexpr int kPkexecDismissed = 126;
+constexpr int kPkexecNotAuthorized = 127;
+
+} // namespace
 
 Installer::Installer(QObject *parent)
     : Installer(nullptr, parent)
@@ -18,7 +27,7 @@ Installer::Installer(const ToolLocator *locator, QObject *parent)
 {
 }
 
-// brew must not go on installing for an owner that has gone. The run winds down on its own;
+// A command must not go on installing for an owner that has gone. The run winds down on its own;
 // onDone is not called then, since what it captured may be gone too.
 Installer::~Installer()
 {
@@ -54,52 +63,114 @@ const std::optional<TaskHandle> &Installer::task() const
     return m_task;
 }
 
-void Installer::install(const QList<Tool> &tools, std::function<void()> onDone)
+bool Installer::canInstall(const InstallPlan &plan) const
 {
-    const std::optional<QString> brew = locator().find(QStringLiteral("brew"));
-    // A tool without a formula is left to pipx, which the sheet offers as a command.
-    if (!brew || InstallCommand::formulae(tools).isEmpty())
+    if (plan.steps().isEmpty() || plan.needsTerminal())
+        return false;
+    if (plan.needsAdministrator() && !locator().find(kPkexec))
+        return false;
+    // A program not there yet may come with an earlier package manager's step (pipx).
+    bool managerBefore = false;
+    for (const InstallPlan::Step &step : plan.steps()) {
+        if (!managerBefore && !locator().find(step.program))
+            return false;
+        managerBefore = managerBefore || step.program != kPipx;
+    }
+    return true;
+}
+
+void Installer::install(const InstallPlan &plan, std::function<void()> onDone)
+{
+    if (!canInstall(plan))
         return;
 
     m_isInstalling = true;
-    m_log = QStringLiteral("$ ") + InstallCommand::brew(tools) + QLatin1Char('\n');
+    m_log.clear();
     const TaskHandle handle;
     m_task = handle;
     emit changed();
-
-    QStringList arguments{QStringLiteral("install")};
-    arguments += InstallCommand::formulae(tools);
-    runBrew(QPointer<Installer>(this), *brew, std::move(arguments), locator().environment(), handle.token(),
-            std::move(onDone));
+    runSteps(QPointer<Installer>(this), plan.steps(), handle.token(), std::move(onDone));
 }
 
-QCoro::Task<> Installer::runBrew(QPointer<Installer> installer, QString brew, QStringList arguments,
-                                 QProcessEnvironment environment, std::stop_token stop, std::function<void()> onDone)
+QCoro::Task<> Installer::runSteps(QPointer<Installer> installer, QList<InstallPlan::Step> steps, std::stop_token stop,
+                                  std::function<void()> onDone)
 {
-    const ProcessRunner::LineHandler onLine = [installer](const QString &line) {
-        if (installer)
-            installer->appendLog(line + QLatin1Char('\n'));
-    };
-    QString ending;
-    try {
-        const int status = co_await ProcessRunner::run(std::move(brew), std::move(arguments), std::move(environment),
-                                                       onLine, std::move(stop));
-        ending = status == 0 ? QStringLiteral(u"\n✅ Installation finished.\n")
-                             : QStringLiteral(u"\n❌ brew exited with code %1.\n").arg(status);
-    } catch (const std::exception &error) {
-        // Not only a failed launch: anything thrown here would otherwise be lost with the
-        // detached task, leaving the installer installing for ever and onDone never called.
-        ending = QStringLiteral(u"\n❌ ") + QString::fromUtf8(error.what()) + QLatin1Char('\n');
+    std::optional<QString> failure;
+    for (const InstallPlan::Step &step : std::as_const(steps)) {
+        if (stop.stop_requested() || !installer)
+            break;
+        failure = co_await runStep(installer, step, stop);
+        if (failure)
+            break;
     }
 
     // An installer that is gone took its owner's interest in the result with it.
     if (!installer)
         co_return;
+    QString ending;
+    if (stop.stop_requested())
+        ending = QStringLiteral("\nStopped.\n");
+    else if (failure)
+        ending = QStringLiteral("\nFailed: ") + *failure + QLatin1Char('\n');
+    else
+        ending = QStringLiteral("\nFinished.\n");
     installer->m_log += ending;
     installer->m_isInstalling = false;
     emit installer->changed();
     if (onDone)
         onDone();
+}
+
+QCoro::Task<std::optional<QString>> Installer::runStep(QPointer<Installer> installer, InstallPlan::Step step,
+                                                       std::stop_token stop)
+{
+    const ToolLocator &locator = installer->locator();
+    const std::optional<QString> program = locator.find(step.program);
+    QStringList shown{step.program};
+    shown += step.arguments;
+    if (step.administrator)
+        shown.prepend(kPkexec);
+    installer->appendLog(QStringLiteral("$ ") + shown.join(QLatin1Char(' ')) + QLatin1Char('\n'));
+    if (!program) {
+        QString notFound = QStringLiteral("%1 was not found.").arg(step.program);
+        co_return notFound;
+    }
+
+    QString executable = *program;
+    QStringList arguments = step.arguments;
+    if (step.administrator) {
+        // pkexec wants the program's full path; it clears the environment itself.
+        arguments.prepend(executable);
+        executable = locator.find(kPkexec).value_or(kPkexec);
+    }
+    QProcessEnvironment environment = locator.environment();
+    // pipx decorates its lines with emoji, which many monospaced fonts lack.
+    environment.insert(QStringLiteral("USE_EMOJI"), QStringLiteral("0"));
+
+    const ProcessRunner::LineHandler onLine = [installer](const QString &line) {
+        if (installer)
+            installer->appendLog(line + QLatin1Char('\n'));
+    };
+    int status = 0;
+    try {
+        status = co_await ProcessRunner::run(std::move(executable), std::move(arguments), std::move(environment),
+                                             onLine, stop);
+    } catch (const std::exception &error) {
+        // Not only a failed launch: anything thrown here would otherwise be lost with the
+        // detached task, leaving the installer installing for ever and onDone never called.
+        QString what = QString::fromUtf8(error.what()) + QLatin1Char('.');
+        co_return what;
+    }
+    if (status == 0)
+        co_return std::nullopt;
+    QString why;
+    if (step.administrator && status == kPkexecDismissed)
+        why = QStringLiteral("the administrator's password was not given.");
+    else if (step.administrator && status == kPkexecNotAuthorized)
+        why = QStringLiteral("this user may not install as the administrator.");
+    else
+        why = QStringLiteral("%1 exited with code %2.").arg(step.program).arg(status);
+    co_return why;
 }
 
 const ToolLocator &Installer::locator() const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "process/taskhandle.h"
-#include "tools/tool.h"
+#include "tools/installplan.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -16,8 +16,10 @@
 
 class ToolLocator;
 
-// Installs missing tools with Homebrew and keeps brew's output as a log. Main thread only;
-// every change of a published member emits changed().
+// Runs an install plan's commands one after the other without a terminal and keeps their
+// output as a log: the administrator's through pkexec (PolicyKit asks for the password in a
+// dialog of its own), the others as the user. Main thread only; every change of a published
+// member emits changed().
 class Installer final : public QObject
 {
     Q_OBJECT
@@ -29,31 +31,43 @@ public:
     explicit Installer(const ToolLocator *locator, QObject *parent = nullptr);
     ~Installer() override;
 
-    // Whether a brew run started by install() has not ended yet.
+    // Whether a run started by install() has not ended yet.
     bool isInstalling() const;
-    // The command line and every line brew printed in the running or last run, each ending
-    // in a line feed, then how it ended; empty before the first run.
+    // Each command line ("$ " first) and every line its program printed in the running or
+    // last run, each ending in a line feed, then how the run ended: "Finished." when every
+    // command succeeded, "Stopped." after a stop, else "Failed: " and why; empty before the
+    // first run.
     const QString &log() const;
     // Whether the user has copied the install command; only kept here for the sheet, and
     // setCopied() emits changed() when the value changes.
     bool copied() const;
     void setCopied(bool copied);
-    // The running or last installation; requestStop() on it stops brew.
+    // The running or last installation; requestStop() on it stops the running command and
+    // starts no further one. (A command already running as the administrator cannot be
+    // interrupted by the user; the run stops after it.)
     const std::optional<TaskHandle> &task() const;
 
-    // Runs `brew install` for the tools' formulae; onDone is called on the main thread once a
-    // started run has ended, whatever its outcome. Does nothing without brew or without a tool
-    // that has a formula.
-    void install(const QList<Tool> &tools, std::function<void()> onDone);
+    // Whether install() can run `plan` here: it has steps, none needs a terminal, pkexec is
+    // found when one runs as the administrator, and each step's program is found unless a
+    // package manager's step before it may bring it.
+    bool canInstall(const InstallPlan &plan) const;
+    // Runs the plan's steps in order, each found on the locator's search path when its turn
+    // comes; the first that fails ends the run. onDone is called on the main thread once a
+    // started run has ended, whatever its outcome. Does nothing when !canInstall(plan).
+    void install(const InstallPlan &plan, std::function<void()> onDone);
 
 signals:
     void changed();
 
 private:
     const ToolLocator &locator() const;
-    // Runs brew and writes its lines and ending into the log, as long as the installer lives.
-    static QCoro::Task<> runBrew(QPointer<Installer> installer, QString brew, QStringList arguments,
-                                 QProcessEnvironment environment, std::stop_token stop, std::function<void()> onDone);
+    // Runs the steps and writes their lines and the ending into the log, as long as the
+    // installer lives.
+    static QCoro::Task<> runSteps(QPointer<Installer> installer, QList<InstallPlan::Step> steps, std::stop_token stop,
+                                  std::function<void()> onDone);
+    // Runs one step; what went wrong, or nothing when it succeeded.
+    static QCoro::Task<std::optional<QString>> runStep(QPointer<Installer> installer, InstallPlan::Step step,
+                                                       std::stop_token stop);
     void appendLog(const QString &text);
 
     const ToolLocator *m_locator = nullptr;

@@ -20,7 +20,7 @@ Tool Tool::ffmpeg()
 Tool Tool::ytdlp()
 {
     return Tool(QStringLiteral("yt-dlp"), QStringLiteral("Downloads audio from video links"), QStringLiteral("yt-dlp"),
-                QString());
+                QStringLiteral("yt-dlp"));
 }
 
 QString Tool::rawValue() const
@@ -41,6 +41,19 @@ QString Tool::formula() const
 QString Tool::pipxPackage() const
 {
     return m_pipxPackage;
+}
+
+QString Tool::systemPackage(Platform::Family family) const
+{
+    if (family != Platform::Family::Debian && family != Platform::Family::Fedora && family != Platform::Family::Arch)
+        return QString();
+    if (*this == ffmpeg()) {
+        // Fedora's own ffmpeg, without the codecs it may not ship; it has ffmpeg and ffprobe.
+        return family == Platform::Family::Fedora ? QStringLiteral("ffmpeg-free") : QStringLiteral("ffmpeg");
+    }
+    if (*this == ytdlp())
+        return QStringLiteral("yt-dlp");
+    return QString();
 }
 
 size_t qHash(const Tool &tool, size_t seed) noexcept

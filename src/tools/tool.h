@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/platform.h"
+
 #include <QString>
 
 // One of the outside programs Quorvel depends on: a speech-to-text engine's program, ffmpeg
@@ -24,8 +26,13 @@ public:
     QString summary() const;
     // The Homebrew package that provides it; empty when Homebrew has none (whisper-ctranslate2).
     QString formula() const;
-    // The Python package pipx installs it from; empty for the tools that are no Python programs.
+    // The Python package pipx installs it from (yt-dlp's too, for a newer one than a
+    // distribution's); empty for the tools that are no Python programs.
     QString pipxPackage() const;
+    // The package of the system's package manager on `family` that provides it (apt's, dnf's
+    // or pacman's): ffmpeg and yt-dlp have one; empty for the engines' programs (none of
+    // these distributions packages them) and on macOS and unknown systems.
+    QString systemPackage(Platform::Family family) const;
 
     friend bool operator==(const Tool &, const Tool &) = default;
 

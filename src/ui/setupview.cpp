@@ -6,7 +6,6 @@
 #include "engines/enginetools.h"
 #include "model/appmodel.h"
 #include "settings/settings.h"
-#include "tools/installcommand.h"
 #include "tools/installer.h"
 #include "tools/toollocator.h"
 #include "ui/elidedlabel.h"
@@ -28,14 +27,13 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
-
-const QString kBrew = QStringLiteral("brew");
 
 constexpr int kMargin = 24;
 constexpr int kSectionSpacing = 16;
@@ -82,6 +80,7 @@ SetupView::SetupView(AppModel *model, QWidget *parent)
     : QDialog(parent)
     , m_model(model)
     , m_installer(new Installer(&model->locator(), this))
+    , m_terminalFound(Terminal::find(Terminal::scriptInvocation(QString())).has_value())
 {
     setWindowTitle(QStringLiteral("Quorvel"));
     setWindowModality(Qt::WindowModal);
@@ -111,7 +110,8 @@ SetupView::SetupView(AppModel *model, QWidget *parent)
 void SetupView::scheduleRefresh()
 {
     // At most one refresh per frame: the first change shows at once, the ones after it within
-    // the same frame together at its end. brew can print thousands of lines a second.
+    // the same frame together at its end. A package manager can print thousands of lines a
+    // second.
     if (m_refreshTimer->isActive()) {
         m_refreshPending = true;
         return;
@@ -225,13 +225,14 @@ void SetupView::buildLayout()
     commandRow->addWidget(m_copy, 0, Qt::AlignTop);
     column->addLayout(commandRow);
 
-    m_pipxHint = new QLabel;
-    m_pipxHint->setObjectName(QStringLiteral("pipxHint"));
-    m_pipxHint->setTextFormat(Qt::RichText);
-    m_pipxHint->setWordWrap(true);
-    m_pipxHint->setFont(Style::font(font(), Style::Size::Caption));
-    Style::setTextColour(m_pipxHint, Style::secondary(m_pipxHint->palette()));
-    column->addWidget(m_pipxHint);
+    m_notes = new QLabel;
+    m_notes->setObjectName(QStringLiteral("notes"));
+    m_notes->setTextFormat(Qt::RichText);
+    m_notes->setWordWrap(true);
+    m_notes->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_notes->setFont(Style::font(font(), Style::Size::Caption));
+    Style::setTextColour(m_notes, Style::secondary(m_notes->palette()));
+    column->addWidget(m_notes);
 
     m_noTerminal = new QLabel(
         QStringLiteral("No terminal program was found. Copy the command and run it in a terminal."));
@@ -244,7 +245,7 @@ void SetupView::buildLayout()
 
     auto *buttons = new QHBoxLayout;
     m_checkAgain = button(QStringLiteral("Check Again"), QStringLiteral("checkAgain"));
-    m_openInTerminal = button(QStringLiteral("Open in Terminal"), QStringLiteral("openInTerminal"));
+    m_openInTerminal = button(QStringLiteral("Open in a Terminal"), QStringLiteral("openInTerminal"));
     m_progress = new QProgressBar;
     m_progress->setObjectName(QStringLiteral("progress"));
     m_progress->setAccessibleName(QStringLiteral("Installing"));
@@ -281,9 +282,9 @@ void SetupView::refresh()
     const QList<Tool> &missing = m_model->missingTools();
     const bool anyMissing = !missing.isEmpty();
     const bool installing = m_installer->isInstalling();
-    // A tool without a formula (whisper-ctranslate2) is installed with pipx alone.
-    const bool brewCanInstall = !InstallCommand::formulae(missing).isEmpty();
-    const bool withBrew = brewCanInstall && brewPresent();
+    const InstallPlan plan = currentPlan();
+    const bool forMe = m_installer->canInstall(plan);
+    const bool hasCommand = !plan.steps().isEmpty();
 
     const int headerPixels = kHeaderIconPoints * logicalDpiY() / kPointsPerInch;
     m_headerIcon->setPixmap(SymbolIcon::glyph(anyMissing ? QStringLiteral("wrench.and.screwdriver.fill")
@@ -312,32 +313,36 @@ void SetupView::refresh()
         showLog(m_installer->log());
 
     m_instructions->setVisible(anyMissing);
-    if (!brewCanInstall)
-        m_instructions->setText(QStringLiteral("Run this in Terminal:"));
-    else if (withBrew)
-        m_instructions->setText(QStringLiteral("Install automatically with Homebrew, or run this in Terminal:"));
-    else
-        m_instructions->setText(
-            QStringLiteral("Homebrew isn't installed. Run this in Terminal to install Homebrew and the tools:"));
-    m_command->setVisible(anyMissing);
-    m_command->setText(currentCommand());
-    m_copy->setVisible(anyMissing);
+    m_instructions->setText(instructions(plan));
+    m_command->setVisible(anyMissing && hasCommand);
+    m_command->setText(plan.command());
+    m_copy->setVisible(anyMissing && hasCommand);
     m_copy->setText(m_installer->copied() ? QStringLiteral("Copied") : QStringLiteral("Copy"));
-    const QString hint = pipxHint(missing);
-    m_pipxHint->setText(hint);
-    // Read aloud without the markup that shows the command as code.
-    m_pipxHint->setAccessibleName(QString(hint).remove(QStringLiteral("<code>")).remove(QStringLiteral("</code>")));
-    m_pipxHint->setVisible(!hint.isEmpty());
+    const QString notes = notesText(plan, missing);
+    m_notes->setText(notes);
+    // Read aloud without the markup that shows the commands as code.
+    QTextDocument plain;
+    plain.setHtml(notes);
+    m_notes->setAccessibleName(plain.toPlainText());
+    m_notes->setVisible(!notes.isEmpty());
+    // Without a terminal (and without pkexec for the administrator's part) only Copy is left:
+    // the sheet says so from the start.
+    const bool onlyCopy = hasCommand && !forMe && !m_terminalFound;
+    if (onlyCopy && plan.needsAdministrator())
+        m_noTerminal->setText(QStringLiteral("Neither PolicyKit's pkexec nor a terminal program was found. Copy the "
+                                             "command and run it in a terminal as the administrator."));
     if (!anyMissing)
         m_noTerminal->setVisible(false);
+    else if (onlyCopy)
+        m_noTerminal->setVisible(true);
 
     m_checkAgain->setEnabled(!installing);
-    m_openInTerminal->setVisible(anyMissing);
+    m_openInTerminal->setVisible(anyMissing && hasCommand && m_terminalFound);
     m_openInTerminal->setEnabled(!installing);
-    m_progress->setVisible(withBrew && installing);
-    m_stop->setVisible(withBrew && installing);
-    m_install->setVisible(withBrew && !installing);
-    m_install->setDefault(withBrew && !installing);
+    m_progress->setVisible(installing);
+    m_stop->setVisible(installing);
+    m_install->setVisible(forMe && !installing);
+    m_install->setDefault(forMe && !installing);
     m_close->setText(anyMissing ? QStringLiteral("Later") : QStringLiteral("Done"));
     m_close->setEnabled(!installing);
     m_close->setDefault(!anyMissing);
@@ -346,8 +351,8 @@ void SetupView::refresh()
     const QString layoutKey = QStringLiteral("%1%2%3%4%5")
                                   .arg(anyMissing)
                                   .arg(showLogBox)
-                                  .arg(withBrew)
-                                  .arg(m_pipxHint->isVisibleTo(this))
+                                  .arg(forMe)
+                                  .arg(m_notes->isVisibleTo(this))
                                   .arg(m_noTerminal->isVisibleTo(this));
     if (layoutKey != m_layoutKey) {
         m_layoutKey = layoutKey;
@@ -417,48 +422,55 @@ void SetupView::showLog(const QString &log)
     m_log->verticalScrollBar()->setValue(m_log->verticalScrollBar()->maximum());
 }
 
-bool SetupView::brewPresent() const
+InstallPlan SetupView::currentPlan() const
 {
-    return m_model->locator().find(kBrew).has_value();
+    return InstallPlan::make(m_model->missingTools(), InstallPlan::machine(m_model->locator()));
 }
 
-QString SetupView::pipxHint(const QList<Tool> &missing)
+QString SetupView::instructions(const InstallPlan &plan) const
 {
-    // An engine that is a Python program can be had with pipx, the one way when Homebrew has
-    // no formula for it.
-    for (const Tool &tool : missing) {
-        const std::optional<Engine> engine = EngineRegistry::forTool(tool);
-        if (!engine || tool.pipxPackage().isEmpty())
-            continue;
-        if (!tool.formula().isEmpty()) {
-            return QStringLiteral("Alternatively, %1 can be installed with pip: <code>%2</code>. First use "
-                                  "downloads the selected model (75 MB – 3 GB).")
-                .arg(engine->name(), InstallCommand::withPipx(tool));
-        }
-        return QStringLiteral("%1 has no Homebrew formula; it is installed with pip: "
-                              "<code>%2</code>. First use downloads the selected model "
-                              "(75 MB – 3 GB).")
-            .arg(engine->name(), InstallCommand::withPipx(tool));
+    if (plan.steps().isEmpty())
+        return QStringLiteral("Quorvel knows no way to install these here:");
+    if (plan.needsTerminal())
+        return QStringLiteral("Homebrew isn't installed. Run this in a terminal to install Homebrew and the tools:");
+    if (!m_installer->canInstall(plan))
+        return QStringLiteral("Run this in a terminal:");
+    if (plan.usesHomebrew())
+        return QStringLiteral("Install automatically with Homebrew, or run this in a terminal:");
+    if (plan.needsAdministrator())
+        return QStringLiteral("Install for Me asks for the administrator's password. Or run this in a terminal:");
+    return QStringLiteral("Install automatically, or run this in a terminal:");
+}
+
+QString SetupView::notesText(const InstallPlan &plan, const QList<Tool> &missing)
+{
+    QStringList paragraphs;
+    for (const InstallPlan::Note &note : plan.notes()) {
+        QString paragraph = note.text.toHtmlEscaped();
+        if (!note.command.isEmpty())
+            paragraph += QStringLiteral(" <code>%1</code>").arg(note.command.toHtmlEscaped());
+        paragraphs.append(paragraph);
     }
-    return QString();
-}
-
-QString SetupView::currentCommand() const
-{
-    return InstallCommand::forMissing(m_model->missingTools(), brewPresent());
+    // The Python engines fetch their models themselves on first use.
+    for (const Tool &tool : missing) {
+        if (EngineRegistry::forTool(tool) && !tool.pipxPackage().isEmpty())
+            paragraphs.append(
+                QStringLiteral("The first use of %1 downloads the chosen model (75 MB – 3 GB).").arg(tool.rawValue()));
+    }
+    return paragraphs.join(QStringLiteral("<br>"));
 }
 
 void SetupView::copyCommand()
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(currentCommand());
+    clipboard->setText(currentPlan().command());
     m_installer->setCopied(true);
 }
 
 void SetupView::openInTerminal()
 {
-    const std::optional<QString> script = InstallScript::write(currentCommand());
+    const std::optional<QString> script = InstallScript::write(currentPlan().command());
     if (!script) {
         QApplication::beep();
         return;
@@ -473,7 +485,7 @@ void SetupView::openInTerminal()
 
 void SetupView::installForMe()
 {
-    m_installer->install(m_model->missingTools(), [model = QPointer<AppModel>(m_model)] {
+    m_installer->install(currentPlan(), [model = QPointer<AppModel>(m_model)] {
         if (model)
             model->toolsInstalled();
     });
@@ -487,7 +499,7 @@ void SetupView::stopInstalling()
 
 void SetupView::reject()
 {
-    // The sheet owns the installer: it stays until brew has been stopped or has finished.
+    // The sheet owns the installer: it stays until the run has been stopped or has finished.
     if (m_installer->isInstalling())
         return;
     QDialog::reject();

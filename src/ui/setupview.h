@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/installplan.h"
 #include "tools/tool.h"
 
 #include <QDialog>
@@ -15,8 +16,9 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 
-// The sheet that shows which outside tools are there and installs the missing ones: with
-// Homebrew run by Quorvel, with a command to copy, or with a script opened in a terminal.
+// The sheet that shows which outside tools are there and installs the missing ones the way
+// this machine installs them (InstallPlan): run by Quorvel (Install for Me), with a command to
+// copy, or with a script opened in a terminal.
 // Window-modal over the main window; owns its installer, so every sheet starts afresh.
 class SetupView final : public QDialog
 {
@@ -55,10 +57,11 @@ private:
     void scheduleRefresh();
     void refresh();
     void showLog(const QString &log);
-    QString currentCommand() const;
-    // The pip line under the command for a missing Python engine; empty for none.
-    static QString pipxHint(const QList<Tool> &missing);
-    bool brewPresent() const;
+    InstallPlan currentPlan() const;
+    // The instructions above the command for `plan`.
+    QString instructions(const InstallPlan &plan) const;
+    // The notes under the command, as rich text with the commands as code; empty for none.
+    static QString notesText(const InstallPlan &plan, const QList<Tool> &missing);
 
     void copyCommand();
     void openInTerminal();
@@ -79,7 +82,7 @@ private:
     QLabel *m_instructions = nullptr;
     QLabel *m_command = nullptr;
     QPushButton *m_copy = nullptr;
-    QLabel *m_pipxHint = nullptr;
+    QLabel *m_notes = nullptr;
     QLabel *m_noTerminal = nullptr;
     QPushButton *m_checkAgain = nullptr;
     QPushButton *m_openInTerminal = nullptr;
@@ -87,6 +90,8 @@ private:
     QPushButton *m_stop = nullptr;
     QPushButton *m_install = nullptr;
     QPushButton *m_close = nullptr;
+    // Whether a terminal program is there, looked up once per sheet.
+    bool m_terminalFound = false;
     QString m_layoutKey;
     QTimer *m_refreshTimer = nullptr;
     bool m_refreshPending = false;

@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -82,6 +83,7 @@ private slots:
     void aFolderRunsEachMediaFileInIt();
     void aPlaylistRunsEachEntry();
     void missingToolsStartNothing();
+    void missingToolsMessageFollowsTheSystem();
     void theRunsEngineIsUsed_data();
     void theRunsEngineIsUsed();
     void theRunsEngineDecidesTheMissingTools();
@@ -358,11 +360,30 @@ void TestQuorvelCli::missingToolsStartNothing()
                               environment(path(QStringLiteral("no-whisper"))));
     QCOMPARE(result.exitCode, 3);
     QVERIFY2(result.err.contains(QStringLiteral("Missing tools: whisper.")), qPrintable(result.err));
-    // The command the setup sheet shows.
-    QVERIFY2(result.err.contains(QStringLiteral("brew install openai-whisper")), qPrintable(result.err));
+    // The command the setup sheet shows on this machine.
     QVERIFY2(result.err.contains(QStringLiteral("pipx install openai-whisper")), qPrintable(result.err));
     QVERIFY(result.out.isEmpty());
     QVERIFY(!QFileInfo::exists(outputFolder()));
+}
+
+void TestQuorvelCli::missingToolsMessageFollowsTheSystem()
+{
+    // A Debian without Homebrew: apt and pipx, as the setup sheet offers them there.
+    QVERIFY(makeAudio(path(QStringLiteral("here.wav")), kAudioSeconds));
+    const QString osRelease = path(QStringLiteral("os-release"));
+    QVERIFY(TestFiles::writeFile(osRelease, "PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nID=debian\n"));
+    QProcessEnvironment debian = environment(path(QStringLiteral("no-whisper")));
+    debian.insert(QStringLiteral("QUORVEL_OS_RELEASE"), osRelease);
+    const Result result = run({QStringLiteral("here.wav")}, debian);
+    QCOMPARE(result.exitCode, 3);
+    QVERIFY2(!result.err.contains(QStringLiteral("brew")) && !result.err.contains(QStringLiteral("curl")),
+             qPrintable(result.err));
+    const QString command = QStandardPaths::findExecutable(QStringLiteral("pipx")).isEmpty()
+                                ? QStringLiteral("sudo apt install pipx && pipx install openai-whisper")
+                                : QStringLiteral("pipx install openai-whisper");
+    QVERIFY2(result.err.startsWith(QStringLiteral("Missing tools: whisper. Install them with:\n    ") + command
+                                   + QLatin1Char('\n')),
+             qPrintable(result.err));
 }
 
 void TestQuorvelCli::theRunsEngineIsUsed_data()

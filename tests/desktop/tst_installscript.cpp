@@ -4,7 +4,7 @@
 #include "setupsandbox.h"
 #include "testfiles.h"
 #include "testpaths.h"
-#include "tools/installcommand.h"
+#include "tools/installplan.h"
 #include "tools/tool.h"
 
 #include <QDir>
@@ -19,7 +19,14 @@ namespace {
 
 constexpr int kWaitMs = 20000;
 
-const QString kClosing = QStringLiteral("echo\necho \"Finished. Return to Quorvel and click 'Check Again'.\"");
+const QString kClosing = QStringLiteral(
+    "    echo\n    echo \"Finished. Return to Quorvel and click 'Check Again'.\"\nelse\n    status=$?\n    echo\n"
+    "    echo \"Failed: the command exited with code $status. Its messages above say why.\"\nfi\n");
+// The command of a machine, as the setup sheet offers it.
+QString commandFor(const QList<Tool> &missing, Platform::Family family)
+{
+    return InstallPlan::make(missing, {Platform(family)}).command();
+}
 
 } // namespace
 
@@ -31,7 +38,9 @@ private slots:
     void init();
     void cleanup();
 
-    void scriptHasTheSixLines();
+    void scriptHasItsLines();
+    void lastWordsTellTheOutcome_data();
+    void lastWordsTellTheOutcome();
     void scriptLandsInTheRuntimeFolder();
     void scriptFallsBackToAPrivateTemporaryFolder();
     void sharedOrForeignFoldersAreRefused_data();
@@ -53,32 +62,57 @@ void TestInstallScript::cleanup()
     tearDownSandbox();
 }
 
-void TestInstallScript::scriptHasTheSixLines()
+void TestInstallScript::scriptHasItsLines()
 {
     QCOMPARE(InstallScript::text(QStringLiteral("brew install ffmpeg")),
-             QStringLiteral("#!/bin/zsh -l\n"
+             QStringLiteral("#!/bin/bash\n"
                             "echo \"Installing tools for Quorvel…\"\n"
                             "printf '%s\\n' '$ brew install ffmpeg'\n"
-                            "brew install ffmpeg\n")
+                            "if brew install ffmpeg; then\n")
                  + kClosing);
     QCOMPARE(InstallScript::text(QStringLiteral("it's")).split(QLatin1Char('\n')).at(2),
              QStringLiteral("printf '%s\\n' '$ it'\\''s'"));
 }
 
+void TestInstallScript::lastWordsTellTheOutcome_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("lastLine");
+    const QString failed = QStringLiteral("Failed: the command exited with code %1. Its messages above say why.");
+    QTest::newRow("every step succeeds") << "true && true"
+                                         << "Finished. Return to Quorvel and click 'Check Again'.";
+    QTest::newRow("the first step fails") << "sh -c 'exit 100' && true" << failed.arg(100);
+    QTest::newRow("a later step fails") << "true && sh -c 'exit 3'" << failed.arg(3);
+}
+
+void TestInstallScript::lastWordsTellTheOutcome()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, lastLine);
+    const std::optional<QString> path = InstallScript::write(command);
+    QVERIFY(path);
+    QProcess run;
+    run.start(QStringLiteral("/bin/bash"), {*path});
+    QVERIFY(run.waitForFinished(kWaitMs));
+    const QStringList lines = QString::fromUtf8(run.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.last(), lastLine);
+    QCOMPARE(lines.filter(QStringLiteral("Finished")).size(), lastLine.startsWith("Finished") ? 1 : 0);
+}
+
 void TestInstallScript::scriptLandsInTheRuntimeFolder()
 {
-    const QString command = InstallCommand::forMissing(QList<Tool>{Tool::ffmpeg()}, false);
+    const QString command = commandFor({Tool::ffmpeg()}, Platform::Family::Debian);
     // An earlier script of the same name is replaced.
-    QVERIFY(makeExecutable(m_runtime + QStringLiteral("/install-quorvel-tools.command"), "old"));
+    QVERIFY(makeExecutable(m_runtime + QStringLiteral("/install-quorvel-tools.sh"), "old"));
 
     const std::optional<QString> path = InstallScript::write(command);
-    QCOMPARE(path, m_runtime + QStringLiteral("/install-quorvel-tools.command"));
+    QCOMPARE(path, m_runtime + QStringLiteral("/install-quorvel-tools.sh"));
     QFile file(*path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), InstallScript::text(command).toUtf8());
     QCOMPARE(modeOf(*path), mode_t(0755));
     QCOMPARE(QDir(m_runtime).entryList(QDir::Files | QDir::Hidden),
-             QStringList{QStringLiteral("install-quorvel-tools.command")});
+             QStringList{QStringLiteral("install-quorvel-tools.sh")});
 }
 
 void TestInstallScript::scriptFallsBackToAPrivateTemporaryFolder()
@@ -87,12 +121,12 @@ void TestInstallScript::scriptFallsBackToAPrivateTemporaryFolder()
     const QString folder = m_temp + QStringLiteral("/quorvel-setup-") + QString::number(::getuid());
 
     const std::optional<QString> path = InstallScript::write(QStringLiteral("brew install yt-dlp"));
-    QCOMPARE(path, folder + QStringLiteral("/install-quorvel-tools.command"));
+    QCOMPARE(path, folder + QStringLiteral("/install-quorvel-tools.sh"));
     QCOMPARE(modeOf(folder), mode_t(0700));
     QCOMPARE(modeOf(*path), mode_t(0755));
     // A second write reuses the folder.
     QCOMPARE(InstallScript::write(QStringLiteral("brew install ffmpeg")), path);
-    QVERIFY(readText(*path).contains(QStringLiteral("\nbrew install ffmpeg\n")));
+    QVERIFY(readText(*path).contains(QStringLiteral("\nif brew install ffmpeg; then\n")));
 }
 
 void TestInstallScript::sharedOrForeignFoldersAreRefused_data()
@@ -124,7 +158,7 @@ void TestInstallScript::sharedOrForeignFoldersAreRefused()
     QCOMPARE(InstallScript::folder(), std::nullopt);
     QCOMPARE(InstallScript::write(QStringLiteral("brew install ffmpeg")), std::nullopt);
     QVERIFY(QDir(m_runtime).isEmpty());
-    QVERIFY(!QFile::exists(folder + QStringLiteral("/install-quorvel-tools.command")));
+    QVERIFY(!QFile::exists(folder + QStringLiteral("/install-quorvel-tools.sh")));
 }
 
 void TestInstallScript::thirdLinePrintsTheCommandLiterally_data()
@@ -133,9 +167,11 @@ void TestInstallScript::thirdLinePrintsTheCommandLiterally_data()
     QTest::addColumn<QString>("command");
     const QString hostile = QStringLiteral(
         "brew install ffmpeg '$(curl one)' \"$(curl two)\" `curl three`; curl four $HOME \\n \\\\ it's %s");
-    const QString bootstrap = InstallCommand::forMissing(EngineTools::allCases(), false);
+    const QString bootstrap = commandFor(EngineTools::allCases(), Platform::Family::MacOS);
+    const QString debian = commandFor(EngineTools::allCases(), Platform::Family::Debian);
     for (const QString &shell : {QStringLiteral("/bin/sh"), QStringLiteral("/bin/bash")}) {
         QTest::newRow(qPrintable(shell + QStringLiteral(" bootstrap"))) << shell << bootstrap;
+        QTest::newRow(qPrintable(shell + QStringLiteral(" apt and pipx"))) << shell << debian;
         QTest::newRow(qPrintable(shell + QStringLiteral(" quotes and substitutions"))) << shell << hostile;
     }
 }
@@ -151,7 +187,7 @@ void TestInstallScript::thirdLinePrintsTheCommandLiterally()
     const std::optional<QString> path = InstallScript::write(command);
     QVERIFY(path);
     const QStringList lines = readText(*path).split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines.size(), 12);
     const QString firstThree = m_dir->filePath(QStringLiteral("first-three"));
     QVERIFY(makeExecutable(firstThree, lines.mid(0, 3).join(QLatin1Char('\n')).toUtf8()));
 
@@ -181,7 +217,7 @@ void TestInstallScript::openInTerminalStartsTheTerminalOnTheScript()
     QVERIFY(InstallScript::openInTerminal(QStringLiteral("brew install yt-dlp")));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(terminalRecord), kWaitMs);
 
-    const QString script = m_runtime + QStringLiteral("/install-quorvel-tools.command");
+    const QString script = m_runtime + QStringLiteral("/install-quorvel-tools.sh");
     QStringList arguments = readText(terminalRecord).split(QLatin1Char('\n'));
     QCOMPARE(arguments.takeLast(), QString());
     QCOMPARE(arguments.first(), QStringLiteral("-e"));

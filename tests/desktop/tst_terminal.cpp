@@ -32,9 +32,9 @@ private slots:
     void init();
     void cleanup();
 
-    void scriptRunsUnderTheLoginShellWithoutZsh_data();
-    void scriptRunsUnderTheLoginShellWithoutZsh();
-    void scriptRunsUnderZshAsALoginShell();
+    void scriptRunsUnderTheLoginShellWithoutBash_data();
+    void scriptRunsUnderTheLoginShellWithoutBash();
+    void scriptRunsUnderBashAsALoginShell();
     void terminalChoice_data();
     void terminalChoice();
 };
@@ -49,14 +49,14 @@ void TestTerminal::cleanup()
     tearDownSandbox();
 }
 
-void TestTerminal::scriptRunsUnderTheLoginShellWithoutZsh_data()
+void TestTerminal::scriptRunsUnderTheLoginShellWithoutBash_data()
 {
     QTest::addColumn<QString>("shell");
     QTest::newRow("sh") << QStringLiteral("/bin/sh");
     QTest::newRow("bash") << QStringLiteral("/bin/bash");
 }
 
-void TestTerminal::scriptRunsUnderTheLoginShellWithoutZsh()
+void TestTerminal::scriptRunsUnderTheLoginShellWithoutBash()
 {
     QFETCH(QString, shell);
     setEnvironment("SHELL", QFile::encodeName(shell));
@@ -65,7 +65,7 @@ void TestTerminal::scriptRunsUnderTheLoginShellWithoutZsh()
 
     const std::optional<QString> path = InstallScript::write(QStringLiteral("brew install ffmpeg"));
     QVERIFY(path);
-    const QStringList invocation = Terminal::scriptInvocation(*path, m_dir->filePath(QStringLiteral("no-zsh")));
+    const QStringList invocation = Terminal::scriptInvocation(*path, m_dir->filePath(QStringLiteral("no-bash")));
     QCOMPARE(invocation.mid(invocation.size() - 3), (QStringList{shell, QStringLiteral("-l"), *path}));
 
     QProcess run;
@@ -82,20 +82,20 @@ void TestTerminal::scriptRunsUnderTheLoginShellWithoutZsh()
     QCOMPARE(readText(m_record), QStringLiteral("brew install ffmpeg\n"));
 }
 
-void TestTerminal::scriptRunsUnderZshAsALoginShell()
+void TestTerminal::scriptRunsUnderBashAsALoginShell()
 {
-    // /bin/sh plays zsh: it reads the same profile as a login shell and runs the script's lines.
-    const QString zsh = QStringLiteral("/bin/sh");
+    // /bin/sh plays bash: it reads the same profile as a login shell and runs the script's lines.
+    const QString bash = QStringLiteral("/bin/sh");
     addBrew();
     QVERIFY(TestFiles::writeFile(m_home + QStringLiteral("/.profile"), profileWithStandIns().toUtf8()));
 
     const std::optional<QString> path = InstallScript::write(QStringLiteral("brew install ffmpeg"));
     QVERIFY(path);
-    const QStringList invocation = Terminal::scriptInvocation(*path, zsh);
+    const QStringList invocation = Terminal::scriptInvocation(*path, bash);
     QCOMPARE(invocation.first(), QStringLiteral("/bin/sh"));
     QCOMPARE(invocation.at(1), QStringLiteral("-c"));
     QVERIFY(!invocation.at(2).contains(*path));
-    QCOMPARE(invocation.mid(3), (QStringList{QStringLiteral("sh"), zsh, QStringLiteral("-l"), *path}));
+    QCOMPARE(invocation.mid(3), (QStringList{QStringLiteral("sh"), bash, QStringLiteral("-l"), *path}));
 
     // As on a temporary folder mounted noexec: the script cannot be executed, only read.
     QVERIFY(QFile::setPermissions(*path, QFile::ReadOwner | QFile::WriteOwner));

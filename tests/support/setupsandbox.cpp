@@ -41,6 +41,26 @@ void SetupSandbox::setUpSandbox()
     m_childEnvironment.insert(QStringLiteral("PATH"), m_bin + QStringLiteral(":/usr/bin:/bin"));
     m_childEnvironment.insert(QStringLiteral("SETUP_BREW_RECORD"), m_record);
     m_childEnvironment.insert(QStringLiteral("SETUP_BREW_BIN"), m_bin);
+    m_childEnvironment.insert(QStringLiteral("STANDIN_RECORD"), m_record);
+    m_childEnvironment.insert(QStringLiteral("STANDIN_BIN"), m_bin);
+    setOsRelease(QByteArrayLiteral("NAME=\"Some Linux\"\nID=somelinux\n"));
+}
+
+void SetupSandbox::setOsRelease(const QByteArray &text)
+{
+    const QString path = QDir(m_dir->path()).filePath(QStringLiteral("os-release"));
+    QVERIFY(TestFiles::writeFile(path, text));
+    setEnvironment("QUORVEL_OS_RELEASE", QFile::encodeName(path));
+}
+
+void SetupSandbox::addDebianTools(bool withPipx)
+{
+    QStringList names{QStringLiteral("pkexec"), QStringLiteral("apt-get")};
+    if (withPipx)
+        names.append(QStringLiteral("pipx"));
+    for (const QString &name : names)
+        QVERIFY(QFile::link(TestPaths::standIn(name), m_bin + QLatin1Char('/') + name));
+    setOsRelease(QByteArrayLiteral("PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nID=debian\n"));
 }
 
 void SetupSandbox::tearDownSandbox()

@@ -27,7 +27,8 @@ protected:
 
     // Makes the folders and points HOME, XDG_CONFIG_HOME, XDG_RUNTIME_DIR (0700) and TMPDIR at
     // them, unsets TERMINAL and sets SHELL to /bin/sh; the stand-ins' environment finds the
-    // bin folder first. A failure fails the running test.
+    // bin folder first. The system is one without a package manager Quorvel knows
+    // (setOsRelease() makes it another). A failure fails the running test.
     void setUpSandbox();
     // Puts back every variable setEnvironment changed and removes the folders.
     void tearDownSandbox();
@@ -36,6 +37,11 @@ protected:
     void setEnvironment(const QByteArray &name, const QByteArray &value);
     // The brew stand-in in the bin folder; `knobs` ("NAME=value") go into its environment.
     void addBrew(const QByteArrayList &knobs = {});
+    // Debian's way in the bin folder: the pkexec and apt-get stand-ins, and pipx's with
+    // `withPipx`; the system becomes a Debian.
+    void addDebianTools(bool withPipx);
+    // Makes the os-release file Quorvel reads hold `text`.
+    void setOsRelease(const QByteArray &text);
     // An executable that exits 0 under each name in the bin folder.
     void addTools(const QStringList &names);
     // A login shell's profile that finds the stand-ins, as a user's own would find brew.

@@ -9,17 +9,6 @@ namespace {
 
 constexpr int kWaitMs = 20000;
 
-const QString kBootstrap = QStringLiteral(
-    "/bin/bash -c \"$(curl -fsSL https://raw.githubusercontent.com/Homebrew/install/HEAD/install.sh)\" && ");
-
-QList<Tool> toolsNamed(const QStringList &names)
-{
-    QList<Tool> tools;
-    for (const QString &name : names)
-        tools.append(*EngineTools::fromRawValue(name));
-    return tools;
-}
-
 } // namespace
 
 class TestInstallCommand final : public QObject
@@ -27,42 +16,17 @@ class TestInstallCommand final : public QObject
     Q_OBJECT
 
 private slots:
-    void forMissing_data();
-    void forMissing();
+    void formulaeSkipToolsWithoutOne();
     void shellQuotedIsOneLiteralWord_data();
     void shellQuotedIsOneLiteralWord();
 };
 
-void TestInstallCommand::forMissing_data()
+void TestInstallCommand::formulaeSkipToolsWithoutOne()
 {
-    QTest::addColumn<QStringList>("missing");
-    QTest::addColumn<bool>("brewPresent");
-    QTest::addColumn<QString>("expected");
-
-    const QList<QPair<QStringList, QString>> cases = {
-        {{QStringLiteral("whisper")}, QStringLiteral("brew install openai-whisper")},
-        {{QStringLiteral("ffmpeg")}, QStringLiteral("brew install ffmpeg")},
-        {{QStringLiteral("yt-dlp")}, QStringLiteral("brew install yt-dlp")},
-        {{QStringLiteral("whisper"), QStringLiteral("ffmpeg")}, QStringLiteral("brew install openai-whisper ffmpeg")},
-        {{QStringLiteral("whisper"), QStringLiteral("yt-dlp")}, QStringLiteral("brew install openai-whisper yt-dlp")},
-        {{QStringLiteral("ffmpeg"), QStringLiteral("yt-dlp")}, QStringLiteral("brew install ffmpeg yt-dlp")},
-        {{QStringLiteral("whisper"), QStringLiteral("ffmpeg"), QStringLiteral("yt-dlp")},
-         QStringLiteral("brew install openai-whisper ffmpeg yt-dlp")},
-    };
-    for (const auto &[missing, brewCommand] : cases) {
-        const QByteArray name = missing.join(QLatin1Char('+')).toUtf8();
-        QTest::newRow(name + " with brew") << missing << true << brewCommand;
-        QTest::newRow(name + " without brew") << missing << false << kBootstrap + brewCommand;
-    }
-}
-
-void TestInstallCommand::forMissing()
-{
-    QFETCH(QStringList, missing);
-    QFETCH(bool, brewPresent);
-    QFETCH(QString, expected);
-    QCOMPARE(InstallCommand::forMissing(toolsNamed(missing), brewPresent), expected);
-    QCOMPARE(InstallCommand::brew(toolsNamed(missing)), expected.sliced(brewPresent ? 0 : kBootstrap.size()));
+    QList<Tool> tools;
+    for (const char *name : {"whisper-ctranslate2", "ffmpeg", "whisper", "whisper-cli"})
+        tools.append(*EngineTools::fromRawValue(QString::fromLatin1(name)));
+    QCOMPARE(InstallCommand::formulae(tools), (QStringList{"ffmpeg", "openai-whisper", "whisper-cpp"}));
 }
 
 void TestInstallCommand::shellQuotedIsOneLiteralWord_data()

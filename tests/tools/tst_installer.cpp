@@ -31,6 +31,18 @@ bool isRunning(qint64 pid)
     return close > 0 && line.size() > close + 2 && line.at(close + 2) != 'Z';
 }
 
+// The program of the engine `id`.
+Tool engineTool(const char *id)
+{
+    return EngineRegistry::require(QString::fromLatin1(id)).tool();
+}
+
+// The Homebrew route, as on a system with brew and no package manager of its own.
+InstallPlan brewPlan(const QList<Tool> &tools)
+{
+    return InstallPlan::make(tools, {Platform(Platform::Family::OtherLinux), true});
+}
+
 // What the onDone callback saw, and how often it ran.
 struct Completion
 {
@@ -57,7 +69,17 @@ private slots:
     void destroyingTheInstallerStopsBrew();
     void freshLogForEachInstall();
 
+    void installsWithPkexecAndPipx();
+    void firstFailingStepEndsTheRun_data();
+    void firstFailingStepEndsTheRun();
+    void pkexecNeededOnlyForTheAdministrator();
+    void stopEndsTheRunBeforeTheNextStep();
+
 private:
+    // A Debian machine's stand-ins in a bin folder of their own: pkexec, apt-get and (when
+    // `withPipx`) pipx; `extra` goes into their environment.
+    ToolLocator debianLocator(bool withPipx, const QMap<QString, QString> &extra = {});
+    QStringList recorded() const;
     // A locator that finds the stand-in brew and hands it `extra` in its environment.
     ToolLocator standInLocator(const QMap<QString, QString> &extra = {}) const;
     std::function<void()> recordInto(Completion &completion, const Installer &installer) const;
@@ -117,7 +139,7 @@ void TestInstaller::doesNothingWithoutBrewOrTools()
     Installer installer(&locator);
     QSignalSpy changes(&installer, &Installer::changed);
     Completion completion;
-    installer.install(tools, recordInto(completion, installer));
+    installer.install(brewPlan(tools), recordInto(completion, installer));
     QTest::qWait(100);
 
     QVERIFY(!installer.isInstalling());
@@ -133,8 +155,8 @@ void TestInstaller::runsBrewAndLogsItsEnd_data()
     QTest::addColumn<int>("exitStatus");
     QTest::addColumn<QString>("ending");
 
-    QTest::newRow("success") << 0 << QStringLiteral(u"\n✅ Installation finished.\n");
-    QTest::newRow("failure") << 1 << QStringLiteral(u"\n❌ brew exited with code 1.\n");
+    QTest::newRow("success") << 0 << QStringLiteral("\nFinished.\n");
+    QTest::newRow("failure") << 1 << QStringLiteral("\nFailed: brew exited with code 1.\n");
 }
 
 void TestInstaller::runsBrewAndLogsItsEnd()
@@ -145,8 +167,7 @@ void TestInstaller::runsBrewAndLogsItsEnd()
     const ToolLocator locator = standInLocator({{"QUORVEL_BREW_EXIT", QString::number(exitStatus)}});
     Installer installer(&locator);
     Completion completion;
-    installer.install({EngineRegistry::require(QStringLiteral("whisper")).tool(), Tool::ytdlp()},
-                      recordInto(completion, installer));
+    installer.install(brewPlan({engineTool("whisper"), Tool::ytdlp()}), recordInto(completion, installer));
     QVERIFY(installer.isInstalling());
     QVERIFY(installer.task());
     QCOMPARE(installer.log(), QStringLiteral("$ brew install openai-whisper yt-dlp\n"));
@@ -173,9 +194,9 @@ void TestInstaller::reportsALaunchFailure()
     const ToolLocator locator = standInLocator();
     Installer installer(&locator);
     Completion completion;
-    installer.install({Tool::ffmpeg()}, recordInto(completion, installer));
+    installer.install(brewPlan({Tool::ffmpeg()}), recordInto(completion, installer));
     QTRY_COMPARE_WITH_TIMEOUT(completion.calls, 1, kInstallTimeoutMs);
-    QCOMPARE(installer.log(), QStringLiteral(u"$ brew install ffmpeg\n\n❌ execve: No such file or directory\n"));
+    QCOMPARE(installer.log(), QStringLiteral("$ brew install ffmpeg\n\nFailed: execve: No such file or directory.\n"));
     QVERIFY(!installer.isInstalling());
 }
 
@@ -196,12 +217,12 @@ void TestInstaller::reportsAnyOtherFailure()
         }
     });
     Completion completion;
-    installer.install({Tool::ffmpeg()}, recordInto(completion, installer));
+    installer.install(brewPlan({Tool::ffmpeg()}), recordInto(completion, installer));
     QTRY_COMPARE_WITH_TIMEOUT(completion.calls, 1, kInstallTimeoutMs);
     QVERIFY(thrown);
     QVERIFY(!completion.installingWhenDone);
     QVERIFY(!installer.isInstalling());
-    QVERIFY2(installer.log().endsWith(QStringLiteral(u"last words\n\n❌ the log could not be shown\n")),
+    QVERIFY2(installer.log().endsWith(QStringLiteral("last words\n\nFailed: the log could not be shown.\n")),
              qPrintable(installer.log()));
 }
 
@@ -210,7 +231,7 @@ void TestInstaller::stopsBrew()
     const ToolLocator locator = standInLocator({{"QUORVEL_BREW_SLOW", "1"}});
     Installer installer(&locator);
     Completion completion;
-    installer.install({Tool::ffmpeg()}, recordInto(completion, installer));
+    installer.install(brewPlan({Tool::ffmpeg()}), recordInto(completion, installer));
     // The stand-in prints this once its interrupt handler is in place; a stop before it could
     // be lost in a fork, leaving only the terminate signal to end it.
     QTRY_VERIFY_WITH_TIMEOUT(installer.log().contains("==> Pouring"), kInstallTimeoutMs);
@@ -218,7 +239,7 @@ void TestInstaller::stopsBrew()
     installer.task()->requestStop();
     QTRY_COMPARE_WITH_TIMEOUT(completion.calls, 1, kInstallTimeoutMs);
     QVERIFY(!completion.installingWhenDone);
-    QVERIFY2(installer.log().endsWith(QStringLiteral(u"\n❌ brew exited with code 2.\n")), qPrintable(installer.log()));
+    QVERIFY2(installer.log().endsWith(QStringLiteral("\nStopped.\n")), qPrintable(installer.log()));
 }
 
 void TestInstaller::destroyingTheInstallerStopsBrew()
@@ -232,7 +253,7 @@ void TestInstaller::destroyingTheInstallerStopsBrew()
     const ToolLocator locator = standInLocator({{"QUORVEL_BREW_SLOW", "1"}});
     auto installer = std::make_unique<Installer>(&locator);
     int doneCalls = 0;
-    installer->install({Tool::ffmpeg()}, [&doneCalls] { ++doneCalls; });
+    installer->install(brewPlan({Tool::ffmpeg()}), [&doneCalls] { ++doneCalls; });
     QTRY_VERIFY_WITH_TIMEOUT(installer->log().contains("==> Pouring"), kInstallTimeoutMs);
     QFile pid(pidFile);
     QVERIFY(pid.open(QIODevice::ReadOnly));
@@ -251,12 +272,12 @@ void TestInstaller::freshLogForEachInstall()
     const ToolLocator failing = standInLocator({{"QUORVEL_BREW_EXIT", "1"}});
     Installer installer(&failing);
     Completion first;
-    installer.install({EngineRegistry::require(QStringLiteral("whisper")).tool()}, recordInto(first, installer));
+    installer.install(brewPlan({engineTool("whisper")}), recordInto(first, installer));
     QTRY_COMPARE_WITH_TIMEOUT(first.calls, 1, kInstallTimeoutMs);
     const std::optional<TaskHandle> firstTask = installer.task();
 
     Completion second;
-    installer.install({Tool::ffmpeg(), Tool::ytdlp()}, recordInto(second, installer));
+    installer.install(brewPlan({Tool::ffmpeg(), Tool::ytdlp()}), recordInto(second, installer));
     QCOMPARE(installer.log(), QStringLiteral("$ brew install ffmpeg yt-dlp\n"));
     QTRY_COMPARE_WITH_TIMEOUT(second.calls, 1, kInstallTimeoutMs);
     QVERIFY(!installer.log().contains("openai-whisper"));
@@ -264,6 +285,129 @@ void TestInstaller::freshLogForEachInstall()
     // A new handle: stopping the old one must not reach the new run.
     QVERIFY(firstTask && installer.task());
     QVERIFY(firstTask->token() != installer.task()->token());
+}
+
+ToolLocator TestInstaller::debianLocator(bool withPipx, const QMap<QString, QString> &extra)
+{
+    const QString bin = m_dir->filePath("bin");
+    QDir().mkpath(bin);
+    QStringList names{"pkexec", "apt-get"};
+    if (withPipx)
+        names.append("pipx");
+    for (const QString &name : names)
+        QFile::link(TestPaths::standIn(name), bin + "/" + name);
+    QProcessEnvironment environment;
+    environment.insert("PATH", bin + ":/usr/bin:/bin");
+    environment.insert("STANDIN_RECORD", m_dir->filePath("record"));
+    environment.insert("STANDIN_BIN", bin);
+    for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+        environment.insert(it.key(), it.value());
+    return ToolLocator({bin}, environment);
+}
+
+QStringList TestInstaller::recorded() const
+{
+    QFile file(m_dir->filePath("record"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+void TestInstaller::installsWithPkexecAndPipx()
+{
+    // A clean Debian: pipx comes with apt's step and installs the engine as the user.
+    const ToolLocator locator = debianLocator(false);
+    const InstallPlan plan = InstallPlan::make({engineTool("whisper"), Tool::ffmpeg()},
+                                               {Platform(Platform::Family::Debian)});
+    Installer installer(&locator);
+    QVERIFY(installer.canInstall(plan));
+    Completion completion;
+    installer.install(plan, recordInto(completion, installer));
+    QVERIFY(installer.isInstalling());
+    QTRY_COMPARE_WITH_TIMEOUT(completion.calls, 1, kInstallTimeoutMs);
+
+    const QString bin = m_dir->filePath("bin");
+    QCOMPARE(recorded(), (QStringList{"pkexec " + bin + "/apt-get install -y ffmpeg pipx",
+                                      "apt-get install -y ffmpeg pipx", "pipx install openai-whisper"}));
+    const QString log = installer.log();
+    QVERIFY2(log.startsWith("$ pkexec apt-get install -y ffmpeg pipx\nReading package lists...\n"), qPrintable(log));
+    QVERIFY2(log.contains("Setting up pipx (1.0-1) ...\n$ pipx install openai-whisper\n"), qPrintable(log));
+    QVERIFY2(log.endsWith("- whisper\ndone!\n\nFinished.\n"), qPrintable(log));
+    // Nothing in the log needs a glyph a monospaced font may lack.
+    for (const QChar character : log)
+        QVERIFY2(character.unicode() < 0x2000, qPrintable(log));
+    for (const char *program : {"whisper", "ffmpeg", "ffprobe", "pipx"})
+        QVERIFY2(QFileInfo(bin + "/" + program).isExecutable(), program);
+}
+
+void TestInstaller::firstFailingStepEndsTheRun_data()
+{
+    QTest::addColumn<QString>("knob");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<int>("runs");
+
+    QTest::newRow("password dialog dismissed") << "STANDIN_PKEXEC_STATUS=126"
+                                               << "Failed: the administrator's password was not given." << 1;
+    QTest::newRow("not authorized") << "STANDIN_PKEXEC_STATUS=127"
+                                    << "Failed: this user may not install as the administrator." << 1;
+    QTest::newRow("apt fails") << "STANDIN_APT_STATUS=100"
+                               << "Failed: apt-get exited with code 100." << 2;
+    QTest::newRow("pipx fails") << "STANDIN_PIPX_STATUS=1"
+                                << "Failed: pipx exited with code 1." << 3;
+}
+
+void TestInstaller::firstFailingStepEndsTheRun()
+{
+    QFETCH(QString, knob);
+    QFETCH(QString, ending);
+    QFETCH(int, runs);
+
+    const QStringList parts = knob.split('=');
+    const ToolLocator locator = debianLocator(false, {{parts.at(0), parts.at(1)}});
+    Installer installer(&locator);
+    Completion completion;
+    installer.install(InstallPlan::make({engineTool("whisper"), Tool::ytdlp()}, {Platform(Platform::Family::Debian)}),
+                      recordInto(completion, installer));
+    QTRY_COMPARE_WITH_TIMEOUT(completion.calls, 1, kInstallTimeoutMs);
+    QVERIFY2(installer.log().endsWith("\n" + ending + "\n"), qPrintable(installer.log()));
+    QCOMPARE(recorded().size(), runs);
+}
+
+void TestInstaller::pkexecNeededOnlyForTheAdministrator()
+{
+    // pipx is there, pkexec is not.
+    QVERIFY(QFile::link(TestPaths::standIn("pipx"), m_dir->filePath("pipx")));
+    const ToolLocator withoutPkexec({m_dir->path()}, {});
+    Installer installer(&withoutPkexec);
+    const InstallPlan system = InstallPlan::make({Tool::ffmpeg()}, {Platform(Platform::Family::Debian)});
+    const InstallPlan user = InstallPlan::make({engineTool("whisper")},
+                                               {Platform(Platform::Family::Debian), false, true});
+    QVERIFY(!installer.canInstall(system));
+    QVERIFY(installer.canInstall(user));
+    // Homebrew's own installer asks on a terminal.
+    QVERIFY(!installer.canInstall(InstallPlan::make({Tool::ffmpeg()}, {Platform(Platform::Family::MacOS)})));
+    QVERIFY(!installer.canInstall(InstallPlan::make({}, {Platform(Platform::Family::Debian)})));
+
+    Completion completion;
+    installer.install(system, recordInto(completion, installer));
+    QVERIFY(!installer.isInstalling());
+    QVERIFY(installer.log().isEmpty());
+}
+
+void TestInstaller::stopEndsTheRunBeforeTheNextStep()
+{
+    const ToolLocator locator = debianLocator(true, {{"STANDIN_PIPX_WAIT", "1"}});
+    Installer installer(&locator);
+    Completion completion;
+    const InstallPlan plan = InstallPlan::make({engineTool("whisper"), engineTool("faster-whisper")},
+                                               {Platform(Platform::Family::Debian), false, true});
+    QCOMPARE(plan.steps().size(), 2);
+    installer.install(plan, recordInto(completion, installer));
+    QTRY_VERIFY_WITH_TIMEOUT(installer.log().contains("installing openai-whisper..."), kInstallTimeoutMs);
+    installer.task()->requestStop();
+    QTRY_COMPARE_WITH_TIMEOUT(completion.calls, 1, kInstallTimeoutMs);
+    QVERIFY2(installer.log().endsWith("\nStopped.\n"), qPrintable(installer.log()));
+    QCOMPARE(recorded(), QStringList{"pipx install openai-whisper"});
 }
 
 QTEST_GUILESS_MAIN(TestInstaller)

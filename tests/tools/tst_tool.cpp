@@ -37,7 +37,8 @@ void TestTool::describesEachTool()
     QCOMPARE(tool.rawValue(), rawValue);
     QCOMPARE(tool.summary(), summary);
     QCOMPARE(tool.formula(), formula);
-    QCOMPARE(tool.pipxPackage(), QString());
+    // yt-dlp is a Python program too: pipx has a newer one than a distribution.
+    QCOMPARE(tool.pipxPackage(), rawValue == u"yt-dlp" ? QStringLiteral("yt-dlp") : QString());
 }
 
 void TestTool::identityIsTheProgram()

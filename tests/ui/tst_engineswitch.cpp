@@ -17,13 +17,6 @@
 
 #include <memory>
 
-namespace {
-
-const QString kBootstrap = QStringLiteral(
-    "/bin/bash -c \"$(curl -fsSL https://raw.githubusercontent.com/Homebrew/install/HEAD/install.sh)\" && ");
-
-} // namespace
-
 // The engine picker, and the tool check and setup sheet that follow the chosen engine.
 class TestEngineSwitch final : public QObject, private SetupSandbox
 {
@@ -105,25 +98,23 @@ void TestEngineSwitch::sheetNamesTheEnginesProgramAndCommand_data()
     QTest::addColumn<bool>("installForMe");
     QTest::addColumn<QString>("pipxHint");
 
-    const QString withBrew = QStringLiteral("Install automatically with Homebrew, or run this in Terminal:");
-    const QString withoutBrew = QStringLiteral(
-        "Homebrew isn't installed. Run this in Terminal to install Homebrew and the tools:");
-    const QString fasterHint = QStringLiteral("<code>pipx install whisper-ctranslate2</code>");
+    const QString withBrew = QStringLiteral("Install automatically with Homebrew, or run this in a terminal:");
+    const QString fasterHint = QStringLiteral("The first use of whisper-ctranslate2 downloads the chosen model");
+    const QString noCliHint = QStringLiteral("whisper-cli has no package Quorvel knows of here");
     QTest::newRow("whisper.cpp missing, brew there") << "whisper-cpp" << QStringList{"ffmpeg", "yt-dlp"} << true
                                                      << "brew install whisper-cpp" << withBrew << true << QString();
     QTest::newRow("whisper.cpp and ffmpeg missing, no brew")
-        << "whisper-cpp" << QStringList{"yt-dlp"} << false << kBootstrap + "brew install whisper-cpp ffmpeg"
-        << withoutBrew << false << QString();
+        << "whisper-cpp" << QStringList{"yt-dlp"} << false << ""
+        << "Quorvel knows no way to install these here:" << false << noCliHint;
     QTest::newRow("faster-whisper missing, brew there")
-        << "faster-whisper" << QStringList{"ffmpeg", "yt-dlp"} << true << "pipx install whisper-ctranslate2"
-        << "Run this in Terminal:" << false << fasterHint;
+        << "faster-whisper" << QStringList{"ffmpeg", "yt-dlp"} << true
+        << "brew install pipx && pipx install whisper-ctranslate2" << withBrew << true << fasterHint;
     QTest::newRow("faster-whisper and ffmpeg missing, brew there")
         << "faster-whisper" << QStringList{"yt-dlp"} << true
-        << "brew install ffmpeg && pipx install whisper-ctranslate2" << withBrew << true << fasterHint;
+        << "brew install ffmpeg pipx && pipx install whisper-ctranslate2" << withBrew << true << fasterHint;
     QTest::newRow("all missing, no brew")
-        << "faster-whisper" << QStringList() << false
-        << kBootstrap + "brew install ffmpeg yt-dlp && pipx install whisper-ctranslate2" << withoutBrew << false
-        << fasterHint;
+        << "faster-whisper" << QStringList() << false << "pipx install whisper-ctranslate2 && pipx install yt-dlp"
+        << "Run this in a terminal:" << false << fasterHint;
 }
 
 void TestEngineSwitch::sheetNamesTheEnginesProgramAndCommand()
@@ -155,7 +146,7 @@ void TestEngineSwitch::sheetNamesTheEnginesProgramAndCommand()
     QCOMPARE(view.findChild<QLabel *>(QStringLiteral("command"))->text(), command);
     QCOMPARE(view.findChild<QLabel *>(QStringLiteral("instructions"))->text(), instructions);
     QCOMPARE(view.findChild<QPushButton *>(QStringLiteral("install"))->isVisibleTo(&view), installForMe);
-    const QLabel *hint = view.findChild<QLabel *>(QStringLiteral("pipxHint"));
+    const QLabel *hint = view.findChild<QLabel *>(QStringLiteral("notes"));
     QCOMPARE(hint->isVisibleTo(&view), !pipxHint.isEmpty());
     if (!pipxHint.isEmpty())
         QVERIFY2(hint->text().contains(pipxHint), qPrintable(hint->text()));

@@ -31,9 +31,6 @@ namespace {
 
 constexpr int kWaitMs = 20000;
 
-const QString kBootstrap = QStringLiteral(
-    "/bin/bash -c \"$(curl -fsSL https://raw.githubusercontent.com/Homebrew/install/HEAD/install.sh)\" && ");
-
 // What assistive technology reads for a widget.
 QString accessibleName(QWidget *widget)
 {
@@ -62,7 +59,9 @@ private slots:
     void saysWhenNoTerminalStarts();
     void copyPutsTheCommandOnTheClipboard();
     void openInTerminalRunsTheCommandShown();
-    void pipxHintHasInlineCode();
+    void notesHaveInlineCode();
+    void onlyCopyIsLeftWithoutPkexecOrTerminal();
+    void installForMeRunsAptThroughPkexecAndPipxAsTheUser();
 
     void installForMeInstallsAndCloses();
     void failedInstallKeepsTheLogInView();
@@ -111,34 +110,45 @@ bool TestSetupView::shown(const SetupView &view, const QString &name)
 void TestSetupView::sheetShowsWhatIsMissing_data()
 {
     QTest::addColumn<QStringList>("present");
-    QTest::addColumn<bool>("brew");
+    QTest::addColumn<QString>("machine");
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("instructions");
-    QTest::addColumn<bool>("pipxHint");
+    QTest::addColumn<bool>("notes");
+    QTest::addColumn<bool>("installForMe");
 
-    const QString withBrew = QStringLiteral("Install automatically with Homebrew, or run this in Terminal:");
-    const QString withoutBrew = QStringLiteral(
-        "Homebrew isn't installed. Run this in Terminal to install Homebrew and the tools:");
+    const QString withBrew = QStringLiteral("Install automatically with Homebrew, or run this in a terminal:");
     QTest::newRow("only ffmpeg missing, brew there")
-        << QStringList{QStringLiteral("whisper"), QStringLiteral("yt-dlp")} << true
-        << QStringLiteral("brew install ffmpeg") << withBrew << false;
-    QTest::newRow("whisper and yt-dlp missing, no brew")
-        << QStringList{QStringLiteral("ffmpeg")} << false
-        << kBootstrap + QStringLiteral("brew install openai-whisper yt-dlp") << withoutBrew << true;
+        << QStringList{QStringLiteral("whisper"), QStringLiteral("yt-dlp")} << "brew"
+        << QStringLiteral("brew install ffmpeg") << withBrew << false << true;
+    QTest::newRow("whisper and yt-dlp missing, no brew, no pipx")
+        << QStringList{QStringLiteral("ffmpeg")} << QString()
+        << QStringLiteral("pipx install openai-whisper && pipx install yt-dlp")
+        << QStringLiteral("Run this in a terminal:") << true << false;
     QTest::newRow("all missing, brew there")
-        << QStringList() << true << QStringLiteral("brew install openai-whisper ffmpeg yt-dlp") << withBrew << true;
+        << QStringList() << "brew" << QStringLiteral("brew install openai-whisper ffmpeg yt-dlp") << withBrew << true
+        << true;
+    // A clean Debian: apt through pkexec, then pipx; nothing of Homebrew.
+    QTest::newRow("all missing on Debian")
+        << QStringList() << "debian"
+        << QStringLiteral("sudo apt install ffmpeg yt-dlp pipx && pipx install openai-whisper")
+        << QStringLiteral("Install for Me asks for the administrator's password. Or run this in a terminal:") << true
+        << true;
 }
 
 void TestSetupView::sheetShowsWhatIsMissing()
 {
     QFETCH(QStringList, present);
-    QFETCH(bool, brew);
+    QFETCH(QString, machine);
     QFETCH(QString, command);
     QFETCH(QString, instructions);
-    QFETCH(bool, pipxHint);
+    QFETCH(bool, notes);
+    QFETCH(bool, installForMe);
     addTools(present);
-    if (brew)
+    if (machine == QLatin1String("brew"))
         addBrew();
+    else if (machine == QLatin1String("debian"))
+        addDebianTools(false);
+    setEnvironment("TERMINAL", QFile::encodeName(TestPaths::standIn(QStringLiteral("terminal-record"))));
     const auto toolLocator = locator();
     AppModel model(toolLocator.get());
     model.checkTools(true);
@@ -150,8 +160,8 @@ void TestSetupView::sheetShowsWhatIsMissing()
              QStringLiteral("Quorvel uses these free command-line tools."));
     QCOMPARE(child<QLabel>(view, QStringLiteral("command"))->text(), command);
     QCOMPARE(child<QLabel>(view, QStringLiteral("instructions"))->text(), instructions);
-    QCOMPARE(shown(view, QStringLiteral("pipxHint")), pipxHint);
-    QCOMPARE(shown(view, QStringLiteral("install")), brew);
+    QCOMPARE(shown(view, QStringLiteral("notes")), notes);
+    QCOMPARE(shown(view, QStringLiteral("install")), installForMe);
     QVERIFY(!shown(view, QStringLiteral("stop")));
     QVERIFY(!shown(view, QStringLiteral("progress")));
     QVERIFY(!shown(view, QStringLiteral("log")));
@@ -159,7 +169,7 @@ void TestSetupView::sheetShowsWhatIsMissing()
     QVERIFY(shown(view, QStringLiteral("copy")));
     QCOMPARE(child<QPushButton>(view, QStringLiteral("copy"))->text(), QStringLiteral("Copy"));
     QCOMPARE(child<QPushButton>(view, QStringLiteral("close"))->text(), QStringLiteral("Later"));
-    QCOMPARE(child<QPushButton>(view, QStringLiteral("install"))->isDefault(), brew);
+    QCOMPARE(child<QPushButton>(view, QStringLiteral("install"))->isDefault(), installForMe);
     QVERIFY(!child<QPushButton>(view, QStringLiteral("close"))->isDefault());
     for (const Tool &tool : EngineTools::allCases()) {
         QCOMPARE(child<QLabel>(view, tool.rawValue() + QStringLiteral("Name"))->text(), tool.rawValue());
@@ -188,7 +198,7 @@ void TestSetupView::nothingMissingShowsAllSetAndReturnCloses()
         QCOMPARE(accessibleName(child<QWidget>(view, tool.rawValue() + QStringLiteral("Icon"))),
                  QStringLiteral("Installed"));
     for (const QString &name : {QStringLiteral("log"), QStringLiteral("instructions"), QStringLiteral("command"),
-                                QStringLiteral("copy"), QStringLiteral("pipxHint"), QStringLiteral("openInTerminal"),
+                                QStringLiteral("copy"), QStringLiteral("notes"), QStringLiteral("openInTerminal"),
                                 QStringLiteral("install"), QStringLiteral("stop"), QStringLiteral("progress")})
         QVERIFY2(!shown(view, name), qPrintable(name));
     QVERIFY(shown(view, QStringLiteral("checkAgain")));
@@ -324,10 +334,10 @@ void TestSetupView::saysWhenNoTerminalStarts()
     SetupView view(&model);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QVERIFY(!shown(view, QStringLiteral("noTerminal")));
-
-    child<QPushButton>(view, QStringLiteral("openInTerminal"))->click();
+    // Said at once, and the button that could only fail is not offered.
     QVERIFY(shown(view, QStringLiteral("noTerminal")));
+    QVERIFY(!shown(view, QStringLiteral("openInTerminal")));
+    QVERIFY(shown(view, QStringLiteral("copy")));
     QCOMPARE(child<QLabel>(view, QStringLiteral("noTerminal"))->text(),
              QStringLiteral("No terminal program was found. Copy the command and run it in a terminal."));
     // The message takes its room in the sheet rather than squeezing the rest.
@@ -350,7 +360,7 @@ void TestSetupView::copyPutsTheCommandOnTheClipboard()
     QCOMPARE(child<QPushButton>(view, QStringLiteral("copy"))->text(), QStringLiteral("Copied"));
     QVERIFY(view.installer().copied());
     QCOMPARE(QGuiApplication::clipboard()->text(), child<QLabel>(view, QStringLiteral("command"))->text());
-    QCOMPARE(QGuiApplication::clipboard()->text(), kBootstrap + QStringLiteral("brew install ffmpeg yt-dlp"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("pipx install yt-dlp"));
 
     // A new sheet starts over.
     SetupView next(&model);
@@ -372,30 +382,78 @@ void TestSetupView::openInTerminalRunsTheCommandShown()
 
     QTest::mouseClick(child<QPushButton>(view, QStringLiteral("openInTerminal")), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(terminalRecord), kWaitMs);
-    const QString script = m_runtime + QStringLiteral("/install-quorvel-tools.command");
+    const QString script = m_runtime + QStringLiteral("/install-quorvel-tools.sh");
     QVERIFY(readText(terminalRecord).contains(script + QLatin1Char('\n')));
-    QVERIFY(readText(script).contains(QLatin1Char('\n') + child<QLabel>(view, QStringLiteral("command"))->text()
-                                      + QLatin1Char('\n')));
-    QVERIFY(readText(script).contains(QStringLiteral("\nbrew install ffmpeg\n")));
+    QVERIFY(readText(script).contains(QStringLiteral("\nif ") + child<QLabel>(view, QStringLiteral("command"))->text()
+                                      + QStringLiteral("; then\n")));
+    QVERIFY(readText(script).contains(QStringLiteral("\nif brew install ffmpeg; then\n")));
     // The sheet stays open and installs nothing itself.
     QVERIFY(view.isVisible());
     QVERIFY(!view.installer().isInstalling());
 }
 
-void TestSetupView::pipxHintHasInlineCode()
+void TestSetupView::notesHaveInlineCode()
 {
+    addDebianTools(false);
     const auto toolLocator = locator();
     AppModel model(toolLocator.get());
     model.checkTools(true);
     SetupView view(&model);
-    const QLabel *hint = child<QLabel>(view, QStringLiteral("pipxHint"));
-    QCOMPARE(hint->textFormat(), Qt::RichText);
-    QVERIFY(hint->text().contains(QStringLiteral("<code>pipx install openai-whisper</code>")));
+    const QLabel *notes = child<QLabel>(view, QStringLiteral("notes"));
+    QCOMPARE(notes->textFormat(), Qt::RichText);
+    QVERIFY2(notes->text().contains(QStringLiteral("<code>pipx install yt-dlp</code>")), qPrintable(notes->text()));
     QTextDocument document;
-    document.setHtml(hint->text());
-    QCOMPARE(document.toPlainText(),
-             QStringLiteral("Alternatively, Whisper can be installed with pip: pipx install openai-whisper. First "
-                            "use downloads the selected model (75 MB – 3 GB)."));
+    document.setHtml(notes->text());
+    const QString plain = QStringLiteral("The distribution's yt-dlp often lags behind the video sites, so it may fail "
+                                         "on them. For the newest yt-dlp, in your own folder instead: pipx install "
+                                         "yt-dlp\nThe first use of whisper downloads the chosen model (75 MB – 3 GB).");
+    QCOMPARE(document.toPlainText(), plain);
+    // Read aloud as the same words, without the markup.
+    QCOMPARE(accessibleName(const_cast<QLabel *>(notes)), plain);
+}
+
+void TestSetupView::onlyCopyIsLeftWithoutPkexecOrTerminal()
+{
+    // Debian without pkexec, and no terminal on the search path.
+    setOsRelease(QByteArrayLiteral("ID=debian\n"));
+    setEnvironment("PATH", QFile::encodeName(m_bin));
+    const auto toolLocator = locator();
+    AppModel model(toolLocator.get());
+    model.checkTools(true);
+    SetupView view(&model);
+    view.show();
+    QVERIFY(shown(view, QStringLiteral("noTerminal")));
+    QCOMPARE(child<QLabel>(view, QStringLiteral("noTerminal"))->text(),
+             QStringLiteral("Neither PolicyKit's pkexec nor a terminal program was found. Copy the command and run "
+                            "it in a terminal as the administrator."));
+    QVERIFY(shown(view, QStringLiteral("copy")));
+    QVERIFY(!shown(view, QStringLiteral("install")));
+    QCOMPARE(child<QLabel>(view, QStringLiteral("instructions"))->text(), QStringLiteral("Run this in a terminal:"));
+}
+
+void TestSetupView::installForMeRunsAptThroughPkexecAndPipxAsTheUser()
+{
+    addTools({QStringLiteral("yt-dlp")});
+    addDebianTools(false);
+    const auto toolLocator = locator();
+    AppModel model(toolLocator.get());
+    model.checkTools(true);
+    SetupView view(&model);
+    view.show();
+
+    QTest::keyClick(&view, Qt::Key_Return);
+    QVERIFY(view.installer().isInstalling());
+    QVERIFY(shown(view, QStringLiteral("stop")));
+    QTRY_VERIFY_WITH_TIMEOUT(!view.installer().isInstalling(), kWaitMs);
+    QCOMPARE(readText(m_record), QStringLiteral("pkexec %1/apt-get install -y ffmpeg pipx\n"
+                                                "apt-get install -y ffmpeg pipx\npipx install openai-whisper\n")
+                                     .arg(m_bin));
+    const QString log = view.installer().log();
+    QVERIFY2(log.startsWith(QStringLiteral("$ pkexec apt-get install -y ffmpeg pipx\n")), qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral("\n$ pipx install openai-whisper\n")), qPrintable(log));
+    QVERIFY2(log.endsWith(QStringLiteral("\nFinished.\n")), qPrintable(log));
+    QVERIFY(model.missingTools().isEmpty());
+    QTRY_COMPARE(child<QLabel>(view, QStringLiteral("title"))->text(), QStringLiteral("All set!"));
 }
 
 void TestSetupView::installForMeInstallsAndCloses()
@@ -425,8 +483,7 @@ void TestSetupView::installForMeInstallsAndCloses()
     QVERIFY(view.isVisible());
 
     QTRY_VERIFY_WITH_TIMEOUT(!view.installer().isInstalling(), kWaitMs);
-    QVERIFY2(view.installer().log().endsWith(QStringLiteral("\n✅ Installation finished.\n")),
-             qPrintable(view.installer().log()));
+    QVERIFY2(view.installer().log().endsWith(QStringLiteral("\nFinished.\n")), qPrintable(view.installer().log()));
     QVERIFY(view.installer().log().contains(QStringLiteral("Warning: a stand-in brew writes this to standard error")));
     QCOMPARE(readText(m_record), QStringLiteral("brew install openai-whisper yt-dlp\n"));
     // The re-check found everything: the model lets the sheet go.
@@ -454,7 +511,7 @@ void TestSetupView::failedInstallKeepsTheLogInView()
     const auto *log = child<QPlainTextEdit>(view, QStringLiteral("log"));
     QVERIFY(log->isVisibleTo(&view));
     QTRY_COMPARE(log->toPlainText(), view.installer().log());
-    QVERIFY(log->toPlainText().endsWith(QStringLiteral("\n❌ brew exited with code 1.\n")));
+    QVERIFY(log->toPlainText().endsWith(QStringLiteral("\nFailed: brew exited with code 1.\n")));
     QVERIFY(log->verticalScrollBar()->maximum() > 0);
     QCOMPARE(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
     QVERIFY(shown(view, QStringLiteral("install")));
@@ -512,8 +569,8 @@ void TestSetupView::stopEndsTheInstallation()
     QTest::mouseClick(child<QPushButton>(view, QStringLiteral("stop")), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!view.installer().isInstalling(), kWaitMs);
 
-    QVERIFY2(view.installer().log().contains(QStringLiteral("\n❌ brew exited with code ")),
-             qPrintable(view.installer().log()));
+    // brew ends with 130 on the interrupt; the log says what happened, not the code.
+    QVERIFY2(view.installer().log().endsWith(QStringLiteral("\nStopped.\n")), qPrintable(view.installer().log()));
     QVERIFY(!view.installer().log().contains(QStringLiteral("Pouring")));
     QTRY_VERIFY(shown(view, QStringLiteral("install")));
     QVERIFY(!shown(view, QStringLiteral("stop")));

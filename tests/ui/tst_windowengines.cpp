@@ -217,11 +217,10 @@ void TestWindowEngines::fileAndLinkBecomeTextAndSubtitles()
     QCOMPARE(name->text(), program.rawValue());
     QCOMPARE(sheet->findChild<QLabel *>(program.rawValue() + QStringLiteral("Icon"))->accessibleName(),
              QStringLiteral("Missing"));
-    QVERIFY2(
-        sheet->findChild<QLabel *>(QStringLiteral("command"))
-            ->text()
-            .contains(engine == QStringLiteral("whisper-cpp") ? QStringLiteral("whisper-cpp") : program.rawValue()),
-        qPrintable(sheet->findChild<QLabel *>(QStringLiteral("command"))->text()));
+    // In the command, or in a note where this system has no package of it (whisper-cli).
+    const QString offered = sheet->findChild<QLabel *>(QStringLiteral("command"))->text() + QLatin1Char('\n')
+                            + sheet->findChild<QLabel *>(QStringLiteral("notes"))->text();
+    QVERIFY2(offered.contains(program.rawValue()) || offered.contains(program.formula()), qPrintable(offered));
     for (const QString &present : {QStringLiteral("ffmpeg"), QStringLiteral("yt-dlp")}) {
         QCOMPARE(sheet->findChild<QLabel *>(present + QStringLiteral("Icon"))->accessibleName(),
                  QStringLiteral("Installed"));
