@@ -37,9 +37,10 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "transcribe the speech in video and audio 
 # Lines of at most 80 characters, as the control file wants them.
 set(CPACK_PACKAGE_DESCRIPTION "Quorvel turns the speech in video and audio files, or behind a video link,
 into text: TXT, SRT and VTT files. Each file becomes a job in a queue; ffmpeg
-converts it, yt-dlp fetches links, and OpenAI's whisper transcribes it. The
-window shows each job's stage, progress, log and transcript; quorvel-cli does
-the same from a terminal or a script, without a display.")
+converts it, yt-dlp fetches links, and a speech-to-text engine transcribes it:
+whisper.cpp, which comes with the package, OpenAI's whisper or faster-whisper.
+The window shows each job's stage, progress, log and transcript; quorvel-cli
+does the same from a terminal or a script, without a display.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/quorvel/quorvel")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -49,6 +50,8 @@ set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The bundled engine's own libraries are the package's, found beside it.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${QUORVEL_ENGINE_DIR})
 # whisper itself comes from pipx (or Homebrew); the setup sheet says how.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ffmpeg, yt-dlp, pipx")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

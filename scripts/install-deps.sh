@@ -8,6 +8,8 @@ packages=(
     build-essential cmake pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools libgl-dev
     qcoro-qt6-dev libcanberra-dev libssl-dev
+    # build: whisper.cpp's source from its repository when no local copy is given
+    git
     # run time: the tools Quorvel drives, and pipx for the Python engines (the setup sheet
     # installs whisper with it)
     ffmpeg yt-dlp python3 pipx
@@ -16,6 +18,8 @@ packages=(
     # tests: a private session bus with a stand-in file manager
     dbus-daemon
     desktop-file-utils appstream locales-all
+    # tests: small whisper.cpp models that the real engine loads, speech with silences
+    python3-numpy espeak-ng sox
     # benchmarks: the model fetch is measured against curl
     curl
     # packaging: the .deb, its shared-library dependencies and its checks

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Builds the .deb from the existing build tree into a folder of its own (other tests run in
 # the build tree meanwhile), then checks its files, its control fields and lintian's verdict.
-#   check-package.sh CPACK BUILD_DIR OUT_DIR EXPECTED_FILES VERSION
+# It packages what the build tree holds, so it costs a cpack run, not an engine build: a test
+# build's whisper.cpp is tuned to its CPU, the package script's has every CPU variant.
+#   check-package.sh CPACK BUILD_DIR OUT_DIR EXPECTED_FILES VERSION ENGINE_DIR|-
+# ENGINE_DIR: where the bundled whisper-cli lies in the package, "-" for none.
 set -euo pipefail
-cpack=$1 build=$2 out=$3 expected=$4 version=$5
+cpack=$1 build=$2 out=$3 expected=$4 version=$5 engine=$6
 
 rm -rf "$out"
 mkdir -p "$out"
@@ -13,7 +16,17 @@ deb="$out/quorvel_${version}_amd64.deb"
 [[ -f $deb ]] || { echo "no package at $deb"; ls "$out"; exit 1; }
 
 status=0
-if ! diff -u "$expected" <(dpkg-deb -c "$deb" | awk '{print $6}' | sort); then
+# ggml's CPU code is one library in a tuned build and one module per CPU variant in a portable
+# one: both stand as the tuned build's name.
+contents() {
+    dpkg-deb -c "$deb" | awk '{print $6}' | sed 's#/libggml-cpu-[^/]*\.so$#/libggml-cpu.so.0#' | sort -u
+}
+if [[ $engine == - ]]; then
+    wanted() { grep -v '^\./usr/libexec/' "$expected"; }
+else
+    wanted() { cat "$expected"; }
+fi
+if ! diff -u <(wanted) <(contents); then
     echo "the package's files differ from $expected (- expected, + found)"
     status=1
 fi
@@ -29,11 +42,19 @@ done
 # Stripped: no symbol table left in either program.
 work="$out/contents"
 dpkg-deb -x "$deb" "$work"
-for program in quorvel quorvel-cli; do
-    if file "$work/usr/bin/$program" | grep -q "not stripped"; then
+programs=("$work/usr/bin/quorvel" "$work/usr/bin/quorvel-cli")
+[[ $engine == - ]] || programs+=("$work/usr/$engine"/*.so* "$work/usr/$engine/whisper-cli")
+for program in "${programs[@]}"; do
+    if file "$program" | grep -q "not stripped"; then
         echo "$program is not stripped"; status=1
     fi
 done
+# The bundled engine runs from where the package puts it: its libraries are found beside it.
+if [[ $engine != - ]]; then
+    if ! "$work/usr/$engine/whisper-cli" --version >"$out/engine-version.log" 2>&1; then
+        echo "the packaged whisper-cli does not run:"; cat "$out/engine-version.log"; status=1
+    fi
+fi
 
 # Errors fail the test; the warnings left are listed in the README's packaging note.
 lintian --fail-on error "$deb" || status=1
