@@ -1,5 +1,7 @@
 #include "tools/toollocator.h"
 
+#include "tools/bundledengine.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -273,23 +275,44 @@ ToolLocator ToolLocator::build(const QProcessEnvironment &appEnvironment, const 
     folders += linuxbrewFolders(home);
     QStringList searchPath = withoutEmptiesAndRepeats(folders);
     QProcessEnvironment environment = childEnvironment(appEnvironment, searchPath);
-    return ToolLocator(std::move(searchPath), std::move(environment));
+    return ToolLocator(std::move(searchPath), std::move(environment), BundledEngine::folder().value_or(QString()));
 }
 
-ToolLocator::ToolLocator(QStringList searchPath, QProcessEnvironment environment)
+ToolLocator::ToolLocator(QStringList searchPath, QProcessEnvironment environment, QString bundledFolder)
     : m_searchPath(std::move(searchPath))
     , m_environment(std::move(environment))
+    , m_bundledFolder(std::move(bundledFolder))
 {
 }
+
+namespace {
+
+std::optional<QString> findIn(const QString &folder, const QString &name)
+{
+    const QString candidate = folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+    if (isExecutableFile(candidate))
+        return candidate;
+    return std::nullopt;
+}
+
+} // namespace
 
 std::optional<QString> ToolLocator::find(const QString &name) const
 {
+    if (!m_bundledFolder.isEmpty()) {
+        if (std::optional<QString> bundled = findIn(m_bundledFolder, name))
+            return bundled;
+    }
     for (const QString &folder : m_searchPath) {
-        const QString candidate = folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
-        if (isExecutableFile(candidate))
-            return candidate;
+        if (std::optional<QString> found = findIn(folder, name))
+            return found;
     }
     return std::nullopt;
+}
+
+bool ToolLocator::isBundled(const QString &name) const
+{
+    return !m_bundledFolder.isEmpty() && findIn(m_bundledFolder, name).has_value();
 }
 
 const QStringList &ToolLocator::searchPath() const

@@ -9,8 +9,10 @@ class QObject;
 #include <functional>
 #include <optional>
 
-// Finds the outside programs: a search path made once per run from the login shell's PATH
-// and the usual install folders, and the complete environment every child process gets.
+// Finds the outside programs: the bundled engine's folder first, then a search path made once
+// per run from the login shell's PATH and the usual install folders, and the complete
+// environment every child process gets. The bundled folder is searched, never put on the
+// children's PATH.
 class ToolLocator final
 {
 public:
@@ -26,14 +28,19 @@ public:
     // later from the event loop, unless `context` is gone by then. Starts the build if needed.
     static void whenSharedReady(QObject *context, std::function<void()> callback);
 
-    // The full construction for a given application environment and home folder.
+    // The full construction for a given application environment and home folder, with
+    // BundledEngine::folder() as its bundled folder.
     static ToolLocator build(const QProcessEnvironment &appEnvironment, const QString &home);
 
-    // A locator with an explicit search path and child environment.
-    ToolLocator(QStringList searchPath, QProcessEnvironment environment);
+    // A locator with an explicit search path and child environment, and a bundled folder
+    // searched before the path (empty: none).
+    ToolLocator(QStringList searchPath, QProcessEnvironment environment, QString bundledFolder = {});
 
-    // The full path of the first executable called `name` on the search path.
+    // The full path of the executable called `name` in the bundled folder, else of the first
+    // one on the search path.
     std::optional<QString> find(const QString &name) const;
+    // Whether find(name) answers with the bundled folder's program.
+    bool isBundled(const QString &name) const;
 
     const QStringList &searchPath() const;
     const QProcessEnvironment &environment() const;
@@ -43,4 +50,5 @@ private:
 
     QStringList m_searchPath;
     QProcessEnvironment m_environment;
+    QString m_bundledFolder;
 };

@@ -76,6 +76,8 @@ private slots:
     void buildsTheChildEnvironment_data();
     void buildsTheChildEnvironment();
     void findsExecutablesInOrder();
+    void findsTheBundledProgramFirst();
+    void buildUsesTheBundledFolder();
 
 private:
     std::optional<QTemporaryDir> m_home;
@@ -223,6 +225,47 @@ void TestToolLocator::findsExecutablesInOrder()
     // Asked anew each time: a tool installed now is found by the next call.
     QVERIFY(writeScript(second + "/late", true));
     QCOMPARE(locator.find("late"), second + "/late");
+}
+
+void TestToolLocator::findsTheBundledProgramFirst()
+{
+    QDir root(m_home->path());
+    QVERIFY(root.mkdir("bundled") && root.mkdir("user"));
+    const QString bundled = root.filePath("bundled");
+    const QString user = root.filePath("user");
+    QVERIFY(writeScript(bundled + "/whisper-cli", true));
+    QVERIFY(writeScript(user + "/whisper-cli", true));
+    QVERIFY(writeScript(user + "/ffmpeg", true));
+
+    const ToolLocator withBundled({user}, QProcessEnvironment(), bundled);
+    QCOMPARE(withBundled.find("whisper-cli"), bundled + "/whisper-cli");
+    QVERIFY(withBundled.isBundled("whisper-cli"));
+    // Anything the bundled folder lacks comes from the search path as before.
+    QCOMPARE(withBundled.find("ffmpeg"), user + "/ffmpeg");
+    QVERIFY(!withBundled.isBundled("ffmpeg"));
+
+    // No bundled engine, or one whose program is gone: the user's own.
+    const ToolLocator without({user}, QProcessEnvironment());
+    QCOMPARE(without.find("whisper-cli"), user + "/whisper-cli");
+    QVERIFY(!without.isBundled("whisper-cli"));
+    QVERIFY(QFile::remove(bundled + "/whisper-cli"));
+    QCOMPARE(withBundled.find("whisper-cli"), user + "/whisper-cli");
+    QVERIFY(!withBundled.isBundled("whisper-cli"));
+}
+
+void TestToolLocator::buildUsesTheBundledFolder()
+{
+    QDir root(m_home->path());
+    QVERIFY(root.mkdir("engine"));
+    const QString engine = root.filePath("engine");
+    QVERIFY(writeScript(engine + "/whisper-cli", true));
+    qputenv("QUORVEL_ENGINE_DIR", QFile::encodeName(engine));
+    const ToolLocator locator = ToolLocator::build(shellEnvironment("/login/bin"), m_home->path());
+    qputenv("QUORVEL_ENGINE_DIR", "");
+    QCOMPARE(locator.find("whisper-cli"), engine + "/whisper-cli");
+    // Searched, not handed to the children: its libraries are no one else's business.
+    QVERIFY(!locator.searchPath().contains(engine));
+    QVERIFY(!locator.environment().value("PATH").contains(engine));
 }
 
 QTEST_GUILESS_MAIN(TestToolLocator)
