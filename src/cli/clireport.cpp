@@ -1,5 +1,6 @@
 #include "cli/clireport.h"
 
+#include "base/displaytext.h"
 #include "job/job.h"
 
 #include <QUrl>
@@ -11,22 +12,28 @@ namespace {
 const QString kSeparator = QStringLiteral(" \u2014 ");
 constexpr double kPercent = 100.0;
 
+// Titles, file names, messages and tool lines come from outside; none may act on the terminal.
+QString shown(QStringView text)
+{
+    return DisplayText::forTerminal(text);
+}
+
 } // namespace
 
 QString CliReport::progressLine(const Job &job)
 {
-    QString line = job.title() + kSeparator + job.stage().label();
+    QString line = shown(job.title()) + kSeparator + shown(job.stage().label());
     if (const std::optional<double> progress = job.progress(); progress && job.stage().isActive())
         line += QLatin1Char(' ') + QString::number(static_cast<int>(std::floor(*progress * kPercent)))
                 + QLatin1Char('%');
     if (const std::optional<QString> language = job.detectedLanguage())
-        line += kSeparator + QStringLiteral("language: ") + *language;
+        line += kSeparator + QStringLiteral("language: ") + shown(*language);
     return line;
 }
 
 QString CliReport::stageLine(const Job &job)
 {
-    return job.title() + QStringLiteral(": ") + job.stage().label();
+    return shown(job.title()) + QStringLiteral(": ") + shown(job.stage().label());
 }
 
 QStringList CliReport::resultLines(const Job &job)
@@ -34,19 +41,19 @@ QStringList CliReport::resultLines(const Job &job)
     QStringList lines;
     for (const std::optional<QUrl> &file : {job.txt(), job.srt(), job.vtt()}) {
         if (file)
-            lines.append(job.title() + QStringLiteral(": ") + file->toLocalFile());
+            lines.append(shown(job.title()) + QStringLiteral(": ") + shown(file->toLocalFile()));
     }
     return lines;
 }
 
 QString CliReport::logLine(const Job &job, QStringView line)
 {
-    return QLatin1Char('[') + job.title() + QStringLiteral("] ") + line.toString();
+    return QLatin1Char('[') + shown(job.title()) + QStringLiteral("] ") + shown(line);
 }
 
 QString CliReport::failureLine(const Job &job)
 {
-    return job.title() + QStringLiteral(": ") + job.stage().message();
+    return shown(job.title()) + QStringLiteral(": ") + shown(job.stage().message());
 }
 
 QString CliReport::fitted(const QString &line, int columns)

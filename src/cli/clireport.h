@@ -6,6 +6,8 @@
 class Job;
 
 // The text quorvel-cli prints about a job. Pure: it reads the job and formats, nothing else.
+// What comes from outside (titles, paths, messages, tool lines) has its control characters
+// and bidirectional overrides escaped, so that none of it acts on the terminal.
 class CliReport final
 {
 public:

@@ -1,5 +1,7 @@
 #include "ui/singleline.h"
 
+#include "base/displaytext.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -27,7 +29,7 @@ bool isLineBreak(QChar c)
 QString singleLine(const QString &text)
 {
     if (std::none_of(text.cbegin(), text.cend(), isLineBreak))
-        return text;
+        return DisplayText::forWindow(text);
     QString line;
     line.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -41,5 +43,5 @@ QString singleLine(const QString &text)
         if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
             ++i;
     }
-    return line;
+    return DisplayText::forWindow(line);
 }

@@ -1,5 +1,6 @@
 #include "ui/textpane.h"
 
+#include "base/displaytext.h"
 #include "ui/textpaneaccessible.h"
 
 #include <QAccessible>
@@ -57,7 +58,8 @@ QString TextPane::text() const
 void TextPane::setPlainText(const QString &text)
 {
     const QString old = QAccessible::isActive() ? m_text : QString();
-    m_text = text;
+    // Tool output and transcripts come from outside: control characters show as placeholders.
+    m_text = DisplayText::forWindow(text, DisplayText::Breaks::Kept);
     m_base = 0;
     m_droppedLines = 0;
     m_starts.assign(1, 0);
@@ -85,11 +87,12 @@ void TextPane::appendText(QStringView text)
         dropLayout(lineCount() - 1);
     const qsizetype from = m_text.size();
     m_text.append(text);
+    DisplayText::replaceForWindow(m_text, from, DisplayText::Breaks::Kept);
     for (qsizetype at = text.indexOf(u'\n'); at >= 0; at = text.indexOf(u'\n', at + 1))
         m_starts.push_back(m_base + from + at + 1);
     updateGeometryState(false);
     viewport()->update();
-    notifyTextInserted(from, text);
+    notifyTextInserted(from, QStringView(m_text).sliced(from));
     emit contentsChanged(0, text.size(), false);
 }
 

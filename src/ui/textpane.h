@@ -32,6 +32,8 @@ public:
 
     // The text; lines end in '\n'. A final '\n' does not make an empty line of its own.
     QString text() const;
+    // The text given, with control characters other than '\n' and '\t' and bidirectional
+    // overrides as placeholders, one for one (DisplayText::forWindow), so lengths hold.
     void setPlainText(const QString &text);
     void appendText(QStringView text);
     // Drops that many UTF-16 units from the front; the first line may then start mid-way.

@@ -84,6 +84,7 @@ private slots:
     void dragSelectsAndCopies();
     void shiftClickAndDoubleClick();
     void selectAllCopiesEverything();
+    void controlCharactersShowAsPlaceholders();
     void selectionFollowsFrontCut_data();
     void selectionFollowsFrontCut();
     void placeholderOnlyWhenEmpty();
@@ -306,6 +307,21 @@ void TestTextPane::selectAllCopiesEverything()
     QTest::keySequence(&pane, QKeySequence::SelectAll);
     QTest::keySequence(&pane, QKeySequence::Copy);
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
+}
+
+void TestTextPane::controlCharactersShowAsPlaceholders()
+{
+    // A tool's line that would clear a terminal and colour it, then one turned around.
+    TextPane pane;
+    showPane(pane);
+    pane.setPlainText(QStringLiteral("\x1b[2J\x1b[31mred\tline\n"));
+    pane.appendText(u"bell\x07 \u202etxt.exe\r\n");
+    const QString shown = QStringLiteral("\u241b[2J\u241b[31mred\tline\nbell\u2407 \ufffdtxt.exe\u240d\n");
+    QCOMPARE(pane.text(), shown);
+    QCOMPARE(pane.lineCount(), 2);
+    QTest::keySequence(&pane, QKeySequence::SelectAll);
+    QTest::keySequence(&pane, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), shown);
 }
 
 void TestTextPane::selectionFollowsFrontCut_data()
