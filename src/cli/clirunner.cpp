@@ -1,5 +1,6 @@
 #include "cli/clirunner.h"
 
+#include "base/displaytext.h"
 #include "cli/clireport.h"
 #include "engines/enginetools.h"
 #include "job/job.h"
@@ -95,6 +96,10 @@ QString CliRunner::missingToolsMessage(const QList<Tool> &missing, const ToolLoc
         if (!note.command.isEmpty())
             message += QStringLiteral("    ") + note.command + QLatin1Char('\n');
     }
+    // A tool that is there but not found is then easy to tell from one that is not there.
+    message += QStringLiteral("Looked in the login shell's PATH, then this program's PATH, then the usual install "
+                              "folders:\n    %1\n")
+                   .arg(DisplayText::forTerminal(locator.searchPath().join(QLatin1Char(':'))));
     return message;
 }
 
@@ -153,7 +158,8 @@ std::shared_ptr<CliRunner::Followed> CliRunner::follow(const std::shared_ptr<Job
 
 void CliRunner::noticed(const QString &text)
 {
-    write(m_err, text + QLatin1Char('\n'));
+    // It names what the user gave, which may hold anything.
+    write(m_err, DisplayText::forTerminal(text) + QLatin1Char('\n'));
     m_inputFailed = true;
     QMetaObject::invokeMethod(this, &CliRunner::checkFinished, Qt::QueuedConnection);
 }
@@ -195,7 +201,7 @@ void CliRunner::jobChanged(Followed &followed)
             write(m_out, line + QLatin1Char('\n'));
         // The job stays done, but a transcript that loops is worth a look before it is used.
         if (job.loop())
-            write(m_err, job.loop()->warning() + QLatin1Char('\n'));
+            write(m_err, DisplayText::forTerminal(job.loop()->warning()) + QLatin1Char('\n'));
     } else if (stage == Stage::Kind::Failed) {
         write(m_err, CliReport::failureLine(job) + QLatin1Char('\n'));
     }

@@ -39,7 +39,8 @@ const QString kPathMarker = QStringLiteral("__PATH__");
 const QString kDefaultShell = QStringLiteral("/bin/zsh");
 const QString kDefaultLanguage = QStringLiteral("en_US.UTF-8");
 
-// The install folders searched after the login shell's PATH, in priority order.
+// The install folders searched after the login shell's and the program's own PATH, in
+// priority order.
 QStringList wellKnownFolders(const QString &home)
 {
     return {
@@ -270,6 +271,9 @@ void ToolLocator::whenSharedReady(QObject *context, std::function<void()> callba
 ToolLocator ToolLocator::build(const QProcessEnvironment &appEnvironment, const QString &home)
 {
     QStringList folders = loginShellPath(appEnvironment);
+    // A PATH set for this run only (an export in a terminal, a virtualenv, a script) is not the
+    // login shell's, yet its tools are meant to be found.
+    folders += appEnvironment.value(QStringLiteral("PATH")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
     folders += wellKnownFolders(home);
     folders += pythonUserFolders(home);
     folders += linuxbrewFolders(home);

@@ -10,9 +10,9 @@ class QObject;
 #include <optional>
 
 // Finds the outside programs: the bundled engine's folder first, then a search path made once
-// per run from the login shell's PATH and the usual install folders, and the complete
-// environment every child process gets. The bundled folder is searched, never put on the
-// children's PATH.
+// per run from the login shell's PATH, then the program's own PATH, then the usual install
+// folders, and the complete environment every child process gets. The bundled folder is
+// searched, never put on the children's PATH.
 class ToolLocator final
 {
 public:
@@ -29,7 +29,9 @@ public:
     static void whenSharedReady(QObject *context, std::function<void()> callback);
 
     // The full construction for a given application environment and home folder, with
-    // BundledEngine::folder() as its bundled folder.
+    // BundledEngine::folder() as its bundled folder: the login shell's PATH, the PATH of
+    // `appEnvironment`, then the fixed folders, each folder once at its first place. A login
+    // shell that fails contributes nothing; nothing throws.
     static ToolLocator build(const QProcessEnvironment &appEnvironment, const QString &home);
 
     // A locator with an explicit search path and child environment, and a bundled folder
@@ -42,6 +44,7 @@ public:
     // Whether find(name) answers with the bundled folder's program.
     bool isBundled(const QString &name) const;
 
+    // The folders find() looks in, in order: also what to tell the user when a tool is missing.
     const QStringList &searchPath() const;
     const QProcessEnvironment &environment() const;
 

@@ -296,6 +296,8 @@ void SetupView::refresh()
     m_title->setText(anyMissing ? QStringLiteral("Some tools need to be installed") : QStringLiteral("All set!"));
 
     const ToolLocator &locator = m_model->locator();
+    // Where a missing tool was looked for: one that is there but not found is then easy to tell.
+    const QString notFound = QStringLiteral("Not found in ") + locator.searchPath().join(QLatin1Char(':'));
     for (const ToolRow &row : std::as_const(m_rows)) {
         const bool present = !missing.contains(row.tool);
         row.icon->setPixmap(
@@ -304,7 +306,7 @@ void SetupView::refresh()
                 .pixmap(kRowIconPixels, kRowIconPixels));
         row.icon->setAccessibleName(present ? QStringLiteral("Installed") : QStringLiteral("Missing"));
         // Looked up afresh: a tool installed a moment ago shows its path before the next check.
-        row.path->setFullText(locator.find(row.tool.rawValue()).value_or(QString()));
+        row.path->setFullText(locator.find(row.tool.rawValue()).value_or(notFound));
     }
 
     const bool showLogBox = anyMissing && (installing || !m_installer->log().isEmpty());

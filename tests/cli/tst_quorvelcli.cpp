@@ -84,6 +84,7 @@ private slots:
     void aPlaylistRunsEachEntry();
     void missingToolsStartNothing();
     void missingToolsMessageFollowsTheSystem();
+    void aToolOnTheProgramsOwnPathIsFound();
     void theRunsEngineIsUsed_data();
     void theRunsEngineIsUsed();
     void theRunsEngineDecidesTheMissingTools();
@@ -96,6 +97,9 @@ private slots:
     void killedOutrightLeavesNoTool();
     void oddNamesReachTheToolsUnchanged_data();
     void oddNamesReachTheToolsUnchanged();
+    void outsideTextCannotDriveTheTerminal_data();
+    void outsideTextCannotDriveTheTerminal();
+    void aPageTitleCannotDriveTheTerminal();
 
 private:
     QString path(const QString &name) const;
@@ -362,6 +366,11 @@ void TestQuorvelCli::missingToolsStartNothing()
     QVERIFY2(result.err.contains(QStringLiteral("Missing tools: whisper.")), qPrintable(result.err));
     // The command the setup sheet shows on this machine.
     QVERIFY2(result.err.contains(QStringLiteral("pipx install openai-whisper")), qPrintable(result.err));
+    // Where it was looked for: the login shell's folder first.
+    QVERIFY2(result.err.contains(QStringLiteral("Looked in the login shell's PATH, then this program's PATH, then the "
+                                                "usual install folders:\n    %1:")
+                                     .arg(path(QStringLiteral("no-whisper")))),
+             qPrintable(result.err));
     QVERIFY(result.out.isEmpty());
     QVERIFY(!QFileInfo::exists(outputFolder()));
 }
@@ -384,6 +393,18 @@ void TestQuorvelCli::missingToolsMessageFollowsTheSystem()
     QVERIFY2(result.err.startsWith(QStringLiteral("Missing tools: whisper. Install them with:\n    ") + command
                                    + QLatin1Char('\n')),
              qPrintable(result.err));
+}
+
+void TestQuorvelCli::aToolOnTheProgramsOwnPathIsFound()
+{
+    // export PATH=~/tools:$PATH in a terminal whose login shell knows nothing of ~/tools.
+    QVERIFY(makeAudio(path(QStringLiteral("here.wav")), kAudioSeconds));
+    QProcessEnvironment own = environment(path(QStringLiteral("no-whisper")));
+    own.insert(QStringLiteral("PATH"), path(QStringLiteral("tools")) + u':' + own.value(QStringLiteral("PATH")));
+    const Result result = run({QStringLiteral("--output"), QStringLiteral("out"), QStringLiteral("here.wav")}, own);
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+    QVERIFY(QFileInfo::exists(QDir(outputFolder()).filePath(QStringLiteral("here/here.txt"))));
 }
 
 void TestQuorvelCli::theRunsEngineIsUsed_data()
@@ -616,6 +637,54 @@ void TestQuorvelCli::oddNamesReachTheToolsUnchanged()
     QCOMPARE(arguments.first().toString(), folder + u'/' + base + QStringLiteral(".mp3"));
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("pwned"))));
     QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/pwned")));
+}
+
+void TestQuorvelCli::outsideTextCannotDriveTheTerminal_data()
+{
+    QTest::addColumn<bool>("onTerminal");
+    QTest::newRow("lines") << false;
+    QTest::newRow("terminal") << true;
+}
+
+void TestQuorvelCli::outsideTextCannotDriveTheTerminal()
+{
+    QFETCH(bool, onTerminal);
+    // A name that would set the terminal's title, clear it, colour it and turn what follows around.
+    const QString hostile = QStringLiteral("\x1b]0;owned\x07\x1b[2J\x1b[31mred\u202etxt");
+    const QString escaped = QStringLiteral("\\x1b]0;owned\\x07\\x1b[2J\\x1b[31mred\\u202etxt");
+    QVERIFY(makeAudio(path(hostile + QStringLiteral(".wav")), kAudioSeconds));
+    const QStringList arguments = {QStringLiteral("--output"), QStringLiteral("out"), QStringLiteral("--log"),
+                                   hostile + QStringLiteral(".wav"), hostile + QStringLiteral(" gone.wav")};
+    const QProcessEnvironment tools = environment(path(QStringLiteral("tools")));
+    const Result result = onTerminal ? runOnTerminal(arguments, tools) : run(arguments, tools);
+    QCOMPARE(result.exitCode, 1);
+    // The terminal's own line redraw is the program's; nothing else may reach it raw.
+    const QString out = QString(result.out).remove(QStringLiteral("\r\x1b[K"));
+    for (const QString &text : {out, result.err}) {
+        for (const QChar hidden : {QChar(0x1b), QChar(0x07), QChar(0x202e)})
+            QVERIFY2(!text.contains(hidden), qPrintable(QString(text).replace(hidden, QLatin1Char('?'))));
+    }
+    // The title, the files written, the tools' lines and the failure, each escaped.
+    QVERIFY2(out.contains(escaped + QStringLiteral(".wav: ") + outputFolder()), qPrintable(out));
+    QVERIFY2(out.contains(QLatin1Char('[') + escaped + QStringLiteral(".wav] $ whisper ") + escaped), qPrintable(out));
+    QVERIFY2(result.err.startsWith(escaped + QStringLiteral(" gone.wav: File not found: ")), qPrintable(result.err));
+}
+
+void TestQuorvelCli::aPageTitleCannotDriveTheTerminal()
+{
+    const QString site = path(QStringLiteral("site"));
+    QVERIFY(makePlaylistPage(site, QStringLiteral("talks.html"), QStringLiteral("\x1b]0;owned\x07\x1b[2J\u202eTalks"),
+                             {QStringLiteral("one.mp3"), QStringLiteral("two.mp3")}, kAudioSeconds));
+    const WebServer server(site);
+    QVERIFY(server.isRunning());
+    const Result result = run(
+        {QStringLiteral("--output"), QStringLiteral("out"), server.url(QStringLiteral("talks.html"))},
+        environment(path(QStringLiteral("tools"))));
+    QCOMPARE(result.exitCode, 0);
+    for (const QChar hidden : {QChar(0x1b), QChar(0x07), QChar(0x202e)})
+        QVERIFY2(!result.out.contains(hidden), qPrintable(QString(result.out).replace(hidden, QLatin1Char('?'))));
+    QVERIFY2(result.out.contains(QStringLiteral("\\x1b]0;owned\\x07\\x1b[2J\\u202eTalks (1): ")),
+             qPrintable(result.out));
 }
 
 QTEST_GUILESS_MAIN(TestQuorvelCli)

@@ -13,7 +13,10 @@
 
 namespace {
 
-// Fixed folders after the login shell's PATH, for a home folder of `home`.
+// The program's own PATH in these tests; the stand-in shell needs /bin/sh and sleep on it.
+const QStringList kOwnPath = {"/usr/bin", "/bin"};
+
+// Fixed folders after the login shell's and the program's PATH, for a home folder of `home`.
 QStringList wellKnown(const QString &home)
 {
     return {"/opt/homebrew/bin",
@@ -40,11 +43,22 @@ QStringList linuxbrew(const QString &home)
 #endif
 }
 
+// Each folder at its first place only.
+QStringList firstOfEach(const QStringList &folders)
+{
+    QStringList kept;
+    for (const QString &folder : folders) {
+        if (!kept.contains(folder))
+            kept.append(folder);
+    }
+    return kept;
+}
+
 QProcessEnvironment shellEnvironment(const QString &loginPath, const QString &mode = {})
 {
     QProcessEnvironment environment;
     environment.insert("SHELL", TestPaths::standIn("shell-login"));
-    environment.insert("PATH", "/usr/bin:/bin");
+    environment.insert("PATH", kOwnPath.join(':'));
     environment.insert("QUORVEL_LOGIN_PATH", loginPath);
     if (!mode.isEmpty())
         environment.insert("QUORVEL_SHELL_MODE", mode);
@@ -71,6 +85,9 @@ private slots:
     void asksTheLoginShell();
     void usesTheLoginShellPath_data();
     void usesTheLoginShellPath();
+    void putsTheProgramsOwnPathAfterTheLoginShells_data();
+    void putsTheProgramsOwnPathAfterTheLoginShells();
+    void findsAToolOnlyOnTheProgramsOwnPath();
     void givesUpOnAHangingShell();
     void addsPythonUserFolders();
     void buildsTheChildEnvironment_data();
@@ -134,7 +151,58 @@ void TestToolLocator::usesTheLoginShellPath()
     const QString home = m_home->path();
     wellKnownKept.replaceInStrings(QStringLiteral("HOME"), home);
     const ToolLocator locator = ToolLocator::build(environment, home);
-    QCOMPARE(locator.searchPath(), fromShell + wellKnownKept + linuxbrew(home));
+    QCOMPARE(locator.searchPath(), firstOfEach(fromShell + kOwnPath + wellKnownKept + linuxbrew(home)));
+}
+
+void TestToolLocator::putsTheProgramsOwnPathAfterTheLoginShells_data()
+{
+    QTest::addColumn<QString>("loginPath");
+    QTest::addColumn<QString>("ownPath");
+    QTest::addColumn<QStringList>("expectedStart");
+
+    QTest::newRow("after the login shell's")
+        << "/login/a"
+        << "/own/a:/own/b:/usr/bin:/bin" << QStringList{"/login/a", "/own/a", "/own/b", "/usr/bin", "/bin"};
+    QTest::newRow("a folder in both keeps the shell's place")
+        << "/login/a:/own/b"
+        << "/own/a:/own/b:/usr/bin:/bin" << QStringList{"/login/a", "/own/b", "/own/a", "/usr/bin", "/bin"};
+    QTest::newRow("empty pieces dropped")
+        << "/login/a"
+        << ":/own/a::/usr/bin:/bin:" << QStringList{"/login/a", "/own/a", "/usr/bin", "/bin"};
+    QTest::newRow("a fixed folder moves up")
+        << "/login/a"
+        << "/usr/bin:/bin:/usr/local/bin"
+        << QStringList{"/login/a", "/usr/bin", "/bin", "/usr/local/bin", "/opt/homebrew/bin"};
+}
+
+void TestToolLocator::putsTheProgramsOwnPathAfterTheLoginShells()
+{
+    QFETCH(QString, loginPath);
+    QFETCH(QString, ownPath);
+    QFETCH(QStringList, expectedStart);
+
+    QProcessEnvironment environment = shellEnvironment(loginPath);
+    environment.insert("PATH", ownPath);
+    const QString home = m_home->path();
+    const QStringList searchPath = ToolLocator::build(environment, home).searchPath();
+    QCOMPARE(searchPath.first(expectedStart.size()), expectedStart);
+    // Then the fixed folders, each once.
+    QCOMPARE(searchPath, firstOfEach(expectedStart + wellKnown(home) + linuxbrew(home)));
+}
+
+void TestToolLocator::findsAToolOnlyOnTheProgramsOwnPath()
+{
+    // export PATH=~/tools:$PATH, then a login shell whose profile sets a PATH of its own.
+    const QString tools = m_home->filePath("tools");
+    QVERIFY(QDir().mkpath(tools));
+    QVERIFY(writeScript(tools + "/whisper", true));
+    QProcessEnvironment environment = shellEnvironment("/login/a");
+    environment.insert("PATH", tools + ':' + kOwnPath.join(':'));
+    QCOMPARE(ToolLocator::build(environment, m_home->path()).find("whisper"), tools + "/whisper");
+
+    // Without a login shell it is found all the same.
+    environment.insert("SHELL", "/nonexistent/shell");
+    QCOMPARE(ToolLocator::build(environment, m_home->path()).find("whisper"), tools + "/whisper");
 }
 
 void TestToolLocator::givesUpOnAHangingShell()
@@ -148,7 +216,7 @@ void TestToolLocator::givesUpOnAHangingShell()
     const ToolLocator locator = ToolLocator::build(environment, m_home->path());
     QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
 
-    QCOMPARE(locator.searchPath().value(0), QStringLiteral("/opt/homebrew/bin"));
+    QCOMPARE(locator.searchPath().first(kOwnPath.size()), kOwnPath);
     QFile file(pidFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const pid_t shell = file.readAll().trimmed().toInt();
@@ -168,7 +236,7 @@ void TestToolLocator::addsPythonUserFolders()
     const ToolLocator locator = ToolLocator::build(environment, home);
     const QString python = home + "/Library/Python/";
     const QStringList pythonFolders{python + "3.9/bin", python + "3.12/bin", python + "3.11/bin"};
-    QCOMPARE(locator.searchPath(), wellKnown(home) + pythonFolders + linuxbrew(home));
+    QCOMPARE(locator.searchPath(), firstOfEach(kOwnPath + wellKnown(home) + pythonFolders + linuxbrew(home)));
 }
 
 void TestToolLocator::buildsTheChildEnvironment_data()

@@ -237,7 +237,9 @@ void TestSetupView::toolPathsAreShown()
     SetupView view(&model);
 
     QCOMPARE(child<ElidedLabel>(view, QStringLiteral("ffmpegPath"))->fullText(), m_bin + QStringLiteral("/ffmpeg"));
-    QCOMPARE(child<ElidedLabel>(view, QStringLiteral("whisperPath"))->fullText(), QString());
+    // A missing one says where it was looked for.
+    QCOMPARE(child<ElidedLabel>(view, QStringLiteral("whisperPath"))->fullText(),
+             QStringLiteral("Not found in ") + toolLocator->searchPath().join(u':'));
     // The path follows the disk at once; the mark waits for the next check.
     addTools({QStringLiteral("whisper")});
     emit model.changed();
