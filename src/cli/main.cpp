@@ -5,6 +5,7 @@
 #include "model/appmodel.h"
 #include "process/processrunner.h"
 #include "process/programarguments.h"
+#include "process/standardstreams.h"
 #include "process/stopsignals.h"
 #include "settings/applicationnames.h"
 #include "settings/settings.h"
@@ -20,6 +21,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Before anything makes a pipe or socket that could take the place of a closed stream.
+    StandardStreams::keepOpen();
     const CliOptions options = CliOptions::parse(ProgramArguments::fromArgv(argc, argv), QDir::currentPath());
     if (const std::optional<int> answered = options.answer())
         return *answered;

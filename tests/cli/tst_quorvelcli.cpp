@@ -100,6 +100,7 @@ private slots:
     void outsideTextCannotDriveTheTerminal_data();
     void outsideTextCannotDriveTheTerminal();
     void aPageTitleCannotDriveTheTerminal();
+    void closedStandardStreamsChangeNothing();
 
 private:
     QString path(const QString &name) const;
@@ -685,6 +686,25 @@ void TestQuorvelCli::aPageTitleCannotDriveTheTerminal()
         QVERIFY2(!result.out.contains(hidden), qPrintable(QString(result.out).replace(hidden, QLatin1Char('?'))));
     QVERIFY2(result.out.contains(QStringLiteral("\\x1b]0;owned\\x07\\x1b[2J\\u202eTalks (1): ")),
              qPrintable(result.out));
+}
+
+void TestQuorvelCli::closedStandardStreamsChangeNothing()
+{
+    // Started with standard input, output and error closed: the program's own pipes must not
+    // take their places, or its messages come back to it as signals.
+    QVERIFY(makeAudio(path(QStringLiteral("here.wav")), kAudioSeconds));
+    QProcess shell;
+    shell.setProcessEnvironment(environment(path(QStringLiteral("tools"))));
+    shell.setWorkingDirectory(m_root->path());
+    shell.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" <&- >&- 2>&-"),
+                 qEnvironmentVariable("QUORVEL_CLI_BINARY"), QStringLiteral("--output"), QStringLiteral("out"),
+                 QStringLiteral("gone.wav"), QStringLiteral("here.wav")});
+    QVERIFY(shell.waitForFinished(kRunMs));
+    QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
+    // The missing file fails alone; the other one is done.
+    QCOMPARE(shell.exitCode(), 1);
+    QVERIFY(QFileInfo::exists(QDir(outputFolder()).filePath(QStringLiteral("here/here.txt"))));
 }
 
 QTEST_GUILESS_MAIN(TestQuorvelCli)
