@@ -1,17 +1,20 @@
 #include "app/commandline.h"
+#include "app/graphicalsession.h"
 #include "app/quorvelapp.h"
 #include "process/programarguments.h"
+#include "process/standardstreams.h"
 
-#include <QApplication>
-
+#include <memory>
 #include <optional>
 
 int main(int argc, char *argv[])
 {
+    // Before anything makes a pipe or socket that could take the place of a closed stream.
+    StandardStreams::keepOpen();
     // Help, the version and bad options are answered before a display is needed.
     const CommandLine line = CommandLine::parse(ProgramArguments::fromArgv(argc, argv));
     if (const std::optional<int> answered = line.answer())
         return *answered;
-    QApplication application(argc, argv);
-    return QuorvelApp::run(application, line.files);
+    const std::unique_ptr<QApplication> application = GraphicalSession::open(argc, argv);
+    return QuorvelApp::run(*application, line.files);
 }

@@ -38,6 +38,8 @@ private slots:
     void aSecondLaunchHandsItsFilesOver();
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
+    void noDisplayIsSaidInOneLine_data();
+    void noDisplayIsSaidInOneLine();
     void aStopSignalQuitsAndStopsTheTools_data();
     void aStopSignalQuitsAndStopsTheTools();
 
@@ -151,6 +153,43 @@ void TestQuorvel::answersWithoutADisplay()
     QVERIFY2(printed.startsWith(out) && (!out.isEmpty() || printed.isEmpty()), qPrintable(printed));
     QCOMPARE(complaint, err);
     // It never became the running instance.
+    QVERIFY(QDir(runtime.path()).isEmpty());
+}
+
+void TestQuorvel::noDisplayIsSaidInOneLine_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("none set") << QString() << QStringList{};
+    QTest::newRow("none set, with a file") << QString() << QStringList{QStringLiteral("a.wav")};
+    // A display nobody serves.
+    QTest::newRow("one that does not answer") << QStringLiteral(":97") << QStringList{};
+}
+
+void TestQuorvel::noDisplayIsSaidInOneLine()
+{
+    QFETCH(QString, display);
+    QFETCH(QStringList, arguments);
+    QProcessEnvironment noDisplay = environment();
+    noDisplay.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    noDisplay.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    noDisplay.remove(QStringLiteral("DISPLAY"));
+    if (!display.isEmpty())
+        noDisplay.insert(QStringLiteral("DISPLAY"), display);
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QCOMPARE(::chmod(QFile::encodeName(runtime.path()).constData(), kPrivateMode), 0);
+    noDisplay.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess quorvel;
+    quorvel.setProcessEnvironment(noDisplay);
+    quorvel.start(qEnvironmentVariable("QUORVEL_BINARY"), arguments);
+    QVERIFY(quorvel.waitForFinished(kStartMs));
+    // Not Qt's abort with its advice to reinstall.
+    QCOMPARE(quorvel.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(quorvel.exitCode(), 1);
+    QCOMPARE(QString::fromLocal8Bit(quorvel.readAllStandardError()),
+             QStringLiteral("Quorvel needs a graphical session; quorvel-cli works without one\n"));
+    QCOMPARE(quorvel.readAllStandardOutput(), QByteArray());
     QVERIFY(QDir(runtime.path()).isEmpty());
 }
 
