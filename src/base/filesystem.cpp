@@ -136,17 +136,19 @@ bool FileSystem::createNewFolder(const QString &path)
     throw FileSystemError(path, reason(std::error_code(number, std::generic_category())));
 }
 
-QString FileSystem::expandTilde(const QString &path)
-{
-    if (!path.startsWith(u'~'))
-        return path;
-    const qsizetype slash = path.indexOf(u'/');
-    const qsizetype nameEnd = slash < 0 ? path.size() : slash;
-    const QString rest = path.mid(nameEnd);
-    if (nameEnd == 1)
-        return QDir::homePath() + rest;
+namespace {
 
-    const QByteArray user = QFile::encodeName(path.mid(1, nameEnd - 1));
+// Where the "~user" at the start of `path` ends: the first "/" or the path's end.
+qsizetype tildeNameEnd(const QString &path)
+{
+    const qsizetype slash = path.indexOf(u'/');
+    return slash < 0 ? path.size() : slash;
+}
+
+// The home folder of `user` from the password database; nothing for a user it does not know.
+std::optional<QString> homeFolderOf(const QString &user)
+{
+    const QByteArray name = QFile::encodeName(user);
     long bufferSize = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     if (bufferSize <= 0)
         bufferSize = kPasswordBufferFallback;
@@ -155,11 +157,38 @@ QString FileSystem::expandTilde(const QString &path)
     {
     };
     struct passwd *found = nullptr;
-    while (::getpwnam_r(user.constData(), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+    while (::getpwnam_r(name.constData(), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
         buffer.resize(buffer.size() * 2);
     if (!found || !found->pw_dir)
+        return std::nullopt;
+    return QFile::decodeName(found->pw_dir);
+}
+
+} // namespace
+
+QString FileSystem::expandTilde(const QString &path)
+{
+    if (!path.startsWith(u'~'))
         return path;
-    return QFile::decodeName(found->pw_dir) + rest;
+    const qsizetype nameEnd = tildeNameEnd(path);
+    const QString rest = path.mid(nameEnd);
+    if (nameEnd == 1)
+        return QDir::homePath() + rest;
+    const std::optional<QString> home = homeFolderOf(path.mid(1, nameEnd - 1));
+    return home ? *home + rest : path;
+}
+
+std::optional<QString> FileSystem::unknownTildeUser(const QString &path)
+{
+    if (!path.startsWith(u'~'))
+        return std::nullopt;
+    const qsizetype nameEnd = tildeNameEnd(path);
+    if (nameEnd == 1)
+        return std::nullopt;
+    const QString user = path.mid(1, nameEnd - 1);
+    if (homeFolderOf(user))
+        return std::nullopt;
+    return user;
 }
 
 QString FileSystem::lastComponent(const QString &path)

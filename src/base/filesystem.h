@@ -43,6 +43,10 @@ public:
     // "~user" and "~user/…" for that user's home from the password database. A user the
     // database does not know, and any other path, are returned unchanged.
     static QString expandTilde(const QString &path);
+    // The user named by a leading "~user" (up to the first "/") whom the password database
+    // does not know, so that expandTilde() leaves the path as it is; nothing for "~", "~/…", a
+    // known user and any other path.
+    static std::optional<QString> unknownTildeUser(const QString &path);
     // The last non-empty component of a path: "/some/folder/" gives "folder"; the root "/"
     // gives "/", an empty path "".
     static QString lastComponent(const QString &path);

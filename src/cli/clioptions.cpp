@@ -1,5 +1,6 @@
 #include "cli/clioptions.h"
 
+#include "base/filesystem.h"
 #include "engines/engineregistry.h"
 #include "process/programarguments.h"
 #include "settings/settings.h"
@@ -143,6 +144,8 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
         const QString value = parser.value(output);
         if (value.trimmed().isEmpty())
             return fail(QStringLiteral("the output folder is empty."));
+        if (const std::optional<QString> user = FileSystem::unknownTildeUser(value))
+            return fail(QStringLiteral("unknown user \"%1\" in the output folder \"%2\".").arg(*user, value));
         // "~" is expanded later, as for the setting.
         options.run.outputDirectory = value.startsWith(u'~')
                                           ? value

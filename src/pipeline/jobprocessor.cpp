@@ -2,6 +2,7 @@
 
 #include "base/cancellationerror.h"
 #include "base/filesystem.h"
+#include "base/filesystemerror.h"
 #include "engines/engineregistry.h"
 #include "job/job.h"
 #include "pipeline/conversionstage.h"
@@ -32,6 +33,9 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator 
         // A path typed by hand may still start with "~"; the folder is meant to be in the home
         // folder, not a folder named "~".
         const QString rootPath = FileSystem::expandTilde(options.outputDirectory.value_or(Settings::outputDirectory()));
+        // Left as it is, "~nosuchuser/x" would become a folder of that name in the working folder.
+        if (const std::optional<QString> user = FileSystem::unknownTildeUser(rootPath))
+            throw FileSystemError(rootPath, QStringLiteral("there is no user \u201c%1\u201d").arg(*user));
         FileSystem::createFolders(rootPath);
         const QUrl root = QUrl::fromLocalFile(rootPath);
 

@@ -62,6 +62,8 @@ void TestCliOptions::takesTheGivenChoices()
     // "~" stays for the pipeline to expand, as it does for the setting.
     QCOMPARE(parse({QStringLiteral("--output"), QStringLiteral("~/t"), QStringLiteral("x")}).run.outputDirectory,
              QStringLiteral("~/t"));
+    QCOMPARE(parse({QStringLiteral("--output"), QStringLiteral("~root/t"), QStringLiteral("x")}).run.outputDirectory,
+             QStringLiteral("~root/t"));
 }
 
 void TestCliOptions::takesEachCatalogId_data()
@@ -129,6 +131,10 @@ void TestCliOptions::refuses_data()
                                    << QStringLiteral("Missing value after '--model'");
     QTest::newRow("empty output") << QStringList{QStringLiteral("--output"), QStringLiteral(" "), QStringLiteral("x")}
                                   << QStringLiteral("the output folder is empty");
+    // Not a folder "~nosuchuser" in the working folder.
+    QTest::newRow("unknown user in the output")
+        << QStringList{QStringLiteral("--output"), QStringLiteral("~no-such-user-q/x"), QStringLiteral("x")}
+        << QStringLiteral("unknown user \"no-such-user-q\" in the output folder \"~no-such-user-q/x\".");
     QTest::newRow("no input") << QStringList{QStringLiteral("--log")} << QStringLiteral("no file or link given");
 }
 

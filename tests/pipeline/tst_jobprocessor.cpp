@@ -71,6 +71,7 @@ private slots:
     void outputFolderThatCannotBeCreated_data();
     void outputFolderThatCannotBeCreated();
     void tildeInTheOutputFolderMeansHome();
+    void anUnknownUserInTheOutputFolderFailsTheJob();
     void blankOutputFolderMeansTheDefault();
     void aFailingSecondStageKeepsTheMp3();
     void aLinkFetchedTwiceGetsTwoFolders();
@@ -316,6 +317,21 @@ void TestJobProcessor::tildeInTheOutputFolderMeansHome()
              std::optional<QUrl>(QUrl::fromLocalFile(QDir::home().filePath(sub + QStringLiteral("/talk")))));
     QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("~"))));
     QDir(QDir::home().filePath(sub)).removeRecursively();
+}
+
+void TestJobProcessor::anUnknownUserInTheOutputFolderFailsTheJob()
+{
+    Settings::setOutputDirectory(QStringLiteral("~no-such-user-q/x"));
+    const QString input = m_work->filePath(QStringLiteral("talk.wav"));
+    QVERIFY(makeAudio(input, 1.0));
+
+    const auto job = runJob(Source::file(QUrl::fromLocalFile(input)));
+    QCOMPARE(job->stage().kind(), Stage::Kind::Failed);
+    QCOMPARE(job->stage().message(), QStringLiteral("Could not create the folder \"~no-such-user-q/x\": there is no "
+                                                    "user \u201cno-such-user-q\u201d"));
+    // Not a folder of that name in the working folder, and no tool ran.
+    QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("~no-such-user-q"))));
+    QCOMPARE(lines(job->log()), QStringList{QStringLiteral("ERROR: ") + job->stage().message()});
 }
 
 void TestJobProcessor::blankOutputFolderMeansTheDefault()
