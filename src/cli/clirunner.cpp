@@ -13,6 +13,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -247,9 +249,22 @@ void CliRunner::endRedrawnLine()
 
 void CliRunner::write(std::FILE *stream, const QString &text)
 {
+    if (m_closed.contains(stream))
+        return;
     const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
-    std::fflush(stream);
+    const size_t size = static_cast<size_t>(bytes.size());
+    errno = 0;
+    const bool written = std::fwrite(bytes.constData(), 1, size, stream) == size && std::fflush(stream) == 0;
+    if (!written && errno == EPIPE)
+        outputClosed(stream);
+}
+
+void CliRunner::outputClosed(std::FILE *stream)
+{
+    m_closed.append(stream);
+    // From the event loop: this may be a write inside a job's change.
+    QMetaObject::invokeMethod(
+        this, [this] { interrupt(SIGPIPE); }, Qt::QueuedConnection);
 }
 
 void CliRunner::checkFinished()

@@ -39,7 +39,9 @@ public:
         Lines,
     };
 
-    // `model` must outlive the runner. `out` and `err` are written as UTF-8 text.
+    // `model` must outlive the runner. `out` and `err` are written as UTF-8 text; once one of
+    // them is a pipe nobody reads (EPIPE), the run stops as after SIGPIPE and that stream is
+    // written no more.
     CliRunner(AppModel *model, Output output, bool streamLog, std::FILE *out, std::FILE *err,
               QObject *parent = nullptr);
     ~CliRunner() override;
@@ -79,6 +81,7 @@ private:
     void redraw(const QString &line);
     void endRedrawnLine();
     void write(std::FILE *stream, const QString &text);
+    void outputClosed(std::FILE *stream);
     void checkFinished();
 
     AppModel *m_model;
@@ -89,6 +92,8 @@ private:
     QList<std::shared_ptr<Followed>> m_followed;
     // The line shown last on the terminal, still open (no line feed yet).
     QString m_shownLine;
+    // Streams whose reader is gone.
+    QList<std::FILE *> m_closed;
     int m_signal = 0;
     // An input that gave no job failed (a folder without media).
     bool m_inputFailed = false;

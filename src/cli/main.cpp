@@ -50,7 +50,8 @@ int main(int argc, char *argv[])
 
     const CliRunner::Output output = ::isatty(STDOUT_FILENO) ? CliRunner::Output::Terminal : CliRunner::Output::Lines;
     CliRunner runner(&model, output, options.streamLog, stdout, stderr);
-    StopSignals stopSignals;
+    // A closed output (quorvel-cli … | head -1) stops the run as Ctrl+C does.
+    StopSignals stopSignals(StopSignals::ClosedOutput::Stops);
     QObject::connect(&stopSignals, &StopSignals::received, &runner, &CliRunner::interrupt);
     QObject::connect(&runner, &CliRunner::finished, &application, &QCoreApplication::exit);
     // Only from the event loop: the runner may finish at once (every input refused).

@@ -43,7 +43,7 @@ void closePipe()
 
 } // namespace
 
-StopSignals::StopSignals(QObject *parent)
+StopSignals::StopSignals(ClosedOutput closedOutput, QObject *parent)
     : QObject(parent)
 {
     if (g_readEnd >= 0)
@@ -64,7 +64,8 @@ StopSignals::StopSignals(QObject *parent)
         const bool ignored = ::sigaction(kHandled[index], nullptr, &g_previous[index]) == 0
                              && (g_previous[index].sa_flags & SA_SIGINFO) == 0
                              && g_previous[index].sa_handler == SIG_IGN;
-        if (!ignored && ::sigaction(kHandled[index], &action, &g_previous[index]) != 0) {
+        const bool leftAlone = kHandled[index] == SIGPIPE && closedOutput == ClosedOutput::Untouched;
+        if (!ignored && !leftAlone && ::sigaction(kHandled[index], &action, &g_previous[index]) != 0) {
             const int error = errno;
             restoreHandlers(index);
             closePipe();

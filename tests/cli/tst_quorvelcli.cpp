@@ -7,6 +7,7 @@
 #include "testpaths.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -95,6 +96,8 @@ private slots:
     void aSignalCancelsTheRunningTool_data();
     void aSignalCancelsTheRunningTool();
     void killedOutrightLeavesNoTool();
+    void aClosedOutputStopsTheRunAsCtrlCDoes_data();
+    void aClosedOutputStopsTheRunAsCtrlCDoes();
     void oddNamesReachTheToolsUnchanged_data();
     void oddNamesReachTheToolsUnchanged();
     void outsideTextCannotDriveTheTerminal_data();
@@ -586,6 +589,62 @@ void TestQuorvelCli::aSignalCancelsTheRunningTool()
     QVERIFY2(out.contains(QStringLiteral("next.wav: Cancelled\n")), qPrintable(out));
     QVERIFY(!QFileInfo::exists(QDir(outputFolder()).filePath(QStringLiteral("next"))));
     // A tool told to stop may take a moment to be gone; one that stays is left behind.
+    QTRY_VERIFY2_WITH_TIMEOUT(processesMentioning(m_root->path()).isEmpty(),
+                              qPrintable(processesMentioning(m_root->path()).join(u'\n')), kGoneMs);
+}
+
+void TestQuorvelCli::aClosedOutputStopsTheRunAsCtrlCDoes_data()
+{
+    QTest::addColumn<bool>("pipeSignalIgnored");
+    QTest::newRow("SIGPIPE as usual") << false;
+    // Started by a program that ignores it: the failed write alone tells.
+    QTest::newRow("SIGPIPE ignored from the start") << true;
+}
+
+void TestQuorvelCli::aClosedOutputStopsTheRunAsCtrlCDoes()
+{
+    QFETCH(bool, pipeSignalIgnored);
+    // quorvel-cli --log … | head: the reader goes while the engine still prints.
+    QVERIFY(makeAudio(path(QStringLiteral("long.wav")), kAudioSeconds));
+    QVERIFY(makeAudio(path(QStringLiteral("next.wav")), kAudioSeconds));
+    QProcessEnvironment slow = environment(path(QStringLiteral("tools")));
+    slow.insert(QStringLiteral("WHISPER_STANDIN_DELAY"), QStringLiteral("0.2"));
+    slow.insert(QStringLiteral("WHISPER_STANDIN_SEGMENTS"), QStringLiteral("300"));
+    int output[2];
+    // Close-on-exec: only the standard output the child is given may keep the pipe open.
+    QCOMPARE(::pipe2(output, O_CLOEXEC), 0);
+    QProcess cli;
+    cli.setChildProcessModifier([output, pipeSignalIgnored] {
+        ::dup2(output[1], STDOUT_FILENO);
+        if (pipeSignalIgnored)
+            ::signal(SIGPIPE, SIG_IGN);
+    });
+    startCli(cli,
+             {QStringLiteral("--log"), QStringLiteral("--output"), QStringLiteral("out"), QStringLiteral("long.wav"),
+              QStringLiteral("next.wav")},
+             slow);
+    ::close(output[1]);
+    QVERIFY(cli.waitForStarted(kRunMs));
+    // Read until the engine runs, then close the pipe as head does.
+    QByteArray read;
+    QElapsedTimer clock;
+    clock.start();
+    while (!read.contains("long.wav: Transcribing") && clock.elapsed() < kRunMs) {
+        char buffer[4096];
+        const ssize_t got = ::read(output[0], buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        read.append(buffer, got);
+    }
+    ::close(output[0]);
+    QVERIFY2(read.contains("long.wav: Transcribing"), read.constData());
+
+    QVERIFY(cli.waitForFinished(kRunMs));
+    // Not killed by SIGPIPE mid-write: it ended as a shell expects of a closed pipe.
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), 128 + SIGPIPE);
+    QVERIFY(!QFileInfo::exists(QDir(outputFolder()).filePath(QStringLiteral("next"))));
+    QVERIFY(!QFileInfo::exists(QDir(outputFolder()).filePath(QStringLiteral("long/long.txt"))));
     QTRY_VERIFY2_WITH_TIMEOUT(processesMentioning(m_root->path()).isEmpty(),
                               qPrintable(processesMentioning(m_root->path()).join(u'\n')), kGoneMs);
 }

@@ -20,6 +20,7 @@ private slots:
     void restoresThePreviousHandler();
     void leavesAnIgnoredSignalIgnored_data();
     void leavesAnIgnoredSignalIgnored();
+    void aClosedOutputIsLeftAloneUnlessAskedFor();
 };
 
 namespace {
@@ -48,9 +49,11 @@ private:
 void addHandledSignals()
 {
     QTest::addColumn<int>("signalNumber");
-    QTest::newRow("SIGINT") << SIGINT;
-    QTest::newRow("SIGTERM") << SIGTERM;
-    QTest::newRow("SIGHUP") << SIGHUP;
+    QTest::addColumn<StopSignals::ClosedOutput>("closedOutput");
+    QTest::newRow("SIGINT") << SIGINT << StopSignals::ClosedOutput::Untouched;
+    QTest::newRow("SIGTERM") << SIGTERM << StopSignals::ClosedOutput::Untouched;
+    QTest::newRow("SIGHUP") << SIGHUP << StopSignals::ClosedOutput::Untouched;
+    QTest::newRow("SIGPIPE, asked for") << SIGPIPE << StopSignals::ClosedOutput::Stops;
 }
 
 } // namespace
@@ -63,9 +66,10 @@ void TestStopSignals::turnsTheSignalIntoAQtSignal_data()
 void TestStopSignals::turnsTheSignalIntoAQtSignal()
 {
     QFETCH(int, signalNumber);
+    QFETCH(StopSignals::ClosedOutput, closedOutput);
     // Whatever the test runner left: a suite started under nohup inherits an ignored SIGHUP.
     const Disposition byDefault(signalNumber, SIG_DFL);
-    StopSignals stopSignals;
+    StopSignals stopSignals(closedOutput);
     QSignalSpy received(&stopSignals, &StopSignals::received);
     // Twice: every delivery counts, not only the first.
     QCOMPARE(::raise(signalNumber), 0);
@@ -102,9 +106,10 @@ void TestStopSignals::leavesAnIgnoredSignalIgnored_data()
 void TestStopSignals::leavesAnIgnoredSignalIgnored()
 {
     QFETCH(int, signalNumber);
+    QFETCH(StopSignals::ClosedOutput, closedOutput);
     const Disposition ignored(signalNumber, SIG_IGN);
     {
-        StopSignals stopSignals;
+        StopSignals stopSignals(closedOutput);
         QSignalSpy received(&stopSignals, &StopSignals::received);
         struct sigaction during = {};
         QCOMPARE(::sigaction(signalNumber, nullptr, &during), 0);
@@ -116,6 +121,16 @@ void TestStopSignals::leavesAnIgnoredSignalIgnored()
     struct sigaction after = {};
     QCOMPARE(::sigaction(signalNumber, nullptr, &after), 0);
     QVERIFY(after.sa_handler == SIG_IGN);
+}
+
+void TestStopSignals::aClosedOutputIsLeftAloneUnlessAskedFor()
+{
+    // The window keeps what it was given; only quorvel-cli turns SIGPIPE into a stop.
+    const Disposition byDefault(SIGPIPE, SIG_DFL);
+    StopSignals stopSignals;
+    struct sigaction during = {};
+    QCOMPARE(::sigaction(SIGPIPE, nullptr, &during), 0);
+    QVERIFY(during.sa_handler == SIG_DFL);
 }
 
 QTEST_GUILESS_MAIN(TestStopSignals)
