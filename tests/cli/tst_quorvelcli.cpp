@@ -389,7 +389,9 @@ void TestQuorvelCli::missingToolsMessageFollowsTheSystem()
     debian.insert(QStringLiteral("QUORVEL_OS_RELEASE"), osRelease);
     const Result result = run({QStringLiteral("here.wav")}, debian);
     QCOMPARE(result.exitCode, 3);
-    QVERIFY2(!result.err.contains(QStringLiteral("brew")) && !result.err.contains(QStringLiteral("curl")),
+    // The folders searched, listed last, include Homebrew's; the advice before them does not.
+    const QString advice = result.err.section(QStringLiteral("Looked in "), 0, 0);
+    QVERIFY2(!advice.contains(QStringLiteral("brew")) && !advice.contains(QStringLiteral("curl")),
              qPrintable(result.err));
     const QString command = QStandardPaths::findExecutable(QStringLiteral("pipx")).isEmpty()
                                 ? QStringLiteral("sudo apt install pipx && pipx install openai-whisper")
