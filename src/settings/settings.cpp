@@ -95,6 +95,8 @@ const Setting<QString> languageSetting("language", [] { return QStringLiteral("a
 const Setting<bool> translateToEnglishSetting("translateToEnglish", [] { return false; });
 const Setting<QString> outputDirectorySetting("outputDirectory", &Settings::defaultOutputDirectory);
 const Setting<QString> subtitleLinesSetting("subtitleLines", [] { return Settings::kSubtitlesAsMade.toString(); });
+const Setting<QString> modelsDirectorySetting("modelsDirectory", [] { return QString(); });
+const Setting<QString> modelMirrorSetting("modelMirror", [] { return QString(); });
 
 } // namespace
 
@@ -167,6 +169,26 @@ QString Settings::subtitleLines()
 void Settings::setSubtitleLines(const QString &id)
 {
     subtitleLinesSetting.write(id);
+}
+
+QString Settings::modelsDirectory()
+{
+    return modelsDirectorySetting.read().trimmed();
+}
+
+void Settings::setModelsDirectory(const QString &path)
+{
+    modelsDirectorySetting.write(path);
+}
+
+QString Settings::modelMirror()
+{
+    return modelMirrorSetting.read().trimmed();
+}
+
+void Settings::setModelMirror(const QString &address)
+{
+    modelMirrorSetting.write(address);
 }
 
 QString Settings::defaultOutputDirectory()

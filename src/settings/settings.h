@@ -44,6 +44,15 @@ public:
     static QString subtitleLines();
     static void setSubtitleLines(const QString &id);
 
+    // The folder Quorvel keeps whisper.cpp's model files in, as a plain path; empty (the
+    // default) for the default folder of ModelStore.
+    static QString modelsDirectory();
+    static void setModelsDirectory(const QString &path);
+    // The "Download from" address of the Models window: a folder of model files that replaces
+    // the model repository's; empty (the default) for the repository itself.
+    static QString modelMirror();
+    static void setModelMirror(const QString &address);
+
     // The home folder joined with "Documents/Quorvel", as a plain path.
     static QString defaultOutputDirectory();
 
