@@ -1,16 +1,44 @@
 #include "pipeline/modelstore.h"
 
+#include "model/pipelineerror.h"
+#include "pipeline/filesystem.h"
+#include "settings/settings.h"
+
 #include <QDir>
 
 namespace {
 
 const QString kPartSuffix = QStringLiteral(".part");
-const QString kDefaultBaseUrl = QStringLiteral("https://huggingface.co/ggerganov/whisper.cpp/resolve/main");
+const QString kLockSuffix = QStringLiteral(".lock");
+const QString kDefaultHost = QStringLiteral("https://huggingface.co");
+const QString kRepository = QStringLiteral("ggerganov/whisper.cpp");
+// The commit of the model repository the files are fetched at. An address under a branch
+// ("resolve/main") serves whatever was last pushed there, so a replaced file would break every
+// check; a commit's files never change. Files and SHA-1s of the catalog are those of this commit.
+const QString kRepositoryRevision = QStringLiteral("5359861c739e955e79d9a303bcbc70fb988958b1");
 constexpr const char *kBaseUrlVariable = "QUORVEL_MODEL_URL";
+constexpr const char *kHostVariable = "HF_ENDPOINT";
+
+// The address in `text`, or PipelineError naming `origin` when it is not usable.
+QUrl checkedAddress(const QString &text, const QString &origin)
+{
+    const QString problem = ModelStore::addressProblem(text);
+    if (!problem.isEmpty())
+        throw PipelineError(QStringLiteral("%1 is not a usable address (\"%2\"): %3").arg(origin, text, problem));
+    return QUrl(text, QUrl::StrictMode);
+}
 
 } // namespace
 
 QString ModelStore::folder()
+{
+    const QString chosen = Settings::modelsDirectory();
+    if (chosen.isEmpty())
+        return defaultFolder();
+    return QDir::cleanPath(FileSystem::expandTilde(chosen));
+}
+
+QString ModelStore::defaultFolder()
 {
     QString data = qEnvironmentVariable("XDG_DATA_HOME");
     // XDG says a relative XDG_DATA_HOME is to be ignored.
@@ -29,10 +57,47 @@ QString ModelStore::partPath(const QString &folder, const ModelFile &file)
     return path(folder, file) + kPartSuffix;
 }
 
+QString ModelStore::lockPath(const QString &folder, const ModelFile &file)
+{
+    return partPath(folder, file) + kLockSuffix;
+}
+
 QUrl ModelStore::baseUrl()
 {
-    const QString mirror = qEnvironmentVariable(kBaseUrlVariable);
-    return QUrl(mirror.isEmpty() ? kDefaultBaseUrl : mirror);
+    const QString mirror = qEnvironmentVariable(kBaseUrlVariable).trimmed();
+    if (!mirror.isEmpty())
+        return checkedAddress(mirror, QString::fromLatin1(kBaseUrlVariable));
+    const QString chosen = Settings::modelMirror();
+    if (!chosen.isEmpty())
+        return checkedAddress(chosen, QStringLiteral("The \"Download from\" address"));
+    const QString host = qEnvironmentVariable(kHostVariable).trimmed();
+    if (!host.isEmpty())
+        return repositoryUrl(checkedAddress(host, QString::fromLatin1(kHostVariable)));
+    return repositoryUrl(QUrl(kDefaultHost));
+}
+
+QUrl ModelStore::repositoryUrl(const QUrl &host)
+{
+    QString text = host.toString();
+    while (text.endsWith(u'/'))
+        text.chop(1);
+    return QUrl(text + u'/' + kRepository + QStringLiteral("/resolve/") + kRepositoryRevision);
+}
+
+QString ModelStore::addressProblem(const QString &text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid())
+        return QStringLiteral("it is not an address");
+    if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))
+        return QStringLiteral("it does not start with http:// or https://");
+    if (url.host().isEmpty())
+        return QStringLiteral("it names no host");
+    if (url.hasQuery())
+        return QStringLiteral("it has a query (\"?\"), after which no file name can follow");
+    if (url.hasFragment())
+        return QStringLiteral("it has a fragment (\"#\"), after which no file name can follow");
+    return {};
 }
 
 QUrl ModelStore::fileUrl(const QUrl &base, const ModelFile &file)
