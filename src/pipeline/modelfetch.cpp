@@ -10,13 +10,19 @@
 
 #include <QCoreApplication>
 #include <QCoroNetworkReply>
+#include <QCoroTimer>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QMetaObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStorageInfo>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -26,6 +32,8 @@
 namespace {
 
 constexpr qint64 kBytesPerMegabyte = 1024 * 1024;
+constexpr qint64 kBytesPerKilobyte = 1024;
+constexpr qint64 kMillisecondsPerSecond = 1000;
 // Bytes taken from the reply per read, and the most the reply buffers ahead of the disk.
 constexpr qint64 kChunkBytes = 256 * 1024;
 constexpr qint64 kReadAheadBytes = 4 * kBytesPerMegabyte;
@@ -33,12 +41,22 @@ constexpr int kHttpOk = 200;
 constexpr int kHttpPartialContent = 206;
 constexpr int kHttpRangeNotSatisfiable = 416;
 constexpr int kHttpFirstError = 400;
+// The catalog's sizes are the published, rounded ones: a real file may be this share larger.
+constexpr qint64 kSizeMarginDivisor = 8;
+// A range that came back wrong is fetched again from the start this many times.
+constexpr int kRestarts = 1;
 
 const QString kDamaged = QStringLiteral("The downloaded model is damaged (checksum mismatch)");
 
 QString megabytes(qint64 bytes)
 {
     return QString::number(bytes / kBytesPerMegabyte) + QStringLiteral(" MB");
+}
+
+// The most bytes the file can have.
+qint64 ceiling(const ModelFile &file)
+{
+    return file.size + file.size / kSizeMarginDivisor;
 }
 
 // One manager for every fetch, living as long as the application.
@@ -65,19 +83,46 @@ void requireSpace(const QString &folder, const ModelFile &file, qint64 needed)
     }
 }
 
-// Whatever the reply delivers goes to the part file and the hash as it arrives, so nothing
-// of the file is held in memory beyond one chunk and the reply's read-ahead.
+// "bytes 1000-4999/5000" as its three numbers; the total is -1 for "*".
+struct ContentRange
+{
+    qint64 first = -1;
+    qint64 last = -1;
+    qint64 total = -1;
+};
+
+std::optional<ContentRange> parseContentRange(const QByteArray &header)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^\s*bytes\s+(\d+)-(\d+)/(\d+|\*)\s*$)"));
+    const QRegularExpressionMatch match = pattern.match(QString::fromLatin1(header));
+    if (!match.hasMatch())
+        return std::nullopt;
+    ContentRange range;
+    range.first = match.captured(1).toLongLong();
+    range.last = match.captured(2).toLongLong();
+    range.total = match.captured(3) == QLatin1String("*") ? -1 : match.captured(3).toLongLong();
+    return range;
+}
+
+// Whatever the reply delivers goes to the part file as it arrives, and the hash takes it back
+// from the file, so the checksum is over what the disk holds; nothing of the file is held in
+// memory beyond a chunk and the reply's read-ahead.
 class Transfer final
 {
 public:
     Q_DISABLE_COPY_MOVE(Transfer)
 
-    Transfer(Job &job, const ModelFile &file, const QString &folder)
+    Transfer(Job &job, const ModelFile &file, const QString &folder, const FetchLimits &limits)
         : m_job(job)
         , m_file(file)
         , m_folder(folder)
+        , m_limits(limits)
         , m_part(ModelStore::partPath(folder, file))
+        , m_limit(ceiling(file))
     {
+        m_stall.setSingleShot(true);
+        m_stall.setInterval(limits.stallTimeout);
+        m_pace.setInterval(limits.slowWindow);
     }
 
     // Opens the part, creating it, and hashes what an earlier transfer left in it. Throws
@@ -89,16 +134,42 @@ public:
                 QStringLiteral("Could not write the model file %1: %2").arg(m_part.fileName(), m_part.errorString()));
         // Up to the size it has, not to the end of reading: a device in its place never ends.
         const qint64 size = m_part.size();
-        QByteArray chunk(kChunkBytes, Qt::Uninitialized);
+        if (m_chunk.isEmpty())
+            m_chunk.resize(kChunkBytes);
         while (m_position < size) {
-            const qint64 count = m_part.read(chunk.data(), std::min<qint64>(chunk.size(), size - m_position));
+            const qint64 count = m_part.read(m_chunk.data(), std::min<qint64>(m_chunk.size(), size - m_position));
             if (count <= 0)
                 throw PipelineError(QStringLiteral("Could not read the model file %1: %2")
                                         .arg(m_part.fileName(), m_part.errorString()));
-            m_hash.addData(QByteArrayView(chunk.constData(), count));
+            m_hash.addData(QByteArrayView(m_chunk.constData(), count));
             m_position += count;
         }
         m_offset = m_position;
+    }
+
+    // Empties the part for a transfer from the start.
+    void startOver()
+    {
+        m_part.resize(0);
+        m_part.seek(0);
+        m_hash.reset();
+        m_offset = 0;
+        m_position = 0;
+    }
+
+    // Forgets the last answer, for another request.
+    void forgetAnswer()
+    {
+        m_status = 0;
+        m_total = 0;
+        m_limit = ceiling(m_file);
+        m_decided = false;
+        m_keepBody = false;
+        m_resumable = false;
+        m_wrongRange = false;
+        m_partLost = false;
+        m_reported.reset();
+        m_failure.reset();
     }
 
     qint64 offset() const { return m_offset; }
@@ -107,7 +178,34 @@ public:
     qint64 total() const { return m_total; }
     bool rangeNotSatisfiable() const { return m_status == kHttpRangeNotSatisfiable; }
     const std::optional<QString> &failure() const { return m_failure; }
+    // Whether the server sent another part of the file than the one asked for.
+    bool wrongRange() const { return m_wrongRange; }
+    // Whether the part is no use to a later try and is to go.
+    bool partIsLost() const { return m_partLost; }
     QObject &context() { return m_context; }
+
+    // Starts watching the reply for stalls and slowness, until unwatch().
+    void watch(QNetworkReply &reply)
+    {
+        unwatch();
+        QObject::connect(&m_stall, &QTimer::timeout, &m_context, [this, &reply] {
+            fail(reply, QStringLiteral("The download stalled: nothing arrived for %1 s; the next try resumes it")
+                            .arg(m_limits.stallTimeout.count() / kMillisecondsPerSecond));
+        });
+        QObject::connect(&m_pace, &QTimer::timeout, &m_context, [this] { checkPace(); });
+        m_paceStart = m_position;
+        m_paceClock.start();
+        m_stall.start();
+        m_pace.start();
+    }
+
+    void unwatch()
+    {
+        m_stall.stop();
+        m_pace.stop();
+        QObject::disconnect(&m_stall, nullptr, &m_context, nullptr);
+        QObject::disconnect(&m_pace, nullptr, &m_context, nullptr);
+    }
 
     // Takes everything the reply holds now. Called on readyRead and once more when it finished.
     void take(QNetworkReply &reply)
@@ -121,27 +219,28 @@ public:
             reply.skip(reply.bytesAvailable());
             return;
         }
-        if (m_chunk.isEmpty())
-            m_chunk.resize(kChunkBytes);
+        if (reply.bytesAvailable() > 0)
+            m_stall.start();
         for (;;) {
-            const qint64 count = reply.read(m_chunk.data(), m_chunk.size());
-            if (count <= 0)
-                break;
-            m_hash.addData(QByteArrayView(m_chunk.constData(), count));
-            if (m_part.write(m_chunk.constData(), count) != count) {
-                fail(reply,
-                     m_part.error() == QFileDevice::ResourceError
-                         ? QStringLiteral("Not enough free space for the model %1 in %2").arg(m_file.fileName, m_folder)
-                         : QStringLiteral("Could not write the model file %1: %2")
-                               .arg(m_part.fileName(), m_part.errorString()));
+            const qint64 room = m_limit - m_position;
+            if (room <= 0 && reply.bytesAvailable() > 0) {
+                m_partLost = true;
+                fail(reply, QStringLiteral("The model server sent more than the %1 the model %2 can have")
+                                .arg(megabytes(m_limit), m_file.fileName));
                 return;
             }
+            const qint64 count = reply.read(m_chunk.data(), std::min<qint64>(m_chunk.size(), room));
+            if (count <= 0)
+                break;
+            if (!store(reply, count))
+                return;
             m_position += count;
             report();
         }
     }
 
-    bool matches() { return m_hash.hexResult() == m_file.sha1.toLower(); }
+    // Whether the part on disk is exactly what was hashed and its SHA-1 is the catalog's.
+    bool matches() { return m_part.size() == m_position && m_hash.hexResult() == m_file.sha1.toLower(); }
 
     // Gives the part its final name. Throws PipelineError.
     void rename(const QString &target)
@@ -172,35 +271,80 @@ public:
     }
 
 private:
+    // Writes `count` bytes of the chunk at the end of the part and hashes them as the file now
+    // holds them. False when the write failed; the part then ends after the last whole write.
+    bool store(QNetworkReply &reply, qint64 count)
+    {
+        const qint64 written = m_part.write(m_chunk.constData(), count);
+        if (written == count && m_part.seek(m_position)) {
+            if (m_readBack.size() < count)
+                m_readBack.resize(kChunkBytes);
+            if (m_part.read(m_readBack.data(), count) == count) {
+                m_hash.addData(QByteArrayView(m_readBack.constData(), count));
+                return true;
+            }
+        }
+        const bool full = m_part.error() == QFileDevice::ResourceError;
+        const QString reason = m_part.errorString();
+        if (!m_part.isSequential()) {
+            m_part.resize(m_position);
+            m_part.seek(m_position);
+        }
+        // Without ranges the next try starts from nothing anyway.
+        m_partLost = !m_resumable;
+        fail(reply, full ? QStringLiteral("Not enough space in %1 for the model %2 (the disk at %3 is full)")
+                               .arg(m_folder, m_file.fileName, QStorageInfo(m_folder).rootPath())
+                         : QStringLiteral("Could not write the model file %1: %2").arg(m_part.fileName(), reason));
+        return false;
+    }
+
     // What the answer means for the part, decided when its first bytes (or its end) arrive.
     void decide(QNetworkReply &reply)
     {
         m_decided = true;
         m_status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (m_status != kHttpOk && m_status != kHttpPartialContent)
+            return;
+        // A compressed body would be unpacked by nobody: what is stored must be the file itself.
+        const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+        if (!encoding.isEmpty() && encoding != "identity") {
+            fail(reply, QStringLiteral("The model server sent %1 compressed (%2); Quorvel takes model files only as "
+                                       "they are")
+                            .arg(m_file.fileName, QString::fromLatin1(encoding)));
+            return;
+        }
+        const bool lengthKnown = reply.header(QNetworkRequest::ContentLengthHeader).isValid();
         const qint64 length = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        m_resumable = m_status == kHttpPartialContent || reply.rawHeader("Accept-Ranges").trimmed() == "bytes";
         if (m_status == kHttpPartialContent) {
-            m_keepBody = true;
-            // "bytes 1000-4999/5000": the part of the whole file is after the slash.
-            const QByteArray range = reply.rawHeader("Content-Range");
-            const qsizetype slash = range.lastIndexOf('/');
-            bool known = false;
-            const qint64 whole = slash >= 0 ? range.mid(slash + 1).toLongLong(&known) : 0;
-            m_total = known ? whole : (length > 0 ? m_offset + length : 0);
-        } else if (m_status == kHttpOk) {
-            m_keepBody = true;
-            m_total = std::max<qint64>(length, 0);
+            const std::optional<ContentRange> range = parseContentRange(reply.rawHeader("Content-Range"));
+            // Only the rest of the file from the offset asked for, within what the model can be.
+            const bool right = range && range->first == m_offset && range->last >= range->first
+                               && (range->total < 0 || (range->last + 1 == range->total && range->total <= m_limit))
+                               && (!lengthKnown || length == range->last - range->first + 1);
+            if (!right || m_offset == 0) {
+                m_wrongRange = true;
+                fail(reply, QStringLiteral("The model server sent another part of %1 than the one asked for (%2)")
+                                .arg(m_file.fileName, QString::fromLatin1(reply.rawHeader("Content-Range"))));
+                return;
+            }
+            m_total = range->total > 0 ? range->total : 0;
+        } else {
+            if (lengthKnown && length > m_limit) {
+                fail(reply, QStringLiteral("The model server states %1 for the model %2, which is at most %3")
+                                .arg(megabytes(length), m_file.fileName, megabytes(m_limit)));
+                return;
+            }
+            m_total = lengthKnown ? length : 0;
             if (m_offset > 0) {
                 // The server sends the whole file rather than the rest: start the part over.
                 m_job.appendLog(QStringLiteral("The server cannot resume; fetching the whole file"));
-                m_part.resize(0);
-                m_part.seek(0);
-                m_hash.reset();
-                m_offset = 0;
-                m_position = 0;
+                startOver();
             }
         }
-        if (!m_keepBody)
-            return;
+        m_keepBody = true;
+        if (m_total > 0)
+            m_limit = m_total;
         const qint64 needed = (m_total > 0 ? m_total : m_file.size) - m_position;
         try {
             requireSpace(m_folder, m_file, needed);
@@ -211,12 +355,24 @@ private:
         report();
     }
 
+    void checkPace()
+    {
+        const qint64 elapsed = std::max<qint64>(m_paceClock.restart(), 1);
+        const qint64 rate = (m_position - m_paceStart) * kMillisecondsPerSecond / elapsed;
+        m_paceStart = m_position;
+        const bool slow = rate < m_limits.slowBytesPerSecond;
+        if (slow && !m_slow)
+            m_job.appendLog(QStringLiteral("The download is slow (%1 KB/s); it goes on").arg(rate / kBytesPerKilobyte));
+        m_slow = slow;
+    }
+
     // Records the first failure and ends the transfer from the event loop, not from inside the
     // reply's own signal.
     void fail(QNetworkReply &reply, const QString &message)
     {
         if (!m_failure)
             m_failure = message;
+        unwatch();
         QMetaObject::invokeMethod(
             &m_context, [&reply] { reply.abort(); }, Qt::QueuedConnection);
     }
@@ -224,17 +380,29 @@ private:
     Job &m_job;
     const ModelFile m_file;
     const QString m_folder;
+    const FetchLimits m_limits;
     QFile m_part;
     Sha1 m_hash;
     QByteArray m_chunk;
+    QByteArray m_readBack;
     qint64 m_offset = 0;
     qint64 m_position = 0;
     qint64 m_total = 0;
+    // The most the part may hold: the stated length once known, else the catalog's ceiling.
+    qint64 m_limit = 0;
     int m_status = 0;
     bool m_decided = false;
     bool m_keepBody = false;
+    bool m_resumable = false;
+    bool m_wrongRange = false;
+    bool m_partLost = false;
+    bool m_slow = false;
     std::optional<qint64> m_reported;
     std::optional<QString> m_failure;
+    QTimer m_stall;
+    QTimer m_pace;
+    QElapsedTimer m_paceClock;
+    qint64 m_paceStart = 0;
     QObject m_context;
 };
 
@@ -278,16 +446,68 @@ QString failureMessage(const QNetworkReply &reply, const ModelFile &file, const 
     return QStringLiteral("Could not download the model %1: %2").arg(file.fileName, reply.errorString());
 }
 
+// Removes the part on the way out when it holds nothing: a failed answer leaves no trace.
+class EmptyPartCleanup final
+{
+public:
+    Q_DISABLE_COPY_MOVE(EmptyPartCleanup)
+
+    explicit EmptyPartCleanup(QString part)
+        : m_part(std::move(part))
+    {
+    }
+    ~EmptyPartCleanup()
+    {
+        const QFileInfo info(m_part);
+        if (info.isFile() && info.size() == 0)
+            QFile::remove(m_part);
+    }
+
+private:
+    QString m_part;
+};
+
+// Takes the file's lock, waiting while another fetch (of this process or another) holds it; the
+// job shows that fetch's part growing meanwhile. Throws CancellationError, or PipelineError when
+// the lock cannot be made.
+QCoro::Task<std::unique_ptr<QLockFile>> lockFile(std::shared_ptr<Job> job, ModelFile file, QString folder,
+                                                 std::stop_token stop, FetchLimits limits)
+{
+    auto lock = std::make_unique<QLockFile>(ModelStore::lockPath(folder, file));
+    // A fetch may rightly take hours; only a lock whose process is gone is stale.
+    lock->setStaleLockTime(0);
+    bool told = false;
+    while (!lock->tryLock(0)) {
+        if (lock->error() != QLockFile::LockFailedError)
+            throw PipelineError(QStringLiteral("Could not lock the model file %1 in %2").arg(file.fileName, folder));
+        if (!told) {
+            job->appendLog(QStringLiteral("Waiting for another download of ") + file.fileName);
+            told = true;
+        }
+        const qint64 part = QFileInfo(ModelStore::partPath(folder, file)).size();
+        job->setStage(Stage::downloadingModel(part, file.size));
+        co_await QCoro::sleepFor(limits.lockPoll);
+        if (stop.stop_requested())
+            throw CancellationError();
+    }
+    co_return lock;
+}
+
 } // namespace
 
 QCoro::Task<QString> ModelFetch::ensure(std::shared_ptr<Job> job, ModelFile file, std::stop_token stop)
 {
-    co_return co_await ensure(std::move(job), std::move(file), ModelStore::folder(), ModelStore::baseUrl(),
-                              std::move(stop));
+    const QString folder = ModelStore::folder();
+    QString target = ModelStore::path(folder, file);
+    if (FileSystem::existsFollowingLinks(target))
+        co_return target;
+    // Checked only when there is something to fetch: a file on disk needs no address.
+    const QUrl base = ModelStore::baseUrl();
+    co_return co_await ensure(std::move(job), std::move(file), folder, base, std::move(stop));
 }
 
 QCoro::Task<QString> ModelFetch::ensure(std::shared_ptr<Job> job, ModelFile file, QString folder, QUrl baseUrl,
-                                        std::stop_token stop)
+                                        std::stop_token stop, FetchLimits limits)
 {
     QString target = ModelStore::path(folder, file);
     if (FileSystem::existsFollowingLinks(target))
@@ -296,45 +516,68 @@ QCoro::Task<QString> ModelFetch::ensure(std::shared_ptr<Job> job, ModelFile file
         throw CancellationError();
 
     FileSystem::createFolders(folder);
-    Transfer transfer(*job, file, folder);
+    const std::unique_ptr<QLockFile> lock = co_await lockFile(job, file, folder, stop, limits);
+    // The fetch that held the lock may have brought the file meanwhile.
+    if (FileSystem::existsFollowingLinks(target)) {
+        job->appendLog(QStringLiteral("Another download fetched ") + target);
+        co_return target;
+    }
+    const EmptyPartCleanup cleanup(ModelStore::partPath(folder, file));
+    Transfer transfer(*job, file, folder, limits);
     transfer.openPart();
     // The stage with what the part already holds, against the catalog's size.
     transfer.report();
     requireSpace(folder, file, file.size - transfer.offset());
 
     const QUrl url = ModelStore::fileUrl(baseUrl, file);
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    if (transfer.offset() > 0) {
-        request.setRawHeader("Range", "bytes=" + QByteArray::number(transfer.offset()) + '-');
-        job->appendLog(QStringLiteral("Resuming at ") + megabytes(transfer.offset()));
+    for (int restarts = 0;; ++restarts) {
+        QNetworkRequest request(url);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        // The file as it is: Qt would otherwise ask for gzip and unpack whatever comes.
+        request.setRawHeader("Accept-Encoding", "identity");
+        if (transfer.offset() > 0) {
+            request.setRawHeader("Range", "bytes=" + QByteArray::number(transfer.offset()) + '-');
+            job->appendLog(QStringLiteral("Resuming at ") + megabytes(transfer.offset()));
+        }
+        job->appendLog(QStringLiteral("Fetching ") + url.toDisplayString());
+
+        const std::unique_ptr<QNetworkReply, DeleteLater> reply(manager().get(request));
+        reply->setReadBufferSize(kReadAheadBytes);
+        QNetworkReply *const replyPointer = reply.get();
+        QObject::connect(replyPointer, &QNetworkReply::readyRead, &transfer.context(),
+                         [&transfer, replyPointer] { transfer.take(*replyPointer); });
+        transfer.watch(*replyPointer);
+        // A stop may come from any thread; the abort runs on this one, from the event loop.
+        const std::stop_callback onStop(stop, [&transfer, replyPointer] {
+            QMetaObject::invokeMethod(
+                &transfer.context(), [replyPointer] { replyPointer->abort(); }, Qt::QueuedConnection);
+        });
+
+        co_await qCoro(replyPointer).waitForFinished();
+        transfer.take(*replyPointer);
+        transfer.unwatch();
+
+        if (stop.stop_requested())
+            throw CancellationError();
+        if (transfer.wrongRange() && restarts < kRestarts) {
+            job->appendLog(QStringLiteral("The server sent the wrong part of the file; starting over"));
+            transfer.startOver();
+            transfer.forgetAnswer();
+            continue;
+        }
+        if (transfer.failure()) {
+            if (transfer.partIsLost() || transfer.wrongRange())
+                transfer.removePart();
+            throw PipelineError(*transfer.failure());
+        }
+        // A part that already holds the whole file leaves nothing to send: it is checked as it is.
+        const bool whole = transfer.rangeNotSatisfiable()
+                           || (replyPointer->error() == QNetworkReply::NoError
+                               && (transfer.total() == 0 || transfer.position() == transfer.total()));
+        if (!whole)
+            throw PipelineError(failureMessage(*replyPointer, file, transfer));
+        break;
     }
-    job->appendLog(QStringLiteral("Fetching ") + url.toDisplayString());
-
-    const std::unique_ptr<QNetworkReply, DeleteLater> reply(manager().get(request));
-    reply->setReadBufferSize(kReadAheadBytes);
-    QNetworkReply *const replyPointer = reply.get();
-    QObject::connect(replyPointer, &QNetworkReply::readyRead, &transfer.context(),
-                     [&transfer, replyPointer] { transfer.take(*replyPointer); });
-    // A stop may come from any thread; the abort runs on this one, from the event loop.
-    const std::stop_callback onStop(stop, [&transfer, replyPointer] {
-        QMetaObject::invokeMethod(
-            &transfer.context(), [replyPointer] { replyPointer->abort(); }, Qt::QueuedConnection);
-    });
-
-    co_await qCoro(replyPointer).waitForFinished();
-    transfer.take(*replyPointer);
-
-    if (stop.stop_requested())
-        throw CancellationError();
-    if (transfer.failure())
-        throw PipelineError(*transfer.failure());
-    // A part that already holds the whole file leaves nothing to send: it is checked as it is.
-    const bool whole = transfer.rangeNotSatisfiable()
-                       || (replyPointer->error() == QNetworkReply::NoError
-                           && (transfer.total() == 0 || transfer.position() == transfer.total()));
-    if (!whole)
-        throw PipelineError(failureMessage(*replyPointer, file, transfer));
 
     if (!transfer.matches()) {
         transfer.removePart();

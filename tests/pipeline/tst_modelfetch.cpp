@@ -1,6 +1,7 @@
 #include "job/job.h"
 #include "job/source.h"
 #include "modelserver.h"
+#include "pipeline/fetchlimits.h"
 #include "pipeline/modelfetch.h"
 #include "pipeline/modelstore.h"
 #include "pipeline/whispercppmodels.h"
@@ -16,9 +17,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <stop_token>
+#include <utility>
 
 using namespace PipelineFixture;
 using namespace TestFiles;
@@ -38,12 +42,63 @@ std::shared_ptr<Job> newJob()
     return std::make_shared<Job>(Source::file(QUrl::fromLocalFile(QStringLiteral("/media/talk.wav"))));
 }
 
+// Limits short enough for a test to see a stall or slowness.
+FetchLimits quickLimits()
+{
+    FetchLimits limits;
+    limits.stallTimeout = std::chrono::seconds(1);
+    limits.slowWindow = std::chrono::milliseconds(300);
+    limits.slowBytesPerSecond = 4 * kMegabyte;
+    limits.lockPoll = std::chrono::milliseconds(20);
+    return limits;
+}
+
 QCoro::Task<> fetchInto(std::shared_ptr<Job> job, ModelFile file, QString folder, QUrl base, std::stop_token stop,
-                        std::shared_ptr<QString> path)
+                        std::shared_ptr<QString> path, FetchLimits limits = {})
 {
     *path = co_await ModelFetch::ensure(std::move(job), std::move(file), std::move(folder), std::move(base),
-                                        std::move(stop));
+                                        std::move(stop), limits);
 }
+
+QCoro::Task<> fetchFromTheStore(std::shared_ptr<Job> job, ModelFile file, std::shared_ptr<QString> path)
+{
+    *path = co_await ModelFetch::ensure(std::move(job), std::move(file), {});
+}
+
+// Sets environment variables for one scope and puts the old values back after it.
+class ScopedEnvironment final
+{
+public:
+    ScopedEnvironment(std::initializer_list<std::pair<const char *, QByteArray>> values)
+    {
+        for (const auto &[name, value] : values) {
+            m_saved.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+    ~ScopedEnvironment()
+    {
+        for (const Saved &saved : std::as_const(m_saved)) {
+            if (saved.wasSet)
+                qputenv(saved.name, saved.value);
+            else
+                qunsetenv(saved.name);
+        }
+    }
+    Q_DISABLE_COPY_MOVE(ScopedEnvironment)
+
+private:
+    struct Saved
+    {
+        const char *name;
+        bool wasSet;
+        QByteArray value;
+    };
+    QList<Saved> m_saved;
+};
 
 } // namespace
 
@@ -65,13 +120,27 @@ private slots:
     void aFailedWriteFailsTheFetch();
     void aSmallDiskFailsWhenTheServerStatesTheLength();
     void aFileAlreadyThereIsUsedWithoutTheNetwork();
+    void hostileAnswers_data();
+    void hostileAnswers();
+    void aWrongRangeStartsOverOnce_data();
+    void aWrongRangeStartsOverOnce();
+    void aStalledTransferFails();
+    void aSlowTransferSaysSoAndGoesOn();
+    void twoFetchesOfOneFileAtOnceShareOneTransfer();
+    void aFullDiskWithoutRangesRemovesThePart();
+    void aBadModelUrlNamesTheVariable_data();
+    void aBadModelUrlNamesTheVariable();
+    void theStoreUsesHfEndpointAndThePinnedRevision();
     void storeFolderAndAddress();
     void whisperCppCatalog();
 
 private:
     // Runs one fetch to its end; the error's description, or "" when it succeeded.
-    QString fetch(const std::shared_ptr<Job> &job, const QUrl &base, const ModelFile &file);
+    QString fetch(const std::shared_ptr<Job> &job, const QUrl &base, const ModelFile &file,
+                  const FetchLimits &limits = {});
     QString fetch(const std::shared_ptr<Job> &job, const QUrl &base) { return fetch(job, base, m_file); }
+    // The names in the models folder besides the finished file.
+    QStringList leftovers() const;
     QString target() const { return ModelStore::path(m_models, m_file); }
     QString part() const { return ModelStore::partPath(m_models, m_file); }
 
@@ -105,7 +174,8 @@ void TestModelFetch::init()
     m_labels.clear();
 }
 
-QString TestModelFetch::fetch(const std::shared_ptr<Job> &job, const QUrl &base, const ModelFile &file)
+QString TestModelFetch::fetch(const std::shared_ptr<Job> &job, const QUrl &base, const ModelFile &file,
+                              const FetchLimits &limits)
 {
     QObject context;
     connect(job.get(), &Job::changed, &context, [this, job] {
@@ -113,12 +183,19 @@ QString TestModelFetch::fetch(const std::shared_ptr<Job> &job, const QUrl &base,
             m_labels.append(job->stage().label());
     });
     const auto path = std::make_shared<QString>();
-    const Outcome<Nothing> outcome = runToEnd(fetchInto(job, file, m_models, base, {}, path));
+    const Outcome<Nothing> outcome = runToEnd(fetchInto(job, file, m_models, base, {}, path, limits));
     if (outcome.error)
         return describe(outcome.error);
     if (*path != ModelStore::path(m_models, file))
         return QStringLiteral("unexpected path ") + *path;
     return {};
+}
+
+QStringList TestModelFetch::leftovers() const
+{
+    QStringList names = QDir(m_models).entryList(QDir::Files | QDir::System | QDir::Hidden);
+    names.removeAll(m_file.fileName);
+    return names;
 }
 
 void TestModelFetch::fetches_data()
@@ -162,7 +239,7 @@ void TestModelFetch::fetches()
 
     const QStringList requests = m_server->requests();
     QVERIFY(!requests.isEmpty());
-    QVERIFY2(requests.constLast().endsWith(QStringLiteral("/") + kFileName + QStringLiteral(" range=") + range),
+    QVERIFY2(requests.constLast().contains(QStringLiteral("/") + kFileName + QStringLiteral(" range=") + range + u' '),
              qPrintable(requests.join(u'\n')));
 }
 
@@ -179,7 +256,7 @@ void TestModelFetch::resumesAfterACutConnection()
     QCOMPARE(fetch(second, m_server->base()), QString());
     QCOMPARE(readAll(target()), m_content);
     QVERIFY(second->log().contains(QStringLiteral("Resuming at 1 MB\n")));
-    QVERIFY(m_server->requests().constLast().endsWith(QStringLiteral(" range=bytes=1500000-")));
+    QVERIFY(m_server->requests().constLast().contains(QStringLiteral(" range=bytes=1500000- ")));
 }
 
 void TestModelFetch::failures_data()
@@ -192,11 +269,16 @@ void TestModelFetch::failures_data()
     QTest::newRow("damaged after a redirect") << QStringLiteral("redirect/corrupt") << kDamaged << false;
     QTest::newRow("not found") << QStringLiteral(
         "status=404") << QStringLiteral("Could not download the model ggml-fake.bin: the server answered 404 Not Found")
-                               << true;
+                               << false;
     QTest::newRow("server error")
         << QStringLiteral("status=503")
         << QStringLiteral("Could not download the model ggml-fake.bin: the server answered 503 Service Unavailable")
-        << true;
+        << false;
+    QTest::newRow("redirect error") << QStringLiteral("redirect/status=500")
+                                    << QStringLiteral(
+                                           "Could not download the model ggml-fake.bin: the server answered 500 "
+                                           "Internal Server Error")
+                                    << false;
 }
 
 void TestModelFetch::failures()
@@ -209,6 +291,8 @@ void TestModelFetch::failures()
     QCOMPARE(fetch(job, m_server->base(knobs)), message);
     QVERIFY(!QFileInfo::exists(target()));
     QCOMPARE(QFileInfo::exists(part()), partKept);
+    // Neither an empty part nor the lock stays behind.
+    QCOMPARE(leftovers(), QStringList());
 }
 
 void TestModelFetch::withoutAServerNamesTheConnection()
@@ -241,7 +325,7 @@ void TestModelFetch::stalledThenCancelledKeepsThePartForTheNextFetch()
     const std::shared_ptr<Job> next = newJob();
     QCOMPARE(fetch(next, m_server->base()), QString());
     QCOMPARE(readAll(target()), m_content);
-    QVERIFY(m_server->requests().constLast().endsWith(QStringLiteral(" range=bytes=1048576-")));
+    QVERIFY(m_server->requests().constLast().contains(QStringLiteral(" range=bytes=1048576- ")));
 }
 
 void TestModelFetch::notEnoughFreeSpaceFailsBeforeTheTransfer()
@@ -264,9 +348,26 @@ void TestModelFetch::aFailedWriteFailsTheFetch()
     QVERIFY(QDir().mkpath(m_models));
     QVERIFY(QFile::link(QStringLiteral("/dev/full"), part()));
     const std::shared_ptr<Job> job = newJob();
-    QCOMPARE(fetch(job, m_server->base()),
-             QStringLiteral("Not enough free space for the model ggml-fake.bin in ") + m_models);
+    const QString message = fetch(job, m_server->base());
+    QVERIFY2(message.startsWith(
+                 QStringLiteral("Not enough space in %1 for the model ggml-fake.bin (the disk at ").arg(m_models)),
+             qPrintable(message));
     QVERIFY(!QFileInfo::exists(target()));
+    // The server resumes, so what was written stays for the next try.
+    QVERIFY(QFileInfo(part()).isSymLink());
+}
+
+void TestModelFetch::aFullDiskWithoutRangesRemovesThePart()
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full here");
+    QVERIFY(QDir().mkpath(m_models));
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), part()));
+    const std::shared_ptr<Job> job = newJob();
+    const QString message = fetch(job, m_server->base(QStringLiteral("norange")));
+    QVERIFY2(message.startsWith(QStringLiteral("Not enough space in ")), qPrintable(message));
+    QVERIFY(!QFileInfo(part()).isSymLink());
+    QCOMPARE(leftovers(), QStringList());
 }
 
 void TestModelFetch::aSmallDiskFailsWhenTheServerStatesTheLength()
@@ -275,7 +376,7 @@ void TestModelFetch::aSmallDiskFailsWhenTheServerStatesTheLength()
     QVERIFY(QDir().mkpath(m_models));
     QProcess mount;
     mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                          QStringLiteral("size=1m"), QStringLiteral("tmpfs"), m_models});
+                                          QStringLiteral("size=3m"), QStringLiteral("tmpfs"), m_models});
     if (!mount.waitForFinished(kLongWaitMs) || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
         QSKIP("cannot mount a small tmpfs here");
     struct Unmount
@@ -286,7 +387,7 @@ void TestModelFetch::aSmallDiskFailsWhenTheServerStatesTheLength()
 
     // The catalog's size is only the published one; the server's length is what counts.
     ModelFile small = m_file;
-    small.size = kMegabyte / 2;
+    small.size = kModelBytes * 15 / 16;
     const std::shared_ptr<Job> job = newJob();
     const QString message = fetch(job, m_server->base(), small);
     QVERIFY2(
@@ -308,6 +409,156 @@ void TestModelFetch::aFileAlreadyThereIsUsedWithoutTheNetwork()
     QVERIFY(m_server->requests().isEmpty());
 }
 
+void TestModelFetch::hostileAnswers_data()
+{
+    QTest::addColumn<QString>("knobs");
+    QTest::addColumn<QString>("message");
+
+    // Qt would unpack it unasked, and a bomb of zeros ends in an internal error.
+    QTest::newRow("compressed") << QStringLiteral("gzip")
+                                << QStringLiteral(
+                                       "The model server sent ggml-fake.bin compressed (gzip); Quorvel takes "
+                                       "model files only as they are");
+    // No length and no end: it stops at the most the model can be, not at a full disk.
+    QTest::newRow("endless") << QStringLiteral("endless")
+                             << QStringLiteral("The model server sent more than the 3 MB the model ggml-fake.bin can "
+                                               "have");
+}
+
+void TestModelFetch::hostileAnswers()
+{
+    QFETCH(QString, knobs);
+    QFETCH(QString, message);
+
+    const std::shared_ptr<Job> job = newJob();
+    QCOMPARE(fetch(job, m_server->base(knobs)), message);
+    QVERIFY(!QFileInfo::exists(target()));
+    QVERIFY(!QFileInfo::exists(part()));
+    QCOMPARE(leftovers(), QStringList());
+    QVERIFY2(m_server->requests().constFirst().contains(QStringLiteral("encoding=identity")),
+             qPrintable(m_server->requests().join(u'\n')));
+}
+
+void TestModelFetch::aWrongRangeStartsOverOnce_data()
+{
+    QTest::addColumn<QString>("knobs");
+
+    QTest::newRow("another start") << QStringLiteral("badstart");
+    QTest::newRow("another total") << QStringLiteral("badtotal");
+}
+
+void TestModelFetch::aWrongRangeStartsOverOnce()
+{
+    QFETCH(QString, knobs);
+
+    // Appending what came would grow the part by a file on every try.
+    QVERIFY(QDir().mkpath(m_models));
+    QVERIFY(writeFile(part(), m_content.left(kMegabyte)));
+    const std::shared_ptr<Job> job = newJob();
+    QCOMPARE(fetch(job, m_server->base(knobs)), QString());
+    QCOMPARE(readAll(target()), m_content);
+    QVERIFY(job->log().contains(QStringLiteral("starting over")));
+    const QStringList requests = m_server->requests();
+    QCOMPARE(requests.size(), 2);
+    QVERIFY(requests.at(0).contains(QStringLiteral(" range=bytes=1048576- ")));
+    QVERIFY(requests.at(1).contains(QStringLiteral(" range=- ")));
+}
+
+void TestModelFetch::aStalledTransferFails()
+{
+    const std::shared_ptr<Job> job = newJob();
+    QCOMPARE(fetch(job, m_server->base(QStringLiteral("stall=%1").arg(kMegabyte)), m_file, quickLimits()),
+             QStringLiteral("The download stalled: nothing arrived for 1 s; the next try resumes it"));
+    QCOMPARE(QFileInfo(part()).size(), kMegabyte);
+    QVERIFY(!QFileInfo::exists(ModelStore::lockPath(m_models, m_file)));
+
+    const std::shared_ptr<Job> next = newJob();
+    QCOMPARE(fetch(next, m_server->base()), QString());
+    QCOMPARE(readAll(target()), m_content);
+}
+
+void TestModelFetch::aSlowTransferSaysSoAndGoesOn()
+{
+    const std::shared_ptr<Job> job = newJob();
+    QCOMPARE(fetch(job, m_server->base(QStringLiteral("slow=%1").arg(kMegabyte)), m_file, quickLimits()), QString());
+    QCOMPARE(readAll(target()), m_content);
+    QVERIFY2(job->log().contains(QStringLiteral("The download is slow (")), qPrintable(job->log()));
+    QVERIFY(job->log().contains(QStringLiteral(" KB/s); it goes on")));
+}
+
+void TestModelFetch::twoFetchesOfOneFileAtOnceShareOneTransfer()
+{
+    // The first is slow enough for the second to start while it runs.
+    const std::shared_ptr<Job> first = newJob();
+    const std::shared_ptr<Job> second = newJob();
+    const auto firstPath = std::make_shared<QString>();
+    const auto secondPath = std::make_shared<QString>();
+    const std::shared_ptr<Outcome<Nothing>> firstOutcome = start(
+        fetchInto(first, m_file, m_models, m_server->base(QStringLiteral("slow=%1").arg(kMegabyte)), {}, firstPath,
+                  quickLimits()));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(part()).size() > 0, kLongWaitMs);
+    const std::shared_ptr<Outcome<Nothing>> secondOutcome = start(
+        fetchInto(second, m_file, m_models, m_server->base(), {}, secondPath, quickLimits()));
+    QTRY_VERIFY_WITH_TIMEOUT(firstOutcome->finished && secondOutcome->finished, kLongWaitMs);
+
+    QVERIFY2(!firstOutcome->error, qPrintable(describe(firstOutcome->error)));
+    QVERIFY2(!secondOutcome->error, qPrintable(describe(secondOutcome->error)));
+    QCOMPARE(*firstPath, target());
+    QCOMPARE(*secondPath, target());
+    QCOMPARE(readAll(target()), m_content);
+    QVERIFY(second->log().contains(QStringLiteral("Waiting for another download of ggml-fake.bin")));
+    QVERIFY(second->log().contains(QStringLiteral("Another download fetched ")));
+    QCOMPARE(m_server->requests().size(), 1);
+    QCOMPARE(leftovers(), QStringList());
+}
+
+void TestModelFetch::aBadModelUrlNamesTheVariable_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("query") << QByteArrayLiteral("http://127.0.0.1:9/models?token=1")
+                           << QStringLiteral("it has a query (\"?\"), after which no file name can follow");
+    QTest::newRow("fragment") << QByteArrayLiteral("http://127.0.0.1:9/models#top")
+                              << QStringLiteral("it has a fragment (\"#\"), after which no file name can follow");
+    QTest::newRow("no scheme") << QByteArrayLiteral("mirror.example/models")
+                               << QStringLiteral("it does not start with http:// or https://");
+    QTest::newRow("garbage") << QByteArrayLiteral("::not an address::") << QStringLiteral("it is not an address");
+    QTest::newRow("no host") << QByteArrayLiteral("http:///models") << QStringLiteral("it names no host");
+}
+
+void TestModelFetch::aBadModelUrlNamesTheVariable()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(QString, reason);
+
+    const ScopedEnvironment environment{{"QUORVEL_MODEL_URL", value},
+                                        {"XDG_DATA_HOME", m_work->filePath(QStringLiteral("data")).toUtf8()}};
+    const auto path = std::make_shared<QString>();
+    const Outcome<Nothing> outcome = runToEnd(fetchFromTheStore(newJob(), m_file, path));
+    QCOMPARE(
+        describe(outcome.error),
+        QStringLiteral("QUORVEL_MODEL_URL is not a usable address (\"%1\"): %2").arg(QString::fromUtf8(value), reason));
+    QVERIFY(m_server->requests().isEmpty());
+}
+
+void TestModelFetch::theStoreUsesHfEndpointAndThePinnedRevision()
+{
+    const ScopedEnvironment environment{{"QUORVEL_MODEL_URL", QByteArray()},
+                                        {"HF_ENDPOINT", m_server->base().toString().toUtf8() + '/'},
+                                        {"XDG_DATA_HOME", m_work->filePath(QStringLiteral("data")).toUtf8()}};
+    const auto path = std::make_shared<QString>();
+    const Outcome<Nothing> outcome = runToEnd(fetchFromTheStore(newJob(), m_file, path));
+    QVERIFY2(!outcome.error, qPrintable(describe(outcome.error)));
+    QCOMPARE(*path, target());
+    QCOMPARE(readAll(target()), m_content);
+    QCOMPARE(m_server->requests().size(), 1);
+    QVERIFY2(m_server->requests().constFirst().startsWith(
+                 QStringLiteral("GET /ggerganov/whisper.cpp/resolve/5359861c739e955e79d9a303bcbc70fb988958b1/"
+                                "ggml-fake.bin ")),
+             qPrintable(m_server->requests().constFirst()));
+}
+
 void TestModelFetch::storeFolderAndAddress()
 {
     const QByteArray savedData = qgetenv("XDG_DATA_HOME");
@@ -323,8 +574,10 @@ void TestModelFetch::storeFolderAndAddress()
     QCOMPARE(ModelStore::folder(), QStringLiteral("/home/someone/.local/share/Quorvel/models"));
 
     qunsetenv("QUORVEL_MODEL_URL");
+    qunsetenv("HF_ENDPOINT");
     QCOMPARE(ModelStore::fileUrl(ModelStore::baseUrl(), m_file),
-             QUrl(QStringLiteral("https://huggingface.co/ggerganov/whisper.cpp/resolve/main/ggml-fake.bin")));
+             QUrl(QStringLiteral("https://huggingface.co/ggerganov/whisper.cpp/resolve/"
+                                 "5359861c739e955e79d9a303bcbc70fb988958b1/ggml-fake.bin")));
     qputenv("QUORVEL_MODEL_URL", "http://127.0.0.1:8080/mirror/");
     QCOMPARE(ModelStore::fileUrl(ModelStore::baseUrl(), m_file),
              QUrl(QStringLiteral("http://127.0.0.1:8080/mirror/ggml-fake.bin")));

@@ -9,11 +9,17 @@ once it listens), with byte-range requests. Path segments before the file name a
   stall=N      sends N bytes of the body, then nothing until the client goes away
   corrupt      flips the first byte of the body
   status=N     answers with status N and a short text body
+  endless      sends no length and, after the file, zeros until the client goes away
+  gzip         answers with a gzip stream of zeros (Content-Encoding: gzip)
+  badstart     answers a range with 206 from the file's first byte, whatever was asked
+  badtotal     answers a range with 206 stating a total twice the file's size
+  slow=N       sends N bytes per second
 e.g. /redirect/cut=1000/ggml-tiny.bin. Each request is logged to stdout as
-"GET <path> range=<Range header or ->".
+"GET <path> range=<Range header or -> encoding=<Accept-Encoding or ->".
 """
 
 import argparse
+import gzip
 import http.server
 import os
 import select
@@ -24,6 +30,8 @@ import time
 
 STALL_LIMIT_SECONDS = 120
 CHUNK = 1 << 20
+GZIP_ZEROS = 64 << 20
+SLOW_PIECES_PER_SECOND = 10
 LOG_LOCK = threading.Lock()
 
 
@@ -36,7 +44,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def do_GET(self):
         with LOG_LOCK:
-            sys.stdout.write("GET %s range=%s\n" % (self.path, self.headers.get("Range", "-")))
+            sys.stdout.write("GET %s range=%s encoding=%s\n" % (
+                self.path, self.headers.get("Range", "-"), self.headers.get("Accept-Encoding", "-")))
             sys.stdout.flush()
         segments = [s for s in self.path.split("?")[0].split("/") if s]
         if not segments:
@@ -55,6 +64,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return
         if "status" in options:
             return self.answer_text(int(options["status"]), "Knob status")
+        if "gzip" in options:
+            return self.answer_gzip()
         path = os.path.join(self.directory, name)
         if not os.path.isfile(path):
             return self.answer_text(404, "Not Found")
@@ -70,11 +81,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.end_headers()
                 return
             self.send_response(206)
-            self.send_header("Content-Range", "bytes %d-%d/%d" % (start, size - 1, size))
+            stated_total = size * 2 if "badtotal" in options else size
+            if "badstart" in options:
+                start = 0
+            self.send_header("Content-Range", "bytes %d-%d/%d" % (start, size - 1, stated_total))
         else:
             self.send_response(200)
+            if "norange" not in options:
+                self.send_header("Accept-Ranges", "bytes")
         self.send_header("Content-Type", "application/octet-stream")
-        self.send_header("Content-Length", str(size - start))
+        if "endless" not in options:
+            self.send_header("Content-Length", str(size - start))
         self.send_header("Connection", "close")
         self.end_headers()
         self.close_connection = True
@@ -90,10 +107,47 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.wfile.write(bytes([first[0] ^ 0xFF]))
                 limit -= 1
             self.wfile.flush()
-            if limit > 0:
+            if "slow" in options:
+                self.send_slowly(body, limit, int(options["slow"]))
+            elif limit > 0:
                 self.connection.sendfile(body, body.tell(), limit)
+        if "endless" in options:
+            self.send_zeros_until_client_leaves()
         if "stall" in options:
             self.wait_for_client_to_leave()
+
+    def send_slowly(self, body, limit, per_second):
+        sent = 0
+        piece_size = max(per_second // SLOW_PIECES_PER_SECOND, 1)
+        while sent < limit:
+            piece = body.read(min(piece_size, limit - sent))
+            if not piece:
+                return
+            try:
+                self.wfile.write(piece)
+                self.wfile.flush()
+            except OSError:
+                return
+            sent += len(piece)
+            time.sleep(1 / SLOW_PIECES_PER_SECOND)
+
+    def send_zeros_until_client_leaves(self):
+        zeros = bytes(CHUNK)
+        deadline = time.monotonic() + STALL_LIMIT_SECONDS
+        while time.monotonic() < deadline:
+            try:
+                self.wfile.write(zeros)
+            except OSError:
+                return
+
+    def answer_gzip(self):
+        body = gzip.compress(bytes(GZIP_ZEROS))
+        self.send_response(200)
+        self.send_header("Content-Type", "application/octet-stream")
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
 
     def answer_text(self, status, text):
         body = text.encode()
