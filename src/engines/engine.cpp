@@ -31,6 +31,11 @@ QString Engine::name() const
     return m_descriptor->name;
 }
 
+EngineDescriptor::ModelCache Engine::modelCache() const
+{
+    return m_descriptor->modelCache;
+}
+
 bool Engine::needsModelFile() const
 {
     return m_descriptor->model == EngineDescriptor::ModelKind::GgmlFile;

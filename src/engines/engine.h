@@ -31,6 +31,8 @@ public:
     // Whether the program loads a model file by path (whisper.cpp) rather than a model name,
     // so that the file must be on disk first.
     bool needsModelFile() const;
+    // Where the engine's models are kept on disk.
+    EngineDescriptor::ModelCache modelCache() const;
     // Whether the end times of the segments drive the progress (against the MP3's length);
     // whisper.cpp reports its progress in lines of its own instead.
     bool progressFromSegments() const;

@@ -46,6 +46,9 @@ struct EngineDescriptor
     // What the program loads: a model by its name (it fetches the model itself), or a ggml model
     // file by path, which Quorvel fetches first (the whisper.cpp files of the model catalog).
     enum class ModelKind { Name, GgmlFile };
+    // Where the models are kept: Quorvel's models folder (the ggml files it fetches), OpenAI
+    // whisper's own download cache, or the Hugging Face cache the program's library fills.
+    enum class ModelCache { Quorvel, Whisper, HuggingFace };
     // Where the progress comes from: the end times of the segments against the MP3's length, or
     // progress lines of the program's own (which read() turns into Progress readings).
     enum class Progress { FromSegments, FromOwnLines };
@@ -59,6 +62,7 @@ struct EngineDescriptor
     // The program it runs, with how it is installed.
     Tool program;
     ModelKind model = ModelKind::Name;
+    ModelCache modelCache = ModelCache::Quorvel;
     Progress progress = Progress::FromSegments;
     // The program's arguments for a request, in order.
     QStringList (*arguments)(const Request &request) = nullptr;

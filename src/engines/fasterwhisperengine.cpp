@@ -36,6 +36,7 @@ const EngineDescriptor &FasterWhisperEngine::descriptor()
         .program = Tool(QStringLiteral("whisper-ctranslate2"), QStringLiteral("Speech-to-text (faster-whisper)"),
                         QString(), QStringLiteral("whisper-ctranslate2")),
         .model = EngineDescriptor::ModelKind::Name,
+        .modelCache = EngineDescriptor::ModelCache::HuggingFace,
         .progress = EngineDescriptor::Progress::FromSegments,
         .arguments = &arguments,
         .subtitleArguments = &WhisperDialect::subtitleArguments,

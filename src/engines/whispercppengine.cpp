@@ -76,6 +76,7 @@ const EngineDescriptor &WhisperCppEngine::descriptor()
         .program = Tool(QStringLiteral("whisper-cli"), QStringLiteral("Speech-to-text (whisper.cpp)"),
                         QStringLiteral("whisper-cpp"), QString()),
         .model = EngineDescriptor::ModelKind::GgmlFile,
+        .modelCache = EngineDescriptor::ModelCache::Quorvel,
         .progress = EngineDescriptor::Progress::FromOwnLines,
         .arguments = &arguments,
         .subtitleArguments = &subtitleArguments,

@@ -32,6 +32,7 @@ const EngineDescriptor &WhisperEngine::descriptor()
         .program = Tool(QStringLiteral("whisper"), QStringLiteral("Speech-to-text (OpenAI Whisper)"),
                         QStringLiteral("openai-whisper"), QStringLiteral("openai-whisper")),
         .model = EngineDescriptor::ModelKind::Name,
+        .modelCache = EngineDescriptor::ModelCache::Whisper,
         .progress = EngineDescriptor::Progress::FromSegments,
         .arguments = &arguments,
         .subtitleArguments = &WhisperDialect::subtitleArguments,

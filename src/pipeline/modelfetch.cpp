@@ -4,6 +4,7 @@
 #include "base/filesystem.h"
 #include "job/job.h"
 #include "job/stage.h"
+#include "pipeline/modelinventory.h"
 #include "pipeline/modelstore.h"
 #include "pipeline/pipelineerror.h"
 #include "pipeline/sha1.h"
@@ -41,8 +42,6 @@ constexpr int kHttpOk = 200;
 constexpr int kHttpPartialContent = 206;
 constexpr int kHttpRangeNotSatisfiable = 416;
 constexpr int kHttpFirstError = 400;
-// The catalog's sizes are the published, rounded ones: a real file may be this share larger.
-constexpr qint64 kSizeMarginDivisor = 8;
 // A range that came back wrong is fetched again from the start this many times.
 constexpr int kRestarts = 1;
 
@@ -51,12 +50,6 @@ const QString kDamaged = QStringLiteral("The downloaded model is damaged (checks
 QString megabytes(qint64 bytes)
 {
     return QString::number(bytes / kBytesPerMegabyte) + QStringLiteral(" MB");
-}
-
-// The most bytes the file can have.
-qint64 ceiling(const ModelFile &file)
-{
-    return file.size + file.size / kSizeMarginDivisor;
 }
 
 // One manager for every fetch, living as long as the application.
@@ -118,7 +111,7 @@ public:
         , m_folder(folder)
         , m_limits(limits)
         , m_part(ModelStore::partPath(folder, file))
-        , m_limit(ceiling(file))
+        , m_limit(ModelStore::largestSize(file))
     {
         m_stall.setSingleShot(true);
         m_stall.setInterval(limits.stallTimeout);
@@ -162,7 +155,7 @@ public:
     {
         m_status = 0;
         m_total = 0;
-        m_limit = ceiling(m_file);
+        m_limit = ModelStore::largestSize(m_file);
         m_decided = false;
         m_keepBody = false;
         m_resumable = false;
@@ -501,6 +494,12 @@ QCoro::Task<QString> ModelFetch::ensure(std::shared_ptr<Job> job, ModelFile file
     QString target = ModelStore::path(folder, file);
     if (FileSystem::existsFollowingLinks(target))
         co_return target;
+    // Another program's copy is used where it is, never copied.
+    std::optional<QString> elsewhere = co_await ModelInventory::elsewhere(file);
+    if (elsewhere) {
+        job->appendLog(QStringLiteral("Using the model file of another program: ") + *elsewhere);
+        co_return *elsewhere;
+    }
     // Checked only when there is something to fetch: a file on disk needs no address.
     const QUrl base = ModelStore::baseUrl();
     co_return co_await ensure(std::move(job), std::move(file), folder, base, std::move(stop));

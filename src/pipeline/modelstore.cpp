@@ -1,7 +1,7 @@
 #include "pipeline/modelstore.h"
 
-#include "model/pipelineerror.h"
-#include "pipeline/filesystem.h"
+#include "base/filesystem.h"
+#include "pipeline/pipelineerror.h"
 #include "settings/settings.h"
 
 #include <QDir>
@@ -16,6 +16,8 @@ const QString kRepository = QStringLiteral("ggerganov/whisper.cpp");
 // ("resolve/main") serves whatever was last pushed there, so a replaced file would break every
 // check; a commit's files never change. Files and SHA-1s of the catalog are those of this commit.
 const QString kRepositoryRevision = QStringLiteral("5359861c739e955e79d9a303bcbc70fb988958b1");
+// How far a real file's size may be from the catalog's: this share of it, either way.
+constexpr qint64 kSizeMarginDivisor = 8;
 constexpr const char *kBaseUrlVariable = "QUORVEL_MODEL_URL";
 constexpr const char *kHostVariable = "HF_ENDPOINT";
 
@@ -60,6 +62,16 @@ QString ModelStore::partPath(const QString &folder, const ModelFile &file)
 QString ModelStore::lockPath(const QString &folder, const ModelFile &file)
 {
     return partPath(folder, file) + kLockSuffix;
+}
+
+qint64 ModelStore::largestSize(const ModelFile &file)
+{
+    return file.size + file.size / kSizeMarginDivisor;
+}
+
+bool ModelStore::plausibleSize(const ModelFile &file, qint64 bytes)
+{
+    return bytes >= file.size - file.size / kSizeMarginDivisor && bytes <= largestSize(file);
 }
 
 QUrl ModelStore::baseUrl()

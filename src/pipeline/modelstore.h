@@ -25,6 +25,11 @@ public:
     static QString partPath(const QString &folder, const ModelFile &file);
     static QString lockPath(const QString &folder, const ModelFile &file);
 
+    // The most bytes the file can have: the catalog's sizes are the published, rounded ones.
+    static qint64 largestSize(const ModelFile &file);
+    // Whether a file of `bytes` can be `file` (within the rounding of the catalog's size both ways).
+    static bool plausibleSize(const ModelFile &file, qint64 bytes);
+
     // The folder the files are fetched from, first of: $QUORVEL_MODEL_URL (the whole folder, for
     // mirrors and tests), the setting modelMirror (the same, from the Models window), the model
     // repository at its pinned revision on $HF_ENDPOINT's host, the same on Hugging Face.
