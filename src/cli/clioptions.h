@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pipeline/runoptions.h"
+#include "job/runoptions.h"
 #include "process/earlyanswer.h"
 
 #include <QString>

@@ -319,6 +319,16 @@ void Job::setWorkSeconds(std::optional<double> seconds)
     emit changed();
 }
 
+const std::optional<JobOptions> &Job::options() const
+{
+    return m_options;
+}
+
+void Job::setOptions(const std::optional<JobOptions> &options)
+{
+    m_options = options;
+}
+
 bool Job::looksForPlaylist() const
 {
     return m_looksForPlaylist;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "job/joboptions.h"
 #include "job/source.h"
 #include "job/stage.h"
 #include "job/transcriptloop.h"
@@ -86,6 +87,11 @@ public:
     std::optional<double> workSeconds() const;
     void setWorkSeconds(std::optional<double> seconds);
 
+    // Not observable: how the job is transcribed and where its files go, fixed when it starts,
+    // before its first stage (whose change the views follow); nothing before.
+    const std::optional<JobOptions> &options() const;
+    void setOptions(const std::optional<JobOptions> &options);
+
     // Not observable: whether the link is first asked for playlist entries (a link the user
     // gave), or stands for one video already (an entry of a playlist).
     bool looksForPlaylist() const;
@@ -136,6 +142,7 @@ private:
     std::optional<QUrl> m_vtt;
     std::optional<double> m_mediaSeconds;
     std::optional<double> m_workSeconds;
+    std::optional<JobOptions> m_options;
     bool m_looksForPlaylist = false;
     std::optional<TranscriptLoop> m_loop;
     std::optional<TaskHandle> m_task;

@@ -10,6 +10,7 @@
 #include "model/queueestimate.h"
 #include "pipeline/jobprocessor.h"
 #include "process/taskhandle.h"
+#include "settings/preferences.h"
 #include "settings/settings.h"
 #include "tools/toollocator.h"
 
@@ -29,6 +30,11 @@ AppModel::AppModel(const ToolLocator *locator, QObject *parent)
     , m_locator(locator)
     , m_prober(new DurationProber(this))
 {
+    // Another engine needs another program: the tool state and a blocked queue follow it.
+    connect(&Preferences::shared(), &Preferences::changed, this, [this](Preferences::Choice choice) {
+        if (choice == Preferences::Choice::Engine)
+            engineChanged();
+    });
 }
 
 AppModel::~AppModel() = default;
@@ -482,13 +488,14 @@ QCoro::Task<> AppModel::process(std::shared_ptr<Job> job, std::stop_token stop)
     // to the model.
     const ToolLocator *pipelineLocator = &locator();
     std::shared_ptr<CompletionSound> sound = m_sound;
-    RunOptions options = m_runOptions;
+    // The job's options are fixed now: a setting changed while it runs is for the next one.
+    JobOptions options = JobOptions::resolve(m_runOptions);
     JobProcessor::PlaylistFound onPlaylist =
         [model = QPointer<AppModel>(this)](const std::shared_ptr<Job> &found,
                                            const QList<PlaylistStage::Entry> &entries) {
             return model && model->expandPlaylist(found, entries);
         };
-    co_await JobProcessor::process(job, pipelineLocator, std::move(stop), std::move(options), std::move(onPlaylist));
+    co_await JobProcessor::process(job, std::move(options), pipelineLocator, std::move(stop), std::move(onPlaylist));
     if (sound && job->stage() == Stage::done())
         sound->play();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "job/runoptions.h"
 #include "pipeline/playliststage.h"
-#include "pipeline/runoptions.h"
 #include "tools/tool.h"
 
 #include <QCoroTask>

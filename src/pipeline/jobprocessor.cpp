@@ -9,20 +9,20 @@
 #include "pipeline/downloadstage.h"
 #include "pipeline/loopscan.h"
 #include "pipeline/transcriptionstage.h"
-#include "settings/settings.h"
 
 #include <QFileInfo>
 
 #include <exception>
 #include <optional>
 
-QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator *locator, std::stop_token stop,
-                                    RunOptions options, PlaylistFound onPlaylist)
+QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, JobOptions options, const ToolLocator *locator,
+                                    std::stop_token stop, PlaylistFound onPlaylist)
 {
+    job->setOptions(options);
     std::optional<QString> failure;
     try {
         // An engine id no engine has fails the job before anything runs.
-        const Engine engine = EngineRegistry::require(options.engine.value_or(Settings::engine()));
+        const Engine engine = EngineRegistry::require(options.engine);
         if (job->source().isUrl() && job->looksForPlaylist() && onPlaylist) {
             const QList<PlaylistStage::Entry> entries = co_await PlaylistStage::entries(job->source().link(), job,
                                                                                         locator, stop);
@@ -32,7 +32,7 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator 
 
         // A path typed by hand may still start with "~"; the folder is meant to be in the home
         // folder, not a folder named "~".
-        const QString rootPath = FileSystem::expandTilde(options.outputDirectory.value_or(Settings::outputDirectory()));
+        const QString rootPath = FileSystem::expandTilde(options.outputDirectory);
         // Left as it is, "~nosuchuser/x" would become a folder of that name in the working folder.
         if (const std::optional<QString> user = FileSystem::unknownTildeUser(rootPath))
             throw FileSystemError(rootPath, QStringLiteral("there is no user \u201c%1\u201d").arg(*user));
@@ -58,14 +58,8 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, const ToolLocator 
         if (stop.stop_requested())
             throw CancellationError();
 
-        const QString model = options.model.value_or(Settings::whisperModel());
-        const QString language = options.language.value_or(Settings::language());
-        const bool translate = options.translate.value_or(Settings::translateToEnglish());
-        const SubtitleOption subtitles = Settings::subtitleOption(
-            options.subtitleLines.value_or(Settings::subtitleLines()));
-
-        co_await TranscriptionStage::transcribe(mp3, job, engine, model, language, translate, subtitles, locator, stop,
-                                                mp3Seconds);
+        co_await TranscriptionStage::transcribe(mp3, job, engine, options.model, options.language, options.translate,
+                                                options.subtitles, locator, stop, mp3Seconds);
 
         // A transcript in which the engine looped is still a finished one: the job is done, and
         // says where it looped. The job turns done with its loop already on it.

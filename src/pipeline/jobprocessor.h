@@ -1,7 +1,7 @@
 #pragma once
 
+#include "job/joboptions.h"
 #include "pipeline/playliststage.h"
-#include "pipeline/runoptions.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -25,9 +25,10 @@ public:
     using PlaylistFound
         = std::function<bool(const std::shared_ptr<Job> &job, const QList<PlaylistStage::Entry> &entries)>;
 
-    // Never throws. `locator` must outlive the call. The engine, model, language, translation and output folder come
-    // from `options` where it has them, else from the settings. A link job that looks for a playlist asks yt-dlp first,
-    // when `onPlaylist` is given.
-    static QCoro::Task<> process(std::shared_ptr<Job> job, const ToolLocator *locator, std::stop_token stop,
-                                 RunOptions options = {}, PlaylistFound onPlaylist = {});
+    // Never throws. Puts `options` on the job and runs it with them alone (no settings are read
+    // here); an engine id the registry does not have fails the job before any stage. `locator`
+    // must outlive the call. A link job that looks for a playlist asks yt-dlp first, when
+    // `onPlaylist` is given.
+    static QCoro::Task<> process(std::shared_ptr<Job> job, JobOptions options, const ToolLocator *locator,
+                                 std::stop_token stop, PlaylistFound onPlaylist = {});
 };

@@ -3,6 +3,7 @@
 #include "engines/engineregistry.h"
 #include "job/job.h"
 #include "model/appmodel.h"
+#include "settings/preferences.h"
 #include "settings/settings.h"
 #include "ui/dropzone.h"
 #include "ui/elidedlabel.h"
@@ -185,6 +186,8 @@ ContentView::ContentView(AppModel *model, QWidget *parent)
 
     connect(m_model, &AppModel::changed, this, &ContentView::updateDetailPane);
     connect(m_model, &AppModel::notice, this, &ContentView::showNotice);
+    // The pickers show the choices wherever they were changed.
+    connect(&Preferences::shared(), &Preferences::changed, this, &ContentView::readSettings);
     readSettings();
     updateDetailPane();
 }
@@ -281,18 +284,17 @@ QWidget *ContentView::buildInputArea()
     outputChoices->addStretch();
     column->addLayout(outputChoices);
 
-    connect(m_enginePicker, &QComboBox::activated, this, [this](int index) {
-        Settings::setEngine(m_enginePicker->itemData(index).toString());
-        // Another engine needs another program: the tool state and a blocked queue follow it.
-        m_model->engineChanged();
-    });
+    connect(m_enginePicker, &QComboBox::activated, this,
+            [this](int index) { Preferences::shared().setEngine(m_enginePicker->itemData(index).toString()); });
     connect(m_modelPicker, &QComboBox::activated, this,
-            [this](int index) { Settings::setWhisperModel(m_modelPicker->itemData(index).toString()); });
+            [this](int index) { Preferences::shared().setWhisperModel(m_modelPicker->itemData(index).toString()); });
     connect(m_languagePicker, &QComboBox::activated, this,
-            [this](int index) { Settings::setLanguage(m_languagePicker->itemData(index).toString()); });
-    connect(m_subtitlePicker, &QComboBox::activated, this,
-            [this](int index) { Settings::setSubtitleLines(m_subtitlePicker->itemData(index).toString()); });
-    connect(m_translate, &QCheckBox::clicked, this, [](bool checked) { Settings::setTranslateToEnglish(checked); });
+            [this](int index) { Preferences::shared().setLanguage(m_languagePicker->itemData(index).toString()); });
+    connect(m_subtitlePicker, &QComboBox::activated, this, [this](int index) {
+        Preferences::shared().setSubtitleLines(m_subtitlePicker->itemData(index).toString());
+    });
+    connect(m_translate, &QCheckBox::clicked, this,
+            [](bool checked) { Preferences::shared().setTranslateToEnglish(checked); });
 
     auto *outputRow = new QHBoxLayout;
     outputRow->setSpacing(kOutputSpacing);
@@ -349,7 +351,7 @@ QWidget *ContentView::buildPlaceholder()
 
 void ContentView::openOutputFolder()
 {
-    openFolder(QUrl::fromLocalFile(Settings::outputDirectory()));
+    openFolder(QUrl::fromLocalFile(Preferences::shared().outputDirectory()));
 }
 
 void ContentView::focusLinkField()
@@ -365,14 +367,15 @@ void ContentView::setFileDialogs(std::unique_ptr<FileDialogs> dialogs)
 
 void ContentView::readSettings()
 {
-    m_enginePicker->setCurrentIndex(m_enginePicker->findData(Settings::engine()));
-    m_modelPicker->setCurrentIndex(m_modelPicker->findData(Settings::whisperModel()));
-    m_languagePicker->setCurrentIndex(m_languagePicker->findData(Settings::language()));
-    m_translate->setChecked(Settings::translateToEnglish());
+    const Preferences &preferences = Preferences::shared();
+    m_enginePicker->setCurrentIndex(m_enginePicker->findData(preferences.engine()));
+    m_modelPicker->setCurrentIndex(m_modelPicker->findData(preferences.whisperModel()));
+    m_languagePicker->setCurrentIndex(m_languagePicker->findData(preferences.language()));
+    m_translate->setChecked(preferences.translateToEnglish());
     // An id the catalog does not have reads as the default, as the pipeline reads it.
     m_subtitlePicker->setCurrentIndex(
-        m_subtitlePicker->findData(Settings::subtitleOption(Settings::subtitleLines()).id));
-    m_outputPath->setFullText(abbreviatedPath(Settings::outputDirectory()));
+        m_subtitlePicker->findData(Settings::subtitleOption(preferences.subtitleLines()).id));
+    m_outputPath->setFullText(abbreviatedPath(preferences.outputDirectory()));
 }
 
 QString ContentView::abbreviatedPath(const QString &path)
@@ -446,11 +449,9 @@ void ContentView::showNotice(const QString &text)
 
 void ContentView::chooseOutputDir()
 {
-    const std::optional<QString> chosen = m_dialogs->chooseFolder(window(), Settings::outputDirectory());
-    if (!chosen)
-        return;
-    Settings::setOutputDirectory(*chosen);
-    readSettings();
+    const std::optional<QString> chosen = m_dialogs->chooseFolder(window(), Preferences::shared().outputDirectory());
+    if (chosen)
+        Preferences::shared().setOutputDirectory(*chosen);
 }
 
 bool ContentView::canAccept(const QMimeData *data)

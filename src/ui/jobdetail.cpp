@@ -10,7 +10,6 @@
 #include "job/job.h"
 #include "model/appmodel.h"
 #include "model/queueestimate.h"
-#include "settings/settings.h"
 #include "ui/focusring.h"
 #include "ui/openfolder.h"
 #include "ui/opensetup.h"
@@ -272,7 +271,7 @@ QString JobDetail::percentText(std::optional<double> progress)
     return QString::asprintf("%lld", percent) + QLatin1Char('%');
 }
 
-QString JobDetail::placeholder(const Stage &stage, const Engine &engine)
+QString JobDetail::placeholder(const Stage &stage, const std::optional<Engine> &engine)
 {
     switch (stage.kind()) {
     case Stage::Kind::Queued:
@@ -284,8 +283,10 @@ QString JobDetail::placeholder(const Stage &stage, const Engine &engine)
         return QStringLiteral("Fetching the speech model (only the first time)\u2026");
     case Stage::Kind::Transcribing:
         // whisper.cpp's model file arrives in a stage of its own before this one.
-        return QStringLiteral("Loading %1 model\u2026").arg(engine.name())
-               + (engine.needsModelFile() ? QString() : QStringLiteral(" (the first run downloads it)"));
+        if (!engine)
+            return QStringLiteral("Loading the model\u2026");
+        return QStringLiteral("Loading %1 model\u2026").arg(engine->name())
+               + (engine->needsModelFile() ? QString() : QStringLiteral(" (the first run downloads it)"));
     case Stage::Kind::Failed:
         return QStringLiteral("Something went wrong \u2014 see the Log tab.");
     case Stage::Kind::Done:
@@ -466,8 +467,9 @@ void JobDetail::updateText(const Job &job)
         m_text->setPlaceholderText(QString());
     } else {
         showText(Shown::Nothing, QString(), 0, 0);
-        m_text->setPlaceholderText(
-            placeholder(job.stage(), EngineRegistry::find(Settings::engine()).value_or(EngineRegistry::all().first())));
+        // The job's own engine: the picker may name another one since it started.
+        const std::optional<Engine> engine = job.options() ? EngineRegistry::find(job.options()->engine) : std::nullopt;
+        m_text->setPlaceholderText(placeholder(job.stage(), engine));
     }
 
     // Follow the end while new text arrives, but leave a finished job where the user put it.

@@ -40,8 +40,8 @@ public:
     // "45%" for 0.456; empty when there is no value or it is not a usable fraction.
     static QString percentText(std::optional<double> progress);
     // The text area's placeholder for a job without transcript text; while it transcribes, it
-    // names the engine that runs.
-    static QString placeholder(const Stage &stage, const Engine &engine);
+    // names the engine that runs (the job's own), or none when that is not known.
+    static QString placeholder(const Stage &stage, const std::optional<Engine> &engine);
     // Puts the text of the UTF-8 file at `url` on the clipboard; a file that cannot be read
     // as UTF-8 text leaves the clipboard as it was.
     static void copyText(const QUrl &url);

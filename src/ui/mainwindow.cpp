@@ -3,7 +3,7 @@
 #include "engines/engineregistry.h"
 #include "job/job.h"
 #include "model/appmodel.h"
-#include "settings/settings.h"
+#include "settings/preferences.h"
 #include "ui/aboutdialog.h"
 #include "ui/contentview.h"
 #include "ui/jobdetail.h"
@@ -166,7 +166,7 @@ void MainWindow::followModel(AppModel::Changes what)
     if (what & Change::Tools) {
         updateToolsIcon();
         // The engine's program is the one the check looks for; a new engine is checked at once.
-        const std::optional<Engine> engine = EngineRegistry::find(Settings::engine());
+        const std::optional<Engine> engine = EngineRegistry::find(Preferences::shared().engine());
         m_tools->setToolTip(engine ? QStringLiteral("Check %1, ffmpeg and yt-dlp").arg(engine->name())
                                    : QStringLiteral("Check ffmpeg and yt-dlp"));
     }

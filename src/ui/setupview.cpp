@@ -5,7 +5,7 @@
 #include "engines/engineregistry.h"
 #include "engines/enginetools.h"
 #include "model/appmodel.h"
-#include "settings/settings.h"
+#include "settings/preferences.h"
 #include "tools/installer.h"
 #include "tools/toollocator.h"
 #include "ui/elidedlabel.h"
@@ -163,7 +163,7 @@ void SetupView::buildLayout()
     rows->setSpacing(kRowSpacing);
     // The chosen engine's program, ffmpeg and yt-dlp; the engine cannot change while the sheet
     // is up, as it covers the window's picker.
-    for (const Tool &tool : EngineTools::inUse(Settings::engine())) {
+    for (const Tool &tool : EngineTools::inUse(Preferences::shared().engine())) {
         auto *row = new QHBoxLayout;
         auto *icon = new QLabel;
         icon->setObjectName(tool.rawValue() + QStringLiteral("Icon"));

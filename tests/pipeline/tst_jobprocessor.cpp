@@ -63,6 +63,7 @@ private slots:
     void init();
     void aFileJobEndsDone();
     void anUnknownEngineFailsTheJobBeforeAnythingRuns();
+    void theJobRunsWithItsOwnOptionsNotTheSettings();
     void theSubtitleLinesSettingReachesWhisper();
     void aLoopingTranscriptIsFlaggedAndStaysDone_data();
     void aLoopingTranscriptIsFlaggedAndStaysDone();
@@ -123,7 +124,7 @@ std::shared_ptr<Job> TestJobProcessor::runJob(const Source &source, const QProce
                 stages->append(raw->stage());
         });
     }
-    const auto outcome = runToEnd(JobProcessor::process(job, &locator, {}));
+    const auto outcome = runToEnd(JobProcessor::process(job, JobOptions::resolve({}), &locator, {}));
     if (outcome.error)
         qWarning("process() threw: %s", qPrintable(describe(outcome.error)));
     return job;
@@ -169,6 +170,33 @@ void TestJobProcessor::anUnknownEngineFailsTheJobBeforeAnythingRuns()
     QVERIFY(!QFileInfo::exists(m_root));
     QVERIFY(!job->mp3());
     QVERIFY(!QFileInfo::exists(m_argumentsFile));
+}
+
+void TestJobProcessor::theJobRunsWithItsOwnOptionsNotTheSettings()
+{
+    const QString input = m_work->filePath(QStringLiteral("talk.wav"));
+    QVERIFY(makeAudio(input, 6.0));
+    const JobOptions options = JobOptions::resolve({});
+    // Picked after the job started: none of it reaches this job.
+    Settings::setEngine(QStringLiteral("foo"));
+    Settings::setWhisperModel(QStringLiteral("small"));
+    Settings::setOutputDirectory(m_work->filePath(QStringLiteral("elsewhere")));
+
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("WHISPER_STANDIN_ARGS_FILE"), m_argumentsFile);
+    const ToolLocator locator = locatorFor(m_tools, environment);
+    auto job = std::make_shared<Job>(Source::file(QUrl::fromLocalFile(input)));
+    const auto outcome = runToEnd(JobProcessor::process(job, options, &locator, {}));
+    QVERIFY(!outcome.error);
+
+    QCOMPARE(job->stage(), Stage::done());
+    QCOMPARE(job->options(), std::optional<JobOptions>(options));
+    QCOMPARE(job->options()->engine, QStringLiteral("whisper"));
+    QVERIFY(QFileInfo::exists(QDir(m_root).filePath(QStringLiteral("talk/talk.txt"))));
+    QVERIFY(!QFileInfo::exists(m_work->filePath(QStringLiteral("elsewhere"))));
+    QFile file(m_argumentsFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QJsonDocument::fromJson(file.readAll()).array().at(2).toString(), QStringLiteral("turbo"));
 }
 
 void TestJobProcessor::theSubtitleLinesSettingReachesWhisper()
@@ -480,7 +508,7 @@ void TestJobProcessor::cancelWhileAToolRuns()
 
     std::stop_source stop;
     QByteArray seen;
-    const auto outcome = start(JobProcessor::process(job, &locator, stop.get_token()));
+    const auto outcome = start(JobProcessor::process(job, JobOptions::resolve({}), &locator, stop.get_token()));
     if (tool == u"ffmpeg")
         QTRY_VERIFY_WITH_TIMEOUT(job->progress().value_or(0) > 0, kLongWaitMs);
     else if (tool == u"whisper")

@@ -116,6 +116,9 @@ void TestJobDetail::showsEachStage()
 
     UiFixture fixture;
     const auto job = fixture.addFile(QStringLiteral("talk.mov"));
+    // As the queue gives them when the job starts: the default engine.
+    if (stage.kind() != Stage::Kind::Queued)
+        job->setOptions(JobOptions::resolve({}));
     job->setStage(stage);
     JobDetail detail(&fixture.model);
     detail.setJob(job);

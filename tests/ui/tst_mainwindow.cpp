@@ -723,11 +723,26 @@ void TestMainWindow::textsNameTheEngine()
     emit picker->activated(index);
     QCOMPARE(window.toolsAction()->toolTip(), toolTip);
 
+    // The job's options, as the queue fixes them when it starts, name the engine that runs.
     const auto job = fixture.addFile(QStringLiteral("talk.mp4"));
+    job->setOptions(JobOptions::resolve({}));
     job->setStage(Stage::transcribing());
     fixture.model.setSelection(job->id());
     QTRY_VERIFY(window.contentView()->jobDetail());
-    QTRY_COMPARE(window.contentView()->jobDetail()->textPane()->placeholderText(), placeholder);
+    TextPane *pane = window.contentView()->jobDetail()->textPane();
+    QTRY_COMPARE(pane->placeholderText(), placeholder);
+
+    // Another engine picked while the job runs is for the next job: the pane still names this
+    // job's engine.
+    const int other = (index + 1) % picker->count();
+    picker->setCurrentIndex(other);
+    emit picker->activated(other);
+    QVERIFY(window.toolsAction()->toolTip() != toolTip);
+    const auto waiting = fixture.addFile(QStringLiteral("next.mp4"));
+    fixture.model.setSelection(waiting->id());
+    QTRY_COMPARE(pane->placeholderText(), QStringLiteral("Waiting in queue\u2026"));
+    fixture.model.setSelection(job->id());
+    QTRY_COMPARE(pane->placeholderText(), placeholder);
     Settings::setEngine(QStringLiteral("whisper"));
 }
 

@@ -1,0 +1,15 @@
+#include "job/joboptions.h"
+
+#include "settings/settings.h"
+
+JobOptions JobOptions::resolve(const RunOptions &run)
+{
+    JobOptions options;
+    options.engine = run.engine.value_or(Settings::engine());
+    options.model = run.model.value_or(Settings::whisperModel());
+    options.language = run.language.value_or(Settings::language());
+    options.translate = run.translate.value_or(Settings::translateToEnglish());
+    options.subtitles = Settings::subtitleOption(run.subtitleLines.value_or(Settings::subtitleLines()));
+    options.outputDirectory = run.outputDirectory.value_or(Settings::outputDirectory());
+    return options;
+}
