@@ -17,8 +17,13 @@ class StageTool final
 public:
     StageTool() = delete;
 
-    // The tool's termination status. Throws CancellationError when the job was stopped while
-    // the tool ran, and LaunchError when it could not be started.
+    // The tool's termination status; its stdout lines go to onOutput, its stderr lines to
+    // onError. Throws CancellationError when the job was stopped while the tool ran, and
+    // LaunchError when it could not be started.
+    static QCoro::Task<int> run(QString executable, QStringList arguments, const ToolLocator *locator,
+                                ProcessRunner::LineHandler onOutput, ProcessRunner::LineHandler onError,
+                                std::stop_token stop);
+    // The same, with both streams' lines going to onLine.
     static QCoro::Task<int> run(QString executable, QStringList arguments, const ToolLocator *locator,
                                 ProcessRunner::LineHandler onLine, std::stop_token stop);
 };

@@ -114,12 +114,21 @@ int terminationStatus(const QProcess &process)
 QCoro::Task<int> ProcessRunner::run(QString executable, QStringList arguments, QProcessEnvironment environment,
                                     LineHandler onLine, std::stop_token stop)
 {
+    return run(std::move(executable), std::move(arguments), std::move(environment), onLine, onLine, std::move(stop));
+}
+
+QCoro::Task<int> ProcessRunner::run(QString executable, QStringList arguments, QProcessEnvironment environment,
+                                    LineHandler onOutput, LineHandler onError, std::stop_token stop)
+{
     ChildGroup group;
-    const auto deliver = [&onLine](const QString &line) {
-        onLine(line);
-    };
-    LineSplitter standardOutput(deliver);
-    LineSplitter standardError(deliver);
+    LineSplitter standardOutput([&onOutput](const QString &line) {
+        if (onOutput)
+            onOutput(line);
+    });
+    LineSplitter standardError([&onError](const QString &line) {
+        if (onError)
+            onError(line);
+    });
 
     QProcess process;
     process.setProgram(executable);
@@ -209,13 +218,14 @@ QCoro::Task<int> ProcessRunner::run(QString executable, QStringList arguments, Q
 }
 
 QCoro::Task<QString> ProcessRunner::output(QString executable, QStringList arguments, QProcessEnvironment environment,
-                                           std::stop_token stop)
+                                           std::stop_token stop, LineHandler onError)
 {
     QStringList lines;
     const LineHandler collect = [&lines](const QString &line) {
         lines.append(line);
     };
-    co_await run(std::move(executable), std::move(arguments), std::move(environment), collect, std::move(stop));
+    co_await run(std::move(executable), std::move(arguments), std::move(environment), collect, std::move(onError),
+                 std::move(stop));
     co_return lines.join(QLatin1Char('\n'));
 }
 

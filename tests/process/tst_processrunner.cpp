@@ -1,4 +1,5 @@
 #include "process/launcherror.h"
+#include "process/linesplitter.h"
 #include "process/processrunner.h"
 
 #include <QCoroTask>
@@ -86,6 +87,7 @@ private slots:
     void deliversLinesAndStatus_data();
     void deliversLinesAndStatus();
     void mergesBothStreams();
+    void keepsTheStreamsApart();
     void missingExecutableFailsToLaunch();
     void passesExactlyTheGivenEnvironment();
     void deliversManyLinesInOrder();
@@ -136,6 +138,30 @@ void TestProcessRunner::mergesBothStreams()
     QCOMPARE(outcome.status, 0);
 }
 
+void TestProcessRunner::keepsTheStreamsApart()
+{
+    const QStringList arguments{QStringLiteral("-c"),
+                                QStringLiteral("echo 'Warning: using insecure memory!' >&2; echo 1.5; echo late >&2; "
+                                               "echo 2.5")};
+    QStringList output;
+    QStringList errors;
+    const auto run = [&]() -> QCoro::Task<int> {
+        co_return co_await ProcessRunner::run(
+            kShell, arguments, plainEnvironment(), [&output](const QString &line) { output.append(line); },
+            [&errors](const QString &line) { errors.append(line); });
+    };
+    QCOMPARE(QCoro::waitFor(run()), 0);
+    QCOMPARE(output, (QStringList{"1.5", "2.5"}));
+    QCOMPARE(errors, (QStringList{"Warning: using insecure memory!", "late"}));
+
+    // What output() returns is stdout alone; stderr goes to its own handler.
+    QStringList warnings;
+    const QString value = QCoro::waitFor(ProcessRunner::output(
+        kShell, arguments, plainEnvironment(), {}, [&warnings](const QString &line) { warnings.append(line); }));
+    QCOMPARE(value, QStringLiteral("1.5\n2.5"));
+    QCOMPARE(warnings, errors);
+}
+
 void TestProcessRunner::missingExecutableFailsToLaunch()
 {
     QTemporaryDir dir;
@@ -178,8 +204,8 @@ void TestProcessRunner::deliversALongUnterminatedLine()
     QCoro::waitFor(shellInto(outcome, script));
     QCOMPARE(outcome.lines.size(), 2);
     QCOMPARE(outcome.lines.at(0), QStringLiteral("first"));
-    QCOMPARE(outcome.lines.at(1).size(), kBytes);
-    QVERIFY(outcome.lines.at(1).startsWith(QStringLiteral("xxxx")));
+    // Its start, up to the splitter's cap, and a word that the rest was left out.
+    QCOMPARE(outcome.lines.at(1), QString(LineSplitter::kMaxLineBytes, u'x') + LineSplitter::kCutMarker.toString());
 }
 
 void TestProcessRunner::stopInterruptsThenTerminates()
