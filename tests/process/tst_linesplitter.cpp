@@ -14,6 +14,8 @@ private slots:
     void splitsTrimsAndDecodes();
     void chunkBoundariesDoNotChangeLines();
     void longLineArrivesWhole();
+    void aLineOverTheCapKeepsItsStart_data();
+    void aLineOverTheCapKeepsItsStart();
 
 private:
     static QStringList collect(const Chunks &chunks, bool flush);
@@ -102,7 +104,7 @@ void TestLineSplitter::chunkBoundariesDoNotChangeLines()
 
 void TestLineSplitter::longLineArrivesWhole()
 {
-    constexpr qsizetype kLineBytes = 8 * 1024 * 1024;
+    constexpr qsizetype kLineBytes = LineSplitter::kMaxLineBytes;
     constexpr qsizetype kChunkBytes = 64 * 1024;
     const QByteArray chunk(kChunkBytes, 'x');
     QStringList lines;
@@ -115,6 +117,60 @@ void TestLineSplitter::longLineArrivesWhole()
     QCOMPARE(lines.at(0), QStringLiteral("first"));
     QCOMPARE(lines.at(1).size(), kLineBytes);
     QCOMPARE(lines.at(2), QStringLiteral("last"));
+}
+
+void TestLineSplitter::aLineOverTheCapKeepsItsStart_data()
+{
+    QTest::addColumn<QByteArray>("filler");
+    QTest::addColumn<bool>("terminated");
+    QTest::addColumn<bool>("sameChunk");
+    QTest::newRow("ASCII, ended by a line feed") << QByteArray("x") << true << false;
+    QTest::newRow("ASCII, flushed") << QByteArray("x") << false << false;
+    QTest::newRow("ASCII, in one chunk with its end") << QByteArray("x") << true << true;
+    // The cap falls inside a three-byte character: the start is cut back to whole characters.
+    QTest::newRow("three-byte characters") << QByteArray("\xE2\x82\xAC") << true << false;
+    QTest::newRow("four-byte characters, flushed") << QByteArray("\xF0\x9F\x98\x80") << false << false;
+}
+
+// A tool that prints hundreds of megabytes without a line feed must not cost a multiple of that.
+void TestLineSplitter::aLineOverTheCapKeepsItsStart()
+{
+    QFETCH(QByteArray, filler);
+    QFETCH(bool, terminated);
+    QFETCH(bool, sameChunk);
+    constexpr qsizetype kChunkBytes = 64 * 1024;
+    constexpr int kCapsFed = 4;
+    QByteArray chunk;
+    while (chunk.size() < kChunkBytes)
+        chunk += filler;
+    QStringList lines;
+    LineSplitter splitter([&lines](const QString &line) { lines.append(line); });
+    splitter.feed("first\n");
+    QByteArray whole;
+    for (qsizetype fed = 0; fed < kCapsFed * LineSplitter::kMaxLineBytes; fed += chunk.size()) {
+        if (sameChunk)
+            whole += chunk;
+        else
+            splitter.feed(chunk);
+    }
+    if (sameChunk)
+        splitter.feed(whole + "\nlast\n");
+    else if (terminated)
+        splitter.feed("\nlast\n");
+    else
+        splitter.flush();
+
+    QCOMPARE(lines.size(), terminated ? 3 : 2);
+    QCOMPARE(lines.at(0), QStringLiteral("first"));
+    const QString &cut = lines.at(1);
+    QVERIFY(cut.endsWith(LineSplitter::kCutMarker));
+    const QByteArray kept = cut.chopped(LineSplitter::kCutMarker.size()).toUtf8();
+    QVERIFY(kept.size() <= LineSplitter::kMaxLineBytes);
+    QVERIFY(kept.size() > LineSplitter::kMaxLineBytes - filler.size());
+    QCOMPARE(kept.size() % filler.size(), 0);
+    QVERIFY(chunk.startsWith(kept.left(filler.size() * 8)));
+    if (terminated)
+        QCOMPARE(lines.at(2), QStringLiteral("last"));
 }
 
 QTEST_GUILESS_MAIN(TestLineSplitter)
