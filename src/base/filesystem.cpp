@@ -208,6 +208,16 @@ QString FileSystem::baseName(const QString &fileName)
     return dot > 0 ? fileName.left(dot) : fileName;
 }
 
+std::optional<qint64> FileSystem::sizeOf(const QString &path)
+{
+    struct stat info
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return qint64(info.st_size);
+}
+
 std::optional<qint64> FileSystem::modificationStamp(const QString &path)
 {
     struct stat info

@@ -53,6 +53,8 @@ public:
     // A file name without its last extension: "talk.final.mov" gives "talk.final",
     // "memo" and ".hidden" stay as they are.
     static QString baseName(const QString &fileName);
+    // The size in bytes of what stands at the path, following links; nothing when nothing does.
+    static std::optional<qint64> sizeOf(const QString &path);
     // When the file at the path was last written, in nanoseconds; nothing when there is no file.
     static std::optional<qint64> modificationStamp(const QString &path);
 };

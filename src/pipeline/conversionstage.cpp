@@ -10,6 +10,7 @@
 #include "tools/toollocator.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -35,8 +36,15 @@ constexpr QStringView kWriteErrorStarts[] = {
 // shortfall of a second and a percent is a lost tail, not rounding.
 constexpr double kShortfallSeconds = 1.0;
 constexpr double kShortfallFraction = 0.01;
+// Time stamps that count the samples through the encoder, from 0: ffmpeg's reported position is
+// then the audio it encoded, whatever offset the input's audio starts at or gaps it holds.
+constexpr QStringView kCountSamples = u"asetpts=N/SR/TB";
+// ffmpeg writes to a hidden name beside the MP3 and the MP3 gets its name only once all is well,
+// so that a conversion stopped or killed halfway leaves nothing that looks finished.
+constexpr QChar kPartialPrefix = u'.';
+constexpr QStringView kPartialSuffix = u".part";
 
-// What the line handler keeps while ffmpeg runs. Only the last message line is ever used,
+// What the line handlers keep while ffmpeg runs. Only the last message line is ever used,
 // so that is all that is kept.
 struct ConversionState
 {
@@ -59,25 +67,25 @@ bool containsAny(const QString &line, const auto &parts)
     return std::any_of(std::begin(parts), std::end(parts), [&line](QStringView part) { return line.contains(part); });
 }
 
-void handleLine(Job &job, ConversionState &state, const QString &line)
+// A line of the progress reports ffmpeg writes on stdout; every key but the position is noise.
+void handleProgress(Job &job, ConversionState &state, const QString &line)
 {
-    if (line.startsWith(kPositionKey)) {
-        if (const std::optional<double> micros = TimeValues::readDecimal(
-                QStringView(line).sliced(kPositionKey.size()))) {
-            state.encodedSeconds = *micros / kMicrosecondsPerSecond;
-            if (state.duration && *state.duration > 0)
-                job.setProgress(std::min(*state.encodedSeconds / *state.duration, 1.0));
-        }
+    if (!line.startsWith(kPositionKey))
         return;
+    if (const std::optional<double> micros = TimeValues::readDecimal(QStringView(line).sliced(kPositionKey.size()))) {
+        state.encodedSeconds = *micros / kMicrosecondsPerSecond;
+        if (state.duration && *state.duration > 0)
+            job.setProgress(std::clamp(*state.encodedSeconds / *state.duration, 0.0, 1.0));
     }
-    // Looked for before the "=" rule, so a path with "=" in it cannot hide a failed write.
+}
+
+// A line of ffmpeg's messages on stderr.
+void handleMessage(Job &job, ConversionState &state, const QString &line)
+{
     if (containsAny(line, kDiskFullReasons))
         state.diskFull = true;
     if (!state.writeError && startsWithAny(line, kWriteErrorStarts))
         state.writeError = line;
-    // Every other "key=value" progress report is noise.
-    if (line.contains(u'='))
-        return;
     job.appendLog(line);
     state.lastLine = line;
 }
@@ -139,10 +147,18 @@ QCoro::Task<QUrl> ConversionStage::convert(QUrl input, QUrl into, std::shared_pt
     const QString mp3Path = QDir(folder).filePath(base + QStringLiteral(".mp3"));
     const QUrl mp3 = QUrl::fromLocalFile(mp3Path);
 
+    const QString partialPath = QDir(folder).filePath(kPartialPrefix + mp3.fileName() + kPartialSuffix.toString());
+    auto removePartial = qScopeGuard([partialPath] { QFile::remove(partialPath); });
+
     auto state = std::make_shared<ConversionState>();
-    state->duration = co_await mediaDuration(input, locator, stop);
-    if (state->duration && !job->mediaSeconds())
-        job->setMediaSeconds(state->duration);
+    // The length prober has usually measured the file already.
+    state->duration = job->mediaSeconds();
+    if (!state->duration) {
+        const std::optional<double> probed = co_await mediaDuration(input, locator, stop);
+        state->duration = probed;
+        if (state->duration)
+            job->setMediaSeconds(state->duration);
+    }
 
     job->appendLog(QStringLiteral("$ ffmpeg -i ") + inputName + QStringLiteral(" \u2192 ") + mp3.fileName());
 
@@ -153,6 +169,8 @@ QCoro::Task<QUrl> ConversionStage::convert(QUrl input, QUrl into, std::shared_pt
         QStringLiteral("-i"),
         inputPath,
         QStringLiteral("-vn"),
+        QStringLiteral("-af"),
+        kCountSamples.toString(),
         QStringLiteral("-c:a"),
         QStringLiteral("libmp3lame"),
         QStringLiteral("-q:a"),
@@ -162,32 +180,44 @@ QCoro::Task<QUrl> ConversionStage::convert(QUrl input, QUrl into, std::shared_pt
         QStringLiteral("-nostats"),
         QStringLiteral("-loglevel"),
         QStringLiteral("error"),
-        mp3Path,
+        // The hidden name does not end in .mp3, so the format is named.
+        QStringLiteral("-f"),
+        QStringLiteral("mp3"),
+        partialPath,
     };
     Job *jobPointer = job.get();
-    ProcessRunner::LineHandler onLine = [jobPointer, state](const QString &line) {
-        handleLine(*jobPointer, *state, line);
+    ProcessRunner::LineHandler onOutput = [jobPointer, state](const QString &line) {
+        handleProgress(*jobPointer, *state, line);
     };
-    const int status = co_await StageTool::run(*ffmpeg, arguments, locator, onLine, stop);
+    ProcessRunner::LineHandler onError = [jobPointer, state](const QString &line) {
+        handleMessage(*jobPointer, *state, line);
+    };
+    // A file that grows while it is read (a recording, a download) is converted as far as it went.
+    const std::optional<qint64> sizeBefore = FileSystem::sizeOf(inputPath);
+    const int status = co_await StageTool::run(*ffmpeg, arguments, locator, onOutput, onError, stop);
+    const std::optional<qint64> sizeAfter = FileSystem::sizeOf(inputPath);
 
     if (state->diskFull)
         throw PipelineError(QStringLiteral("Not enough space in ") + folder);
-    if (status != 0 || !FileSystem::exists(mp3Path)) {
+    if (sizeBefore && sizeAfter && *sizeAfter > *sizeBefore)
+        throw PipelineError(QStringLiteral("The file was still being written"));
+    if (status != 0 || !FileSystem::exists(partialPath)) {
         throw PipelineError(state->lastLine.value_or(
             QStringLiteral("ffmpeg failed (exit code %1). Does the file contain audio?").arg(status)));
     }
     if (state->writeError)
         throw PipelineError(*state->writeError);
-    if (QFileInfo(mp3Path).size() == 0)
+    if (QFileInfo(partialPath).size() == 0)
         throw PipelineError(QStringLiteral("ffmpeg left an empty MP3 in ") + folder);
 
     // What ffmpeg says it encoded is the measure: a video's audio may end before its picture.
     if (const std::optional<double> expected = state->encodedSeconds ? state->encodedSeconds : state->duration) {
         // The MP3's own header gives the length without starting ffprobe; ffprobe is asked
         // only when the header holds no count.
-        std::optional<double> written = Mp3Length::read(mp3Path);
+        std::optional<double> written = Mp3Length::read(partialPath);
         if (!written) {
-            const std::optional<double> probed = co_await mediaDuration(mp3, locator, stop);
+            const std::optional<double> probed = co_await mediaDuration(QUrl::fromLocalFile(partialPath), locator,
+                                                                        stop);
             written = probed;
         }
         if (mp3Seconds)
@@ -199,7 +229,13 @@ QCoro::Task<QUrl> ConversionStage::convert(QUrl input, QUrl into, std::shared_pt
         }
     }
 
+    if (const std::optional<QString> reason = FileSystem::rename(partialPath, mp3Path))
+        throw PipelineError(QStringLiteral("Could not name the MP3 %1: %2").arg(mp3Path, *reason));
+    removePartial.dismiss();
     removeIfLeftEmpty.dismiss();
+    // The audio may start late or hold gaps, so the position need not have reached the length.
+    if (state->duration)
+        job->setProgress(1.0);
     job->appendLog(QStringLiteral("Saved ") + mp3Path);
     // A copy, not the local: GCC 12 releases a co_returned const local twice.
     co_return QUrl(mp3);
@@ -221,6 +257,8 @@ QCoro::Task<std::optional<double>> ConversionStage::mediaDuration(QUrl file, con
         QStringLiteral("default=noprint_wrappers=1:nokey=1"),
         file.toLocalFile(),
     };
+    // Only stdout holds the answer: a warning on stderr (libgcrypt's "Warning: using insecure
+    // memory!" in a container) is not part of it.
     QString text;
     try {
         text = co_await ProcessRunner::output(*ffprobe, arguments, locator->environment(), stop);

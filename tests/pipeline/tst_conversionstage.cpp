@@ -40,6 +40,43 @@ bool makeNoise(const QString &path, double seconds)
     return ffmpeg.waitForFinished(kLongWaitMs) && ffmpeg.exitCode() == 0;
 }
 
+bool runFfmpeg(const QStringList &arguments)
+{
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    ffmpeg.start(QStringLiteral("/usr/bin/ffmpeg"), QStringList{QStringLiteral("-nostdin"), QStringLiteral("-loglevel"),
+                                                                QStringLiteral("error"), QStringLiteral("-y")}
+                                                        + arguments);
+    return ffmpeg.waitForFinished(kLongWaitMs) && ffmpeg.exitCode() == 0;
+}
+
+// A video of `seconds` whose audio (`audioSeconds` of a tone) starts `offset` seconds in.
+bool makeVideoWithLateAudio(const QString &path, double seconds, double offset, double audioSeconds,
+                            const QString &audioCodec)
+{
+    const QString audio = path + QStringLiteral(".audio.mka");
+    const bool ok = runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                               QStringLiteral("sine=d=%1").arg(audioSeconds), QStringLiteral("-c:a"), audioCodec,
+                               audio})
+                    && runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                  QStringLiteral("testsrc=d=%1:s=160x120:r=10").arg(seconds),
+                                  QStringLiteral("-itsoffset"), QString::number(offset), QStringLiteral("-i"), audio,
+                                  QStringLiteral("-map"), QStringLiteral("0:v"), QStringLiteral("-map"),
+                                  QStringLiteral("1:a"), QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                                  QStringLiteral("-c:a"), QStringLiteral("copy"), path});
+    QFile::remove(audio);
+    return ok;
+}
+
+// Audio whose time stamps jump `gap` seconds after its first `half` seconds: 2 × half of sound.
+bool makeAudioWithGap(const QString &path, double half, double gap)
+{
+    return runFfmpeg(
+        {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+         QStringLiteral("sine=d=%1,asetpts='if(gte(T,%2),PTS+%3/TB,PTS)'").arg(2 * half).arg(half).arg(gap),
+         QStringLiteral("-c:a"), QStringLiteral("mp2"), path});
+}
+
 // A Unix socket bound at the path, closed again: the socket file stays.
 bool makeSocket(const QString &path)
 {
@@ -74,8 +111,14 @@ private slots:
     void anMp3CutShortFails_data();
     void anMp3CutShortFails();
     void anMp3CutAfterItsTagFails();
+    void audioThatStartsLateOrHasGapsIsWhole_data();
+    void audioThatStartsLateOrHasGapsIsWhole();
+    void aWarningOnStderrDoesNotHideTheLength();
+    void aKnownLengthIsNotProbedAgain();
+    void aFileStillBeingWrittenFails();
     void aFullDiskIsNamed_data();
     void aFullDiskIsNamed();
+    void aCancelledConversionTakesBackItsEmptyFolder_data();
     void aCancelledConversionTakesBackItsEmptyFolder();
     void preconditionsLeaveTheJobUntouched_data();
     void preconditionsLeaveTheJobUntouched();
@@ -247,12 +290,17 @@ void TestConversionStage::failureMessages_data()
     QTest::newRow("exit 1, an MP3 on disk all the same")
         << QByteArray() << 1 << QStringLiteral("1")
         << QStringLiteral("ffmpeg failed (exit code 1). Does the file contain audio?") << QStringList();
-    QTest::newRow("an error line with = is dropped")
+    // Progress reports come on stdout, messages on stderr: a message with "=" in it is a message.
+    QTest::newRow("an error line with = is a message")
         << QByteArray("Invalid argument\nError opening output file bitrate=128k\n") << 1 << QString()
-        << QStringLiteral("Invalid argument") << QStringList{QStringLiteral("Invalid argument")};
-    QTest::newRow("only lines with =") << QByteArray("progress=end\nError: size=0\n") << 1 << QString()
-                                       << QStringLiteral("ffmpeg failed (exit code 1). Does the file contain audio?")
-                                       << QStringList();
+        << QStringLiteral("Error opening output file bitrate=128k")
+        << QStringList{QStringLiteral("Invalid argument"), QStringLiteral("Error opening output file bitrate=128k")};
+    QTest::newRow("progress reports are no message")
+        << QByteArray("progress=end\nout_time_us=1000\n") << 1 << QString()
+        << QStringLiteral("ffmpeg failed (exit code 1). Does the file contain audio?") << QStringList();
+    QTest::newRow("a message on stderr that looks like a report")
+        << QByteArray("progress=end\nError: size=0\n") << 1 << QString() << QStringLiteral("Error: size=0")
+        << QStringList{QStringLiteral("Error: size=0")};
     QTest::newRow("the last collected line, exit 0 without an MP3")
         << QByteArray("first problem\nout_time_us=not a number\nsecond problem\nprogress=end\n") << 0 << QString()
         << QStringLiteral("second problem")
@@ -307,9 +355,10 @@ void TestConversionStage::failureMessages()
     QVERIFY(!isCancellation(error));
     const QString folder = QDir(m_root).filePath(QStringLiteral("talk"));
     QCOMPARE(describe(error), QString(expected).replace(QStringLiteral("%FOLDER%"), folder));
-    QCOMPARE(QFile::exists(QDir(folder).filePath(QStringLiteral("talk.mp3"))), !writesMp3.isEmpty());
-    // The folder the stage made goes again when ffmpeg left nothing in it.
-    QCOMPARE(QFileInfo::exists(folder), !writesMp3.isEmpty());
+    // Whatever ffmpeg wrote goes, and the folder the stage made goes with it: nothing of a
+    // failed conversion looks like a finished MP3.
+    QCOMPARE(QDir(m_root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
+             QStringList());
     // After the invocation: the collected lines only, and no "Saved" line.
     const QStringList log = job->log().split(u'\n', Qt::SkipEmptyParts);
     QVERIFY2(!log.isEmpty() && log.first().startsWith(QStringLiteral("$ ffmpeg -i talk.wav")), qPrintable(job->log()));
@@ -374,6 +423,117 @@ void TestConversionStage::anMp3CutAfterItsTagFails()
                                 + QStringLiteral(" holds only 2."))
                  && message.endsWith(QStringLiteral(" of the 6.0 s of audio: it was cut short")),
              qPrintable(message));
+}
+
+void TestConversionStage::audioThatStartsLateOrHasGapsIsWhole_data()
+{
+    QTest::addColumn<QString>("fileName");
+    // The seconds of sound in the file, which the MP3 must hold.
+    QTest::addColumn<double>("audioSeconds");
+    QTest::newRow("MKV, audio from 5 s on") << QStringLiteral("late.mkv") << 5.0;
+    QTest::newRow("MP4, audio from 5 s on") << QStringLiteral("late.mp4") << 5.0;
+    QTest::newRow("MKA, a 6 s gap") << QStringLiteral("gap.mka") << 4.0;
+    QTest::newRow("TS, a 6 s gap") << QStringLiteral("gap.ts") << 4.0;
+}
+
+// ffmpeg's time stamps count the audio's start offset and its gaps; what the MP3 holds is the
+// sound itself, and that is all there is to hold.
+void TestConversionStage::audioThatStartsLateOrHasGapsIsWhole()
+{
+    QFETCH(QString, fileName);
+    QFETCH(double, audioSeconds);
+    const QString input = m_work->filePath(fileName);
+    if (fileName.startsWith(u"late"))
+        QVERIFY(makeVideoWithLateAudio(input, 10.0, 5.0, audioSeconds,
+                                       fileName.endsWith(u".mp4") ? QStringLiteral("aac") : QStringLiteral("mp2")));
+    else
+        QVERIFY(makeAudioWithGap(input, audioSeconds / 2, 6.0));
+    QVERIFY(probeDuration(input) > audioSeconds + 4.0);
+    auto job = std::make_shared<Job>(Source::file(QUrl::fromLocalFile(input)));
+
+    std::exception_ptr error;
+    const QUrl mp3 = convertOnce(input, job, *m_locator, &error);
+    QVERIFY2(!error, qPrintable(describe(error)));
+    QVERIFY(qAbs(probeDuration(mp3.toLocalFile()) - audioSeconds) < kDurationTolerance);
+    QCOMPARE(job->progress(), std::optional<double>(1.0));
+}
+
+void TestConversionStage::aWarningOnStderrDoesNotHideTheLength()
+{
+    const QString tools = m_work->filePath(QStringLiteral("warning"));
+    QVERIFY(QDir().mkpath(tools));
+    QVERIFY(QFile::link(QStringLiteral("/usr/bin/ffmpeg"), QDir(tools).filePath(QStringLiteral("ffmpeg"))));
+    QVERIFY(QFile::link(TestPaths::standIn(QStringLiteral("ffprobe-warning")),
+                        QDir(tools).filePath(QStringLiteral("ffprobe"))));
+    const ToolLocator locator = locatorFor(tools);
+    const QString wav = m_work->filePath(QStringLiteral("two seconds.wav"));
+    QVERIFY(makeAudio(wav, 2.0));
+
+    const auto measured = runToEnd(ConversionStage::mediaDuration(QUrl::fromLocalFile(wav), &locator, {}));
+    QVERIFY(measured.value && *measured.value);
+    QVERIFY(qAbs(**measured.value - 2.0) < kDurationTolerance);
+
+    // The conversion learns the length too, and reports its progress against it.
+    auto job = std::make_shared<Job>(Source::file(QUrl::fromLocalFile(wav)));
+    std::exception_ptr error;
+    convertOnce(wav, job, locator, &error);
+    QVERIFY2(!error, qPrintable(describe(error)));
+    QVERIFY(job->mediaSeconds());
+    QVERIFY(qAbs(*job->mediaSeconds() - 2.0) < kDurationTolerance);
+}
+
+// The length prober has measured a waiting job's file: its conversion does not ask again.
+void TestConversionStage::aKnownLengthIsNotProbedAgain()
+{
+    const QString tools = m_work->filePath(QStringLiteral("counting"));
+    QVERIFY(QDir().mkpath(tools));
+    QVERIFY(QFile::link(QStringLiteral("/usr/bin/ffmpeg"), QDir(tools).filePath(QStringLiteral("ffmpeg"))));
+    QVERIFY(QFile::link(TestPaths::standIn(QStringLiteral("ffprobe-warning")),
+                        QDir(tools).filePath(QStringLiteral("ffprobe"))));
+    const QString calls = m_work->filePath(QStringLiteral("ffprobe calls"));
+    QProcessEnvironment knobs;
+    knobs.insert(QStringLiteral("FFPROBE_CALLS"), calls);
+    const ToolLocator locator = locatorFor(tools, knobs);
+    const QString wav = m_work->filePath(QStringLiteral("talk.wav"));
+    QVERIFY(makeAudio(wav, 2.0));
+
+    auto known = std::make_shared<Job>(Source::file(QUrl::fromLocalFile(wav)));
+    known->setMediaSeconds(2.0);
+    std::exception_ptr error;
+    convertOnce(wav, known, locator, &error);
+    QVERIFY2(!error, qPrintable(describe(error)));
+    QVERIFY2(!QFile::exists(calls), qPrintable(readAll(calls)));
+
+    auto unknown = std::make_shared<Job>(Source::file(QUrl::fromLocalFile(wav)));
+    convertOnce(wav, unknown, locator, &error);
+    QVERIFY2(!error, qPrintable(describe(error)));
+    QCOMPARE(readAll(calls).count('\n'), 1);
+}
+
+// A recording still going on: what ffmpeg read is only part of it, and the job must not pass
+// for done.
+void TestConversionStage::aFileStillBeingWrittenFails()
+{
+    const QString input = m_work->filePath(QStringLiteral("recording.ts"));
+    QProcess writer;
+    writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    writer.start(QStringLiteral("/usr/bin/ffmpeg"),
+                 {QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                  QStringLiteral("-re"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                  QStringLiteral("sine=d=60"), QStringLiteral("-c:a"), QStringLiteral("mp2"),
+                  QStringLiteral("-flush_packets"), QStringLiteral("1"), QStringLiteral("-f"), QStringLiteral("mpegts"),
+                  input});
+    const auto stopWriter = qScopeGuard([&writer] {
+        writer.kill();
+        writer.waitForFinished();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(input).size() > 16 * 1024, kLongWaitMs);
+    auto job = std::make_shared<Job>(Source::file(QUrl::fromLocalFile(input)));
+
+    std::exception_ptr error;
+    convertOnce(input, job, *m_locator, &error);
+    QCOMPARE(describe(error), QStringLiteral("The file was still being written"));
+    QCOMPARE(QDir(m_root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 void TestConversionStage::aFullDiskIsNamed_data()
@@ -490,9 +650,18 @@ void TestConversionStage::preconditionsLeaveTheJobUntouched()
     QCOMPARE(QDir(m_root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList());
 }
 
+void TestConversionStage::aCancelledConversionTakesBackItsEmptyFolder_data()
+{
+    QTest::addColumn<QString>("writesMp3");
+    QTest::newRow("nothing written yet") << QString();
+    // Stopped halfway, ffmpeg closes its file: what it wrote must not pass for the MP3.
+    QTest::newRow("part of an MP3 written") << QStringLiteral("1");
+}
+
 void TestConversionStage::aCancelledConversionTakesBackItsEmptyFolder()
 {
-    const ToolLocator locator = scriptedLocator({}, 0, {}, QStringLiteral("60"));
+    QFETCH(QString, writesMp3);
+    const ToolLocator locator = scriptedLocator({}, 0, writesMp3, QStringLiteral("60"));
     const QString input = m_work->filePath(QStringLiteral("talk.wav"));
     QVERIFY(makeAudio(input, 1.0));
     // Something of the user's beside it stays.
@@ -512,7 +681,13 @@ void TestConversionStage::aCancelledConversionTakesBackItsEmptyFolder()
         result->finished = true;
     }(QUrl::fromLocalFile(input), QUrl::fromLocalFile(m_root), job, &locator, stop.get_token(), outcome));
     QTRY_VERIFY_WITH_TIMEOUT(job->log().contains(QStringLiteral("$ ffmpeg")), kLongWaitMs);
-    QVERIFY(QFileInfo::exists(QDir(m_root).filePath(QStringLiteral("talk"))));
+    const QString folder = QDir(m_root).filePath(QStringLiteral("talk"));
+    QVERIFY(QFileInfo::exists(folder));
+    if (!writesMp3.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1, kLongWaitMs);
+        // Even a program killed now leaves nothing under the MP3's name.
+        QVERIFY(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("talk.mp3"))));
+    }
     stop.request_stop();
     QTRY_VERIFY_WITH_TIMEOUT(outcome->finished, kLongWaitMs);
 
