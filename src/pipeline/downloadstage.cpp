@@ -10,16 +10,17 @@
 #include "tools/toollocator.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QUuid>
+
+#include <algorithm>
+#include <cmath>
 
 #include <optional>
 
 namespace {
 
 constexpr qsizetype kErrorPrefixLength = 6; // "ERROR:"
-constexpr double kPercent = 100.0;
 constexpr QStringView kDebugPrefix = u"[debug] ";
 constexpr QStringView kStagingPrefix = u".quorvel-staging-";
 
@@ -45,40 +46,61 @@ QString moveIntoRoot(const QString &staging, const QString &root, const QString 
     return slash < 0 ? to : QDir(folder).filePath(relative.mid(slash + 1));
 }
 
-// What the line handler learns while yt-dlp runs.
+// Our own markers for the lines we read values from: yt-dlp prints them on stdout, from our
+// templates, while its messages, and titles within them, go to stderr.
+constexpr QStringView kProgressMarker = u"quorvel-progress ";
+constexpr QStringView kMp3Marker = u"quorvel-mp3 ";
+const QString kProgressTemplate = QStringLiteral(
+    "download:quorvel-progress %(progress.downloaded_bytes)s %(progress.total_bytes,progress.total_bytes_estimate)s");
+const QString kMp3Template = QStringLiteral("after_move:quorvel-mp3 %(filepath)s");
+
+// What the line handlers learn while yt-dlp runs.
 struct DownloadState
 {
-    QRegularExpression progress{QStringLiteral(R"(\[download\]\s+([\d.]+)%)")};
     std::optional<QString> finalPath;
     std::optional<QString> lastError;
 };
 
-void handleLine(Job &job, DownloadState &state, const QString &line)
+// "downloaded total" in bytes, as the progress template prints them; "NA" where yt-dlp does
+// not know the total.
+std::optional<double> progressFraction(QStringView report)
+{
+    const qsizetype space = report.indexOf(u' ');
+    if (space < 0)
+        return std::nullopt;
+    const std::optional<double> downloaded = TimeValues::readDecimal(report.first(space));
+    const std::optional<double> total = TimeValues::readDecimal(report.sliced(space + 1));
+    if (!downloaded || !total || !(*total > 0) || !std::isfinite(*downloaded / *total))
+        return std::nullopt;
+    return std::clamp(*downloaded / *total, 0.0, 1.0);
+}
+
+// A line of stdout: only our templates print there.
+void handleOutput(Job &job, DownloadState &state, const QString &line)
+{
+    if (line.startsWith(kProgressMarker)) {
+        if (const std::optional<double> fraction = progressFraction(QStringView(line).sliced(kProgressMarker.size())))
+            job.setProgress(*fraction);
+    } else if (line.startsWith(kMp3Marker)) {
+        // Logged once it has its final place.
+        state.finalPath = line.mid(kMp3Marker.size());
+    } else {
+        job.appendLog(line);
+    }
+}
+
+// A line of yt-dlp's messages on stderr.
+void handleMessage(Job &job, DownloadState &state, const QString &line)
 {
     // "--verbose" is there for the "[ExtractAudio]" line alone; its debug chatter stays out of the log.
     if (line.startsWith(kDebugPrefix))
         return;
     job.appendLog(line);
-
-    // Only a readable percentage ends the handling: a title such as "[download] 1.2.3%" can
-    // stand in the final path line.
-    if (line.contains(u"[download]")) {
-        const QRegularExpressionMatch match = state.progress.match(line);
-        if (match.hasMatch()) {
-            if (const std::optional<double> percent = TimeValues::readDecimal(match.capturedView(1))) {
-                job.setProgress(*percent / kPercent);
-                return;
-            }
-        }
-    }
-
     if (line.startsWith(u"[ExtractAudio]")) {
         job.setStage(Stage::converting());
         job.setProgress(std::nullopt);
     } else if (line.startsWith(u"ERROR:")) {
         state.lastError = ToolLine::trimBlanks(QStringView(line).sliced(kErrorPrefixLength));
-    } else if (line.startsWith(u'/') && line.endsWith(u".mp3", Qt::CaseInsensitive)) {
-        state.finalPath = line;
     }
 }
 
@@ -120,8 +142,10 @@ QCoro::Task<QUrl> DownloadStage::download(QString link, QUrl into, std::shared_p
         staging,
         QStringLiteral("-o"),
         QStringLiteral("%(title).120B [%(id)s]/%(title).120B.%(ext)s"),
+        QStringLiteral("--progress-template"),
+        kProgressTemplate,
         QStringLiteral("--print"),
-        QStringLiteral("after_move:filepath"),
+        kMp3Template,
         QStringLiteral("--no-simulate"),
         // "--print" makes yt-dlp quiet; verbose brings back the "[ExtractAudio]" line that marks
         // the start of the conversion (also in yt-dlp 2023.03.04, which has no "--no-quiet").
@@ -130,14 +154,18 @@ QCoro::Task<QUrl> DownloadStage::download(QString link, QUrl into, std::shared_p
         link,
     };
     Job *jobPointer = job.get();
-    ProcessRunner::LineHandler onLine = [jobPointer, state](const QString &line) {
-        handleLine(*jobPointer, *state, line);
+    ProcessRunner::LineHandler onOutput = [jobPointer, state](const QString &line) {
+        handleOutput(*jobPointer, *state, line);
     };
-    const int status = co_await StageTool::run(*ytdlp, arguments, locator, onLine, stop);
+    ProcessRunner::LineHandler onError = [jobPointer, state](const QString &line) {
+        handleMessage(*jobPointer, *state, line);
+    };
+    const int status = co_await StageTool::run(*ytdlp, arguments, locator, onOutput, onError, stop);
 
     if (status == 0 && state->finalPath && FileSystem::exists(*state->finalPath)) {
         const QUrl mp3 = QUrl::fromLocalFile(moveIntoRoot(staging, root, *state->finalPath));
         job->setTitle(FileSystem::baseName(mp3.fileName()));
+        job->appendLog(QStringLiteral("Saved ") + mp3.toLocalFile());
         // A copy, not the local: GCC 12 releases a co_returned const local twice.
         co_return QUrl(mp3);
     }

@@ -16,7 +16,9 @@ namespace {
 
 // A yt-dlp that records its arguments and prints the lines of a file, for the rules that a real
 // download cannot be made to show on demand. In the lines, %STAGING% stands for the folder given
-// with -P; YTDLP_MAKE_FILE names a file to make there first.
+// with -P; YTDLP_MAKE_FILE names a file to make there first. As with the real one, the lines of
+// our templates ("quorvel-…") go to stdout and all others to stderr; where the stream changes it
+// waits a moment, so that the lines arrive in the order given.
 constexpr auto kScriptedYtdlp = R"sh(#!/bin/sh
 printf '%s\0' "$@" > "$YTDLP_ARGS_FILE"
 staging=
@@ -29,7 +31,13 @@ if [ -n "$YTDLP_MAKE_FILE" ]; then
     mkdir -p "$(dirname "$staging/$YTDLP_MAKE_FILE")"
     printf 'ID3' > "$staging/$YTDLP_MAKE_FILE"
 fi
-[ -n "$YTDLP_LINES_FILE" ] && sed "s|%STAGING%|$staging|g" "$YTDLP_LINES_FILE"
+last=
+[ -n "$YTDLP_LINES_FILE" ] && sed "s|%STAGING%|$staging|g" "$YTDLP_LINES_FILE" | while IFS= read -r line; do
+    case "$line" in quorvel-*) stream=1 ;; *) stream=2 ;; esac
+    [ -n "$last" ] && [ "$last" != "$stream" ] && sleep 0.1
+    last=$stream
+    if [ "$stream" = 1 ]; then printf '%s\n' "$line"; else printf '%s\n' "$line" >&2; fi
+done
 exit "${YTDLP_EXIT:-0}"
 )sh";
 
@@ -99,22 +107,22 @@ TestDownloadStage::Run TestDownloadStage::download(const QString &link, const To
     Run run;
     run.job = std::make_shared<Job>(Source::url(link));
     Job *job = run.job.get();
-    // Every line is logged before it is handled, so the next line's arrival (or the end of the
-    // run) shows what the switching line left behind.
-    std::optional<qsizetype> logWhenConverting;
-    connect(job, &Job::changed, this, [&run, &logWhenConverting, job] {
+    // The change after the one that switched the job to converting shows what the switching
+    // line left behind.
+    int changesSinceConverting = -1;
+    connect(job, &Job::changed, this, [&run, &changesSinceConverting, job] {
         if (run.stages.isEmpty() || run.stages.last() != job->stage())
             run.stages.append(job->stage());
         if (job->progress() && (run.progress.isEmpty() || run.progress.last() != *job->progress()))
             run.progress.append(*job->progress());
-        if (!logWhenConverting && job->stage() == Stage::converting())
-            logWhenConverting = job->log().size();
-        else if (logWhenConverting && !run.progressWhenConverting && job->log().size() > *logWhenConverting)
+        if (changesSinceConverting < 0 && job->stage() == Stage::converting())
+            changesSinceConverting = 0;
+        else if (changesSinceConverting >= 0 && ++changesSinceConverting == 1)
             run.progressWhenConverting = job->progress();
     });
     auto outcome = runToEnd(DownloadStage::download(link, QUrl::fromLocalFile(m_root), run.job, &locator, {}));
     disconnect(job, nullptr, this, nullptr);
-    if (logWhenConverting && !run.progressWhenConverting)
+    if (changesSinceConverting >= 0 && !run.progressWhenConverting)
         run.progressWhenConverting = job->progress();
     run.mp3 = outcome.value.value_or(QUrl());
     run.error = outcome.error;
@@ -162,6 +170,11 @@ void TestDownloadStage::downloadsFromALocalServer()
     QVERIFY2(run.job->log().contains(QStringLiteral("\n[ExtractAudio] Destination: ")), qPrintable(run.job->log()));
     QVERIFY2(!run.job->log().contains(QStringLiteral("[debug]")), qPrintable(run.job->log()));
     QCOMPARE(entries(m_root), QStringList{QStringLiteral("clip [clip]")});
+    // The log names the MP3 where it is now, not where yt-dlp made it.
+    QCOMPARE(run.job->log().split(u'\n', Qt::SkipEmptyParts).last(), QStringLiteral("Saved ") + run.mp3.toLocalFile());
+    QVERIFY2(!run.job->log().contains(QStringLiteral(".quorvel-staging-") + u'/')
+                 && !run.job->log().contains(QStringLiteral("quorvel-mp3")),
+             qPrintable(run.job->log()));
 
     // Fetched again, it lands beside the first, which stays as it was.
     const QByteArray firstMp3 = readAll(run.mp3.toLocalFile());
@@ -231,8 +244,11 @@ void TestDownloadStage::passesExactlyTheArguments()
         staging,
         QStringLiteral("-o"),
         QStringLiteral("%(title).120B [%(id)s]/%(title).120B.%(ext)s"),
+        QStringLiteral("--progress-template"),
+        QStringLiteral("download:quorvel-progress %(progress.downloaded_bytes)s "
+                       "%(progress.total_bytes,progress.total_bytes_estimate)s"),
         QStringLiteral("--print"),
-        QStringLiteral("after_move:filepath"),
+        QStringLiteral("after_move:quorvel-mp3 %(filepath)s"),
         QStringLiteral("--no-simulate"),
         QStringLiteral("--verbose"),
         QStringLiteral("--"),
@@ -256,9 +272,8 @@ void TestDownloadStage::readsTheOutputLines_data()
     QTest::addColumn<bool>("converting");
 
     QTest::newRow("percentages, errors, the last one wins")
-        << QByteArray("[download]  42.5% of 1.00MiB\n[download] 1.2.3% of 1.00MiB\n"
-                      "ERROR: first\n[download] 100% of 1.00MiB\nERROR:   second  \n")
-        << 1 << QString() << QString() << QStringLiteral("second") << QList<double>{0.0, 0.425, 1.0} << false;
+        << QByteArray("quorvel-progress 425 1000\nERROR: first\nquorvel-progress 1000 1000\nERROR:   second  \n") << 1
+        << QString() << QString() << QStringLiteral("second") << QList<double>{0.0, 0.425, 1.0} << false;
     QTest::newRow("exit 0 without a path")
         << QByteArray("[info] nothing\n") << 0 << QString() << QString()
         << QStringLiteral("yt-dlp failed (exit code 0)") << QList<double>{0.0} << false;
@@ -266,32 +281,40 @@ void TestDownloadStage::readsTheOutputLines_data()
         << QByteArray() << 2 << QString() << QString() << QStringLiteral("yt-dlp failed (exit code 2)")
         << QList<double>{0.0} << false;
     QTest::newRow("a path that is not there")
-        << QByteArray("%ROOT%/gone.mp3\n") << 0 << QString() << QString()
+        << QByteArray("quorvel-mp3 %ROOT%/gone.mp3\n") << 0 << QString() << QString()
         << QStringLiteral("yt-dlp failed (exit code 0)") << QList<double>{0.0} << false;
     QTest::newRow("extraction, then the path in capitals")
-        << QByteArray("[download]  50% of 1.00MiB\n[ExtractAudio] Destination: x.mp3\n"
-                      "%STAGING%/Clip Name [v2]/Clip Name.MP3\n/not/a/final/path.txt\n")
+        << QByteArray("quorvel-progress 50 100\n[ExtractAudio] Destination: x.mp3\n"
+                      "quorvel-mp3 %STAGING%/Clip Name [v2]/Clip Name.MP3\n/not/a/final/path.mp3\n")
         << 0 << QStringLiteral("Clip Name [v2]/Clip Name.MP3") << QStringLiteral("Clip Name [v2]/Clip Name.MP3")
         << QString() << QList<double>{0.0, 0.5} << true;
     QTest::newRow("a percentage after the extraction")
-        << QByteArray("[download]  50% of 1.00MiB\n[ExtractAudio] Destination: x.mp3\n[download] 100% of 1.00MiB\n"
-                      "%STAGING%/Clip Name.MP3\n")
+        << QByteArray("quorvel-progress 50 100\n[ExtractAudio] Destination: x.mp3\nquorvel-progress 100 100\n"
+                      "quorvel-mp3 %STAGING%/Clip Name.MP3\n")
         << 0 << QStringLiteral("Clip Name.MP3") << QStringLiteral("Clip Name/Clip Name.MP3") << QString()
         << QList<double>{0.0, 0.5, 1.0} << true;
-    // The pattern matches inside the path, but its number does not read: still the final path.
+    // A title is printed in yt-dlp's own lines; only our template's lines are read.
     QTest::newRow("a title that looks like a percentage")
-        << QByteArray("[download] 1.2.3% of 1.00MiB\n"
-                      "%STAGING%/[download] 1.2.3% [v1]/[download] 1.2.3%.mp3\n")
-        << 0 << QStringLiteral("[download] 1.2.3% [v1]/[download] 1.2.3%.mp3")
-        << QStringLiteral("[download] 1.2.3% [v1]/[download] 1.2.3%.mp3") << QString() << QList<double>{0.0} << false;
+        << QByteArray("[download] Destination: %STAGING%/[download] 42% [v1]/[download] 42%.mp3\n"
+                      "quorvel-mp3 %STAGING%/[download] 42% [v1]/[download] 42%.mp3\n")
+        << 0 << QStringLiteral("[download] 42% [v1]/[download] 42%.mp3")
+        << QStringLiteral("[download] 42% [v1]/[download] 42%.mp3") << QString() << QList<double>{0.0} << false;
+    QTest::newRow("yt-dlp's own progress lines are not read")
+        << QByteArray("[download]  42.0% of 1.00MiB\n[download] -2147483648% of 1.00MiB\n") << 1 << QString()
+        << QString() << QStringLiteral("yt-dlp failed (exit code 1)") << QList<double>{0.0} << false;
+    QTest::newRow("counts out of range or unknown")
+        << QByteArray("quorvel-progress 5000 1000\nquorvel-progress 10 NA\nquorvel-progress 10 0\n"
+                      "quorvel-progress -5 100\nquorvel-progress 1e400 1e400\n")
+        << 1 << QString() << QString() << QStringLiteral("yt-dlp failed (exit code 1)") << QList<double>{0.0, 1.0, 0.0}
+        << false;
     // The earlier job's folder is taken; the new one gets the next free name.
     QTest::newRow("a folder of that name already there")
-        << QByteArray("%STAGING%/clip [c1]/clip.mp3\n") << 0 << QStringLiteral("clip [c1]/clip.mp3")
+        << QByteArray("quorvel-mp3 %STAGING%/clip [c1]/clip.mp3\n") << 0 << QStringLiteral("clip [c1]/clip.mp3")
         << QStringLiteral("clip [c1] 2/clip.mp3") << QString() << QList<double>{0.0} << false;
     // "--verbose" brings these; they are neither logged nor read.
     QTest::newRow("debug lines") << QByteArray(
         "[debug] Command-line config: ['-P', '/x']\n[debug] ffmpeg command line: ffmpeg -i /a.mp3\n"
-        "[download] 100% of 1.00MiB\n")
+        "quorvel-progress 100 100\n")
                                  << 2 << QString() << QString() << QStringLiteral("yt-dlp failed (exit code 2)")
                                  << QList<double>{0.0, 1.0} << false;
 }
@@ -328,16 +351,18 @@ void TestDownloadStage::readsTheOutputLines()
         expectedEntries << expectedFile.section(u'/', 0, 0);
     expectedEntries.sort();
     QCOMPARE(entries(m_root), expectedEntries);
-    // Every line is logged, after the invocation.
+    // Every message line is logged, after the invocation, and then where the MP3 is now.
     const QString staging
         = QString::fromUtf8(readAll(m_work->filePath(QStringLiteral("arguments")))).section(u'\0', 9, 9);
     const QStringList logged
         = QString(run.job->log()).replace(staging, QStringLiteral("%STAGING%")).split(u'\n', Qt::SkipEmptyParts).mid(1);
     QStringList printed;
     for (const QString &line : QString::fromUtf8(lines).split(u'\n', Qt::SkipEmptyParts)) {
-        if (!line.startsWith(QStringLiteral("[debug] ")))
+        if (!line.startsWith(QStringLiteral("[debug] ")) && !line.startsWith(QStringLiteral("quorvel-")))
             printed << line.trimmed();
     }
+    if (!finalFile.isEmpty())
+        printed << QStringLiteral("Saved ") + finalPath;
     QCOMPARE(logged, printed);
 }
 
