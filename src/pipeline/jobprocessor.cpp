@@ -23,21 +23,21 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, JobOptions options
     try {
         // An engine id no engine has fails the job before anything runs.
         const Engine engine = EngineRegistry::require(options.engine);
-        if (job->source().isUrl() && job->looksForPlaylist() && onPlaylist) {
-            const QList<PlaylistStage::Entry> entries = co_await PlaylistStage::entries(job->source().link(), job,
-                                                                                        locator, stop);
-            if (entries.size() > 1 && onPlaylist(job, entries))
-                co_return;
-        }
-
         // A path typed by hand may still start with "~"; the folder is meant to be in the home
-        // folder, not a folder named "~".
+        // folder, not a folder named "~". A job whose folder cannot be made starts no tool.
         const QString rootPath = FileSystem::expandTilde(options.outputDirectory);
         // Left as it is, "~nosuchuser/x" would become a folder of that name in the working folder.
         if (const std::optional<QString> user = FileSystem::unknownTildeUser(rootPath))
             throw FileSystemError(rootPath, QStringLiteral("there is no user \u201c%1\u201d").arg(*user));
         FileSystem::createFolders(rootPath);
         const QUrl root = QUrl::fromLocalFile(rootPath);
+
+        if (job->source().isUrl() && job->looksForPlaylist() && onPlaylist) {
+            const QList<PlaylistStage::Entry> entries = co_await PlaylistStage::entries(job->source().link(), job,
+                                                                                        locator, stop);
+            if (entries.size() > 1 && onPlaylist(job, entries))
+                co_return;
+        }
 
         // Two plain statements: GCC 12 miscompiles co_await inside a conditional expression.
         QUrl mp3;

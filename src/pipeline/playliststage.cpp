@@ -1,8 +1,10 @@
 #include "pipeline/playliststage.h"
 
 #include "job/job.h"
+#include "pipeline/pipelineerror.h"
 #include "pipeline/stagetool.h"
 #include "process/processrunner.h"
+#include "process/toolline.h"
 #include "tools/toollocator.h"
 
 #include <optional>
@@ -10,18 +12,28 @@
 namespace {
 
 constexpr QChar kSeparator = u'\t';
+constexpr qsizetype kErrorPrefixLength = 6; // "ERROR:"
 
-// The entries seen so far while yt-dlp runs.
+// What yt-dlp has told so far while it runs.
 struct PlaylistState
 {
     QList<PlaylistStage::Entry> entries;
+    std::optional<QString> lastError;
 };
 
-void handleLine(Job &job, PlaylistState &state, const QString &line)
+// A line of stdout, where only our template prints.
+void handleOutput(PlaylistState &state, const QString &line)
 {
-    job.appendLog(line);
     if (std::optional<PlaylistStage::Entry> entry = PlaylistStage::readLine(line))
         state.entries.append(std::move(*entry));
+}
+
+// A line of yt-dlp's messages on stderr.
+void handleMessage(Job &job, PlaylistState &state, const QString &line)
+{
+    job.appendLog(line);
+    if (line.startsWith(u"ERROR:"))
+        state.lastError = ToolLine::trimBlanks(QStringView(line).sliced(kErrorPrefixLength));
 }
 
 } // namespace
@@ -35,7 +47,7 @@ QStringList PlaylistStage::arguments(const QString &link)
         QStringLiteral("--flat-playlist"),
         QStringLiteral("--no-playlist"),
         QStringLiteral("--print"),
-        QStringLiteral("%(url,webpage_url|)s") + kSeparator + QStringLiteral("%(title|)s"),
+        kEntryMarker.toString() + QStringLiteral("%(url,webpage_url|)s") + kSeparator + QStringLiteral("%(title|)s"),
         QStringLiteral("--"),
         link,
     };
@@ -43,13 +55,16 @@ QStringList PlaylistStage::arguments(const QString &link)
 
 std::optional<PlaylistStage::Entry> PlaylistStage::readLine(const QString &line)
 {
-    // Lines come trimmed, so an entry without a title is its address alone.
-    const qsizetype separator = line.indexOf(kSeparator);
-    const QString link = separator < 0 ? line : line.left(separator);
-    // Addresses hold no blanks; yt-dlp's own messages do.
-    if (!link.contains(u"://") || link.contains(u' '))
+    if (!line.startsWith(kEntryMarker))
         return std::nullopt;
-    return Entry{link, separator < 0 ? QString() : line.mid(separator + 1).trimmed()};
+    // Lines come trimmed, so an entry without a title is its address alone. The address may
+    // hold blanks (a page's media file "a b.mp3"): only the tab ends it.
+    const QStringView rest = QStringView(line).sliced(kEntryMarker.size());
+    const qsizetype separator = rest.indexOf(kSeparator);
+    const QString link = (separator < 0 ? rest : rest.first(separator)).trimmed().toString();
+    if (link.isEmpty())
+        return std::nullopt;
+    return Entry{link, separator < 0 ? QString() : rest.sliced(separator + 1).trimmed().toString()};
 }
 
 QCoro::Task<QList<PlaylistStage::Entry>> PlaylistStage::entries(QString link, std::shared_ptr<Job> job,
@@ -65,11 +80,15 @@ QCoro::Task<QList<PlaylistStage::Entry>> PlaylistStage::entries(QString link, st
 
     auto state = std::make_shared<PlaylistState>();
     Job *jobPointer = job.get();
-    ProcessRunner::LineHandler onLine = [jobPointer, state](const QString &line) {
-        handleLine(*jobPointer, *state, line);
+    ProcessRunner::LineHandler onOutput = [state](const QString &line) {
+        handleOutput(*state, line);
     };
-    const int status = co_await StageTool::run(*ytdlp, arguments(link), locator, onLine, stop);
+    ProcessRunner::LineHandler onError = [jobPointer, state](const QString &line) {
+        handleMessage(*jobPointer, *state, line);
+    };
+    const int status = co_await StageTool::run(*ytdlp, arguments(link), locator, onOutput, onError, stop);
+    // What failed here would fail the download the same way, only later.
     if (status != 0)
-        co_return QList<Entry>();
+        throw PipelineError(state->lastError.value_or(QStringLiteral("yt-dlp failed (exit code %1)").arg(status)));
     co_return QList<Entry>(state->entries);
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <memory>
 #include <optional>
@@ -19,6 +20,9 @@ class PlaylistStage final
 public:
     PlaylistStage() = delete;
 
+    // Starts each entry line we have yt-dlp print, so that no message of its own reads as one.
+    static constexpr QStringView kEntryMarker = u"quorvel-entry ";
+
     struct Entry
     {
         QString link;
@@ -26,15 +30,16 @@ public:
         QString title;
     };
 
-    // The arguments for `link`: entries flat, one line each of address, tab and title. A link
-    // to one video inside a playlist stays that video (--no-playlist).
+    // The arguments for `link`: entries flat, one line each on stdout of the marker, address,
+    // tab and title. A link to one video inside a playlist stays that video (--no-playlist).
     static QStringList arguments(const QString &link);
-    // The entry a line of that output names, or none for any other line (warnings, noise).
+    // The entry a line of that output names, or none for any other line.
     static std::optional<Entry> readLine(const QString &line);
 
     // The entries in playlist order: one for a single video, several for a playlist, none when
-    // yt-dlp is missing or fails (the download then reports the problem). Logs the call and
-    // every line on the job. Throws CancellationError or LaunchError.
+    // yt-dlp is missing (the download then reports it). Logs the call and yt-dlp's messages on
+    // the job. Throws PipelineError with yt-dlp's last error line when it fails, and
+    // CancellationError or LaunchError.
     static QCoro::Task<QList<Entry>> entries(QString link, std::shared_ptr<Job> job, const ToolLocator *locator,
                                              std::stop_token stop);
 };
