@@ -71,6 +71,8 @@ private slots:
     void badFileNamesGoThroughUnharmed();
     void outputFolderThatCannotBeCreated_data();
     void outputFolderThatCannotBeCreated();
+    void aLinkChecksItsFolderThenAsksYtdlpOnce_data();
+    void aLinkChecksItsFolderThenAsksYtdlpOnce();
     void tildeInTheOutputFolderMeansHome();
     void anUnknownUserInTheOutputFolderFailsTheJob();
     void blankOutputFolderMeansTheDefault();
@@ -330,6 +332,60 @@ void TestJobProcessor::outputFolderThatCannotBeCreated()
     // No tool ran: the one line of the log is the failure.
     QCOMPARE(lines(job->log()), QStringList{QStringLiteral("ERROR: ") + job->stage().message()});
     QCOMPARE(job->progress(), std::nullopt);
+}
+
+void TestJobProcessor::aLinkChecksItsFolderThenAsksYtdlpOnce_data()
+{
+    QTest::addColumn<bool>("folderFails");
+    QTest::newRow("a folder that cannot be made: no tool starts") << true;
+    // An unresponsive or absent host costs one query's time, not two.
+    QTest::newRow("a failed playlist query: no download after it") << false;
+}
+
+void TestJobProcessor::aLinkChecksItsFolderThenAsksYtdlpOnce()
+{
+    QFETCH(bool, folderFails);
+    if (folderFails) {
+        QVERIFY(writeFile(m_work->filePath(QStringLiteral("plain")), "x"));
+        Settings::setOutputDirectory(m_work->filePath(QStringLiteral("plain/out")));
+    }
+    const QString tools = m_work->filePath(QStringLiteral("counting"));
+    QVERIFY(QDir().mkpath(tools));
+    const QString calls = m_work->filePath(QStringLiteral("yt-dlp calls"));
+    const QString ytdlp = QDir(tools).filePath(QStringLiteral("yt-dlp"));
+    QVERIFY(writeFile(ytdlp, "#!/bin/sh\necho \"$*\" >> \"$YTDLP_CALLS\"\nexec /usr/bin/yt-dlp \"$@\"\n"));
+    QVERIFY(QFile::setPermissions(ytdlp, QFile::permissions(ytdlp) | QFileDevice::ExeOwner));
+    QProcessEnvironment knobs;
+    knobs.insert(QStringLiteral("YTDLP_CALLS"), calls);
+    const ToolLocator locator = locatorFor(tools, knobs);
+    QString link;
+    {
+        // A port that was free a moment ago and has nobody listening now.
+        const WebServer gone(m_work->path());
+        QVERIFY(gone.isRunning());
+        link = gone.url(QStringLiteral("list.html"));
+    }
+    auto job = std::make_shared<Job>(Source::url(link));
+    job->setLooksForPlaylist(true);
+    bool replaced = false;
+    const JobProcessor::PlaylistFound onPlaylist = [&replaced](const std::shared_ptr<Job> &,
+                                                               const QList<PlaylistStage::Entry> &) {
+        replaced = true;
+        return true;
+    };
+    const auto outcome = runToEnd(JobProcessor::process(job, &locator, {}, {}, onPlaylist));
+    QVERIFY(!outcome.error);
+
+    QCOMPARE(job->stage().kind(), Stage::Kind::Failed);
+    QVERIFY(!replaced);
+    const QString message = job->stage().message();
+    if (folderFails) {
+        QVERIFY2(message.contains(QStringLiteral("Not a directory")), qPrintable(message));
+        QVERIFY(!QFile::exists(calls));
+        return;
+    }
+    QVERIFY2(!message.startsWith(QStringLiteral("yt-dlp failed")), qPrintable(message));
+    QCOMPARE(readAll(calls).count('\n'), 1);
 }
 
 void TestJobProcessor::tildeInTheOutputFolderMeansHome()
