@@ -5,6 +5,7 @@
 
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -23,8 +24,11 @@ QString shown(QStringView text)
 QString CliReport::progressLine(const Job &job)
 {
     QString line = shown(job.title()) + kSeparator + shown(job.stage().label());
-    if (const std::optional<double> progress = job.progress(); progress && job.stage().isActive())
-        line += QLatin1Char(' ') + QString::number(static_cast<int>(std::floor(*progress * kPercent)))
+    // Clamped before the conversion: a fraction out of range would not fit an int.
+    if (const std::optional<double> progress = job.progress();
+        progress && std::isfinite(*progress) && job.stage().isActive())
+        line += QLatin1Char(' ')
+                + QString::number(static_cast<int>(std::floor(std::clamp(*progress, 0.0, 1.0) * kPercent)))
                 + QLatin1Char('%');
     if (const std::optional<QString> language = job.detectedLanguage())
         line += kSeparator + QStringLiteral("language: ") + shown(*language);
