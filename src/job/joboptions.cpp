@@ -10,6 +10,6 @@ JobOptions JobOptions::resolve(const RunOptions &run)
     options.language = run.language.value_or(Settings::language());
     options.translate = run.translate.value_or(Settings::translateToEnglish());
     options.subtitles = Settings::subtitleOption(run.subtitleLines.value_or(Settings::subtitleLines()));
-    options.outputDirectory = run.outputDirectory.value_or(Settings::outputDirectory());
+    options.outputDirectory = Settings::outputFolder(run.outputDirectory);
     return options;
 }

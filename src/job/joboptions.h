@@ -19,7 +19,8 @@ struct JobOptions
     bool translate = false;
     // An entry of the subtitle-lines catalog (its default for an id the catalog does not have).
     SubtitleOption subtitles;
-    // The folder the job's own folder goes in, as a plain path; it may start with "~".
+    // The folder the job's own folder goes in, as a plain path (Settings::outputFolder: a
+    // leading "~" expanded; it may still start with "~" for a user the system does not know).
     QString outputDirectory;
 
     // What `run` names, the settings as they are now for the rest. Never fails.

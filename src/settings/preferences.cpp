@@ -68,6 +68,11 @@ QString Preferences::outputDirectory() const
     return Settings::outputDirectory();
 }
 
+QString Preferences::outputFolder() const
+{
+    return Settings::outputFolder();
+}
+
 void Preferences::setOutputDirectory(const QString &path)
 {
     Settings::setOutputDirectory(path);

@@ -36,6 +36,8 @@ public:
     // A plain path, as stored (it may start with "~"); never blank.
     QString outputDirectory() const;
     void setOutputDirectory(const QString &path);
+    // The folder itself, a stored "~" expanded (Settings::outputFolder): what "Open" opens.
+    QString outputFolder() const;
 
 signals:
     // After every write through this object, also when the value stays the same.

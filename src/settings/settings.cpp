@@ -1,5 +1,6 @@
 #include "settings/settings.h"
 
+#include "base/filesystem.h"
 #include "settings/storedvalue.h"
 
 #include <QDir>
@@ -159,6 +160,11 @@ QString Settings::outputDirectory()
 void Settings::setOutputDirectory(const QString &path)
 {
     outputDirectorySetting.write(path);
+}
+
+QString Settings::outputFolder(const std::optional<QString> &chosen)
+{
+    return FileSystem::expandTilde(chosen.value_or(outputDirectory()));
 }
 
 QString Settings::subtitleLines()

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 // The user settings in the per-user store, with defaults registered for the run in an in-memory
 // layer in front of it, and the model, language and subtitle-lines catalogs. Each setting is declared once, with
 // its key, type and default, in settings.cpp; these accessors are the only way to it.
@@ -39,6 +41,11 @@ public:
     // Default defaultOutputDirectory(), which also stands in for an empty or blank stored path.
     static QString outputDirectory();
     static void setOutputDirectory(const QString &path);
+    // The folder the jobs' folders go into: `chosen` (a run's own choice) when given, else
+    // outputDirectory(), with a leading tilde expanded (FileSystem::expandTilde). Everything
+    // that reads the output folder takes it from here, so that a stored "~/x" is one folder to
+    // the jobs, to "Open" and to the folder scan. Never fails; the folder need not exist.
+    static QString outputFolder(const std::optional<QString> &chosen = std::nullopt);
     // How long subtitle lines may be: an id of the subtitle-lines catalog, not checked against
     // it. Default kSubtitlesAsMade, which adds nothing to the engine's arguments.
     static QString subtitleLines();

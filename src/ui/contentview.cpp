@@ -351,7 +351,7 @@ QWidget *ContentView::buildPlaceholder()
 
 void ContentView::openOutputFolder()
 {
-    openFolder(QUrl::fromLocalFile(Preferences::shared().outputDirectory()));
+    openFolder(QUrl::fromLocalFile(Preferences::shared().outputFolder()));
 }
 
 void ContentView::focusLinkField()
@@ -375,7 +375,7 @@ void ContentView::readSettings()
     // An id the catalog does not have reads as the default, as the pipeline reads it.
     m_subtitlePicker->setCurrentIndex(
         m_subtitlePicker->findData(Settings::subtitleOption(preferences.subtitleLines()).id));
-    m_outputPath->setFullText(abbreviatedPath(preferences.outputDirectory()));
+    m_outputPath->setFullText(abbreviatedPath(preferences.outputFolder()));
 }
 
 QString ContentView::abbreviatedPath(const QString &path)
@@ -449,7 +449,7 @@ void ContentView::showNotice(const QString &text)
 
 void ContentView::chooseOutputDir()
 {
-    const std::optional<QString> chosen = m_dialogs->chooseFolder(window(), Preferences::shared().outputDirectory());
+    const std::optional<QString> chosen = m_dialogs->chooseFolder(window(), Preferences::shared().outputFolder());
     if (chosen)
         Preferences::shared().setOutputDirectory(*chosen);
 }

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -75,6 +76,7 @@ private slots:
     void dragLightsUpTheDropZone();
     void chooseFiles();
     void outputFolder();
+    void outputFolderWithATilde();
     void outputButtonsFollowThePath();
     void openCreatesMissingFolder();
     void settingsPickers();
@@ -375,6 +377,38 @@ void TestContentView::outputFolder()
     QCOMPARE(accessible->text(QAccessible::Name), *script->folder);
 
     qputenv("HOME", oldHome);
+}
+
+// A stored "~/x" is the same folder to "Open", to the folder chooser and to the jobs: the
+// home folder's "x", never a folder named "~" where the program was started.
+void TestContentView::outputFolderWithATilde()
+{
+    UiFixture fixture;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QString oldWork = QDir::currentPath();
+    const QString home = fixture.path(QStringLiteral("home"));
+    const QString work = fixture.path(QStringLiteral("work"));
+    QDir().mkpath(home);
+    QDir().mkpath(work);
+    qputenv("HOME", home.toLocal8Bit());
+    QVERIFY(QDir::setCurrent(work));
+
+    Settings::setOutputDirectory(QStringLiteral("~/Talks"));
+    ContentView view(&fixture.model);
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    ScriptedDialogs *script = dialogs.get();
+    view.setFileDialogs(std::move(dialogs));
+    view.openOutputFolder();
+    view.changeButton()->click();
+    const bool madeTilde = QFileInfo::exists(work + QStringLiteral("/~"));
+    QDir::setCurrent(oldWork);
+    qputenv("HOME", oldHome);
+
+    QCOMPARE(fixture.urls.opened, QList<QUrl>{QUrl::fromLocalFile(home + QStringLiteral("/Talks"))});
+    QVERIFY(QFileInfo(home + QStringLiteral("/Talks")).isDir());
+    QVERIFY(!madeTilde);
+    QCOMPARE(script->folderStart, home + QStringLiteral("/Talks"));
+    QCOMPARE(view.outputPath()->fullText(), QStringLiteral("~/Talks"));
 }
 
 void TestContentView::outputButtonsFollowThePath()
