@@ -244,7 +244,8 @@ void AppModel::pumpIntakeHeld()
                 m_scan = new FolderScan(this);
                 connect(m_scan, &FolderScan::found, this, &AppModel::scanFound);
                 connect(m_scan, &FolderScan::finished, this, &AppModel::scanFinished);
-                m_scan->start(front.folder);
+                // Quorvel's own output is no input: a folder that holds it does not bring it back.
+                m_scan->start(front.folder, Settings::outputFolder(m_runOptions.outputDirectory));
             }
             return;
         }
@@ -263,7 +264,7 @@ void AppModel::scanFound(const QList<Source> &files)
     enqueueBatch(jobs);
 }
 
-void AppModel::scanFinished(qsizetype count)
+void AppModel::scanFinished(qsizetype count, qsizetype unreadFiles, qsizetype unreadFolders)
 {
     const QString folder = m_intake.front().folder;
     m_intake.pop_front();
@@ -273,8 +274,11 @@ void AppModel::scanFinished(qsizetype count)
     // The folder's last batch looked at the tools as they were at its first: look again now.
     if (std::exchange(m_scanToolsChecked, false))
         runQueue();
-    if (count == 0)
-        emit notice(QStringLiteral("No video or audio files in \u201c%1\u201d").arg(QFileInfo(folder).fileName()));
+    // What could not be read is said in its place: it may be why nothing was found.
+    if (const QString unread = FolderScan::unreadMessage({unreadFiles, unreadFolders}, folder); !unread.isEmpty())
+        emit notice(unread);
+    else if (count == 0)
+        emit notice(QStringLiteral("No video or audio files in \u201c%1\u201d").arg(FileSystem::lastComponent(folder)));
     pumpIntake();
     if (!isAdding())
         emit addingFinished();

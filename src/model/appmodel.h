@@ -80,7 +80,9 @@ public:
     void add(const QString &urlString);
     // One file job per URL, in order; a folder adds one job per media file inside it
     // (FolderScan), listed off the main thread and added in batches in its place in the order.
-    // A folder without media adds nothing and emits notice().
+    // A folder without media adds nothing and emits notice(); one with entries it could not
+    // read (FolderScan::Unread) adds the rest and emits notice() saying how many. Quorvel's
+    // output folder and job folders are left out.
     void add(const QList<QUrl> &files);
     // Folders still being listed, or files waiting behind one; addingFinished() tells when
     // that ends.
@@ -145,7 +147,7 @@ private:
     void pumpIntake();
     void pumpIntakeHeld();
     void scanFound(const QList<Source> &files);
-    void scanFinished(qsizetype count);
+    void scanFinished(qsizetype count, qsizetype unreadFiles, qsizetype unreadFolders);
     void enqueue(const std::shared_ptr<Job> &job);
     // Selects a job known to be in the list, without looking for it.
     void select(const std::shared_ptr<Job> &job);

@@ -1,5 +1,6 @@
 #include "model/folderscan.h"
 
+#include "base/filesystem.h"
 #include "model/mediafiles.h"
 
 #include <QCollator>
@@ -11,7 +12,11 @@
 #include <QMetaObject>
 #include <QThreadPool>
 
+#include <QRegularExpression>
+
 #include <algorithm>
+#include <climits>
+#include <cstring>
 #include <future>
 #include <memory>
 #include <optional>
@@ -84,7 +89,8 @@ QCollator &threadCollator()
     return collator;
 }
 
-// One folder's media files and folders, in the collator's order, files and folders together.
+// One folder's media files and folders, in the collator's order, files and folders together,
+// and what of it could not be read.
 struct Listing
 {
     struct Item
@@ -94,16 +100,105 @@ struct Listing
         std::optional<Source> file;
     };
     std::vector<Item> items;
+    FolderScan::Unread unread;
 };
 
-Listing readFolder(const QString &folder)
+// A folder as the file system knows it, whatever path leads to it.
+struct Identity
 {
+    dev_t device;
+    ino_t inode;
+};
+
+// The output folder to leave out: known by its identity when it exists as the walk starts, else
+// by its path, as the first job may make it while the walk goes on.
+struct OutputRoot
+{
+    QString path;
+    std::optional<Identity> identity;
+
+    explicit OutputRoot(const QString &root)
+        : path(root.isEmpty() ? QString() : QDir::cleanPath(root))
+    {
+        struct stat info;
+        if (!path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode))
+            identity = Identity{info.st_dev, info.st_ino};
+    }
+
+    // Whether the open folder `dir`, read at `folder`, is this one.
+    bool is(DIR *dir, const QString &folder) const
+    {
+        if (!identity)
+            return !path.isEmpty() && folder == path;
+        struct stat self;
+        return fstat(dirfd(dir), &self) == 0 && self.st_dev == identity->device && self.st_ino == identity->inode;
+    }
+};
+
+// Tells a job folder from what a folder holds: a job's folder is named after its MP3 ("talk"
+// or, when that was taken, "talk 2") and holds that MP3 with a transcript beside it.
+class JobFolderTest
+{
+public:
+    explicit JobFolderTest(const QString &folderName)
+    {
+        m_bases[0].name = folderName;
+        static const QRegularExpression numbered(QStringLiteral("^(.+) [0-9]+$"));
+        const QRegularExpressionMatch match = numbered.match(folderName);
+        if (match.hasMatch())
+            m_bases[1].name = match.captured(1);
+    }
+
+    void see(const QString &entry)
+    {
+        for (Base &base : m_bases) {
+            if (base.name.isEmpty() || !entry.startsWith(base.name) || entry.size() != base.name.size() + kSuffixLength)
+                continue;
+            const QStringView suffix = QStringView(entry).sliced(base.name.size());
+            if (suffix == u".mp3")
+                base.mp3 = true;
+            else if (suffix == u".txt" || suffix == u".srt" || suffix == u".vtt")
+                base.transcript = true;
+        }
+    }
+
+    bool isJobFolder() const
+    {
+        return std::any_of(std::begin(m_bases), std::end(m_bases),
+                           [](const Base &base) { return base.mp3 && base.transcript; });
+    }
+
+private:
+    // ".mp3", ".txt", ".srt", ".vtt"
+    static constexpr qsizetype kSuffixLength = 4;
+    struct Base
+    {
+        QString name;
+        bool mp3 = false;
+        bool transcript = false;
+    };
+    Base m_bases[2];
+};
+
+Listing readFolder(const QString &folder, const OutputRoot &outputRoot)
+{
+    Listing listing;
     std::vector<Entry> entries;
+    const QByteArray encodedFolder = QFile::encodeName(folder);
     // Read with readdir rather than QDirIterator: the entry types come with the names, and
     // QDirIterator's own work per entry took as long as the reading.
-    DIR *dir = opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return {};
+    DIR *dir = opendir(encodedFolder.constData());
+    if (!dir) {
+        listing.unread.folders = 1;
+        return listing;
+    }
+    if (outputRoot.is(dir, folder)) {
+        closedir(dir);
+        return listing;
+    }
+    JobFolderTest jobFolder(FileSystem::lastComponent(folder));
+    // The folder's path, its slash and the name must fit in PATH_MAX with the closing zero.
+    const std::size_t roomForName = PATH_MAX - std::size_t(encodedFolder.size()) - 2;
     QCollator &collator = threadCollator();
     while (const dirent *entry = readdir(dir)) {
         // Hidden entries, "." and ".." among them, start with a dot.
@@ -113,21 +208,33 @@ Listing readFolder(const QString &folder)
         if (kind == Kind::Skipped)
             continue;
         const QString name = QFile::decodeName(entry->d_name);
-        // A name that is not valid UTF-8 cannot be named again by its decoded text; such
-        // files are left out, as QDirIterator left them out.
-        if (name.contains(QChar::ReplacementCharacter) && QFile::encodeName(name) != entry->d_name)
+        const bool media = kind == Kind::File && MediaFiles::isMedia(name);
+        // A name that is not valid UTF-8 cannot be named again by its decoded text, and a path
+        // too long cannot be opened: such entries are counted, not listed.
+        const bool unreadable = (name.contains(QChar::ReplacementCharacter) && QFile::encodeName(name) != entry->d_name)
+                                || (media && std::strlen(entry->d_name) > roomForName);
+        if (unreadable) {
+            if (kind == Kind::Folder)
+                ++listing.unread.folders;
+            else if (media)
+                ++listing.unread.files;
             continue;
-        if (kind == Kind::Folder || MediaFiles::isMedia(name))
+        }
+        if (kind == Kind::File)
+            jobFolder.see(name);
+        if (kind == Kind::Folder || media)
             entries.push_back({name, kind == Kind::Folder, collator.sortKey(name)});
     }
     closedir(dir);
+    // Quorvel's own MP3 is not another input.
+    if (jobFolder.isJobFolder())
+        return {};
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
         const int order = a.key.compare(b.key);
         // Names the collator finds equal ("a" and "A") keep one fixed order.
         return order != 0 ? order < 0 : a.name < b.name;
     });
     const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
-    Listing listing;
     listing.items.reserve(entries.size());
     for (const Entry &entry : entries) {
         const QString path = prefix + entry.name;
@@ -144,9 +251,10 @@ Listing readFolder(const QString &folder)
 class Walker
 {
 public:
-    Walker(std::stop_token stop, const std::function<void(QList<Source>)> &deliver)
+    Walker(std::stop_token stop, const std::function<void(QList<Source>)> &deliver, const QString &outputRoot)
         : m_stop(std::move(stop))
         , m_deliver(deliver)
+        , m_outputRoot(outputRoot)
     {
         m_clock.start();
     }
@@ -158,17 +266,19 @@ public:
         m_pool.waitForDone();
     }
 
-    void walk(const QString &root)
+    FolderScan::Unread walk(const QString &root)
     {
-        visit(readFolder(root));
+        visit(readFolder(root, m_outputRoot));
         flush();
+        return m_unread;
     }
 
 private:
     std::future<Listing> readAhead(const QString &folder, int depth)
     {
-        auto task = std::make_shared<std::packaged_task<Listing()>>(
-            [folder, stop = m_stop] { return stop.stop_requested() ? Listing() : readFolder(folder); });
+        auto task = std::make_shared<std::packaged_task<Listing()>>([folder, stop = m_stop, outputRoot = m_outputRoot] {
+            return stop.stop_requested() ? Listing() : readFolder(folder, outputRoot);
+        });
         std::future<Listing> listing = task->get_future();
         // Deeper folders first, so the pool reads in about the order the walk goes.
         m_pool.start([task] { (*task)(); }, depth);
@@ -177,6 +287,8 @@ private:
 
     void visit(const Listing &listing, int depth = 0)
     {
+        m_unread.files += listing.unread.files;
+        m_unread.folders += listing.unread.folders;
         std::vector<std::future<Listing>> ahead;
         for (const Listing::Item &item : listing.items) {
             if (!item.folder.isEmpty())
@@ -211,6 +323,8 @@ private:
     QList<Source> m_batch;
     bool m_delivered = false;
     QElapsedTimer m_clock;
+    const OutputRoot m_outputRoot;
+    FolderScan::Unread m_unread;
     // Last: its threads are done before the rest goes.
     QThreadPool m_pool;
 };
@@ -233,19 +347,20 @@ FolderScan::~FolderScan()
     }
 }
 
-void FolderScan::start(const QString &folder)
+void FolderScan::start(const QString &folder, const QString &outputRoot)
 {
-    m_worker = std::jthread([this, folder](std::stop_token stop) {
+    m_worker = std::jthread([this, folder, outputRoot](std::stop_token stop) {
         qsizetype count = 0;
-        walk(folder, stop, [this, &count](QList<Source> files) {
+        const auto deliver = [this, &count](QList<Source> files) {
             count += files.size();
             QMetaObject::invokeMethod(
                 this, [this, files = std::move(files)]() mutable { arrived(std::move(files)); }, Qt::QueuedConnection);
-        });
+        };
+        const Unread unread = walk(folder, stop, deliver, outputRoot);
         if (stop.stop_requested())
             return;
         QMetaObject::invokeMethod(
-            this, [this, count] { ended(count); }, Qt::QueuedConnection);
+            this, [this, count, unread] { ended(count, unread); }, Qt::QueuedConnection);
     });
 }
 
@@ -258,9 +373,10 @@ void FolderScan::arrived(QList<Source> files)
         m_pace.start();
 }
 
-void FolderScan::ended(qsizetype count)
+void FolderScan::ended(qsizetype count, Unread unread)
 {
     m_count = count;
+    m_unread = unread;
     if (!m_pace.isActive())
         m_pace.start();
 }
@@ -279,11 +395,28 @@ void FolderScan::deliverNext()
     }
     m_pace.stop();
     if (m_count)
-        emit finished(*m_count);
+        emit finished(*m_count, m_unread.files, m_unread.folders);
 }
 
-void FolderScan::walk(const QString &folder, std::stop_token stop, const std::function<void(QList<Source>)> &deliver)
+FolderScan::Unread FolderScan::walk(const QString &folder, std::stop_token stop,
+                                    const std::function<void(QList<Source>)> &deliver, const QString &outputRoot)
 {
-    Walker walker(std::move(stop), deliver);
-    walker.walk(QDir::cleanPath(folder));
+    Walker walker(std::move(stop), deliver, outputRoot);
+    return walker.walk(QDir::cleanPath(folder));
+}
+
+QString FolderScan::unreadMessage(const Unread &unread, const QString &folder)
+{
+    const auto count = [](qsizetype number, const QString &one, const QString &many) {
+        return number == 1 ? QStringLiteral("1 ") + one : QStringLiteral("%L1 ").arg(number) + many;
+    };
+    QStringList parts;
+    if (unread.files > 0)
+        parts << count(unread.files, QStringLiteral("file"), QStringLiteral("files"));
+    if (unread.folders > 0)
+        parts << count(unread.folders, QStringLiteral("folder"), QStringLiteral("folders"));
+    if (parts.isEmpty())
+        return {};
+    return QStringLiteral("%1 could not be read in \u201c%2\u201d")
+        .arg(parts.join(QStringLiteral(" and ")), FileSystem::lastComponent(folder));
 }

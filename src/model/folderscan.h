@@ -15,8 +15,10 @@
 
 // Lists the media files inside a folder on a worker thread and hands them to the main thread
 // in order, in batches: recursively, in natural order by path ("part 2" before "part 10"),
-// leaving out hidden files and folders, files that are not media (MediaFiles) and links to
-// folders (so a link cannot lead the scan round in a loop).
+// leaving out hidden files and folders, files that are not media (MediaFiles), links to
+// folders (so a link cannot lead the scan round in a loop), and Quorvel's own output: the
+// output folder and any job folder ("talk/talk.mp3" beside its transcript "talk/talk.txt",
+// ".srt" or ".vtt"; "talk 2/talk.mp3" too). What it cannot read it counts as unread.
 class FolderScan final : public QObject
 {
     Q_OBJECT
@@ -33,33 +35,51 @@ public:
     // so the window still paints smoothly while a large folder comes in.
     static constexpr int kTurnMs = 8;
 
+    // What a walk left out because it could not read it: media files whose names are not
+    // UTF-8 or whose paths are longer than the system takes (PATH_MAX), and folders it could
+    // not open (no permission, such a name or path) with whatever they hold.
+    struct Unread
+    {
+        qsizetype files = 0;
+        qsizetype folders = 0;
+    };
+
     explicit FolderScan(QObject *parent = nullptr);
     // Stops the worker and waits for it; no signal follows.
     ~FolderScan() override;
 
-    // Starts listing `folder` (an absolute path). Call once. An unreadable folder lists nothing.
-    void start(const QString &folder);
+    // Starts listing `folder` (an absolute path), leaving out `outputRoot` (Quorvel's output
+    // folder, when given) wherever it is met, `folder` itself included. Call once. An unreadable
+    // folder lists nothing and counts as one unread folder.
+    void start(const QString &folder, const QString &outputRoot = {});
 
     // The whole walk, delivered on the calling thread: `deliver` gets the media files as file
     // sources, in order, in batches of at most kBatchFiles. The folders are read on a pool of
     // threads of its own, all done when this returns. Stops early when `stop` is requested.
-    static void walk(const QString &folder, std::stop_token stop, const std::function<void(QList<Source>)> &deliver);
+    // Returns what it could not read.
+    static Unread walk(const QString &folder, std::stop_token stop, const std::function<void(QList<Source>)> &deliver,
+                       const QString &outputRoot = {});
+    // "12 files could not be read in “talk”", "1 file and 2 folders could not …"; empty when
+    // `unread` counts nothing. `folder` is the path that was listed.
+    static QString unreadMessage(const Unread &unread, const QString &folder);
 
 signals:
     // The next media files as file sources, in order, on the main thread. Batches that wait go
     // out a few per turn of the event loop, for kTurnMs at most, so timers and painting get
     // their turn between.
     void found(const QList<Source> &files);
-    // The walk has ended; `count` files were found in all.
-    void finished(qsizetype count);
+    // The walk has ended; `count` files were found in all, and the counts of Unread were left
+    // out unread.
+    void finished(qsizetype count, qsizetype unreadFiles, qsizetype unreadFolders);
 
 private:
     void arrived(QList<Source> files);
-    void ended(qsizetype count);
+    void ended(qsizetype count, Unread unread);
     void deliverNext();
 
     QList<QList<Source>> m_pending;
     std::optional<qsizetype> m_count;
+    Unread m_unread;
     QTimer m_pace;
     // Last: joined first, before anything it posts to is gone.
     std::jthread m_worker;

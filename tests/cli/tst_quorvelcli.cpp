@@ -82,6 +82,7 @@ private slots:
     void twoFilesAreDone();
     void aMissingFileFailsAloneTheOthersAreDone();
     void aFolderRunsEachMediaFileInIt();
+    void aFolderLeavesOutItsOwnOutputAndSaysWhatItCouldNotRead();
     void aPlaylistRunsEachEntry();
     void missingToolsStartNothing();
     void missingToolsMessageFollowsTheSystem();
@@ -337,6 +338,38 @@ void TestQuorvelCli::aFolderRunsEachMediaFileInIt()
     const Result empty = run({QStringLiteral("--output"), QStringLiteral("out"), QStringLiteral("papers")}, tools);
     QCOMPARE(empty.exitCode, 1);
     QCOMPARE(empty.err, QStringLiteral("No video or audio files in \u201cpapers\u201d\n"));
+}
+
+// The output folder inside the folder given: a second run does not transcribe the first run's
+// MP3s. A file that cannot be read is named on stderr and fails the run.
+void TestQuorvelCli::aFolderLeavesOutItsOwnOutputAndSaysWhatItCouldNotRead()
+{
+    for (const char *name : {"media/a.wav", "media/b.wav"}) {
+        QVERIFY(QDir().mkpath(QFileInfo(path(QString::fromLatin1(name))).path()));
+        QVERIFY(makeAudio(path(QString::fromLatin1(name)), kAudioSeconds));
+    }
+    const QProcessEnvironment tools = environment(path(QStringLiteral("tools")));
+    const QStringList arguments = {QStringLiteral("--output"), QStringLiteral("media/out"), QStringLiteral("media")};
+    const QStringList done = {"a.wav: Done", "b.wav: Done"};
+
+    const Result first = run(arguments, tools);
+    QCOMPARE(first.exitCode, 0);
+    QCOMPARE(linesEndingWith(first.out, QStringLiteral(": Done")), done);
+    QVERIFY(QFileInfo::exists(path(QStringLiteral("media/out/a/a.mp3"))));
+    const Result again = run(arguments, tools);
+    QCOMPARE(again.exitCode, 0);
+    QVERIFY2(again.err.isEmpty(), qPrintable(again.err));
+    QCOMPARE(linesEndingWith(again.out, QStringLiteral(": Done")), done);
+
+    const QByteArray latin1 = QFile::encodeName(path(QStringLiteral("media"))) + "/caf\xe9.wav";
+    const int made = ::open(latin1.constData(), O_WRONLY | O_CREAT, 0644);
+    QVERIFY(made >= 0);
+    ::close(made);
+    const Result unread = run(arguments, tools);
+    ::unlink(latin1.constData());
+    QCOMPARE(unread.exitCode, 1);
+    QCOMPARE(unread.err, QStringLiteral("1 file could not be read in \u201cmedia\u201d\n"));
+    QCOMPARE(linesEndingWith(unread.out, QStringLiteral(": Done")), done);
 }
 
 void TestQuorvelCli::aPlaylistRunsEachEntry()

@@ -12,8 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace PipelineFixture;
 
@@ -67,6 +69,8 @@ private slots:
     void jobStartsChangeNeitherTheListNorTheSelection();
     void aFolderAddsItsMediaInItsPlaceInTheOrder();
     void aFolderWithoutMediaAddsNothingAndSaysSo();
+    void aFolderLeavesOutTheOutputAndSaysWhatItCouldNotRead_data();
+    void aFolderLeavesOutTheOutputAndSaysWhatItCouldNotRead();
     void aLoneTildeListsTheHomeFolder();
     void severalLinksAddOneJobEachInOrder();
     void waitingFileJobsLearnTheirLength();
@@ -536,6 +540,52 @@ void TestAppModel::aFolderWithoutMediaAddsNothingAndSaysSo()
     QCOMPARE(notices.first().first().toString(), QStringLiteral("No video or audio files in \u201cpapers\u201d"));
     QVERIFY(model->jobs().isEmpty());
     QVERIFY(!model->isAdding());
+}
+
+void TestAppModel::aFolderLeavesOutTheOutputAndSaysWhatItCouldNotRead_data()
+{
+    QTest::addColumn<bool>("runOption");
+    QTest::newRow("the setting") << false;
+    QTest::newRow("the run's own folder") << true;
+}
+
+// A folder that holds the output folder does not bring Quorvel's MP3s back as jobs, and a file
+// it cannot read is said, not lost without a word.
+void TestAppModel::aFolderLeavesOutTheOutputAndSaysWhatItCouldNotRead()
+{
+    QFETCH(bool, runOption);
+    const QDir work(m_work->path());
+    const QString library = work.filePath(QStringLiteral("library"));
+    for (const char *name : {"talk.mp4", "out/talk/talk.mp3", "out/talk/talk.txt", "out/odd.mp3"}) {
+        const QString path = QDir(library).filePath(QString::fromLatin1(name));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    // A Latin-1 name, which cannot be named again as text.
+    const int latin1 = ::open((QFile::encodeName(library) + "/caf\xe9.mp4").constData(), O_WRONLY | O_CREAT, 0644);
+    QVERIFY(latin1 >= 0);
+    ::close(latin1);
+    const QString output = QDir(library).filePath(QStringLiteral("out"));
+    const QString setting = Settings::outputDirectory();
+    const auto model = blockedModel();
+    if (runOption) {
+        RunOptions options;
+        options.outputDirectory = output;
+        model->setRunOptions(options);
+    } else {
+        Settings::setOutputDirectory(output);
+    }
+    QSignalSpy notices(model.get(), &AppModel::notice);
+    model->add(library);
+    QTRY_VERIFY(!model->isAdding());
+    Settings::setOutputDirectory(setting);
+    ::unlink((QFile::encodeName(library) + "/caf\xe9.mp4").constData());
+
+    QCOMPARE(titles(*model), QStringList{QStringLiteral("talk.mp4")});
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices.first().first().toString(), QStringLiteral("1 file could not be read in \u201clibrary\u201d"));
+    QDir(library).removeRecursively();
 }
 
 void TestAppModel::aLoneTildeListsTheHomeFolder()

@@ -3,9 +3,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,15 +28,55 @@ bool touch(const QString &path)
     return file.open(QIODevice::WriteOnly);
 }
 
-QStringList walked(const QString &folder)
+QStringList walked(const QString &folder, FolderScan::Unread *unread = nullptr, const QString &outputRoot = {})
 {
     QStringList paths;
-    FolderScan::walk(folder, {}, [&paths](const QList<Source> &batch) {
-        QVERIFY(batch.size() <= FolderScan::kBatchFiles);
-        for (const Source &file : batch)
-            paths += file.fileUrl().toLocalFile();
-    });
+    const FolderScan::Unread counted = FolderScan::walk(
+        folder, {},
+        [&paths](const QList<Source> &batch) {
+            QVERIFY(batch.size() <= FolderScan::kBatchFiles);
+            for (const Source &file : batch)
+                paths += file.fileUrl().toLocalFile();
+        },
+        outputRoot);
+    if (unread)
+        *unread = counted;
     return paths;
+}
+
+// Makes folders inside `root`, each named `name`, until the deepest one's path is at least
+// `length` bytes long, and puts `file` in each; the paths are too long to make in one go.
+// Returns how many folders it made, or 0 when it failed.
+int makeDeepFolders(const QString &root, const QByteArray &name, qsizetype length, const char *file)
+{
+    int folder = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY);
+    qsizetype reached = QFile::encodeName(root).size();
+    int made = 0;
+    while (folder >= 0 && reached < length) {
+        const int file_ = ::openat(folder, file, O_WRONLY | O_CREAT, 0644);
+        if (file_ >= 0)
+            ::close(file_);
+        if (::mkdirat(folder, name.constData(), 0755) != 0)
+            break;
+        const int next = ::openat(folder, name.constData(), O_RDONLY | O_DIRECTORY);
+        ::close(folder);
+        folder = next;
+        reached += 1 + name.size();
+        ++made;
+    }
+    if (folder < 0)
+        return 0;
+    const int last = ::openat(folder, file, O_WRONLY | O_CREAT, 0644);
+    if (last >= 0)
+        ::close(last);
+    ::close(folder);
+    return reached >= length ? made : 0;
+}
+
+// Removes a tree whose paths may be too long, or names not UTF-8, for Qt's own removal.
+void removeTree(const QString &path)
+{
+    QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), path});
 }
 
 // kManyFiles lectures in kManyFolders courses, with slides between them; returns the
@@ -73,6 +122,10 @@ private slots:
     void aStoppedWalkDeliversNothingMore();
     void aScanDestroyedWhileReadingSendsNothing();
     void aFolderWithoutMediaFinishesWithNothing();
+    void whatCannotBeReadIsCounted();
+    void unreadMessage_data();
+    void unreadMessage();
+    void quorvelsOwnOutputIsLeftOut();
 };
 
 void TestFolderScan::mediaExtensions_data()
@@ -197,6 +250,148 @@ void TestFolderScan::aFolderWithoutMediaFinishesWithNothing()
     QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(finished.first().first().value<qsizetype>(), qsizetype(0));
     QCOMPARE(found.size(), 0);
+}
+
+// A name that is not UTF-8, a folder that cannot be opened, a path longer than the system takes:
+// each is left out and counted, and the scan's end says how many there were.
+void TestFolderScan::whatCannotBeReadIsCounted()
+{
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    QVERIFY(touch(root.filePath(QStringLiteral("good.mp4"))));
+    const QByteArray folder = QFile::encodeName(dir.path());
+    // Latin-1 names, as an old archive or a FAT stick brings them.
+    for (const QByteArray &name : {QByteArray("caf\xe9.mp4"), QByteArray("r\xe9sum\xe9.mp3")}) {
+        const int made = ::open((folder + '/' + name).constData(), O_WRONLY | O_CREAT, 0644);
+        QVERIFY(made >= 0);
+        ::close(made);
+    }
+    QVERIFY(touch(root.filePath(QStringLiteral("notes.txt"))));
+    const QByteArray oddNotes = folder + "/not\xe9s.txt";
+    const int notes = ::open(oddNotes.constData(), O_WRONLY | O_CREAT, 0644);
+    QVERIFY(notes >= 0);
+    ::close(notes);
+    QVERIFY(::mkdir((folder + "/\xe9t\xe9").constData(), 0755) == 0);
+    QVERIFY(touch(root.filePath(QStringLiteral("deep/start.mp3"))));
+    // Folders of 200-byte names down past PATH_MAX, each with a talk in it: the ones whose path
+    // still fits are listed, the rest counted.
+    const QString deep = root.filePath(QStringLiteral("deep"));
+    const int depth = makeDeepFolders(deep, QByteArray(200, 'd'), PATH_MAX + 300, "talk.mp3");
+    QVERIFY(depth > 0);
+    bool locked = false;
+    if (::geteuid() != 0) {
+        QVERIFY(touch(root.filePath(QStringLiteral("locked/inside.mp3"))));
+        QVERIFY(QFile::setPermissions(root.filePath(QStringLiteral("locked")), QFileDevice::Permissions()));
+        locked = true;
+    } else {
+        qInfo("Running as root, which may open any folder: no folder without permission is tried.");
+    }
+
+    FolderScan::Unread unread;
+    const QStringList paths = walked(dir.path(), &unread);
+    if (locked)
+        QFile::setPermissions(root.filePath(QStringLiteral("locked")),
+                              QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::WriteOwner);
+    // Every listed path can be opened again by its name.
+    for (const QString &path : paths)
+        QVERIFY2(QFile::encodeName(path).size() < PATH_MAX, qPrintable(path.left(80)));
+    QVERIFY(paths.contains(root.filePath(QStringLiteral("good.mp4"))));
+    QVERIFY(paths.contains(root.filePath(QStringLiteral("deep/start.mp3"))));
+    // Down the deep folders: a folder whose path fits is read, its talk listed while the
+    // talk's path fits too and counted when it does not; the first folder too deep to open is
+    // one unread folder.
+    qsizetype unreadFiles = 2;
+    qsizetype unreadFolders = 1;
+    qsizetype listedTalks = 0;
+    const qsizetype talkName = qsizetype(std::strlen("/talk.mp3"));
+    for (int level = 0; level <= depth; ++level) {
+        const qsizetype length = QFile::encodeName(deep).size() + level * (1 + 200);
+        if (length >= PATH_MAX) {
+            ++unreadFolders;
+            break;
+        }
+        if (length + talkName >= PATH_MAX)
+            ++unreadFiles;
+        else
+            ++listedTalks;
+    }
+    QCOMPARE(std::count_if(paths.cbegin(), paths.cend(),
+                           [](const QString &path) { return path.endsWith(QLatin1String("/talk.mp3")); }),
+             listedTalks);
+    QVERIFY(listedTalks > 0);
+    QCOMPARE(unread.files, unreadFiles);
+    QCOMPARE(unread.folders, unreadFolders + (locked ? 1 : 0));
+    dir.setAutoRemove(false);
+    removeTree(dir.path());
+
+    // The scan in the window says so at its end.
+    QTemporaryDir plain;
+    const int made = ::open((QFile::encodeName(plain.path()) + "/caf\xe9.mp4").constData(), O_WRONLY | O_CREAT, 0644);
+    QVERIFY(made >= 0);
+    ::close(made);
+    FolderScan scan;
+    QSignalSpy finished(&scan, &FolderScan::finished);
+    scan.start(plain.path());
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().at(0).value<qsizetype>(), qsizetype(0));
+    QCOMPARE(finished.first().at(1).value<qsizetype>(), qsizetype(1));
+    QCOMPARE(finished.first().at(2).value<qsizetype>(), qsizetype(0));
+    plain.setAutoRemove(false);
+    removeTree(plain.path());
+}
+
+void TestFolderScan::unreadMessage_data()
+{
+    QTest::addColumn<qsizetype>("files");
+    QTest::addColumn<qsizetype>("folders");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("nothing") << qsizetype(0) << qsizetype(0) << "/srv/x"
+                             << "";
+    QTest::newRow("one file") << qsizetype(1) << qsizetype(0) << "/srv/x"
+                              << "1 file could not be read in \u201cx\u201d";
+    QTest::newRow("files") << qsizetype(12) << qsizetype(0) << "/srv/x/"
+                           << "12 files could not be read in \u201cx\u201d";
+    QTest::newRow("a folder") << qsizetype(0) << qsizetype(1) << "/srv/x"
+                              << "1 folder could not be read in \u201cx\u201d";
+    QTest::newRow("both") << qsizetype(3) << qsizetype(2) << "/"
+                          << "3 files and 2 folders could not be read in \u201c/\u201d";
+}
+
+void TestFolderScan::unreadMessage()
+{
+    QFETCH(qsizetype, files);
+    QFETCH(qsizetype, folders);
+    QFETCH(QString, folder);
+    QFETCH(QString, message);
+    QCOMPARE(FolderScan::unreadMessage({files, folders}, folder), message);
+}
+
+// A folder that holds Quorvel's output folder, or job folders from an earlier run elsewhere,
+// does not bring Quorvel's own MP3s back as inputs; a user's MP3 beside its notes stays.
+void TestFolderScan::quorvelsOwnOutputIsLeftOut()
+{
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    for (const char *name :
+         {"a.mp4", "b.wav", "out/a/a.mp3", "out/a/a.txt", "out/b/b.mp3", "out/b/b.srt", "out/loose.mp3",
+          "old/talk/talk.mp3", "old/talk/talk.vtt", "old/talk 2/talk.mp3", "old/talk 2/talk.txt", "music/song.mp3",
+          "music/song.txt", "music/other.mp3", "half/half.mp3", "half/half.pdf"})
+        QVERIFY(touch(root.filePath(QString::fromLatin1(name))));
+    // The output folder is known however the path to it is spelled.
+    QVERIFY(QFile::link(root.filePath(QStringLiteral("out")), root.filePath(QStringLiteral("out-link"))));
+
+    const QStringList expected = {QStringLiteral("a.mp4"), QStringLiteral("b.wav"), QStringLiteral("half/half.mp3"),
+                                  QStringLiteral("music/other.mp3"), QStringLiteral("music/song.mp3")};
+    FolderScan::Unread unread;
+    QCOMPARE(relative(dir.path(), walked(dir.path(), &unread, root.filePath(QStringLiteral("out-link")))), expected);
+    QCOMPARE(unread.files, qsizetype(0));
+    QCOMPARE(unread.folders, qsizetype(0));
+    // The output folder itself, or a job folder, named as the folder to scan, is Quorvel's too.
+    QCOMPARE(walked(root.filePath(QStringLiteral("out")), nullptr, root.filePath(QStringLiteral("out"))),
+             QStringList());
+    QCOMPARE(walked(root.filePath(QStringLiteral("old/talk 2"))), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestFolderScan)
