@@ -373,7 +373,7 @@ void TestJobProcessor::aLinkChecksItsFolderThenAsksYtdlpOnce()
         replaced = true;
         return true;
     };
-    const auto outcome = runToEnd(JobProcessor::process(job, &locator, {}, {}, onPlaylist));
+    const auto outcome = runToEnd(JobProcessor::process(job, JobOptions::resolve({}), &locator, {}, onPlaylist));
     QVERIFY(!outcome.error);
 
     QCOMPARE(job->stage().kind(), Stage::Kind::Failed);
