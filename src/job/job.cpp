@@ -93,7 +93,7 @@ QString Job::title() const
 void Job::setTitle(const QString &title)
 {
     m_title = title;
-    emit changed();
+    emit changed(Change::Title);
 }
 
 Stage Job::stage() const
@@ -104,7 +104,7 @@ Stage Job::stage() const
 void Job::setStage(const Stage &stage)
 {
     m_stage = stage;
-    emit changed();
+    emit changed(Change::Stage);
 }
 
 std::optional<double> Job::progress() const
@@ -115,7 +115,7 @@ std::optional<double> Job::progress() const
 void Job::setProgress(std::optional<double> progress)
 {
     m_progress = progress;
-    emit changed();
+    emit changed(Change::Progress);
 }
 
 const QString &Job::transcript() const
@@ -127,13 +127,13 @@ void Job::setTranscript(const QString &transcript)
 {
     m_transcript = transcript;
     ++m_transcriptResets;
-    emit changed();
+    emit changed(Change::Transcript);
 }
 
 void Job::appendTranscript(QStringView text)
 {
     m_transcript.append(text);
-    emit changed();
+    emit changed(Change::Transcript);
 }
 
 quint64 Job::transcriptResets() const
@@ -161,7 +161,7 @@ void Job::appendLog(QStringView line)
     } else {
         m_logStretches.push_back(appended);
     }
-    emit changed();
+    emit changed(Change::Log);
 
     if (m_logCharacters > kLogCapCharacters)
         cutLog();
@@ -190,7 +190,7 @@ void Job::cutLog()
     m_log.remove(0, position);
     m_logCharacters = kLogKeptCharacters;
     m_logTrimmed += position;
-    emit changed();
+    emit changed(Change::Log);
 }
 
 void Job::cutLogUnits()
@@ -218,7 +218,7 @@ void Job::cutLogUnits()
     }
     m_log.remove(0, position);
     m_logTrimmed += position;
-    emit changed();
+    emit changed(Change::Log);
 }
 
 qsizetype Job::logCharacters() const
@@ -239,7 +239,7 @@ std::optional<QString> Job::detectedLanguage() const
 void Job::setDetectedLanguage(const std::optional<QString> &language)
 {
     m_detectedLanguage = language;
-    emit changed();
+    emit changed(Change::Language);
 }
 
 std::optional<QUrl> Job::outputDir() const
@@ -250,7 +250,7 @@ std::optional<QUrl> Job::outputDir() const
 void Job::setOutputDir(const std::optional<QUrl> &url)
 {
     m_outputDir = url;
-    emit changed();
+    emit changed(Change::Files);
 }
 
 std::optional<QUrl> Job::mp3() const
@@ -261,7 +261,7 @@ std::optional<QUrl> Job::mp3() const
 void Job::setMp3(const std::optional<QUrl> &url)
 {
     m_mp3 = url;
-    emit changed();
+    emit changed(Change::Files);
 }
 
 std::optional<QUrl> Job::txt() const
@@ -272,7 +272,7 @@ std::optional<QUrl> Job::txt() const
 void Job::setTxt(const std::optional<QUrl> &url)
 {
     m_txt = url;
-    emit changed();
+    emit changed(Change::Files);
 }
 
 std::optional<QUrl> Job::srt() const
@@ -283,7 +283,7 @@ std::optional<QUrl> Job::srt() const
 void Job::setSrt(const std::optional<QUrl> &url)
 {
     m_srt = url;
-    emit changed();
+    emit changed(Change::Files);
 }
 
 std::optional<QUrl> Job::vtt() const
@@ -294,7 +294,7 @@ std::optional<QUrl> Job::vtt() const
 void Job::setVtt(const std::optional<QUrl> &url)
 {
     m_vtt = url;
-    emit changed();
+    emit changed(Change::Files);
 }
 
 std::optional<double> Job::mediaSeconds() const
@@ -305,7 +305,7 @@ std::optional<double> Job::mediaSeconds() const
 void Job::setMediaSeconds(std::optional<double> seconds)
 {
     m_mediaSeconds = seconds;
-    emit changed();
+    emit changed(Change::Timing);
 }
 
 std::optional<double> Job::workSeconds() const
@@ -316,7 +316,7 @@ std::optional<double> Job::workSeconds() const
 void Job::setWorkSeconds(std::optional<double> seconds)
 {
     m_workSeconds = seconds;
-    emit changed();
+    emit changed(Change::Timing);
 }
 
 const std::optional<JobOptions> &Job::options() const
@@ -347,7 +347,7 @@ const std::optional<TranscriptLoop> &Job::loop() const
 void Job::setLoop(const std::optional<TranscriptLoop> &loop)
 {
     m_loop = loop;
-    emit changed();
+    emit changed(Change::Loop);
 }
 
 const std::optional<TaskHandle> &Job::task() const

@@ -15,13 +15,29 @@
 #include <optional>
 
 // One transcription request and everything learnt while processing it. Lives on the main
-// thread; every assignment of an observable field stores the value, then emits changed().
+// thread; every assignment of an observable field stores the value, then emits changed()
+// naming the field, so that a view re-reads only what it shows of that.
 class Job final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Job)
 
 public:
+    // What a change changed.
+    enum class Change {
+        Title = 0x001,
+        Stage = 0x002,
+        Progress = 0x004,
+        Transcript = 0x008,
+        Log = 0x010,
+        Language = 0x020,
+        Files = 0x040,  // the output folder, the MP3 or an output file
+        Timing = 0x080, // the media's length or the time the work took
+        Loop = 0x100,
+    };
+    Q_DECLARE_FLAGS(Changes, Change)
+    Q_FLAG(Changes)
+
     // The log is cut back to its last kLogKeptCharacters once it grows past kLogCapCharacters
     // (user-perceived characters, i.e. extended grapheme clusters).
     static constexpr qsizetype kLogCapCharacters = 300'000;
@@ -107,7 +123,7 @@ public:
     void setTask(const std::optional<TaskHandle> &task);
 
 signals:
-    void changed();
+    void changed(Job::Changes what);
 
 private:
     // Keeps the last kLogKeptCharacters of the log.
@@ -147,3 +163,5 @@ private:
     std::optional<TranscriptLoop> m_loop;
     std::optional<TaskHandle> m_task;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Job::Changes)

@@ -1,35 +1,31 @@
 #pragma once
 
 #include "job/runoptions.h"
-#include "pipeline/playliststage.h"
 #include "tools/tool.h"
 
-#include <QCoroTask>
-#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QUuid>
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stop_token>
 
 class CompletionSound;
-class DurationProber;
-class FolderScan;
+class Intake;
 class Job;
-class Source;
-class TaskHandle;
+class JobQueue;
+class ListedJobs;
+class ToolCheck;
 class ToolLocator;
 
-// The one application model: the job list, the selection, the tool check and the queue that
-// runs one job at a time. Main thread only; every assignment of an observable field emits
-// changed() once the value is stored, naming what changed, so that a view re-reads only that.
+// The application model: the job list (ListedJobs) and its selection, put together with the
+// intake that makes new jobs (Intake), the queue that runs them (JobQueue) and the tool check
+// (ToolCheck). Main thread only; every assignment of an observable field emits changed() once
+// the value is stored, naming what changed, so that a view re-reads only that. The list's own
+// signals say which rows came and went.
 class AppModel final : public QObject
 {
     Q_OBJECT
@@ -52,7 +48,13 @@ public:
     // which must then outlive the model and its jobs.
     explicit AppModel(QObject *parent = nullptr);
     explicit AppModel(const ToolLocator *locator, QObject *parent = nullptr);
+    // The queue goes first: it stops its running jobs.
     ~AppModel() override;
+
+    ListedJobs &listedJobs() const;
+    Intake &intake() const;
+    JobQueue &queue() const;
+    ToolCheck &toolCheck() const;
 
     const QList<std::shared_ptr<Job>> &jobs() const;
     std::optional<QUuid> selection() const;
@@ -69,57 +71,45 @@ public:
 
     // The job named by the selection, if it is in the list.
     std::shared_ptr<Job> selectedJob() const;
-    // The tools a queued job waits for: those it needs that the last check did not find, in
-    // EngineTools::inUse() order. Empty for a job in any other stage and before the first check.
+    // ToolCheck::missingToolsFor.
     QList<Tool> missingToolsFor(const Job &job) const;
 
     void checkTools(bool showIfMissing);
-    // A typed or dropped text: a path or file URL becomes a file job (or the jobs of a
-    // folder), anything else a link job. A text with several links (LinkText) adds one job
-    // per link, in order.
+    // Intake::add, Intake::addDropped: the new jobs are listed, the first selected when no job
+    // or a finished one is, and the queue runs.
     void add(const QString &urlString);
-    // One file job per URL, in order; a folder adds one job per media file inside it
-    // (FolderScan), listed off the main thread and added in batches in its place in the order.
-    // A folder without media adds nothing and emits notice(); one with entries it could not
-    // read (FolderScan::Unread) adds the rest and emits notice() saying how many. Quorvel's
-    // output folder and job folders are left out.
     void add(const QList<QUrl> &files);
-    // Folders still being listed, or files waiting behind one; addingFinished() tells when
-    // that ends.
+    void addDropped(const QList<QUrl> &urls);
+    // Intake::isAdding.
     bool isAdding() const;
 
-    // Queued jobs.
+    // Queued jobs; does not visit the jobs.
     int waitingCount() const;
-    // The seconds the queued and running jobs will still take at this run's measured speed;
-    // none until a job of this run is done.
+    // JobQueue::secondsLeft.
     std::optional<double> secondsLeft() const;
     // File jobs whose length is still being asked for.
     qsizetype durationsPending() const;
     void cancel(const std::shared_ptr<Job> &job);
+    // The new job takes the old one's place and the selection.
     void retry(const std::shared_ptr<Job> &job);
+    // A removed selected job hands the selection to the last job.
     void remove(const std::shared_ptr<Job> &job);
     void clearFinished();
     void toolsInstalled();
     // The engine setting changed: checks the tools the new engine needs, and starts the first
     // queued job if they are there (a queue blocked on the old engine's program goes on). With
-    // the new engine's program missing, that job asks for the setup sheet as runQueue does.
+    // the new engine's program missing, that job asks for the setup sheet as the queue does.
     void engineChanged();
-
-    // Runs the job through its stages to done, failed or cancelled. Never throws.
-    QCoro::Task<> process(std::shared_ptr<Job> job, std::stop_token stop);
 
     // Choices for this run that win over the settings for every job started from now on.
     // The tool check follows the run's engine from the next check on.
     void setRunOptions(const RunOptions &options);
-    // The engine whose program the tool check and the queue ask for: the run's engine when
-    // the run options name one, else the engine setting. An id of EngineRegistry, not
-    // checked against it. Never fails.
+    // ToolCheck::engineInUse.
     QString engineInUse() const;
 
     // The sound for finished jobs; none plays nothing.
     void setCompletionSound(std::shared_ptr<CompletionSound> sound);
-    // Asking for the user's locator blocks until the login shell has answered; this calls
-    // `callback` once that no longer blocks, without blocking meanwhile.
+    // ToolCheck::locator, ToolCheck::whenLocatorReady.
     const ToolLocator &locator() const;
     void whenLocatorReady(QObject *context, std::function<void()> callback) const;
 
@@ -133,60 +123,23 @@ signals:
     void addingFinished();
 
 private:
-    // Jobs ready to be appended, or a folder to list; taken strictly in order.
-    struct Intake
-    {
-        QList<std::shared_ptr<Job>> jobs;
-        QString folder;
-    };
-
-    static void collect(QList<Intake> &intake, const QUrl &file);
-    static void collect(QList<Intake> &intake, const std::shared_ptr<Job> &job);
-    QList<Intake> intakeOf(const QString &text) const;
-    void take(QList<Intake> intake);
-    void pumpIntake();
-    void pumpIntakeHeld();
-    void scanFound(const QList<Source> &files);
-    void scanFinished(qsizetype count, qsizetype unreadFiles, qsizetype unreadFolders);
-    void enqueue(const std::shared_ptr<Job> &job);
     // Selects a job known to be in the list, without looking for it.
     void select(const std::shared_ptr<Job> &job);
     // The cached selected job, looked up again after the list or the selection changed.
     void findSelectedJob();
-    // Appends the jobs with one change and starts the queue once.
-    void enqueueBatch(const QList<std::shared_ptr<Job>> &jobs);
-    // Puts one link job per playlist entry where `job` stands; false when it is gone.
-    bool expandPlaylist(const std::shared_ptr<Job> &job, const QList<PlaylistStage::Entry> &entries);
-    void runQueue();
-    // The body of a job's task; holds the model weakly, so it touches nothing once it is gone.
-    static QCoro::Task<> runJob(QPointer<AppModel> model, std::shared_ptr<Job> job, TaskHandle task);
-    void jobTaskEnded(const std::shared_ptr<Job> &job, double workSeconds);
+    // A batch from the intake: listed with one change, the queue started once.
+    void list(const QList<std::shared_ptr<Job>> &jobs);
+    // After jobs left the list: the selection, if it named one of them, goes to the last job.
+    void selectAfterRemoval();
 
-    const ToolLocator *m_locator = nullptr;
-    std::shared_ptr<CompletionSound> m_sound;
-    RunOptions m_runOptions;
-    QList<std::shared_ptr<Job>> m_jobs;
-    // No job before this index is queued: each start looks on from where the last one began.
-    qsizetype m_queueHead = 0;
+    ListedJobs *m_jobs;
+    ToolCheck *m_tools;
+    Intake *m_intake;
+    std::unique_ptr<JobQueue> m_queue;
     std::optional<QUuid> m_selection;
     std::shared_ptr<Job> m_selectedJob;
-    QList<Tool> m_missingTools;
     bool m_showSetup = false;
-    bool m_toolsChecked = false;
     int m_detailTab = 0;
-    bool m_isRunning = false;
-    std::deque<Intake> m_intake;
-    QPointer<FolderScan> m_scan;
-    // The tools were checked for the folder being listed: its later batches need not look again.
-    bool m_scanToolsChecked = false;
-    DurationProber *m_prober;
-    // This run's done jobs, for the estimate; the running job and how long it has run.
-    int m_doneJobs = 0;
-    double m_doneWorkSeconds = 0;
-    double m_rateAudioSeconds = 0;
-    double m_rateWorkSeconds = 0;
-    std::weak_ptr<Job> m_runningJob;
-    QElapsedTimer m_runningClock;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(AppModel::Changes)

@@ -1,7 +1,7 @@
 #include "model/durationprober.h"
 
 #include "job/job.h"
-#include "model/appmodel.h"
+#include "model/toolcheck.h"
 #include "pipeline/conversionstage.h"
 
 #include <QCoroTask>
@@ -24,9 +24,9 @@ QCoro::Task<> probe(QPointer<DurationProber> prober, std::shared_ptr<Job> job, c
 
 } // namespace
 
-DurationProber::DurationProber(AppModel *model)
-    : QObject(model)
-    , m_model(model)
+DurationProber::DurationProber(const ToolCheck *tools, QObject *parent)
+    : QObject(parent)
+    , m_tools(tools)
 {
 }
 
@@ -63,7 +63,7 @@ void DurationProber::pump()
         // Asking for the user's locator before the login shell answered would block.
         if (!m_waitingForLocator && !m_queue.empty()) {
             m_waitingForLocator = true;
-            m_model->whenLocatorReady(this, [this] {
+            m_tools->whenLocatorReady(this, [this] {
                 m_locatorReady = true;
                 pump();
             });
@@ -78,7 +78,7 @@ void DurationProber::pump()
         if (!job || job->stage().kind() != Stage::Kind::Queued || job->task() || job->mediaSeconds())
             continue;
         ++m_running;
-        probe(QPointer<DurationProber>(this), job, &m_model->locator(), m_stop.get_token(), [this] { probeEnded(); });
+        probe(QPointer<DurationProber>(this), job, &m_tools->locator(), m_stop.get_token(), [this] { probeEnded(); });
     }
 }
 

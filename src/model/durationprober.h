@@ -7,7 +7,7 @@
 #include <memory>
 #include <stop_token>
 
-class AppModel;
+class ToolCheck;
 class Job;
 
 // Finds out how long each waiting file job's media is, with ffprobe, a few at a time and
@@ -21,8 +21,8 @@ public:
     // ffprobe runs at most this many at once.
     static constexpr int kConcurrent = 3;
 
-    // Uses the model's locator once it is ready; the model must outlive this.
-    explicit DurationProber(AppModel *model);
+    // Uses the tool check's locator once it is ready; the check must outlive this.
+    explicit DurationProber(const ToolCheck *tools, QObject *parent = nullptr);
     // Stops the probes still running; their answers are dropped.
     ~DurationProber() override;
 
@@ -38,7 +38,7 @@ private:
     void pump();
     void probeEnded();
 
-    AppModel *m_model;
+    const ToolCheck *m_tools;
     std::deque<std::weak_ptr<Job>> m_queue;
     int m_running = 0;
     bool m_locatorReady = false;

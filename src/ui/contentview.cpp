@@ -481,12 +481,8 @@ bool ContentView::handleDrop(const QMimeData *data)
         m_model->add(data->text());
         return true;
     }
-    for (const QUrl &url : std::as_const(urls)) {
-        if (url.isLocalFile())
-            m_model->add(QList<QUrl>{url});
-        else
-            m_model->add(url.toString(QUrl::FullyEncoded));
-    }
+    // One call for the whole drop: its files become one batch, one change of the list.
+    m_model->addDropped(urls);
     return true;
 }
 

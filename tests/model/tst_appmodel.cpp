@@ -449,19 +449,17 @@ void TestAppModel::eachChangeNamesWhatChanged()
 
     // The job goes in, is selected, and the queue finds its tools missing.
     model->add(QStringLiteral("/a.wav"));
-    QCOMPARE(takeChanges(spy),
-             (Changes{Change::JobsAppended, Change::Selection, Change::Tools, Change::Tools, Change::ShowSetup}));
+    QCOMPARE(takeChanges(spy), (Changes{Change::JobsAppended, Change::Selection, Change::Tools, Change::ShowSetup}));
     const auto first = model->jobs().first();
     model->add(QStringLiteral("/b.wav"));
-    QCOMPARE(takeChanges(spy), (Changes{Change::JobsAppended, Change::Tools, Change::Tools, Change::ShowSetup}));
+    QCOMPARE(takeChanges(spy), (Changes{Change::JobsAppended, Change::Tools, Change::ShowSetup}));
     model->setDetailTab(1);
     QCOMPARE(takeChanges(spy), Changes{Change::DetailTab});
 
     first->setStage(Stage::failed(QStringLiteral("x")));
     QVERIFY(spy.isEmpty());
     model->retry(first);
-    QCOMPARE(takeChanges(spy),
-             (Changes{Change::Jobs, Change::Selection, Change::Tools, Change::Tools, Change::ShowSetup}));
+    QCOMPARE(takeChanges(spy), (Changes{Change::Jobs, Change::Selection, Change::Tools, Change::ShowSetup}));
     QCOMPARE(model->selectedJob(), model->jobs().first());
 
     model->remove(model->jobs().first());
@@ -481,7 +479,7 @@ void TestAppModel::jobStartsChangeNeitherTheListNorTheSelection_data()
     QTest::newRow("300 jobs") << 300;
 }
 
-// Each start checks the tools (two changes, naming them); none of it may make the views read the
+// Each start checks the tools (one change, naming them); none of it may make the views read the
 // job list or the selection again, which would cost every start as much as the list is long.
 void TestAppModel::jobStartsChangeNeitherTheListNorTheSelection()
 {
@@ -497,7 +495,7 @@ void TestAppModel::jobStartsChangeNeitherTheListNorTheSelection()
 
     const QList<AppModel::Changes> changes = takeChanges(spy);
     // The first job was started while it was added.
-    QCOMPARE(changes.size(), 2 * (count - 1));
+    QCOMPARE(changes.size(), count - 1);
     for (const AppModel::Changes what : changes)
         QCOMPARE(what, AppModel::Changes(Change::Tools));
 }

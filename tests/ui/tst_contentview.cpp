@@ -1,4 +1,5 @@
 #include "job/job.h"
+#include "model/listedjobs.h"
 #include "settings/settings.h"
 #include "ui/contentview.h"
 #include "ui/dropzone.h"
@@ -85,6 +86,7 @@ private slots:
     void firstShowChecksToolsOnce();
     void sizes();
     void severalLinksInTheField();
+    void aDropOfManyFilesIsOneChangeOfTheList();
     void aDroppedFolderListsEveryMediaFileInOrder();
     void aFolderWithoutMediaSaysSoForAWhile();
     void chooseFolder();
@@ -576,6 +578,43 @@ void TestContentView::severalLinksInTheField()
     view.linkField()->setText(QStringLiteral(" vimeo.com/42 "));
     view.transcribeButton()->click();
     QCOMPARE(jobSources(fixture.model).last(), QStringLiteral("https://vimeo.com/42"));
+}
+
+// A drop is one batch however many files it holds, and a link among them keeps its place: the
+// list changes once, so the views do their work once, not once per file.
+void TestContentView::aDropOfManyFilesIsOneChangeOfTheList()
+{
+    constexpr int kFiles = 5000;
+    UiFixture fixture;
+    ContentView view(&fixture.model);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QList<QUrl> urls;
+    for (int i = 0; i < kFiles; ++i) {
+        urls.append(QUrl::fromLocalFile(fixture.path(QStringLiteral("clip %1.mov").arg(i))));
+        if (i == kFiles / 2)
+            urls.append(QUrl(QStringLiteral("https://example.org/watch?v=middle")));
+    }
+    QMimeData data;
+    data.setUrls(urls);
+
+    QSignalSpy inserted(&fixture.model.listedJobs(), &ListedJobs::inserted);
+    QSignalSpy removed(&fixture.model.listedJobs(), &ListedJobs::removed);
+    QSignalSpy modelChanges(&fixture.model, &AppModel::changed);
+    QVERIFY(view.handleDrop(&data));
+
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(inserted.first().at(0).value<qsizetype>(), qsizetype(0));
+    QCOMPARE(inserted.first().at(1).value<qsizetype>(), qsizetype(kFiles + 1));
+    QCOMPARE(removed.size(), 0);
+    const auto listChanges = std::count_if(modelChanges.cbegin(), modelChanges.cend(), [](const QList<QVariant> &args) {
+        return args.at(0).value<AppModel::Changes>().testAnyFlags(AppModel::Change::JobsAppended
+                                                                  | AppModel::Change::Jobs);
+    });
+    QCOMPARE(listChanges, 1);
+    QCOMPARE(fixture.model.jobs().size(), qsizetype(kFiles + 1));
+    QCOMPARE(fixture.model.jobs().at(kFiles / 2 + 1)->source().isUrl(), true);
+    QCOMPARE(fixture.model.jobs().last()->title(), QStringLiteral("clip %1.mov").arg(kFiles - 1));
 }
 
 void TestContentView::aDroppedFolderListsEveryMediaFileInOrder()

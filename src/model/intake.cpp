@@ -1,0 +1,183 @@
+#include "model/intake.h"
+
+#include "base/filesystem.h"
+#include "job/job.h"
+#include "model/folderscan.h"
+#include "model/linktext.h"
+#include "settings/settings.h"
+
+#include <QFileInfo>
+
+Intake::Intake(QObject *parent)
+    : QObject(parent)
+{
+}
+
+Intake::~Intake() = default;
+
+void Intake::add(const QString &text)
+{
+    take(entriesOfText(text));
+}
+
+QList<Intake::Entry> Intake::entriesOfText(const QString &text)
+{
+    const QStringList items = LinkText::items(text);
+    if (items.isEmpty())
+        return entriesOf(text);
+    QList<Entry> entries;
+    for (const QString &item : items)
+        entries.append(entriesOf(item));
+    return entries;
+}
+
+QList<Intake::Entry> Intake::entriesOf(const QString &urlString)
+{
+    QList<Entry> entries;
+    QString text = urlString.trimmed();
+    if (text.isEmpty())
+        return entries;
+
+    if (text.startsWith(u'/') || text.startsWith(u"file://") || text.startsWith(u'~')) {
+        QString path = text;
+        if (text.startsWith(u"file://")) {
+            const QUrl url(text);
+            if (url.isValid())
+                path = url.path(QUrl::FullyDecoded);
+        } else {
+            path = FileSystem::expandTilde(text);
+        }
+        collect(entries, QUrl::fromLocalFile(path));
+        return entries;
+    }
+
+    if (!text.contains(u"://"))
+        text.prepend(u"https://");
+    auto job = std::make_shared<Job>(Source::url(text));
+    job->setLooksForPlaylist(true);
+    collect(entries, job);
+    return entries;
+}
+
+void Intake::add(const QList<QUrl> &files)
+{
+    QList<Entry> entries;
+    for (const QUrl &file : files)
+        collect(entries, file);
+    take(std::move(entries));
+}
+
+void Intake::addDropped(const QList<QUrl> &urls)
+{
+    QList<Entry> entries;
+    for (const QUrl &url : urls) {
+        if (url.isLocalFile())
+            collect(entries, url);
+        else
+            entries.append(entriesOfText(url.toString(QUrl::FullyEncoded)));
+    }
+    // Neighbouring jobs go out together, whichever item they came from.
+    QList<Entry> merged;
+    for (Entry &entry : entries) {
+        if (!entry.folder.isEmpty() || merged.isEmpty() || !merged.last().folder.isEmpty())
+            merged.append(std::move(entry));
+        else
+            merged.last().jobs.append(entry.jobs);
+    }
+    take(std::move(merged));
+}
+
+void Intake::collect(QList<Entry> &entries, const QUrl &file)
+{
+    // A real folder is listed; anything else (a file, a path to nothing) is a file job whose
+    // problems the pipeline reports.
+    if (file.isLocalFile()) {
+        const QFileInfo info(file.toLocalFile());
+        if (info.isDir()) {
+            entries.append(Entry{{}, info.absoluteFilePath()});
+            return;
+        }
+    }
+    collect(entries, std::make_shared<Job>(Source::file(file)));
+}
+
+void Intake::collect(QList<Entry> &entries, const std::shared_ptr<Job> &job)
+{
+    if (entries.isEmpty() || !entries.last().folder.isEmpty())
+        entries.append(Entry{});
+    entries.last().jobs.append(job);
+}
+
+void Intake::take(QList<Entry> entries)
+{
+    for (Entry &entry : entries)
+        m_entries.push_back(std::move(entry));
+    pump();
+}
+
+bool Intake::isAdding() const
+{
+    return !m_entries.empty();
+}
+
+void Intake::setRunOptions(const RunOptions &options)
+{
+    m_runOptions = options;
+}
+
+void Intake::pump()
+{
+    emit busyChanged(true);
+    pumpBusy();
+    emit busyChanged(!m_entries.empty());
+}
+
+void Intake::pumpBusy()
+{
+    while (!m_entries.empty()) {
+        Entry &front = m_entries.front();
+        if (!front.folder.isEmpty()) {
+            if (!m_scan) {
+                m_scan = new FolderScan(this);
+                connect(m_scan, &FolderScan::found, this, &Intake::scanFound);
+                connect(m_scan, &FolderScan::finished, this, &Intake::scanFinished);
+                // Quorvel's own output is no input: a folder that holds it does not bring it back.
+                m_scan->start(front.folder, Settings::outputFolder(m_runOptions.outputDirectory));
+                emit listingChanged(true);
+            }
+            return;
+        }
+        const QList<std::shared_ptr<Job>> jobs = std::move(front.jobs);
+        m_entries.pop_front();
+        if (!jobs.isEmpty())
+            emit batch(jobs);
+    }
+}
+
+void Intake::scanFound(const QList<Source> &files)
+{
+    QList<std::shared_ptr<Job>> jobs;
+    jobs.reserve(files.size());
+    for (const Source &file : files)
+        jobs.append(std::make_shared<Job>(file));
+    if (!jobs.isEmpty())
+        emit batch(jobs);
+}
+
+void Intake::scanFinished(qsizetype count, qsizetype unreadFiles, qsizetype unreadFolders)
+{
+    const QString folder = m_entries.front().folder;
+    m_entries.pop_front();
+    // Not deleted here: this runs inside the scan's own signal.
+    m_scan->deleteLater();
+    m_scan = nullptr;
+    emit listingChanged(false);
+    // What could not be read is said in its place: it may be why nothing was found.
+    if (const QString unread = FolderScan::unreadMessage({unreadFiles, unreadFolders}, folder); !unread.isEmpty())
+        emit notice(unread);
+    else if (count == 0)
+        emit notice(QStringLiteral("No video or audio files in \u201c%1\u201d").arg(FileSystem::lastComponent(folder)));
+    pump();
+    if (!isAdding())
+        emit addingFinished();
+}
