@@ -5,6 +5,7 @@
 #include "engines/enginetools.h"
 #include "job/job.h"
 #include "model/appmodel.h"
+#include "model/listedjobs.h"
 #include "tools/installplan.h"
 #include "tools/toollocator.h"
 
@@ -38,7 +39,6 @@ struct CliRunner::Followed
 {
     std::shared_ptr<Job> job;
     QMetaObject::Connection connection;
-    Stage::Kind lastStage = Stage::Kind::Queued;
     bool reported = false;
     // How far the log has been printed, counted from the log's very beginning.
     qint64 logPrinted = 0;
@@ -52,11 +52,9 @@ CliRunner::CliRunner(AppModel *model, Output output, bool streamLog, std::FILE *
     , m_out(out)
     , m_err(err)
 {
-    using Change = AppModel::Change;
-    connect(m_model, &AppModel::changed, this, [this](AppModel::Changes what) {
-        if (what.testAnyFlags(Change::Jobs | Change::JobsAppended))
-            followListedJobs();
-    });
+    const ListedJobs *jobs = &m_model->listedJobs();
+    connect(jobs, &ListedJobs::inserted, this, &CliRunner::followInserted);
+    connect(jobs, &ListedJobs::removed, this, &CliRunner::forgetRemoved);
     connect(m_model, &AppModel::notice, this, &CliRunner::noticed);
     connect(m_model, &AppModel::addingFinished, this, &CliRunner::checkFinished, Qt::QueuedConnection);
 }
@@ -108,7 +106,7 @@ QString CliRunner::missingToolsMessage(const QList<Tool> &missing, const ToolLoc
 void CliRunner::start(const QStringList &inputs, const QString &currentDirectory)
 {
     const QDir base(currentDirectory);
-    // The jobs join through followListedJobs() as the model lists them.
+    // The jobs join through followInserted() as the model lists them.
     for (const QString &input : inputs) {
         if (input.isEmpty())
             continue;
@@ -125,33 +123,32 @@ void CliRunner::start(const QStringList &inputs, const QString &currentDirectory
         redraw(CliReport::progressLine(*m_followed.first()->job));
 }
 
-void CliRunner::followListedJobs()
+void CliRunner::followInserted(qsizetype first, qsizetype count)
 {
-    QHash<const Job *, std::shared_ptr<Followed>> known;
-    known.reserve(m_followed.size());
-    for (const std::shared_ptr<Followed> &followed : std::as_const(m_followed))
-        known.insert(followed->job.get(), followed);
-    QList<std::shared_ptr<Followed>> listed;
-    listed.reserve(m_model->jobs().size());
-    for (const std::shared_ptr<Job> &job : m_model->jobs()) {
-        if (const std::shared_ptr<Followed> followed = known.take(job.get()))
-            listed.append(followed);
-        else
-            listed.append(follow(job));
-    }
-    // What is left has left the list: a playlist whose entries took its place.
-    for (const std::shared_ptr<Followed> &gone : std::as_const(known))
-        disconnect(gone->connection);
-    m_followed = std::move(listed);
+    const QList<std::shared_ptr<Job>> &jobs = m_model->jobs();
+    QList<std::shared_ptr<Followed>> followed;
+    followed.reserve(count);
+    for (qsizetype index = first; index < first + count; ++index)
+        followed.append(follow(jobs.at(index)));
+    m_followed.insert(first, count, nullptr);
+    for (qsizetype i = 0; i < count; ++i)
+        m_followed[first + i] = followed.at(i);
+}
+
+void CliRunner::forgetRemoved(qsizetype first, qsizetype count)
+{
+    // A playlist whose entries took its place.
+    for (qsizetype index = first; index < first + count; ++index)
+        disconnect(m_followed.at(index)->connection);
+    m_followed.remove(first, count);
 }
 
 std::shared_ptr<CliRunner::Followed> CliRunner::follow(const std::shared_ptr<Job> &job)
 {
     auto followed = std::make_shared<Followed>();
     followed->job = job;
-    followed->lastStage = job->stage().kind();
     followed->connection = connect(job.get(), &Job::changed, this,
-                                   [this, entry = followed.get()] { jobChanged(*entry); });
+                                   [this, entry = followed.get()](Job::Changes what) { jobChanged(*entry, what); });
     // A folder's files that arrive after Ctrl+C are not started.
     if (m_signal != 0 && !job->stage().isFinished())
         m_model->cancel(job);
@@ -178,15 +175,14 @@ void CliRunner::interrupt(int signalNumber)
     checkFinished();
 }
 
-void CliRunner::jobChanged(Followed &followed)
+void CliRunner::jobChanged(Followed &followed, Job::Changes what)
 {
     const Job &job = *followed.job;
     if (m_streamLog)
         printLog(followed);
 
     const Stage::Kind stage = job.stage().kind();
-    const bool stageChanged = stage != followed.lastStage;
-    followed.lastStage = stage;
+    const bool stageChanged(what & Job::Change::StageKind);
 
     if (m_output == Output::Terminal && !followed.reported)
         redraw(CliReport::progressLine(job));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "job/job.h"
 #include "tools/tool.h"
 
 #include <QHash>
@@ -13,7 +14,6 @@
 #include <memory>
 
 class AppModel;
-class Job;
 class ToolLocator;
 
 // Drives the model for quorvel-cli: queues the inputs, follows each job the model lists on
@@ -73,10 +73,12 @@ signals:
 private:
     struct Followed;
 
-    void followListedJobs();
+    // Follows the jobs the model listed at first … first + count - 1.
+    void followInserted(qsizetype first, qsizetype count);
+    void forgetRemoved(qsizetype first, qsizetype count);
     std::shared_ptr<Followed> follow(const std::shared_ptr<Job> &job);
     void noticed(const QString &text);
-    void jobChanged(Followed &followed);
+    void jobChanged(Followed &followed, Job::Changes what);
     void printLog(Followed &followed);
     void redraw(const QString &line);
     void endRedrawnLine();

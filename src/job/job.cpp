@@ -103,8 +103,9 @@ Stage Job::stage() const
 
 void Job::setStage(const Stage &stage)
 {
+    const bool step = stage.kind() != m_stage.kind();
     m_stage = stage;
-    emit changed(Change::Stage);
+    emit changed(step ? Change::Stage | Change::StageKind : Changes(Change::Stage));
 }
 
 std::optional<double> Job::progress() const

@@ -26,7 +26,7 @@ public:
     // What a change changed.
     enum class Change {
         Title = 0x001,
-        Stage = 0x002,
+        Stage = 0x002, // the stage, be it only its figures (a model download's bytes)
         Progress = 0x004,
         Transcript = 0x008,
         Log = 0x010,
@@ -34,6 +34,7 @@ public:
         Files = 0x040,  // the output folder, the MP3 or an output file
         Timing = 0x080, // the media's length or the time the work took
         Loop = 0x100,
+        StageKind = 0x200, // with Stage: the stage's kind, a step to another stage
     };
     Q_DECLARE_FLAGS(Changes, Change)
     Q_FLAG(Changes)

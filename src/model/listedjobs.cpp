@@ -85,7 +85,7 @@ void ListedJobs::follow(const std::shared_ptr<Job> &job)
     const Stage::Kind kind = raw->stage().kind();
     count(kind, 1);
     const QMetaObject::Connection connection = connect(raw, &Job::changed, this, [this, raw](Job::Changes what) {
-        if (what & Job::Change::Stage)
+        if (what & Job::Change::StageKind)
             stageMayHaveChanged(raw);
         emit jobChanged(raw, what);
     });

@@ -20,8 +20,11 @@ void ToolCheck::check()
         if (!locator().find(tool.rawValue()))
             missing.append(tool);
     }
+    const bool differs = missing != m_missingTools;
     m_missingTools = missing;
     m_toolsChecked = true;
+    if (differs)
+        emit missingChanged();
     emit changed();
 }
 

@@ -49,7 +49,10 @@ public:
     void whenLocatorReady(QObject *context, std::function<void()> callback) const;
 
 signals:
+    // After every check.
     void changed();
+    // After a check whose missing tools differ from the last one's; before changed().
+    void missingChanged();
 
 private:
     const ToolLocator *m_locator;

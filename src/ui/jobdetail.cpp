@@ -309,24 +309,15 @@ void JobDetail::setJob(const std::shared_ptr<Job> &job)
     m_shownLength = 0;
     m_shownGeneration = 0;
     m_shownTrimmed = 0;
-    m_seenStage.reset();
-    m_seenTranscriptLength = 0;
-    m_seenTranscriptResets = 0;
-    m_seenLogLength = 0;
-    m_seenLogTrimmed = 0;
-    if (m_job) {
+    m_pending = {};
+    if (m_job)
         connect(m_job.get(), &Job::changed, this, &JobDetail::scheduleUpdate);
-        m_seenStage = m_job->stage().kind();
-        m_seenTranscriptLength = m_job->transcript().size();
-        m_seenTranscriptResets = m_job->transcriptResets();
-        m_seenLogLength = m_job->log().size();
-        m_seenLogTrimmed = m_job->logTrimmed();
-    }
     refresh();
 }
 
-void JobDetail::scheduleUpdate()
+void JobDetail::scheduleUpdate(Job::Changes what)
 {
+    m_pending |= what;
     if (!m_updateTimer.isActive())
         m_updateTimer.start();
 }
@@ -342,9 +333,8 @@ void JobDetail::refresh()
     const std::shared_ptr<Job> job = m_job;
 
     // A failure while the job is shown brings up its log; one that was already there does not.
-    const Stage::Kind stage = job->stage().kind();
-    const bool failedNow = m_seenStage && *m_seenStage != stage && stage == Stage::Kind::Failed;
-    m_seenStage = stage;
+    const bool failedNow = (m_pending & Job::Change::StageKind) && job->stage().kind() == Stage::Kind::Failed;
+    m_pending.setFlag(Job::Change::StageKind, false);
     if (failedNow && m_model->detailTab() != kLogTab) {
         // The model's change notification brings this pane up to date.
         m_model->setDetailTab(kLogTab);
@@ -451,13 +441,9 @@ void JobDetail::updateText(const Job &job)
 
     const QString &transcript = job.transcript();
     const QString &log = job.log();
-    const bool transcriptChanged = transcript.size() != m_seenTranscriptLength
-                                   || job.transcriptResets() != m_seenTranscriptResets;
-    const bool logChanged = log.size() != m_seenLogLength || job.logTrimmed() != m_seenLogTrimmed;
-    m_seenTranscriptLength = transcript.size();
-    m_seenTranscriptResets = job.transcriptResets();
-    m_seenLogLength = log.size();
-    m_seenLogTrimmed = job.logTrimmed();
+    const bool transcriptChanged(m_pending & Job::Change::Transcript);
+    const bool logChanged(m_pending & Job::Change::Log);
+    m_pending = {};
 
     if (tab == kLogTab) {
         showText(Shown::Log, log, 0, job.logTrimmed());

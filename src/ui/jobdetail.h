@@ -1,5 +1,6 @@
 #pragma once
 
+#include "job/job.h"
 #include "job/stage.h"
 
 #include <QTimer>
@@ -12,7 +13,6 @@
 class AppModel;
 class Engine;
 class ElidedLabel;
-class Job;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -49,7 +49,7 @@ public:
 private:
     enum class Shown { Nothing, Transcript, Log };
 
-    void scheduleUpdate();
+    void scheduleUpdate(Job::Changes what);
     void refresh();
     void updateHeader(const Job &job);
     void updateFiles(const Job &job);
@@ -102,11 +102,7 @@ private:
     quint64 m_shownGeneration = 0;
     qint64 m_shownTrimmed = 0;
 
-    // What the last update saw, to tell what changed since.
-    std::optional<Stage::Kind> m_seenStage;
-    qsizetype m_seenTranscriptLength = 0;
-    quint64 m_seenTranscriptResets = 0;
-    qsizetype m_seenLogLength = 0;
-    qint64 m_seenLogTrimmed = 0;
+    // What the job's changes since the last update named.
+    Job::Changes m_pending;
     bool m_updatingTabs = false;
 };

@@ -156,11 +156,8 @@ void JobList::syncWithModel(AppModel::Changes what)
     using Change = AppModel::Change;
     if (!what.testAnyFlags(Change::Jobs | Change::JobsAppended | Change::Selection))
         return;
+    // The rows follow the model's job list by themselves; this shows the page and the selection.
     m_syncing = true;
-    if (what & Change::Jobs)
-        m_rows->sync();
-    else if (what & Change::JobsAppended)
-        m_rows->syncAppended();
     m_pages->setCurrentIndex(m_rows->rowCount() == 0 ? kEmptyPage : kListPage);
     // Rows added at the end leave the selected one where it was; scrolling would have the
     // view lay out every row again.
@@ -190,7 +187,7 @@ void JobList::showSelection(bool scroll)
 
 void JobList::takeSelectionFromView()
 {
-    if (m_syncing)
+    if (m_syncing || m_rows->isMovingRows())
         return;
     const QModelIndexList selected = m_view->selectionModel()->selectedIndexes();
     std::optional<QUuid> id;

@@ -2,6 +2,8 @@
 
 #include "job/job.h"
 #include "model/appmodel.h"
+#include "model/listedjobs.h"
+#include "model/toolcheck.h"
 #include "ui/frameinterval.h"
 #include "ui/jobdetail.h"
 #include "ui/waitreason.h"
@@ -17,14 +19,16 @@ JobListModel::JobListModel(const AppModel *model, QObject *parent)
     // Rows of jobs that change thousands of times a second repaint once per frame.
     m_flush.setInterval(kFrameIntervalMs);
     connect(&m_flush, &QTimer::timeout, this, &JobListModel::flushChanged);
-    sync();
+    const ListedJobs *jobs = &m_model->listedJobs();
+    connect(jobs, &ListedJobs::inserted, this, &JobListModel::insertRows);
+    connect(jobs, &ListedJobs::removed, this, &JobListModel::removeRows);
+    connect(jobs, &ListedJobs::jobChanged, this, [this](Job *job) { markChanged(job->id()); });
+    // Waiting rows say which tools they wait for; a new check result changes what they say.
+    connect(&m_model->toolCheck(), &ToolCheck::missingChanged, this, &JobListModel::toolsChecked);
+    insertRows(0, jobs->jobs().size());
 }
 
-JobListModel::~JobListModel()
-{
-    for (const Row &row : std::as_const(m_rows))
-        disconnect(row.connection);
-}
+JobListModel::~JobListModel() = default;
 
 int JobListModel::rowCount(const QModelIndex &parent) const
 {
@@ -35,7 +39,7 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows.size())
         return {};
-    const Job &job = *m_rows.at(index.row()).job;
+    const Job &job = *m_rows.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
@@ -63,11 +67,11 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
 QString JobListModel::accessibleTitle(int row) const
 {
     // Asked for by assistive technology only, a row at a time: a pass over the rows is cheap.
-    const QString title = m_rows.at(row).job->title();
+    const QString title = m_rows.at(row)->title();
     int position = 0;
     int count = 0;
     for (int other = 0; other < m_rows.size(); ++other) {
-        if (m_rows.at(other).job->title() != title)
+        if (m_rows.at(other)->title() != title)
             continue;
         ++count;
         if (other <= row)
@@ -90,7 +94,7 @@ std::shared_ptr<Job> JobListModel::jobAt(int row) const
 {
     if (row < 0 || row >= m_rows.size())
         return nullptr;
-    return m_rows.at(row).job;
+    return m_rows.at(row);
 }
 
 int JobListModel::rowOf(const QUuid &id) const
@@ -98,123 +102,57 @@ int JobListModel::rowOf(const QUuid &id) const
     return m_rowOf.value(id, -1);
 }
 
-JobListModel::Row JobListModel::makeRow(const std::shared_ptr<Job> &job)
+void JobListModel::insertRows(qsizetype first, qsizetype count)
 {
-    const QUuid id = job->id();
-    Row row{job, connect(job.get(), &Job::changed, this, [this, id] { markChanged(id); })};
-    return row;
+    if (count <= 0)
+        return;
+    const QList<std::shared_ptr<Job>> &jobs = m_model->listedJobs().jobs();
+    // No exact reserve: with a folder's jobs coming in batches, each would copy every row again.
+    m_movingRows = true;
+    beginInsertRows({}, int(first), int(first + count - 1));
+    m_rows.insert(first, count, nullptr);
+    for (qsizetype index = first; index < first + count; ++index) {
+        m_rows[index] = jobs.at(index);
+        updateBusy(*m_rows.at(index));
+    }
+    reindex(first);
+    endInsertRows();
+    m_movingRows = false;
 }
 
-void JobListModel::sync()
+void JobListModel::removeRows(qsizetype first, qsizetype count)
 {
-    const QList<std::shared_ptr<Job>> &jobs = m_model->jobs();
-    const auto sameJob = [](const Row &row, const std::shared_ptr<Job> &job) {
-        return row.job == job;
-    };
-    // The common cases, nothing changed in the list or a batch appended at the end, cost one
-    // walk over the rows and no hashing.
-    if (m_rows.size() <= jobs.size() && std::equal(m_rows.cbegin(), m_rows.cend(), jobs.cbegin(), sameJob)) {
-        appendRows();
+    if (count <= 0)
         return;
-    }
-
-    QSet<QUuid> wanted;
-    wanted.reserve(jobs.size());
-    for (const std::shared_ptr<Job> &job : jobs)
-        wanted.insert(job->id());
-
-    // Rows whose job left the list, from the back so the indexes stay valid.
-    for (int row = int(m_rows.size()) - 1; row >= 0; --row) {
-        if (wanted.contains(m_rows.at(row).job->id()))
-            continue;
-        beginRemoveRows({}, row, row);
-        disconnect(m_rows.at(row).connection);
-        const QUuid id = m_rows.at(row).job->id();
+    m_movingRows = true;
+    beginRemoveRows({}, int(first), int(first + count - 1));
+    for (qsizetype index = first; index < first + count; ++index) {
+        const QUuid id = m_rows.at(index)->id();
         m_changed.remove(id);
-        // The other rows' numbers are put right once, below.
         m_rowOf.remove(id);
         m_busy.remove(id);
-        m_rows.removeAt(row);
-        endRemoveRows();
     }
+    m_rows.remove(first, count);
+    reindex(first);
+    endRemoveRows();
+    m_movingRows = false;
+}
 
-    // Jobs are only appended or replaced in place, so what is left is in order; new ids go in
-    // where they stand.
-    for (int index = 0; index < jobs.size(); ++index) {
-        const std::shared_ptr<Job> &job = jobs.at(index);
-        if (index < m_rows.size() && m_rows.at(index).job->id() == job->id())
-            continue;
-        if (rowOf(job->id()) >= 0)
-            break; // reordered: handled below
-        beginInsertRows({}, index, index);
-        m_rows.insert(index, makeRow(job));
-        m_rowOf.insert(job->id(), index);
-        endInsertRows();
-    }
+bool JobListModel::isMovingRows() const
+{
+    return m_movingRows;
+}
 
-    // Waiting rows say which tools they wait for; a new check result changes what they say.
-    const bool toolsChanged = m_seenMissingTools != m_model->missingTools();
-    m_seenMissingTools = m_model->missingTools();
-    if (toolsChanged && !m_rows.isEmpty())
+void JobListModel::toolsChecked()
+{
+    if (!m_rows.isEmpty())
         emit dataChanged(index(0), index(int(m_rows.size()) - 1));
-
-    const bool inOrder = m_rows.size() == jobs.size()
-                         && std::equal(m_rows.cbegin(), m_rows.cend(), jobs.cbegin(),
-                                       [](const Row &row, const std::shared_ptr<Job> &job) {
-                                           return row.job->id() == job->id();
-                                       });
-    reindex();
-    if (inOrder)
-        return;
-    beginResetModel();
-    for (const Row &row : std::as_const(m_rows))
-        disconnect(row.connection);
-    m_rows.clear();
-    for (const std::shared_ptr<Job> &job : jobs)
-        m_rows.append(makeRow(job));
-    reindex();
-    endResetModel();
 }
 
-void JobListModel::syncAppended()
+void JobListModel::reindex(qsizetype first)
 {
-    const QList<std::shared_ptr<Job>> &jobs = m_model->jobs();
-    const qsizetype first = m_rows.size();
-    // The last row still in its place stands for the ones before it, which only sync() could
-    // move or remove.
-    if (first > jobs.size() || (first > 0 && m_rows.constLast().job != jobs.at(first - 1))) {
-        sync();
-        return;
-    }
-    appendRows();
-}
-
-void JobListModel::appendRows()
-{
-    const QList<std::shared_ptr<Job>> &jobs = m_model->jobs();
-    const qsizetype first = m_rows.size();
-    if (first == jobs.size())
-        return;
-    // No exact reserve: with a folder's jobs coming in batches, each would copy every row again.
-    beginInsertRows({}, int(first), int(jobs.size() - 1));
-    for (qsizetype index = first; index < jobs.size(); ++index) {
-        const std::shared_ptr<Job> &job = jobs.at(index);
-        m_rows.append(makeRow(job));
-        m_rowOf.insert(job->id(), int(index));
-        updateBusy(*job);
-    }
-    endInsertRows();
-}
-
-void JobListModel::reindex()
-{
-    m_rowOf.clear();
-    m_busy.clear();
-    m_rowOf.reserve(m_rows.size());
-    for (int row = 0; row < m_rows.size(); ++row) {
-        m_rowOf.insert(m_rows.at(row).job->id(), row);
-        updateBusy(*m_rows.at(row).job);
-    }
+    for (qsizetype row = first; row < m_rows.size(); ++row)
+        m_rowOf.insert(m_rows.at(row)->id(), int(row));
 }
 
 void JobListModel::updateBusy(const Job &job)
@@ -245,7 +183,7 @@ void JobListModel::flushChanged()
         const int row = rowOf(id);
         if (row < 0)
             continue;
-        updateBusy(*m_rows.at(row).job);
+        updateBusy(*m_rows.at(row));
         const QModelIndex index = this->index(row);
         emit dataChanged(index, index);
     }
@@ -255,7 +193,7 @@ bool JobListModel::showsBusyBar(int row) const
 {
     if (row < 0 || row >= m_rows.size())
         return false;
-    const Job &job = *m_rows.at(row).job;
+    const Job &job = *m_rows.at(row);
     const std::optional<double> progress = job.progress();
     return job.stage().isActive() && (!progress || !std::isfinite(*progress));
 }

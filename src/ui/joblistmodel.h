@@ -7,16 +7,14 @@
 #include <QTimer>
 #include <QUuid>
 
-#include "tools/tool.h"
-
 #include <memory>
 
 class AppModel;
 class Job;
 
-// The rows of the job list: mirrors AppModel::jobs() by id. Each job's changes repaint only
-// that job's row, coalesced to one dataChanged per row and frame; nothing a job does costs
-// more with more rows.
+// The rows of the job list: follows the model's ListedJobs, row for row, by the changes it
+// names. Each job's changes repaint only that job's row, coalesced to one dataChanged per row
+// and frame; nothing a job does costs more with more rows.
 class JobListModel final : public QAbstractListModel
 {
     Q_OBJECT
@@ -44,40 +42,30 @@ public:
     std::shared_ptr<Job> jobAt(int row) const;
     // The row of the job with this id, or -1.
     int rowOf(const QUuid &id) const;
-    // Brings the rows in line with the model's job list (inserting and removing, never
-    // resetting unless the order changed in a way adding and removing cannot explain). Visits
-    // every row.
-    void sync();
-    // Adds rows for the jobs the model appended since the rows were last in line with it; the
-    // rows before them are taken to be in line still (falls back to sync() when they cannot be).
-    void syncAppended();
+    // Rows are being inserted or removed: a view's selection that changes meanwhile follows
+    // the rows, not the user.
+    bool isMovingRows() const;
 
 private:
-    struct Row
-    {
-        std::shared_ptr<Job> job;
-        QMetaObject::Connection connection;
-    };
-
-    Row makeRow(const std::shared_ptr<Job> &job);
+    void insertRows(qsizetype first, qsizetype count);
+    void removeRows(qsizetype first, qsizetype count);
+    void toolsChecked();
     // The title as read aloud: "talk.mp4, 2 of 3" when other rows have the same title.
     QString accessibleTitle(int row) const;
     // The stage with the progress, as read aloud: "Transcribing… 45%".
     QString accessibleStage(const Job &job) const;
     void markChanged(const QUuid &id);
     void flushChanged();
-    // After rows moved: their indexes and busy bars are read afresh.
-    // Adds rows for the model's jobs past the last row, which must stand where they stand.
-    void appendRows();
-    void reindex();
+    // After rows moved: the indexes of the rows from `first` on are read afresh.
+    void reindex(qsizetype first);
     void updateBusy(const Job &job);
 
     const AppModel *m_model;
-    QList<Row> m_rows;
+    QList<std::shared_ptr<Job>> m_rows;
     QHash<QUuid, int> m_rowOf;
     QSet<QUuid> m_busy;
     QSet<QUuid> m_changed;
     QUuid m_lastMarked;
     QTimer m_flush;
-    QList<Tool> m_seenMissingTools;
+    bool m_movingRows = false;
 };
