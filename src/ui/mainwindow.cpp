@@ -3,6 +3,7 @@
 #include "engines/engineregistry.h"
 #include "job/job.h"
 #include "model/appmodel.h"
+#include "model/listedjobs.h"
 #include "settings/preferences.h"
 #include "ui/aboutdialog.h"
 #include "ui/contentview.h"
@@ -55,6 +56,10 @@ MainWindow::MainWindow(AppModel *model, QWidget *parent)
     connect(m_tools, &QAction::triggered, this, [this] { openSetup(*m_model); });
 
     buildMenus();
+    // A job's changes come in bursts; the items follow once per turn of the event loop.
+    m_actionsTimer.setSingleShot(true);
+    m_actionsTimer.setInterval(0);
+    connect(&m_actionsTimer, &QTimer::timeout, this, &MainWindow::updateActions);
     connect(m_model, &AppModel::changed, this, &MainWindow::followModel);
     followModel();
 
@@ -178,10 +183,20 @@ void MainWindow::followModel(AppModel::Changes what)
     if (selected.get() != m_watchedJob.data()) {
         disconnect(m_watchedConnection);
         m_watchedJob = selected.get();
+        // Only a new stage or new files change what applies to the job; its lines do not.
         if (selected)
-            m_watchedConnection = connect(selected.get(), &Job::changed, this, &MainWindow::updateActions);
+            m_watchedConnection = connect(selected.get(), &Job::changed, this, [this](Job::Changes what) {
+                if (what.testAnyFlags(Job::Change::StageKind | Job::Change::Files))
+                    scheduleActions();
+            });
     }
     updateActions();
+}
+
+void MainWindow::scheduleActions()
+{
+    if (!m_actionsTimer.isActive())
+        m_actionsTimer.start();
 }
 
 void MainWindow::updateActions()
@@ -189,9 +204,8 @@ void MainWindow::updateActions()
     const std::shared_ptr<Job> job = m_model->selectedJob();
     const Stage::Kind kind = job ? job->stage().kind() : Stage::Kind::Queued;
     const bool active = job && job->stage().isActive();
-    const QList<std::shared_ptr<Job>> &jobs = m_model->jobs();
-    const bool anyFinished = std::any_of(jobs.cbegin(), jobs.cend(),
-                                         [](const std::shared_ptr<Job> &entry) { return entry->stage().isFinished(); });
+    m_actionsTimer.stop();
+    const bool anyFinished = m_model->listedJobs().finishedCount() > 0;
 
     action(Item::CopyText)->setEnabled(job && job->txt());
     action(Item::SelectAll)->setEnabled(job != nullptr);

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
+#include <QTimer>
 
 class AboutDialog;
 class ContentView;
@@ -73,8 +74,11 @@ private:
     // The one place the window listens to the model: the toolbar icon follows the tool check,
     // the enabled items the list and the selection, and the selected job's own changes.
     void followModel(AppModel::Changes what = AppModel::Change::Everything);
-    // Enables each item exactly when it applies now (most to the selected job).
+    // Enables each item exactly when it applies now (most to the selected job). Visits no job
+    // but the selected one.
     void updateActions();
+    // updateActions() once the event loop comes round.
+    void scheduleActions();
     void updateToolsIcon();
     void showAbout();
 
@@ -85,6 +89,7 @@ private:
     QMap<Item, QAction *> m_actions;
     QPointer<Job> m_watchedJob;
     QMetaObject::Connection m_watchedConnection;
+    QTimer m_actionsTimer;
     QPointer<AboutDialog> m_about;
     bool m_shownOnce = false;
     // The application is quitting on its own (QCoreApplication::quit); nothing to ask.

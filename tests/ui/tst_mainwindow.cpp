@@ -295,12 +295,16 @@ void TestMainWindow::menuItemsPerStage()
     if (stage == QLatin1String("none"))
         fixture.model.setSelection(std::nullopt);
 
-    QStringList actual;
-    for (const auto &[item, name] : jobItems()) {
-        if (window.action(item)->isEnabled())
-            actual << name;
-    }
-    QCOMPARE(actual, enabled);
+    // The items follow the job's changes once the event loop comes round.
+    const auto enabledItems = [&window] {
+        QStringList actual;
+        for (const auto &[item, name] : jobItems()) {
+            if (window.action(item)->isEnabled())
+                actual << name;
+        }
+        return actual;
+    };
+    QTRY_COMPARE(enabledItems(), enabled);
     for (Item always : {Item::AddFiles, Item::AddLink, Item::OpenOutputFolder, Item::Quit, Item::CloseWindow,
                         Item::CheckTools, Item::About})
         QVERIFY(window.action(always)->isEnabled());
