@@ -6,4 +6,4 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$root/build" --parallel "$(nproc)"
 cd "$root/build"
-ctest --output-on-failure --parallel "$(nproc)" --label-exclude bench
+ctest --output-on-failure --parallel "$(nproc)"
