@@ -1,5 +1,6 @@
 #include "model/durationprober.h"
 
+#include "base/filesystem.h"
 #include "job/job.h"
 #include "model/toolcheck.h"
 #include "pipeline/conversionstage.h"
@@ -76,6 +77,10 @@ void DurationProber::pump()
         // Only waiting jobs: a started one learns its length from its own conversion, and so
         // does one the queue has just handed its task (it begins on the next turn).
         if (!job || job->stage().kind() != Stage::Kind::Queued || job->task() || job->mediaSeconds())
+            continue;
+        // ffprobe would wait forever on a named pipe (or a device) that no one writes to, and
+        // hold its slot from every later job: only regular files are measured.
+        if (FileSystem::kindOf(job->source().fileUrl().toLocalFile()) != FileSystem::EntryKind::File)
             continue;
         ++m_running;
         probe(QPointer<DurationProber>(this), job, &m_tools->locator(), m_stop.get_token(), [this] { probeEnded(); });

@@ -11,7 +11,7 @@ class ToolCheck;
 class Job;
 
 // Finds out how long each waiting file job's media is, with ffprobe, a few at a time and
-// never on the main thread's time; each job is asked about once.
+// never on the main thread's time; each job is asked about once, and only a regular file is.
 class DurationProber final : public QObject
 {
     Q_OBJECT

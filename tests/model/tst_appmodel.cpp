@@ -2,6 +2,7 @@
 #include "job/job.h"
 #include "model/appmodel.h"
 #include "model/completionsound.h"
+#include "model/durationprober.h"
 #include "pipelinefixture.h"
 #include "settings/settings.h"
 
@@ -74,6 +75,7 @@ private slots:
     void aLoneTildeListsTheHomeFolder();
     void severalLinksAddOneJobEachInOrder();
     void waitingFileJobsLearnTheirLength();
+    void namedPipesDoNotHoldTheProber();
     void doneJobsGiveTheEstimate();
     void aPlaylistBecomesOneJobPerEntryInPlace();
     void aSingleMediaLinkStaysOneJob();
@@ -637,6 +639,30 @@ void TestAppModel::waitingFileJobsLearnTheirLength()
     QCOMPARE(model.jobs().last()->mediaSeconds(), std::nullopt);
     QCOMPARE(model.waitingCount(), 6);
     QCOMPARE(model.secondsLeft(), std::nullopt);
+}
+
+// ffprobe blocks forever opening a pipe no one writes to: as many pipes as there are probe
+// slots would keep every later file from learning its length.
+void TestAppModel::namedPipesDoNotHoldTheProber()
+{
+    const QString tools = m_work->filePath(QStringLiteral("probe-only"));
+    QVERIFY(makeToolFolder(tools, false, false));
+    const ToolLocator locator = locatorFor(tools);
+    QList<QUrl> files;
+    for (int i = 0; i < DurationProber::kConcurrent; ++i) {
+        const QString pipe = m_work->filePath(QStringLiteral("pipe %1.wav").arg(i));
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        files << QUrl::fromLocalFile(pipe);
+    }
+    const QString input = makeInput(QStringLiteral("after the pipes.wav"), 2.0);
+    QVERIFY(!input.isEmpty());
+    files << QUrl::fromLocalFile(input);
+    AppModel model(&locator);
+    model.add(files);
+    QTRY_COMPARE_WITH_TIMEOUT(model.durationsPending(), 0, kLongWaitMs / 4);
+    QVERIFY(model.jobs().last()->mediaSeconds());
+    QVERIFY(qAbs(*model.jobs().last()->mediaSeconds() - 2.0) < 0.1);
+    QVERIFY(processesMentioning(m_work->filePath(QStringLiteral("pipe"))).isEmpty());
 }
 
 void TestAppModel::doneJobsGiveTheEstimate()
