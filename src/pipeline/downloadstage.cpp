@@ -4,14 +4,13 @@
 #include "job/job.h"
 #include "pipeline/pipelineerror.h"
 #include "pipeline/stagetool.h"
+#include "pipeline/stagingfolder.h"
 #include "pipeline/timevalues.h"
 #include "process/processrunner.h"
 #include "process/toolline.h"
 #include "tools/toollocator.h"
 
 #include <QDir>
-#include <QScopeGuard>
-#include <QUuid>
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +21,6 @@ namespace {
 
 constexpr qsizetype kErrorPrefixLength = 6; // "ERROR:"
 constexpr QStringView kDebugPrefix = u"[debug] ";
-constexpr QStringView kStagingPrefix = u".quorvel-staging-";
 
 // Moves what yt-dlp made in the staging folder into a free name in the output root, by the same
 // rule as a file job's folder, and returns the MP3's new path. A result outside the staging
@@ -123,10 +121,10 @@ QCoro::Task<QUrl> DownloadStage::download(QString link, QUrl into, std::shared_p
     // folder instead, whose result then moves into a free name. Whatever the run leaves there,
     // on success, failure or cancellation, goes with it.
     const QString root = into.toLocalFile();
-    const QString staging = QDir(root).filePath(kStagingPrefix.toString()
-                                                + QUuid::createUuid().toString(QUuid::WithoutBraces));
-    FileSystem::createNewFolder(staging);
-    const auto removeStaging = qScopeGuard([staging] { FileSystem::removeTree(staging); });
+    // What a killed run left behind goes first; a folder another run still holds stays.
+    StagingFolder::removeAbandoned(root);
+    const StagingFolder stagingFolder(root);
+    const QString staging = stagingFolder.path();
 
     // The link goes last, after "--", so a link that looks like an option stays a link.
     const QStringList arguments = {

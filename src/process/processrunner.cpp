@@ -26,6 +26,46 @@ constexpr int kParentDeathSignal = SIGTERM;
 // The exit code of a child that found Quorvel gone before it could start the tool.
 constexpr int kOrphanedExitCode = 127;
 
+// What a tool's group gets when the tool is gone: its own children go with it.
+constexpr int kGroupEndSignal = SIGTERM;
+// Tells the watcher that the tool it watches has ended.
+constexpr int kToolGoneSignal = SIGUSR2;
+// The highest descriptor the watcher closes where close_range() is missing.
+constexpr int kDescriptorsToClose = 1024;
+
+// Runs in the child between fork and exec, so it calls only what is safe there. Forks a
+// watcher into the tool's group that waits for the tool to end, however it ends, and then
+// terminates the group: a tool's own children (yt-dlp's ffmpeg) do not outlive it, even when
+// the tool is killed and never stops them. The watcher holds none of the tool's descriptors,
+// so it keeps no pipe open and no folder lock held.
+void startGroupWatcher()
+{
+    const pid_t tool = ::getpid();
+    if (::fork() != 0)
+        return;
+    if (::close_range(0, ~0U, 0) != 0) {
+        for (int fd = 0; fd < kDescriptorsToClose; ++fd)
+            ::close(fd);
+    }
+    sigset_t waitFor;
+    ::sigfillset(&waitFor);
+    ::sigprocmask(SIG_BLOCK, &waitFor, nullptr);
+    // The interrupt and terminate a stop sends to the group are for the tool; the watcher
+    // waits on until the tool has gone.
+    // Without the signal there is nothing to wait for; the stops still reach the group.
+    if (::prctl(PR_SET_PDEATHSIG, kToolGoneSignal) != 0)
+        ::_exit(0);
+    // A tool that ended before the signal was armed is seen by getppid().
+    if (::getppid() == tool) {
+        sigset_t gone;
+        ::sigemptyset(&gone);
+        ::sigaddset(&gone, kToolGoneSignal);
+        while (::sigwaitinfo(&gone, nullptr) != kToolGoneSignal) { }
+    }
+    ::kill(-tool, kGroupEndSignal);
+    ::_exit(0);
+}
+
 // One child and its process group, as seen by the stop callback (any thread) and the
 // main-thread code that runs the child.
 struct ChildGroup
@@ -140,11 +180,13 @@ QCoro::Task<int> ProcessRunner::run(QString executable, QStringList arguments, Q
     // when Quorvel goes, even when Quorvel is killed outright and never stops it: SIGTERM, not
     // SIGKILL, so that ffmpeg still closes its output and a Python tool ends the usual way.
     // The signal follows the forking thread, which is the main thread that lives as long as
-    // the program. A parent that died before prctl took hold is seen by getppid().
+    // the program. A parent that died before prctl took hold is seen by getppid(). The tool's
+    // own children, which no parent-death signal reaches, go with the tool through its group.
     process.setChildProcessModifier([parent = ::getpid()] {
         ::setpgid(0, 0);
         if (::prctl(PR_SET_PDEATHSIG, kParentDeathSignal) != 0 || ::getppid() != parent)
             ::_exit(kOrphanedExitCode);
+        startGroupWatcher();
     });
 
     QObject context;

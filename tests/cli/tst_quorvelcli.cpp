@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 
 #include <fcntl.h>
@@ -97,6 +98,7 @@ private slots:
     void aSignalCancelsTheRunningTool_data();
     void aSignalCancelsTheRunningTool();
     void killedOutrightLeavesNoTool();
+    void killedDuringADownloadLeavesNothingForLong();
     void aClosedOutputStopsTheRunAsCtrlCDoes_data();
     void aClosedOutputStopsTheRunAsCtrlCDoes();
     void oddNamesReachTheToolsUnchanged_data();
@@ -699,6 +701,49 @@ void TestQuorvelCli::killedOutrightLeavesNoTool()
     cli.kill();
     QVERIFY(cli.waitForFinished(kRunMs));
     QTRY_VERIFY_WITH_TIMEOUT(processesMentioning(whisper).isEmpty(), kRunMs);
+}
+
+// yt-dlp converts with an ffmpeg of its own, which no parent-death signal of ours reaches; and
+// the private folder it fetches into has no one left to remove it.
+void TestQuorvelCli::killedDuringADownloadLeavesNothingForLong()
+{
+    const QString site = path(QStringLiteral("site"));
+    QVERIFY(QDir().mkpath(site));
+    // Forty minutes at 48 kHz: quick to serve, and many seconds of work for yt-dlp's ffmpeg.
+    QProcess maker;
+    maker.start(QStringLiteral("/usr/bin/ffmpeg"),
+                {QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
+                 QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=d=2400:r=48000"),
+                 QStringLiteral("-c:a"), QStringLiteral("flac"), QDir(site).filePath(QStringLiteral("long.flac"))});
+    QVERIFY(maker.waitForFinished(kRunMs) && maker.exitCode() == 0);
+    const WebServer server(site);
+    QVERIFY(server.isRunning());
+    const QString out = outputFolder();
+    const QStringList arguments = {QStringLiteral("--output"), out, server.url(QStringLiteral("long.flac"))};
+
+    QProcess cli;
+    startCli(cli, arguments, environment(path(QStringLiteral("tools"))));
+    QVERIFY(cli.waitForStarted(kRunMs));
+    const auto converting = [&out] {
+        const QStringList tools = processesMentioning(out);
+        return std::any_of(tools.cbegin(), tools.cend(),
+                           [](const QString &line) { return line.contains(QStringLiteral("libmp3lame")); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(converting(), kRunMs);
+
+    cli.kill();
+    QVERIFY(cli.waitForFinished(kRunMs));
+    QTRY_VERIFY2_WITH_TIMEOUT(processesMentioning(out).isEmpty(), qPrintable(processesMentioning(out).join(u'\n')),
+                              kGoneMs);
+    const QStringList staging = {QStringLiteral(".quorvel-staging-*")};
+    QCOMPARE(QDir(out).entryList(staging, QDir::Dirs | QDir::Hidden).size(), 1);
+
+    // The next run into that folder clears what the killed one left.
+    QVERIFY(makeAudio(QDir(site).filePath(QStringLiteral("short.wav")), kAudioSeconds));
+    const Result next = run({QStringLiteral("--output"), out, server.url(QStringLiteral("short.wav"))},
+                            environment(path(QStringLiteral("tools"))));
+    QCOMPARE(next.exitCode, 0);
+    QCOMPARE(QDir(out).entryList(staging, QDir::Dirs | QDir::Hidden), QStringList());
 }
 
 void TestQuorvelCli::oddNamesReachTheToolsUnchanged_data()
