@@ -1,6 +1,7 @@
 #include "ui/jobdetail.h"
 
 #include "ui/elidedlabel.h"
+#include "ui/filedrag.h"
 #include "ui/flowlayout.h"
 #include "ui/frameinterval.h"
 #include "ui/namedtabbar.h"
@@ -239,6 +240,8 @@ JobDetail::~JobDetail() = default;
 QPushButton *JobDetail::makeFileButton(const QString &text, const QString &symbol)
 {
     auto *button = new QPushButton(SymbolIcon::icon(symbol), text, m_fileRow);
+    // A click opens the file; a drag takes it to another program.
+    FileDrag::attach(button);
     connect(button, &QPushButton::clicked, this, [button] {
         const QUrl url = button->property("url").toUrl();
         if (url.isValid())

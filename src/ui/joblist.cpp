@@ -214,6 +214,12 @@ QMenu *JobList::createMenu(const std::shared_ptr<Job> &job, QWidget *parent)
                 m_model->retry(job);
         });
     }
+    if (job->txt()) {
+        menu->addAction(QStringLiteral("Open Transcript"), this, [weak] {
+            if (const auto job = weak.lock())
+                openTranscript(*job);
+        });
+    }
     if (job->outputDir()) {
         menu->addAction(showInFolderText(), this, [weak] {
             if (const auto job = weak.lock())

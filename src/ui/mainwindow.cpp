@@ -146,6 +146,10 @@ void MainWindow::buildMenus()
     connect(addItem(jobs, Item::ClearFinished, QStringLiteral("Clear Finished")), &QAction::triggered, m_model,
             &AppModel::clearFinished);
     jobs->addSeparator();
+    connect(addItem(jobs, Item::OpenTranscript, QStringLiteral("Open Transcript")), &QAction::triggered, this, [this] {
+        if (const std::shared_ptr<Job> job = m_model->selectedJob())
+            openTranscript(*job);
+    });
     // The same call as the detail's button.
     connect(addItem(jobs, Item::ShowInFolder, showInFolderText()), &QAction::triggered, this, [this] {
         if (const std::shared_ptr<Job> job = m_model->selectedJob())
@@ -214,6 +218,7 @@ void MainWindow::updateActions()
     action(Item::Remove)->setEnabled(job != nullptr);
     action(Item::ClearFinished)->setEnabled(anyFinished);
     action(Item::ShowInFolder)->setEnabled(job && job->outputDir());
+    action(Item::OpenTranscript)->setEnabled(job && job->txt());
 }
 
 QAction *MainWindow::action(Item item) const

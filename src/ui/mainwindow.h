@@ -53,6 +53,7 @@ public:
         Remove,
         ClearFinished,
         ShowInFolder,
+        OpenTranscript,
         CheckTools,
         About,
     };

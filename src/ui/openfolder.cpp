@@ -71,6 +71,12 @@ void showInFolder(const QUrl &file, const QDBusConnection &bus)
     });
 }
 
+void openTranscript(const Job &job)
+{
+    if (const std::optional<QUrl> txt = job.txt())
+        QDesktopServices::openUrl(*txt);
+}
+
 void showJobInFolder(const Job &job)
 {
     const std::optional<QUrl> folder = job.outputDir();

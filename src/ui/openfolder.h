@@ -24,6 +24,10 @@ void showInFolder(const QUrl &file);
 // at once.
 void showInFolder(const QUrl &file, const QDBusConnection &bus);
 
+// Opens the job's TXT in the desktop's default program for text (an editor). Does nothing for
+// a job without one.
+void openTranscript(const Job &job);
+
 // Shows a job's output in the file manager: its transcript highlighted, else its MP3, SRT or
 // VTT, else its output folder alone. Does nothing for a job without an output folder.
 void showJobInFolder(const Job &job);

@@ -9,12 +9,16 @@
 #include "uifixture.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QListView>
+#include <QMimeData>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -53,6 +57,26 @@ QString visibleText(const QLabel *label)
     return label->isVisibleTo(label->parentWidget()) ? label->text() : QString();
 }
 
+// Catches the drag a widget starts: Qt makes it a child of its source.
+class DragCatcher final : public QObject
+{
+public:
+    explicit DragCatcher(QWidget *source) { source->installEventFilter(this); }
+
+    QDrag *drag() const { return qobject_cast<QDrag *>(m_child.data()); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded)
+            m_child = static_cast<QChildEvent *>(event)->child();
+        return false;
+    }
+
+private:
+    QPointer<QObject> m_child;
+};
+
 } // namespace
 
 class TestJobDetail : public QObject
@@ -67,6 +91,8 @@ private slots:
     void languageInStageLine();
     void stageLineIsOneLine();
     void fileRow();
+    void fileButtonsDragTheirFile_data();
+    void fileButtonsDragTheirFile();
     void fileRowFitsTheNarrowestPane_data();
     void fileRowFitsTheNarrowestPane();
     void longTextsAreElided();
@@ -240,6 +266,67 @@ void TestJobDetail::fileRow()
     QCOMPARE(mp3Button->toolTip(), mp3);
     mp3Button->click();
     QCOMPARE(fixture.urls.opened, QList<QUrl>{QUrl::fromLocalFile(mp3)});
+}
+
+void TestJobDetail::fileButtonsDragTheirFile_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("TXT") << "TXT"
+                         << "talk.txt";
+    QTest::newRow("SRT") << "SRT"
+                         << "talk.srt";
+    QTest::newRow("VTT") << "VTT"
+                         << "talk.vtt";
+    QTest::newRow("MP3") << "MP3"
+                         << "talk.mp3";
+}
+
+void TestJobDetail::fileButtonsDragTheirFile()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, file);
+
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mov"));
+    const QString folder = fixture.path(QStringLiteral("talk"));
+    job->setOutputDir(QUrl::fromLocalFile(folder));
+    job->setMp3(QUrl::fromLocalFile(folder + QStringLiteral("/talk.mp3")));
+    job->setTxt(QUrl::fromLocalFile(folder + QStringLiteral("/talk.txt")));
+    job->setSrt(QUrl::fromLocalFile(folder + QStringLiteral("/talk.srt")));
+    job->setVtt(QUrl::fromLocalFile(folder + QStringLiteral("/talk.vtt")));
+    job->setStage(Stage::done());
+    JobDetail detail(&fixture.model);
+    detail.setJob(job);
+    detail.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&detail));
+    QPushButton *source = nullptr;
+    for (QPushButton *candidate : part<QWidget>(detail, "files")->findChildren<QPushButton *>()) {
+        if (candidate->text() == button)
+            source = candidate;
+    }
+    QVERIFY(source);
+    const QUrl url = QUrl::fromLocalFile(folder + QLatin1Char('/') + file);
+
+    // A press that goes nowhere is a click: the file opens.
+    QTest::mouseClick(source, Qt::LeftButton);
+    QCOMPARE(fixture.urls.opened, QList<QUrl>{url});
+    fixture.urls.opened.clear();
+
+    // A press that moves past the drag distance drags the file out, and opens nothing.
+    DragCatcher catcher(source);
+    const QPoint start = source->rect().center();
+    QTest::mousePress(source, Qt::LeftButton, {}, start);
+    QMouseEvent move(QEvent::MouseMove, start + QPoint(QApplication::startDragDistance() + 2, 0),
+                     source->mapToGlobal(start), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(source, &move);
+    QVERIFY(catcher.drag());
+    QCOMPARE(catcher.drag()->mimeData()->urls(), QList<QUrl>{url});
+    QVERIFY(catcher.drag()->mimeData()->hasFormat(QStringLiteral("text/uri-list")));
+    QTest::mouseRelease(source, Qt::LeftButton, {}, start);
+    QVERIFY(!source->isDown());
+    QCOMPARE(fixture.urls.opened, QList<QUrl>());
 }
 
 void TestJobDetail::fileRowFitsTheNarrowestPane_data()

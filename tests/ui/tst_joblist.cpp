@@ -257,26 +257,31 @@ void TestJobList::menuItems_data()
 {
     QTest::addColumn<Stage>("stage");
     QTest::addColumn<bool>("hasFolder");
+    QTest::addColumn<bool>("hasTranscript");
     QTest::addColumn<QStringList>("items");
 
-    QTest::newRow("queued") << Stage::queued() << false << QStringList{"Cancel", "—", "Remove"};
-    QTest::newRow("downloading") << Stage::downloading() << false << QStringList{"Cancel", "—", "Remove"};
-    QTest::newRow("converting, folder") << Stage::converting() << true
+    QTest::newRow("queued") << Stage::queued() << false << false << QStringList{"Cancel", "—", "Remove"};
+    QTest::newRow("downloading") << Stage::downloading() << false << false << QStringList{"Cancel", "—", "Remove"};
+    QTest::newRow("converting, folder") << Stage::converting() << true << false
                                         << QStringList{"Cancel", "Show in Folder", "—", "Remove"};
     QTest::newRow("transcribing, folder")
-        << Stage::transcribing() << true << QStringList{"Cancel", "Show in Folder", "—", "Remove"};
-    QTest::newRow("done, folder") << Stage::done() << true << QStringList{"Show in Folder", "—", "Remove"};
-    QTest::newRow("done, no folder") << Stage::done() << false << QStringList{"—", "Remove"};
-    QTest::newRow("failed") << Stage::failed(QStringLiteral("x")) << false << QStringList{"Retry", "—", "Remove"};
-    QTest::newRow("failed, folder") << Stage::failed(QString()) << true
+        << Stage::transcribing() << true << false << QStringList{"Cancel", "Show in Folder", "—", "Remove"};
+    QTest::newRow("done, folder") << Stage::done() << true << false << QStringList{"Show in Folder", "—", "Remove"};
+    QTest::newRow("done, transcript") << Stage::done() << true << true
+                                      << QStringList{"Open Transcript", "Show in Folder", "—", "Remove"};
+    QTest::newRow("done, no folder") << Stage::done() << false << false << QStringList{"—", "Remove"};
+    QTest::newRow("failed") << Stage::failed(QStringLiteral("x")) << false << false
+                            << QStringList{"Retry", "—", "Remove"};
+    QTest::newRow("failed, folder") << Stage::failed(QString()) << true << false
                                     << QStringList{"Retry", "Show in Folder", "—", "Remove"};
-    QTest::newRow("cancelled") << Stage::cancelled() << false << QStringList{"Retry", "—", "Remove"};
+    QTest::newRow("cancelled") << Stage::cancelled() << false << false << QStringList{"Retry", "—", "Remove"};
 }
 
 void TestJobList::menuItems()
 {
     QFETCH(Stage, stage);
     QFETCH(bool, hasFolder);
+    QFETCH(bool, hasTranscript);
     QFETCH(QStringList, items);
 
     UiFixture fixture;
@@ -284,6 +289,8 @@ void TestJobList::menuItems()
     job->setStage(stage);
     if (hasFolder)
         job->setOutputDir(QUrl::fromLocalFile(fixture.path(QStringLiteral("talk"))));
+    if (hasTranscript)
+        job->setTxt(QUrl::fromLocalFile(fixture.path(QStringLiteral("talk/talk.txt"))));
     JobList list(&fixture.model);
     const std::unique_ptr<QMenu> menu(list.createMenu(job, &list));
     QCOMPARE(menuTexts(menu.get()), items);
@@ -316,6 +323,14 @@ void TestJobList::menuActions()
     menuAction(menu.get(), QStringLiteral("Show in Folder"))->trigger();
     QVERIFY(QDir(folder).exists());
     QCOMPARE(fixture.urls.opened, QList<QUrl>{QUrl::fromLocalFile(folder)});
+
+    // "Open Transcript" hands the TXT itself to the desktop, for its editor.
+    const QUrl txt = QUrl::fromLocalFile(folder + QStringLiteral("/three.txt"));
+    done->setTxt(txt);
+    menu.reset(list.createMenu(done, &list));
+    fixture.urls.opened.clear();
+    menuAction(menu.get(), QStringLiteral("Open Transcript"))->trigger();
+    QCOMPARE(fixture.urls.opened, QList<QUrl>{txt});
 
     fixture.model.setSelection(done->id());
     menuAction(menu.get(), QStringLiteral("Remove"))->trigger();

@@ -68,7 +68,7 @@ const QList<std::pair<Item, QString>> &jobItems()
         {Item::CopyText, QStringLiteral("copy")},     {Item::SelectAll, QStringLiteral("selectAll")},
         {Item::Cancel, QStringLiteral("cancel")},     {Item::Retry, QStringLiteral("retry")},
         {Item::Remove, QStringLiteral("remove")},     {Item::ClearFinished, QStringLiteral("clear")},
-        {Item::ShowInFolder, QStringLiteral("show")},
+        {Item::ShowInFolder, QStringLiteral("show")}, {Item::OpenTranscript, QStringLiteral("open")},
     };
     return items;
 }
@@ -153,6 +153,7 @@ private slots:
     void menuItemsPerStage_data();
     void menuItemsPerStage();
     void shortcuts();
+    void openTranscript();
     void deleteRemovesOnlyFromTheList();
     void deleteAsksOnlyForARunningJob_data();
     void deleteAsksOnlyForARunningJob();
@@ -242,9 +243,10 @@ void TestMainWindow::menus()
         }
     }
     QCOMPARE(menus, (QStringList{"&File", "&Edit", "&Jobs", "&Tools", "&Help"}));
-    QCOMPARE(items, (QStringList{"Add Files\u2026|Ctrl+O", "Add Link|Ctrl+L", "Open Output Folder|", "&Quit|Ctrl+Q",
-                                 "Copy Text|", "Select All|Ctrl+A", "Cancel|", "Retry|", "Remove|Del",
-                                 "Clear Finished|", "Show in Folder|", "Check Tools\u2026|Ctrl+T", "About Quorvel|"}));
+    QCOMPARE(items,
+             (QStringList{"Add Files\u2026|Ctrl+O", "Add Link|Ctrl+L", "Open Output Folder|", "&Quit|Ctrl+Q",
+                          "Copy Text|", "Select All|Ctrl+A", "Cancel|", "Retry|", "Remove|Del", "Clear Finished|",
+                          "Open Transcript|", "Show in Folder|", "Check Tools\u2026|Ctrl+T", "About Quorvel|"}));
     QCOMPARE(window.action(Item::CloseWindow)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
 }
 
@@ -259,7 +261,7 @@ void TestMainWindow::menuItemsPerStage_data()
     QTest::newRow("downloading") << "downloading" << true << QStringList{"selectAll", "cancel", "remove", "show"};
     QTest::newRow("converting") << "converting" << true << QStringList{"selectAll", "cancel", "remove", "show"};
     QTest::newRow("transcribing") << "transcribing" << true << QStringList{"selectAll", "cancel", "remove", "show"};
-    QTest::newRow("done") << "done" << true << QStringList{"copy", "selectAll", "remove", "clear", "show"};
+    QTest::newRow("done") << "done" << true << QStringList{"copy", "selectAll", "remove", "clear", "show", "open"};
     QTest::newRow("failed") << "failed" << false << QStringList{"selectAll", "retry", "remove", "clear"};
     QTest::newRow("cancelled") << "cancelled" << false << QStringList{"selectAll", "retry", "remove", "clear"};
     // A finished job in the list, none selected: only the list-wide item applies.
@@ -308,6 +310,19 @@ void TestMainWindow::menuItemsPerStage()
     for (Item always : {Item::AddFiles, Item::AddLink, Item::OpenOutputFolder, Item::Quit, Item::CloseWindow,
                         Item::CheckTools, Item::About})
         QVERIFY(window.action(always)->isEnabled());
+}
+
+void TestMainWindow::openTranscript()
+{
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mp4"));
+    const QUrl txt = QUrl::fromLocalFile(fixture.path(QStringLiteral("out/talk.txt")));
+    job->setStage(Stage::done());
+    job->setTxt(txt);
+    MainWindow window(&fixture.model);
+    QTRY_VERIFY(window.action(Item::OpenTranscript)->isEnabled());
+    window.action(Item::OpenTranscript)->trigger();
+    QCOMPARE(fixture.urls.opened, QList<QUrl>{txt});
 }
 
 void TestMainWindow::shortcuts()
