@@ -10,7 +10,7 @@ namespace {
 QStringList arguments(const EngineDescriptor::Request &request)
 {
     // whisper's --fp16 is unknown to whisper-ctranslate2, which rejects it.
-    return WhisperDialect::arguments(request, {});
+    return WhisperDialect::arguments(request, {}) << QStringLiteral("--threads") << QString::number(request.threads);
 }
 
 EngineDescriptor::Reading readLine(const QString &line)
@@ -38,6 +38,7 @@ const EngineDescriptor &FasterWhisperEngine::descriptor()
         .model = EngineDescriptor::ModelKind::Name,
         .modelCache = EngineDescriptor::ModelCache::HuggingFace,
         .progress = EngineDescriptor::Progress::FromSegments,
+        .logLine = EngineDescriptor::LogLine::Command,
         .arguments = &arguments,
         .subtitleArguments = &WhisperDialect::subtitleArguments,
         .read = &readLine,

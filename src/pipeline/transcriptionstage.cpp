@@ -1,6 +1,7 @@
 #include "pipeline/transcriptionstage.h"
 
 #include "base/filesystem.h"
+#include "engines/enginethreads.h"
 #include "job/job.h"
 #include "pipeline/conversionstage.h"
 #include "pipeline/modelfetch.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QThread>
 
 #include <algorithm>
 #include <optional>
@@ -132,7 +132,7 @@ QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job,
     request.model = loadedModel;
     request.language = language;
     request.translate = translate;
-    request.threads = QThread::idealThreadCount();
+    request.threads = EngineThreads::count();
     request.subtitles = subtitles;
     const QStringList arguments = engine.arguments(request);
     job->appendLog(engine.invocation(mp3.fileName(), shownModel, request));

@@ -1,0 +1,155 @@
+#include "engines/enginethreads.h"
+#include "testfiles.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <algorithm>
+
+namespace {
+
+// One logical CPU as the machine describes it: its number, its socket and its core there.
+struct LogicalCpu
+{
+    int cpu;
+    int package;
+    int core;
+};
+using Machine = QList<LogicalCpu>;
+
+// `count` logical CPUs in `packages` sockets with `perCore` threads per core, numbered the way
+// Linux numbers them (the second thread of every core after all the first ones).
+Machine machine(int packages, int coresPerPackage, int perCore)
+{
+    Machine cpus;
+    int number = 0;
+    for (int thread = 0; thread < perCore; ++thread) {
+        for (int package = 0; package < packages; ++package) {
+            for (int core = 0; core < coresPerPackage; ++core)
+                cpus.append({number++, package, core});
+        }
+    }
+    return cpus;
+}
+
+QList<int> numbers(const Machine &cpus)
+{
+    QList<int> result;
+    for (const LogicalCpu &cpu : cpus)
+        result.append(cpu.cpu);
+    return result;
+}
+
+bool writeSysfs(const QString &root, const Machine &cpus)
+{
+    for (const LogicalCpu &cpu : cpus) {
+        const QString topology = root + QStringLiteral("/cpu%1/topology").arg(cpu.cpu);
+        if (!QDir().mkpath(topology)
+            || !TestFiles::writeFile(topology + "/physical_package_id", QByteArray::number(cpu.package) + '\n')
+            || !TestFiles::writeFile(topology + "/core_id", QByteArray::number(cpu.core) + '\n'))
+            return false;
+    }
+    return true;
+}
+
+bool writeCpuinfo(const QString &path, const Machine &cpus)
+{
+    QByteArray text;
+    for (const LogicalCpu &cpu : cpus) {
+        text += "processor\t: " + QByteArray::number(cpu.cpu) + "\nvendor_id\t: GenuineIntel\n";
+        text += "physical id\t: " + QByteArray::number(cpu.package) + "\nsiblings\t: 4\n";
+        text += "core id\t\t: " + QByteArray::number(cpu.core) + "\ncpu cores\t: 2\n\n";
+    }
+    return TestFiles::writeFile(path, text);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Machine)
+
+class TestEngineThreads final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void count_data();
+    void count();
+    void thisMachine();
+};
+
+void TestEngineThreads::count_data()
+{
+    QTest::addColumn<Machine>("machine");
+    QTest::addColumn<QList<int>>("usable");
+    QTest::addColumn<bool>("inSysfs");
+    QTest::addColumn<bool>("inCpuinfo");
+    QTest::addColumn<int>("expected");
+
+    const Machine smt = machine(1, 4, 2);
+    QTest::newRow("two threads per core: one per core") << smt << numbers(smt) << true << false << 4;
+    QTest::newRow("the same from cpuinfo") << smt << numbers(smt) << false << true << 4;
+    const Machine twoSockets = machine(2, 3, 1);
+    QTest::newRow("two sockets with the same core ids") << twoSockets << numbers(twoSockets) << true << true << 6;
+    QTest::newRow("affinity: both threads of two cores") << smt << QList<int>{0, 4, 1, 5} << true << false << 2;
+    const Machine big = machine(2, 16, 2);
+    QTest::newRow("32 cores: capped") << big << numbers(big) << true << true << EngineThreads::kMost;
+    const Machine plain = machine(1, 15, 1);
+    QTest::newRow("unknown topology: whisper.cpp's default")
+        << plain << numbers(plain) << false << false << EngineThreads::kUnknownTopology;
+    const Machine pair = machine(1, 2, 1);
+    QTest::newRow("unknown topology, two CPUs") << pair << numbers(pair) << false << false << 2;
+    QTest::newRow("a CPU missing from sysfs: cpuinfo") << smt << QList<int>{0, 1, 9} << true << true << 2;
+}
+
+void TestEngineThreads::count()
+{
+    QFETCH(Machine, machine);
+    QFETCH(QList<int>, usable);
+    QFETCH(bool, inSysfs);
+    QFETCH(bool, inCpuinfo);
+    QFETCH(int, expected);
+
+    const QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString sysfs = dir.filePath("cpu");
+    const QString cpuinfo = dir.filePath("cpuinfo");
+    if (inSysfs)
+        QVERIFY(writeSysfs(sysfs, machine));
+    if (inCpuinfo) {
+        // CPU 9 is known to cpuinfo alone: a CPU that came online after sysfs was read.
+        Machine described = machine;
+        described.append({9, 0, 1});
+        QVERIFY(writeCpuinfo(cpuinfo, described));
+    }
+    QCOMPARE(EngineThreads::count(usable, sysfs, cpuinfo), expected);
+}
+
+void TestEngineThreads::thisMachine()
+{
+    // lscpu reads the same topology its own way; it lists every CPU, so the two agree only when
+    // this process may run on all of them.
+    QProcess lscpu;
+    lscpu.start(QStringLiteral("lscpu"), {QStringLiteral("-p=CPU,CORE,SOCKET")});
+    if (!lscpu.waitForFinished() || lscpu.exitCode() != 0)
+        QSKIP("lscpu is not available here");
+    QSet<QByteArray> cores;
+    int cpus = 0;
+    const QList<QByteArray> lines = lscpu.readAllStandardOutput().split('\n');
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> fields = line.split(',');
+        if (line.startsWith('#') || fields.size() != 3)
+            continue;
+        ++cpus;
+        cores.insert(fields.at(1) + ',' + fields.at(2));
+    }
+    if (cpus != QThread::idealThreadCount())
+        QSKIP("this process may not run on every CPU");
+    QCOMPARE(EngineThreads::count(), std::min(static_cast<int>(cores.size()), EngineThreads::kMost));
+}
+
+QTEST_GUILESS_MAIN(TestEngineThreads)
+#include "tst_enginethreads.moc"
