@@ -1,8 +1,37 @@
 #include "engines/engine.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
+
 namespace {
 
 constexpr QStringView kAutoLanguage = u"auto";
+
+// An argument as the log shows it: the job's folder as ".", a path inside it relative to it,
+// another path by its file name.
+QString shownArgument(const QString &argument, const QString &folder)
+{
+    if (argument == folder)
+        return QStringLiteral(".");
+    const QString inFolder = folder + u'/';
+    if (!folder.isEmpty() && argument.startsWith(inFolder))
+        return argument.mid(inFolder.size());
+    if (argument.startsWith(u'/'))
+        return QFileInfo(argument).fileName();
+    return argument;
+}
+
+// The argument as a POSIX shell reads it back: bare when it holds nothing the shell acts on,
+// else in single quotes.
+QString shellWord(const QString &argument)
+{
+    static const QRegularExpression bare(QStringLiteral(R"(^[A-Za-z0-9_@%+=:,./-]+$)"));
+    if (bare.match(argument).hasMatch())
+        return argument;
+    QString quoted = argument;
+    quoted.replace(u'\'', QStringLiteral("'\\''"));
+    return u'\'' + quoted + u'\'';
+}
 
 } // namespace
 
@@ -53,6 +82,13 @@ QStringList Engine::arguments(const Request &request) const
 
 QString Engine::invocation(const QString &mp3Name, const QString &shownModel, const Request &request) const
 {
+    if (m_descriptor->logLine == EngineDescriptor::LogLine::Command) {
+        QString line = QStringLiteral("$ ") + tool().rawValue();
+        const QStringList all = arguments(request);
+        for (const QString &argument : all)
+            line += u' ' + shellWord(shownArgument(argument, request.folder));
+        return line;
+    }
     QString line = QStringLiteral("$ ") + tool().rawValue() + u' ' + mp3Name + QStringLiteral(" --model ") + shownModel;
     if (request.language != kAutoLanguage)
         line += QStringLiteral(" --language ") + request.language;

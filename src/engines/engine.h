@@ -39,7 +39,10 @@ public:
 
     // The program's arguments for `request`, in order.
     QStringList arguments(const Request &request) const;
-    // The log line of the run: "$ <program> <MP3 name> --model <model>", then
+    // The log line of the run. For an engine that logs its whole command (whisper.cpp,
+    // faster-whisper): "$ <program> " and every argument of arguments(request), shell-quoted where
+    // needed, with the job's folder as "." and paths in it relative to it, and any other path as
+    // its file name. For the others: "$ <program> <MP3 name> --model <model>", then
     // " --language <code>" unless the request's language is "auto", then the subtitle-line
     // arguments the request adds. `shownModel` is the model's name, or the file's name for
     // whisper.cpp.

@@ -52,6 +52,9 @@ struct EngineDescriptor
     // Where the progress comes from: the end times of the segments against the MP3's length, or
     // progress lines of the program's own (which read() turns into Progress readings).
     enum class Progress { FromSegments, FromOwnLines };
+    // What the log shows of a run: a summary (program, MP3, model, language, subtitle lines), or
+    // the whole command, so that it can be run again by hand in the job's folder.
+    enum class LogLine { Summary, Command };
 
     // The id stored under "engine" and given to --engine.
     QString id;
@@ -64,6 +67,7 @@ struct EngineDescriptor
     ModelKind model = ModelKind::Name;
     ModelCache modelCache = ModelCache::Quorvel;
     Progress progress = Progress::FromSegments;
+    LogLine logLine = LogLine::Summary;
     // The program's arguments for a request, in order.
     QStringList (*arguments)(const Request &request) = nullptr;
     // The arguments a subtitle-lines choice adds (part of arguments(), and shown in the log);

@@ -78,6 +78,7 @@ const EngineDescriptor &WhisperCppEngine::descriptor()
         .model = EngineDescriptor::ModelKind::GgmlFile,
         .modelCache = EngineDescriptor::ModelCache::Quorvel,
         .progress = EngineDescriptor::Progress::FromOwnLines,
+        .logLine = EngineDescriptor::LogLine::Command,
         .arguments = &arguments,
         .subtitleArguments = &subtitleArguments,
         .read = &readLine,

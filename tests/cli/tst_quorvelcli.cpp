@@ -452,15 +452,21 @@ void TestQuorvelCli::theRunsEngineIsUsed_data()
 {
     QTest::addColumn<QString>("engine");
     QTest::addColumn<QString>("program");
-    QTest::newRow("whisper") << QStringLiteral("whisper") << QStringLiteral("whisper");
-    QTest::newRow("whisper-cpp") << QStringLiteral("whisper-cpp") << QStringLiteral("whisper-cli");
-    QTest::newRow("faster-whisper") << QStringLiteral("faster-whisper") << QStringLiteral("whisper-ctranslate2");
+    // How the log begins the engine's command.
+    QTest::addColumn<QString>("command");
+    QTest::newRow("whisper") << QStringLiteral("whisper") << QStringLiteral("whisper")
+                             << QStringLiteral("$ whisper here.mp3 --model");
+    QTest::newRow("whisper-cpp") << QStringLiteral("whisper-cpp") << QStringLiteral("whisper-cli")
+                                 << QStringLiteral("$ whisper-cli -m ggml-tiny.bin -f here.mp3 -l auto -of here");
+    QTest::newRow("faster-whisper") << QStringLiteral("faster-whisper") << QStringLiteral("whisper-ctranslate2")
+                                    << QStringLiteral("$ whisper-ctranslate2 here.mp3 --model");
 }
 
 void TestQuorvelCli::theRunsEngineIsUsed()
 {
     QFETCH(QString, engine);
     QFETCH(QString, program);
+    QFETCH(QString, command);
     // Only the chosen engine's program is there: the check and the queue must not ask for whisper.
     const QString tools = engineFolder(program);
     QVERIFY(QFileInfo::exists(QDir(tools).filePath(program)));
@@ -473,7 +479,7 @@ void TestQuorvelCli::theRunsEngineIsUsed()
     QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
     for (const QString &extension : {QStringLiteral("txt"), QStringLiteral("srt"), QStringLiteral("vtt")})
         QVERIFY(QFileInfo::exists(QDir(outputFolder()).filePath(QStringLiteral("here/here.") + extension)));
-    QVERIFY2(result.out.contains(QStringLiteral("[here.wav] $ %1 here.mp3").arg(program)), qPrintable(result.out));
+    QVERIFY2(result.out.contains(QStringLiteral("[here.wav] ") + command), qPrintable(result.out));
     QVERIFY2(result.out.contains(QStringLiteral("here.wav: Done\n")), qPrintable(result.out));
     // For this run only: without --engine the next run wants whisper again.
     if (program != QStringLiteral("whisper")) {

@@ -72,7 +72,7 @@ void TestAppModelEngines::switchingTheEngineChecksItsProgramAndResumesTheQueue()
     QVERIFY(model.missingTools().isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(blocked->stage().isFinished(), kLongWaitMs);
     QVERIFY2(blocked->stage() == Stage::done(), qPrintable(blocked->log()));
-    QVERIFY(blocked->log().contains(QStringLiteral("$ whisper-cli talk.mp3 --model ggml-large-v3-turbo-q5_0.bin")));
+    QVERIFY(blocked->log().contains(QStringLiteral("$ whisper-cli -m ggml-large-v3-turbo-q5_0.bin -f talk.mp3 ")));
 
     model.setShowSetup(false);
     Settings::setEngine(QStringLiteral("faster-whisper"));

@@ -1,4 +1,5 @@
 #include "engines/engineregistry.h"
+#include "engines/enginethreads.h"
 #include "job/job.h"
 #include "model/appmodel.h"
 #include "pipeline/modelstore.h"
@@ -14,7 +15,6 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <algorithm>
 
@@ -169,26 +169,30 @@ void TestEngines::passesEachEnginesArguments_data()
     QTest::newRow("whisper, de, translate")
         << w << "de" << true << whisper + QStringList{"--language", "de", "--task", "translate"}
         << "$ whisper talk.mp3 --model small --language de";
+    // whisper.cpp and faster-whisper log the whole command, to be run again in the job's folder.
+    const QString cppLine = QStringLiteral("$ whisper-cli -m ggml-small.bin -f talk.mp3 -l %1 -of talk -otxt -osrt "
+                                           "-ovtt -pp -t THREADS");
+    const QString fasterLine = QStringLiteral("$ whisper-ctranslate2 talk.mp3 --model small --output_dir . "
+                                              "--output_format all --verbose True");
     QTest::newRow("whisper.cpp, auto") << c << "auto" << false << cpp + QStringList{"auto"} + cppTail
-                                       << "$ whisper-cli talk.mp3 --model ggml-small.bin";
+                                       << cppLine.arg("auto");
     QTest::newRow("whisper.cpp, auto, translate")
         << c << "auto" << true << cpp + QStringList{"auto"} + cppTail + QStringList{"-tr"}
-        << "$ whisper-cli talk.mp3 --model ggml-small.bin";
-    QTest::newRow("whisper.cpp, fr") << c << "fr" << false << cpp + QStringList{"fr"} + cppTail
-                                     << "$ whisper-cli talk.mp3 --model ggml-small.bin --language fr";
+        << cppLine.arg("auto") + " -tr";
+    QTest::newRow("whisper.cpp, fr") << c << "fr" << false << cpp + QStringList{"fr"} + cppTail << cppLine.arg("fr");
     QTest::newRow("whisper.cpp, fr, translate")
-        << c << "fr" << true << cpp + QStringList{"fr"} + cppTail + QStringList{"-tr"}
-        << "$ whisper-cli talk.mp3 --model ggml-small.bin --language fr";
+        << c << "fr" << true << cpp + QStringList{"fr"} + cppTail + QStringList{"-tr"} << cppLine.arg("fr") + " -tr";
+    const QStringList threads = {"--threads", "THREADS"};
     QTest::newRow("faster-whisper, auto")
-        << f << "auto" << false << faster << "$ whisper-ctranslate2 talk.mp3 --model small";
+        << f << "auto" << false << faster + threads << fasterLine + " --threads THREADS";
     QTest::newRow("faster-whisper, auto, translate")
-        << f << "auto" << true << faster + QStringList{"--task", "translate"}
-        << "$ whisper-ctranslate2 talk.mp3 --model small";
-    QTest::newRow("faster-whisper, de") << f << "de" << false << faster + QStringList{"--language", "de"}
-                                        << "$ whisper-ctranslate2 talk.mp3 --model small --language de";
+        << f << "auto" << true << faster + QStringList{"--task", "translate"} + threads
+        << fasterLine + " --task translate --threads THREADS";
+    QTest::newRow("faster-whisper, de") << f << "de" << false << faster + QStringList{"--language", "de"} + threads
+                                        << fasterLine + " --language de --threads THREADS";
     QTest::newRow("faster-whisper, de, translate")
-        << f << "de" << true << faster + QStringList{"--language", "de", "--task", "translate"}
-        << "$ whisper-ctranslate2 talk.mp3 --model small --language de";
+        << f << "de" << true << faster + QStringList{"--language", "de", "--task", "translate"} + threads
+        << fasterLine + " --language de --task translate --threads THREADS";
 }
 
 void TestEngines::passesEachEnginesArguments()
@@ -209,8 +213,9 @@ void TestEngines::passesEachEnginesArguments()
         else if (argument == u"MODEL")
             argument = modelPath(QStringLiteral("small"));
         else if (argument == u"THREADS")
-            argument = QString::number(QThread::idealThreadCount());
+            argument = QString::number(EngineThreads::count());
     }
+    logLine.replace(QStringLiteral("THREADS"), QString::number(EngineThreads::count()));
 
     const Run run = transcribe(chosen, {}, language, translate, QStringLiteral("small"));
     // The stand-ins reject what their real programs reject, so a run that succeeds also
