@@ -18,7 +18,10 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
+#include <memory>
+#include <vector>
 
 #include <fcntl.h>
 #include <pty.h>
@@ -82,6 +85,7 @@ private slots:
     void answersWithoutADisplay();
     void twoFilesAreDone();
     void aMissingFileFailsAloneTheOthersAreDone();
+    void severalRunsShareOneOutputFolder();
     void aFolderRunsEachMediaFileInIt();
     void aFolderLeavesOutItsOwnOutputAndSaysWhatItCouldNotRead();
     void aPlaylistRunsEachEntry();
@@ -315,6 +319,51 @@ void TestQuorvelCli::aMissingFileFailsAloneTheOthersAreDone()
     QVERIFY(result.out.contains(QStringLiteral("here.wav: Done\n")));
     // --log: the tools' lines, with the job's title.
     QVERIFY2(result.out.contains(QStringLiteral("[here.wav] $ whisper here.mp3")), qPrintable(result.out));
+}
+
+void TestQuorvelCli::severalRunsShareOneOutputFolder()
+{
+    // As a batch system runs it: many runs at once, one shared output folder, the same file
+    // name in each. Each run's file has its own length, so a folder that mixed two runs' files
+    // would show.
+    constexpr int kRuns = 8;
+    constexpr double kStepSeconds = 0.5;
+    const auto secondsOf = [&](int run) {
+        return kAudioSeconds + run * kStepSeconds;
+    };
+    const QProcessEnvironment tools = environment(path(QStringLiteral("tools")));
+    std::vector<std::unique_ptr<QProcess>> runs;
+    for (int run = 0; run < kRuns; ++run) {
+        const QString input = path(QStringLiteral("source %1/talk.wav").arg(run));
+        QVERIFY(QDir().mkpath(QFileInfo(input).path()));
+        QVERIFY(makeAudio(input, secondsOf(run)));
+    }
+    for (int run = 0; run < kRuns; ++run) {
+        runs.push_back(std::make_unique<QProcess>());
+        startCli(*runs.back(),
+                 {QStringLiteral("--output"), outputFolder(), path(QStringLiteral("source %1/talk.wav").arg(run))},
+                 tools);
+    }
+    for (const auto &run : runs) {
+        if (!run->waitForFinished(kRunMs) || run->exitStatus() != QProcess::NormalExit)
+            reportAbnormalEnd(*run);
+        QCOMPARE(run->exitCode(), 0);
+    }
+
+    const QStringList folders = QDir(outputFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(folders.size(), kRuns);
+    std::vector<bool> seen(kRuns, false);
+    for (const QString &folder : folders) {
+        const QDir dir(QDir(outputFolder()).filePath(folder));
+        QCOMPARE(dir.entryList(QDir::Files, QDir::Name),
+                 (QStringList{QStringLiteral("talk.mp3"), QStringLiteral("talk.srt"), QStringLiteral("talk.txt"),
+                              QStringLiteral("talk.vtt")}));
+        const double seconds = probeDuration(dir.filePath(QStringLiteral("talk.mp3")));
+        const int run = int(std::lround((seconds - kAudioSeconds) / kStepSeconds));
+        QVERIFY2(run >= 0 && run < kRuns && !seen[run],
+                 qPrintable(QStringLiteral("%1 holds %2 s").arg(folder).arg(seconds)));
+        seen[run] = true;
+    }
 }
 
 void TestQuorvelCli::aFolderRunsEachMediaFileInIt()
