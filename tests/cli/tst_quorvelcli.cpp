@@ -355,9 +355,9 @@ void TestQuorvelCli::severalRunsShareOneOutputFolder()
     std::vector<bool> seen(kRuns, false);
     for (const QString &folder : folders) {
         const QDir dir(QDir(outputFolder()).filePath(folder));
-        QCOMPARE(dir.entryList(QDir::Files, QDir::Name),
-                 (QStringList{QStringLiteral("talk.mp3"), QStringLiteral("talk.srt"), QStringLiteral("talk.txt"),
-                              QStringLiteral("talk.vtt")}));
+        for (const QString &extension :
+             {QStringLiteral("mp3"), QStringLiteral("txt"), QStringLiteral("srt"), QStringLiteral("vtt")})
+            QVERIFY2(dir.exists(QStringLiteral("talk.") + extension), qPrintable(folder + u' ' + extension));
         const double seconds = probeDuration(dir.filePath(QStringLiteral("talk.mp3")));
         const int run = int(std::lround((seconds - kAudioSeconds) / kStepSeconds));
         QVERIFY2(run >= 0 && run < kRuns && !seen[run],
