@@ -55,11 +55,21 @@ QString QueueEstimate::footer(int waiting, std::optional<double> secondsLeft)
 
 QString QueueEstimate::jobSummary(double audioSeconds, double workSeconds)
 {
-    // Cut, not rounded, to one decimal: "3.9x" never claims more speed than was measured.
+    // To one decimal, towards the slow side: the words never claim more speed than was
+    // measured. Below real time a factor ("0.4x") reads as fast; the words turn round there.
     constexpr double kTenths = 10.0;
-    const double factor = workSeconds > 0 ? std::floor(audioSeconds / workSeconds * kTenths) / kTenths : 0;
-    return QStringLiteral("%1 of audio in %2 \u00b7 %3x real time")
-        .arg(clock(audioSeconds), clock(workSeconds), QString::number(factor, 'f', 1));
+    // What the division leaves over a whole tenth (10 / 0.4 is 25.000000000000004).
+    constexpr double kSlack = 1e-9;
+    const double factor = workSeconds > 0 ? audioSeconds / workSeconds : 0;
+    const double faster = std::floor(factor * kTenths + kSlack) / kTenths;
+    QString speed;
+    if (faster >= 1 || factor <= 0) {
+        speed = QStringLiteral("%1\u00d7 real time").arg(QString::number(faster, 'f', 1));
+    } else {
+        const double slower = std::ceil(workSeconds / audioSeconds * kTenths - kSlack) / kTenths;
+        speed = QStringLiteral("%1\u00d7 slower than real time").arg(QString::number(slower, 'f', 1));
+    }
+    return QStringLiteral("%1 of audio in %2 \u00b7 %3").arg(clock(audioSeconds), clock(workSeconds), speed);
 }
 
 QString QueueEstimate::clock(double seconds)

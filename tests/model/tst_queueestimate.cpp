@@ -16,6 +16,7 @@ private slots:
     void secondsLeft();
     void footer_data();
     void footer();
+    void jobSummary_data();
     void jobSummary();
 };
 
@@ -72,12 +73,31 @@ void TestQueueEstimate::footer()
     QCOMPARE(QueueEstimate::footer(waiting, left), expected);
 }
 
+void TestQueueEstimate::jobSummary_data()
+{
+    QTest::addColumn<double>("audio");
+    QTest::addColumn<double>("work");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("faster, cut") << 12.0 * 60 + 34 << 3.0 * 60 + 10
+                                 << QStringLiteral("12:34 of audio in 3:10 \u00b7 3.9\u00d7 real time");
+    QTest::newRow("hours") << 3600.0 + 62 << 30.0
+                           << QStringLiteral("1:01:02 of audio in 0:30 \u00b7 122.0\u00d7 real time");
+    QTest::newRow("real time") << 60.0 << 60.0 << QStringLiteral("1:00 of audio in 1:00 \u00b7 1.0\u00d7 real time");
+    // Below real time the factor turns into how many times slower, never "0.4x".
+    QTest::newRow("slower") << 10.0 << 25.0
+                            << QStringLiteral("0:10 of audio in 0:25 \u00b7 2.5\u00d7 slower than real time");
+    QTest::newRow("slower, rounded up") << 100.0 << 104.0
+                                        << QStringLiteral(
+                                               "1:40 of audio in 1:44 \u00b7 1.1\u00d7 slower than real time");
+    QTest::newRow("no work time") << 60.0 << 0.0 << QStringLiteral("1:00 of audio in 0:00 \u00b7 0.0\u00d7 real time");
+}
+
 void TestQueueEstimate::jobSummary()
 {
-    QCOMPARE(QueueEstimate::jobSummary(12 * 60 + 34, 3 * 60 + 10),
-             QStringLiteral("12:34 of audio in 3:10 \u00b7 3.9x real time"));
-    QCOMPARE(QueueEstimate::jobSummary(3600 + 62, 30),
-             QStringLiteral("1:01:02 of audio in 0:30 \u00b7 122.0x real time"));
+    QFETCH(double, audio);
+    QFETCH(double, work);
+    QFETCH(QString, expected);
+    QCOMPARE(QueueEstimate::jobSummary(audio, work), expected);
     QCOMPARE(QueueEstimate::clock(-1), QStringLiteral("0:00"));
 }
 

@@ -722,7 +722,7 @@ void TestContentView::doneJobShowsItsLengthAndSpeed()
     QTRY_VERIFY(summary->isHidden());
     job->setWorkSeconds(3 * 60 + 10);
     job->setStage(Stage::done());
-    QTRY_COMPARE(summary->text(), QStringLiteral("\u00b7 12:34 of audio in 3:10 \u00b7 3.9x real time"));
+    QTRY_COMPARE(summary->text(), QStringLiteral("\u00b7 12:34 of audio in 3:10 \u00b7 3.9\u00d7 real time"));
     QVERIFY(!summary->isHidden());
 }
 
