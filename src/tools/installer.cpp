@@ -144,8 +144,11 @@ QCoro::Task<std::optional<QString>> Installer::runStep(QPointer<Installer> insta
         executable = locator.find(kPkexec).value_or(kPkexec);
     }
     QProcessEnvironment environment = locator.environment();
-    // pipx decorates its lines with emoji, which many monospaced fonts lack.
+    // pipx and Homebrew decorate their lines with emoji, which many monospaced fonts lack. pipx
+    // reads USE_EMOJI up to 1.4 and PIPX_USE_EMOJI from 1.5 on.
     environment.insert(QStringLiteral("USE_EMOJI"), QStringLiteral("0"));
+    environment.insert(QStringLiteral("PIPX_USE_EMOJI"), QStringLiteral("0"));
+    environment.insert(QStringLiteral("HOMEBREW_NO_EMOJI"), QStringLiteral("1"));
 
     const ProcessRunner::LineHandler onLine = [installer](const QString &line) {
         if (installer)

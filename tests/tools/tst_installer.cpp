@@ -182,6 +182,9 @@ void TestInstaller::runsBrewAndLogsItsEnd()
     QVERIFY2(log.contains("==> Fetching openai-whisper\n"), qPrintable(log));
     QVERIFY2(log.contains("Warning: openai-whisper is a stand-in\n"), qPrintable(log));
     QVERIFY2(log.endsWith(ending), qPrintable(log));
+    // Nothing in the log needs a glyph a monospaced font may lack.
+    for (const QChar character : log)
+        QVERIFY2(character.unicode() < 0x2000, qPrintable(log));
     QTest::qWait(50);
     QCOMPARE(completion.calls, 1);
 }
