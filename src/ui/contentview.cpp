@@ -435,7 +435,8 @@ void ContentView::chooseFiles()
 
 void ContentView::chooseMediaFolder()
 {
-    const std::optional<QString> chosen = m_dialogs->chooseFolder(window(), QDir::homePath());
+    const std::optional<QString> chosen = m_dialogs->chooseFolder(
+        window(), QStringLiteral("Choose a Folder to Transcribe"), QDir::homePath());
     if (chosen)
         m_model->add(QList<QUrl>{QUrl::fromLocalFile(*chosen)});
 }
@@ -449,7 +450,8 @@ void ContentView::showNotice(const QString &text)
 
 void ContentView::chooseOutputDir()
 {
-    const std::optional<QString> chosen = m_dialogs->chooseFolder(window(), Preferences::shared().outputFolder());
+    const std::optional<QString> chosen = m_dialogs->chooseFolder(window(), QStringLiteral("Choose Where to Save"),
+                                                                  Preferences::shared().outputFolder());
     if (chosen)
         Preferences::shared().setOutputDirectory(*chosen);
 }

@@ -41,9 +41,9 @@ QList<QUrl> FileDialogs::chooseMediaFiles(QWidget *parent)
     return dialog.selectedUrls();
 }
 
-std::optional<QString> FileDialogs::chooseFolder(QWidget *parent, const QString &startPath)
+std::optional<QString> FileDialogs::chooseFolder(QWidget *parent, const QString &title, const QString &startPath)
 {
-    QFileDialog dialog(parent);
+    QFileDialog dialog(parent, title);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setDirectory(startPath);

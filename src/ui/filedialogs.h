@@ -18,8 +18,9 @@ public:
 
     // Several media files; empty when the user cancels.
     virtual QList<QUrl> chooseMediaFiles(QWidget *parent);
-    // One folder, starting in `startPath`; none when the user cancels.
-    virtual std::optional<QString> chooseFolder(QWidget *parent, const QString &startPath);
+    // One folder, in a dialog titled `title` that starts in `startPath`; none when the user
+    // cancels.
+    virtual std::optional<QString> chooseFolder(QWidget *parent, const QString &title, const QString &startPath);
 
     // The name filters of the media dialog: video and audio first, then all files.
     static QStringList mediaFilters();

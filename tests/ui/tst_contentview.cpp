@@ -42,10 +42,12 @@ public:
     QList<QUrl> files;
     std::optional<QString> folder;
     QString folderStart;
+    QString folderTitle;
 
     QList<QUrl> chooseMediaFiles(QWidget *) override { return files; }
-    std::optional<QString> chooseFolder(QWidget *, const QString &start) override
+    std::optional<QString> chooseFolder(QWidget *, const QString &title, const QString &start) override
     {
+        folderTitle = title;
         folderStart = start;
         return folder;
     }
@@ -357,6 +359,7 @@ void TestContentView::outputFolder()
     view.setFileDialogs(std::move(dialogs));
     view.changeButton()->click();
     QCOMPARE(script->folderStart, home + QStringLiteral("/Movies/Talks"));
+    QCOMPARE(script->folderTitle, QStringLiteral("Choose Where to Save"));
     QCOMPARE(Settings::outputDirectory(), home + QStringLiteral("/Movies/Talks"));
 
     script->folder = QStringLiteral("/srv/media/a very long folder name that will not fit/transcripts");
@@ -692,6 +695,7 @@ void TestContentView::chooseFolder()
 
     view.dropZone()->chooseFolderButton()->click();
     QCOMPARE(fixture.model.jobs().size(), 0);
+    QCOMPARE(script->folderTitle, QStringLiteral("Choose a Folder to Transcribe"));
     script->folder = fixture.path(QStringLiteral("talks"));
     view.dropZone()->chooseFolderButton()->click();
     QTRY_COMPARE(jobSources(fixture.model), QStringList{fixture.path(QStringLiteral("talks/one.webm"))});
