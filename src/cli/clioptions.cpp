@@ -43,7 +43,7 @@ QString subtitleChoices()
 {
     QStringList choices;
     for (const SubtitleOption &option : Settings::subtitleOptions())
-        choices.append(QStringLiteral("%1 (%2)").arg(option.id, option.label));
+        choices.append(QStringLiteral("%1 (%2)").arg(option.id, Settings::subtitleLabel(option, option.lineCount)));
     return choices.join(QStringLiteral(", "));
 }
 

@@ -98,6 +98,13 @@ QString Engine::invocation(const QString &mp3Name, const QString &shownModel, co
     return line;
 }
 
+int Engine::subtitleLines(const SubtitleOption &subtitles) const
+{
+    if (subtitles.lineWidth <= 0)
+        return 0;
+    return m_descriptor->subtitleLineCount ? subtitles.lineCount : 1;
+}
+
 Engine::Reading Engine::read(const QString &line) const
 {
     return m_descriptor->read(line);

@@ -48,6 +48,10 @@ public:
     // whisper.cpp.
     QString invocation(const QString &mp3Name, const QString &shownModel, const Request &request) const;
 
+    // The most lines a subtitle of `subtitles` has with this engine: the option's count, or 1
+    // where the program has no count of lines (whisper.cpp); 0 for the default, as made.
+    int subtitleLines(const SubtitleOption &subtitles) const;
+
     // What a non-segment line means. Never fails; unknown lines are Plain.
     Reading read(const QString &line) const;
 

@@ -73,6 +73,8 @@ struct EngineDescriptor
     // The arguments a subtitle-lines choice adds (part of arguments(), and shown in the log);
     // empty for the default.
     QStringList (*subtitleArguments)(const SubtitleOption &subtitles) = nullptr;
+    // Whether the program takes a number of lines per subtitle; without, each subtitle is one line.
+    bool subtitleLineCount = true;
     // What a non-segment output line means; unknown lines are Plain.
     Reading (*read)(const QString &line) = nullptr;
 };

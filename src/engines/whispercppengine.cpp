@@ -81,6 +81,7 @@ const EngineDescriptor &WhisperCppEngine::descriptor()
         .logLine = EngineDescriptor::LogLine::Command,
         .arguments = &arguments,
         .subtitleArguments = &subtitleArguments,
+        .subtitleLineCount = false,
         .read = &readLine,
     };
     return whisperCpp;

@@ -2,6 +2,7 @@
 
 #include "engines/engineregistry.h"
 #include "pipeline/modelstore.h"
+#include "pipeline/whispercppmodels.h"
 
 #include <QDir>
 
@@ -9,22 +10,26 @@
 
 namespace {
 
+constexpr qint64 kMiB = 1024 * 1024;
+
 struct Names
 {
     const char *modelId;
     const char *whisperFile;
+    qint64 whisperBytes;
     const char *fasterWhisperRepository;
+    qint64 fasterWhisperBytes;
 };
 
-// The models' names in the other programs: whisper's own download names and the repositories
-// faster-whisper fetches a model name from.
+// The models' names in the other programs, with about how much each fetches: whisper's own
+// download names and the repositories faster-whisper fetches a model name from.
 const std::array<Names, 6> kNames = {{
-    {"tiny", "tiny.pt", "Systran/faster-whisper-tiny"},
-    {"base", "base.pt", "Systran/faster-whisper-base"},
-    {"small", "small.pt", "Systran/faster-whisper-small"},
-    {"medium", "medium.pt", "Systran/faster-whisper-medium"},
-    {"turbo", "large-v3-turbo.pt", "mobiuslabsgmbh/faster-whisper-large-v3-turbo"},
-    {"large-v3", "large-v3.pt", "Systran/faster-whisper-large-v3"},
+    {"tiny", "tiny.pt", 72 * kMiB, "Systran/faster-whisper-tiny", 74 * kMiB},
+    {"base", "base.pt", 139 * kMiB, "Systran/faster-whisper-base", 141 * kMiB},
+    {"small", "small.pt", 461 * kMiB, "Systran/faster-whisper-small", 463 * kMiB},
+    {"medium", "medium.pt", 1457 * kMiB, "Systran/faster-whisper-medium", 1462 * kMiB},
+    {"turbo", "large-v3-turbo.pt", 1543 * kMiB, "mobiuslabsgmbh/faster-whisper-large-v3-turbo", 1546 * kMiB},
+    {"large-v3", "large-v3.pt", 2944 * kMiB, "Systran/faster-whisper-large-v3", 2950 * kMiB},
 }};
 
 const Names *namesOf(const QString &modelId)
@@ -67,6 +72,22 @@ QString ModelPlaces::folderFor(const QString &engineId)
         return huggingFaceHub();
     }
     Q_UNREACHABLE();
+}
+
+qint64 ModelPlaces::downloadBytes(const QString &engineId, const QString &modelId)
+{
+    const std::optional<Engine> engine = EngineRegistry::find(engineId);
+    if (!engine)
+        return 0;
+    if (engine->needsModelFile()) {
+        const std::optional<ModelFile> file = WhisperCppModels::forModel(modelId);
+        return file ? file->size : 0;
+    }
+    const Names *names = namesOf(modelId);
+    if (!names)
+        return 0;
+    return engine->modelCache() == EngineDescriptor::ModelCache::HuggingFace ? names->fasterWhisperBytes
+                                                                             : names->whisperBytes;
 }
 
 QStringList ModelPlaces::otherWhisperCppFolders()

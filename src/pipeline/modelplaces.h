@@ -13,6 +13,10 @@ public:
     // The folder the Models window shows for the engine: ModelStore::folder() for whisper.cpp,
     // whisper's cache, the Hugging Face cache; "" for an id the catalog does not have.
     static QString folderFor(const QString &engineId);
+    // About how many bytes the engine's program fetches for a model id (whisper.cpp's ggml file,
+    // whisper's checkpoint, faster-whisper's repository); 0 for an engine or model id the
+    // catalog does not have.
+    static qint64 downloadBytes(const QString &engineId, const QString &modelId);
 
     // Folders other programs keep whisper.cpp's ggml files in under the same names:
     // $XDG_CACHE_HOME/whisper.cpp (~/.cache/whisper.cpp), pywhispercpp's

@@ -3,9 +3,10 @@
 #include <QString>
 
 // An entry of the model catalog: the id each engine maps to its own model name or file, and
-// the text of the picker.
+// what the picker says of it besides its size, which depends on the engine ("fastest"; often
+// nothing).
 struct ModelOption
 {
     QString id;
-    QString label;
+    QString note;
 };

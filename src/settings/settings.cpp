@@ -205,12 +205,12 @@ QString Settings::defaultOutputDirectory()
 const QList<ModelOption> &Settings::models()
 {
     static const QList<ModelOption> models = {
-        {QStringLiteral("tiny"), QStringLiteral("tiny \u2014 fastest, ~75 MB")},
-        {QStringLiteral("base"), QStringLiteral("base \u2014 ~140 MB")},
-        {QStringLiteral("small"), QStringLiteral("small \u2014 ~460 MB")},
-        {QStringLiteral("medium"), QStringLiteral("medium \u2014 ~1.5 GB")},
-        {QStringLiteral("turbo"), QStringLiteral("turbo \u2014 fast & accurate, ~1.6 GB")},
-        {QStringLiteral("large-v3"), QStringLiteral("large-v3 \u2014 most accurate, ~3 GB")},
+        {QStringLiteral("tiny"), QStringLiteral("fastest")},
+        {QStringLiteral("base"), QString()},
+        {QStringLiteral("small"), QString()},
+        {QStringLiteral("medium"), QString()},
+        {QStringLiteral("turbo"), QStringLiteral("fast & accurate")},
+        {QStringLiteral("large-v3"), QStringLiteral("most accurate")},
     };
     return models;
 }
@@ -236,10 +236,21 @@ const QList<SubtitleOption> &Settings::subtitleOptions()
     // 42 and 32 characters are the usual limits of broadcast and of phone-sized subtitles.
     static const QList<SubtitleOption> options = {
         {kSubtitlesAsMade.toString(), QStringLiteral("As Whisper makes them"), 0, 0},
-        {QStringLiteral("short"), QStringLiteral("Short: 42 characters, 2 lines"), 42, 2},
-        {QStringLiteral("veryShort"), QStringLiteral("Very short: 32 characters, 1 line"), 32, 1},
+        {QStringLiteral("short"), QStringLiteral("Short"), 42, 2},
+        {QStringLiteral("veryShort"), QStringLiteral("Very short"), 32, 1},
     };
     return options;
+}
+
+QString Settings::subtitleLabel(const SubtitleOption &option, int lines)
+{
+    if (option.lineWidth <= 0)
+        return option.name;
+    return QStringLiteral("%1: %2 characters, %3 %4")
+        .arg(option.name)
+        .arg(option.lineWidth)
+        .arg(lines)
+        .arg(lines == 1 ? QStringLiteral("line") : QStringLiteral("lines"));
 }
 
 SubtitleOption Settings::subtitleOption(const QString &id)

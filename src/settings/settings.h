@@ -72,6 +72,9 @@ public:
     static const QList<SubtitleOption> &subtitleOptions();
     // The catalog entry with this id; the default entry for an id the catalog does not have.
     static SubtitleOption subtitleOption(const QString &id);
+    // The picker's text of `option` when its subtitles have at most `lines` lines: "Short: 42
+    // characters, 2 lines"; the name alone for the default.
+    static QString subtitleLabel(const SubtitleOption &option, int lines);
 
     static constexpr QStringView kSubtitlesAsMade = u"asMade";
 };

@@ -3,6 +3,7 @@
 #include "engines/engineregistry.h"
 #include "job/job.h"
 #include "model/appmodel.h"
+#include "pipeline/modelplaces.h"
 #include "settings/preferences.h"
 #include "settings/settings.h"
 #include "ui/dropzone.h"
@@ -94,6 +95,18 @@ QLabel *iconLabel(const QString &symbol, const QColor &colour, const QString &na
     label->setAccessibleName(name);
     label->setPixmap(SymbolIcon::icon(symbol, colour).pixmap(kSmallIconSize, kSmallIconSize));
     return label;
+}
+
+// A model's size as its publishers give it: binary megabytes ("547 MB" for 547 MiB), in
+// gigabytes with one decimal from 1024 of them on.
+QString shownSize(qint64 bytes)
+{
+    constexpr qint64 kMegabyte = 1024 * 1024;
+    constexpr double kMegabytesPerGigabyte = 1024.0;
+    const qint64 megabytes = bytes / kMegabyte;
+    if (megabytes < kMegabytesPerGigabyte)
+        return QString::number(megabytes) + QStringLiteral(" MB");
+    return QString::number(double(megabytes) / kMegabytesPerGigabyte, 'f', 1) + QStringLiteral(" GB");
 }
 
 // Spaces and tabs only: a line break is not blank space here.
@@ -255,8 +268,9 @@ QWidget *ContentView::buildInputArea()
     engineRow->addWidget(pickerBox(QStringLiteral("Engine"), m_enginePicker, kEnginePickerWidth, callout, area),
                          kEnginePickerWidth);
     m_modelPicker = new QComboBox(area);
+    // The texts name the chosen engine's sizes and limits: followEngine() writes them.
     for (const ModelOption &option : Settings::models())
-        m_modelPicker->addItem(option.label, option.id);
+        m_modelPicker->addItem(option.id, option.id);
     engineRow->addWidget(pickerBox(QStringLiteral("Model"), m_modelPicker, kModelPickerWidth, callout, area),
                          kModelPickerWidth);
     engineRow->addStretch();
@@ -272,7 +286,7 @@ QWidget *ContentView::buildInputArea()
         kLanguagePickerWidth);
     m_subtitlePicker = new QComboBox(area);
     for (const SubtitleOption &option : Settings::subtitleOptions())
-        m_subtitlePicker->addItem(option.label, option.id);
+        m_subtitlePicker->addItem(option.name, option.id);
     outputChoices->addWidget(
         pickerBox(QStringLiteral("Subtitles"), m_subtitlePicker, kSubtitlePickerWidth, callout, area),
         kSubtitlePickerWidth);
@@ -369,6 +383,8 @@ void ContentView::readSettings()
 {
     const Preferences &preferences = Preferences::shared();
     m_enginePicker->setCurrentIndex(m_enginePicker->findData(preferences.engine()));
+    if (const std::optional<Engine> engine = EngineRegistry::find(preferences.engine()))
+        followEngine(*engine);
     m_modelPicker->setCurrentIndex(m_modelPicker->findData(preferences.whisperModel()));
     m_languagePicker->setCurrentIndex(m_languagePicker->findData(preferences.language()));
     m_translate->setChecked(preferences.translateToEnglish());
@@ -376,6 +392,23 @@ void ContentView::readSettings()
     m_subtitlePicker->setCurrentIndex(
         m_subtitlePicker->findData(Settings::subtitleOption(preferences.subtitleLines()).id));
     m_outputPath->setFullText(abbreviatedPath(preferences.outputFolder()));
+}
+
+void ContentView::followEngine(const Engine &engine)
+{
+    m_dropZone->setEngineName(engine.name());
+    const QList<ModelOption> &models = Settings::models();
+    for (int index = 0; index < models.size(); ++index) {
+        const ModelOption &option = models.at(index);
+        const QString size = shownSize(ModelPlaces::downloadBytes(engine.id(), option.id));
+        const QString about = option.note.isEmpty() ? size : option.note + QStringLiteral(", ") + size;
+        m_modelPicker->setItemText(index, option.id + QStringLiteral(" \u2014 ") + about);
+    }
+    const QList<SubtitleOption> &subtitles = Settings::subtitleOptions();
+    for (int index = 0; index < subtitles.size(); ++index) {
+        const SubtitleOption &option = subtitles.at(index);
+        m_subtitlePicker->setItemText(index, Settings::subtitleLabel(option, engine.subtitleLines(option)));
+    }
 }
 
 QString ContentView::abbreviatedPath(const QString &path)

@@ -7,6 +7,7 @@
 class AppModel;
 class DropZone;
 class ElidedLabel;
+class Engine;
 class FileDialogs;
 class JobDetail;
 class JobList;
@@ -89,6 +90,8 @@ private:
     QWidget *buildInputArea();
     QWidget *buildPlaceholder();
     void readSettings();
+    // The drop zone, the model sizes and the subtitle limits as `engine` has them.
+    void followEngine(const Engine &engine);
     void updateDetailPane();
     void updateTranscribeEnabled();
     void updateDefaultAction();

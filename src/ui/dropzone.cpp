@@ -31,6 +31,7 @@ constexpr int kIconSize = 30;
 DropZone::DropZone(QWidget *parent)
     : QWidget(parent)
     , m_icon(new QLabel(this))
+    , m_subtitle(new QLabel(this))
     , m_choose(new QPushButton(QStringLiteral("Choose Files\u2026"), this))
     , m_chooseFolder(new QPushButton(QStringLiteral("Choose Folder\u2026"), this))
 {
@@ -50,16 +51,16 @@ DropZone::DropZone(QWidget *parent)
     QFont headline = title->font();
     headline.setBold(true);
     title->setFont(headline);
-    auto *subtitle = new QLabel(QStringLiteral("They're converted to MP3, then transcribed with Whisper."), this);
-    Style::setTextColour(subtitle, Style::secondary(subtitle->palette()));
+    m_subtitle->setObjectName(QStringLiteral("dropSubtitle"));
+    Style::setTextColour(m_subtitle, Style::secondary(m_subtitle->palette()));
     // On a narrow window the texts wrap rather than push the buttons out of sight.
-    for (QLabel *text : {title, subtitle}) {
+    for (QLabel *text : {title, m_subtitle}) {
         text->setWordWrap(true);
         text->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     }
     texts->addStretch();
     texts->addWidget(title);
-    texts->addWidget(subtitle);
+    texts->addWidget(m_subtitle);
     texts->addStretch();
     layout->addLayout(texts, 1);
     m_choose->setAccessibleName(m_choose->text());
@@ -93,6 +94,16 @@ QPushButton *DropZone::chooseButton() const
 QPushButton *DropZone::chooseFolderButton() const
 {
     return m_chooseFolder;
+}
+
+void DropZone::setEngineName(const QString &name)
+{
+    m_subtitle->setText(QStringLiteral("They're converted to MP3, then transcribed with %1.").arg(name));
+}
+
+QString DropZone::subtitle() const
+{
+    return m_subtitle->text();
 }
 
 void DropZone::updateIcon()

@@ -20,6 +20,10 @@ public:
     bool isTargeted() const;
     QPushButton *chooseButton() const;
     QPushButton *chooseFolderButton() const;
+    // Names the engine the files will be transcribed with ("whisper.cpp") in the subtitle.
+    void setEngineName(const QString &name);
+    // The subtitle's text.
+    QString subtitle() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -29,6 +33,7 @@ private:
     void updateIcon();
 
     QLabel *m_icon;
+    QLabel *m_subtitle;
     QPushButton *m_choose;
     QPushButton *m_chooseFolder;
     bool m_targeted = false;

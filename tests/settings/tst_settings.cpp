@@ -230,24 +230,24 @@ void TestSettings::models_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("id");
-    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("note");
 
-    QTest::newRow("tiny") << 0 << "tiny" << QStringLiteral("tiny \u2014 fastest, ~75 MB");
-    QTest::newRow("base") << 1 << "base" << QStringLiteral("base \u2014 ~140 MB");
-    QTest::newRow("small") << 2 << "small" << QStringLiteral("small \u2014 ~460 MB");
-    QTest::newRow("medium") << 3 << "medium" << QStringLiteral("medium \u2014 ~1.5 GB");
-    QTest::newRow("turbo") << 4 << "turbo" << QStringLiteral("turbo \u2014 fast & accurate, ~1.6 GB");
-    QTest::newRow("large-v3") << 5 << "large-v3" << QStringLiteral("large-v3 \u2014 most accurate, ~3 GB");
+    QTest::newRow("tiny") << 0 << "tiny" << QStringLiteral("fastest");
+    QTest::newRow("base") << 1 << "base" << QString();
+    QTest::newRow("small") << 2 << "small" << QString();
+    QTest::newRow("medium") << 3 << "medium" << QString();
+    QTest::newRow("turbo") << 4 << "turbo" << QStringLiteral("fast & accurate");
+    QTest::newRow("large-v3") << 5 << "large-v3" << QStringLiteral("most accurate");
 }
 
 void TestSettings::models()
 {
     QFETCH(int, index);
     QFETCH(QString, id);
-    QFETCH(QString, label);
+    QFETCH(QString, note);
     QCOMPARE(Settings::models().size(), 6);
     QCOMPARE(Settings::models().at(index).id, id);
-    QCOMPARE(Settings::models().at(index).label, label);
+    QCOMPARE(Settings::models().at(index).note, note);
 }
 
 void TestSettings::languages_data()
@@ -339,7 +339,7 @@ void TestSettings::subtitleOptions()
     QCOMPARE(Settings::subtitleOptions().size(), 3);
     const SubtitleOption &option = Settings::subtitleOptions().at(index);
     QCOMPARE(option.id, id);
-    QCOMPARE(option.label, label);
+    QCOMPARE(Settings::subtitleLabel(option, option.lineCount), label);
     QCOMPARE(option.lineWidth, lineWidth);
     QCOMPARE(option.lineCount, lineCount);
     QCOMPARE(Settings::subtitleOption(id), option);

@@ -1,10 +1,12 @@
 #include "engines/engineregistry.h"
 #include "model/appmodel.h"
+#include "settings/preferences.h"
 #include "settings/settings.h"
 #include "setupsandbox.h"
 #include "tools/tool.h"
 #include "tools/toollocator.h"
 #include "ui/contentview.h"
+#include "ui/dropzone.h"
 #include "ui/setupview.h"
 
 #include <QComboBox>
@@ -27,6 +29,8 @@ private slots:
     void init();
     void cleanup();
     void pickerComesBeforeModelAndRechecksTheTools();
+    void wordsFollowTheEngine_data();
+    void wordsFollowTheEngine();
     void sheetNamesTheEnginesProgramAndCommand_data();
     void sheetNamesTheEnginesProgramAndCommand();
 
@@ -86,6 +90,49 @@ void TestEngineSwitch::pickerComesBeforeModelAndRechecksTheTools()
     QTest::keyClick(picker, Qt::Key_Down);
     QCOMPARE(Settings::engine(), QStringLiteral("faster-whisper"));
     QCOMPARE(model.missingTools(), QList<Tool>{EngineRegistry::require(QStringLiteral("faster-whisper")).tool()});
+}
+
+void TestEngineSwitch::wordsFollowTheEngine_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("dropZone");
+    QTest::addColumn<QString>("turbo");
+    QTest::addColumn<QString>("shortLines");
+
+    QTest::newRow("whisper") << "whisper"
+                             << "They're converted to MP3, then transcribed with Whisper."
+                             << "turbo \u2014 fast & accurate, 1.5 GB"
+                             << "Short: 42 characters, 2 lines";
+    // whisper.cpp loads a quantised file a third the size, and has no count of lines.
+    QTest::newRow("whisper.cpp") << "whisper-cpp"
+                                 << "They're converted to MP3, then transcribed with whisper.cpp."
+                                 << "turbo \u2014 fast & accurate, 547 MB"
+                                 << "Short: 42 characters, 1 line";
+    QTest::newRow("faster-whisper") << "faster-whisper"
+                                    << "They're converted to MP3, then transcribed with faster-whisper."
+                                    << "turbo \u2014 fast & accurate, 1.5 GB"
+                                    << "Short: 42 characters, 2 lines";
+}
+
+void TestEngineSwitch::wordsFollowTheEngine()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, dropZone);
+    QFETCH(QString, turbo);
+    QFETCH(QString, shortLines);
+    const auto toolLocator = locator();
+    AppModel model(toolLocator.get());
+    ContentView view(&model);
+    // Chosen while the window is open, as from the picker or another window.
+    Preferences::shared().setEngine(engine);
+
+    QCOMPARE(view.dropZone()->subtitle(), dropZone);
+    QCOMPARE(view.modelPicker()->itemText(view.modelPicker()->findData(QStringLiteral("turbo"))), turbo);
+    QCOMPARE(view.modelPicker()->itemText(view.modelPicker()->findData(QStringLiteral("tiny"))).section(u',', 0, 0),
+             QStringLiteral("tiny \u2014 fastest"));
+    QCOMPARE(view.subtitlePicker()->itemText(view.subtitlePicker()->findData(QStringLiteral("short"))), shortLines);
+    QCOMPARE(view.subtitlePicker()->itemText(view.subtitlePicker()->findData(QStringLiteral("veryShort"))),
+             QStringLiteral("Very short: 32 characters, 1 line"));
 }
 
 void TestEngineSwitch::sheetNamesTheEnginesProgramAndCommand_data()
