@@ -70,6 +70,16 @@ QString Stage::message() const
     return m_message;
 }
 
+qint64 Stage::received() const
+{
+    return m_received;
+}
+
+qint64 Stage::total() const
+{
+    return m_total;
+}
+
 QString Stage::label() const
 {
     switch (m_kind) {

@@ -25,6 +25,9 @@ public:
     Kind kind() const;
     // The failure message; empty for every other stage.
     QString message() const;
+    // A model download's bytes so far and its total (0 while unknown); 0 for every other stage.
+    qint64 received() const;
+    qint64 total() const;
     // The fixed English text shown in the job list and detail pane.
     QString label() const;
 

@@ -5,6 +5,8 @@
 #include "pipeline/whispercppmodels.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
 
 #include <array>
 
@@ -88,6 +90,19 @@ qint64 ModelPlaces::downloadBytes(const QString &engineId, const QString &modelI
         return 0;
     return engine->modelCache() == EngineDescriptor::ModelCache::HuggingFace ? names->fasterWhisperBytes
                                                                              : names->whisperBytes;
+}
+
+qint64 ModelPlaces::freeBytes(const QString &folder)
+{
+    QString existing = QDir::cleanPath(QDir(folder).absolutePath());
+    while (!QFileInfo(existing).isDir()) {
+        const QString parent = QFileInfo(existing).path();
+        if (parent == existing)
+            return -1;
+        existing = parent;
+    }
+    const QStorageInfo storage(existing);
+    return storage.isValid() ? storage.bytesAvailable() : -1;
 }
 
 QStringList ModelPlaces::otherWhisperCppFolders()

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 // Where each engine's models live on disk, Quorvel's own folder and the other programs' ones,
 // by the rules those programs follow. Reads only environment variables and the settings.
@@ -17,6 +18,9 @@ public:
     // whisper's checkpoint, faster-whisper's repository); 0 for an engine or model id the
     // catalog does not have.
     static qint64 downloadBytes(const QString &engineId, const QString &modelId);
+    // The bytes a user may still write on the disk that holds `folder` (or its nearest parent
+    // that exists, for a folder not made yet); -1 when the system does not say. Never throws.
+    static qint64 freeBytes(const QString &folder);
 
     // Folders other programs keep whisper.cpp's ggml files in under the same names:
     // $XDG_CACHE_HOME/whisper.cpp (~/.cache/whisper.cpp), pywhispercpp's

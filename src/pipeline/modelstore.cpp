@@ -5,6 +5,7 @@
 #include "settings/settings.h"
 
 #include <QDir>
+#include <QLockFile>
 
 namespace {
 
@@ -62,6 +63,18 @@ QString ModelStore::partPath(const QString &folder, const ModelFile &file)
 QString ModelStore::lockPath(const QString &folder, const ModelFile &file)
 {
     return partPath(folder, file) + kLockSuffix;
+}
+
+bool ModelStore::transferRuns(const QString &folder, const ModelFile &file)
+{
+    QLockFile lock(lockPath(folder, file));
+    // Only a lock whose process is gone is stale, as for the fetch that takes it.
+    lock.setStaleLockTime(0);
+    if (lock.tryLock(0)) {
+        lock.unlock();
+        return false;
+    }
+    return lock.error() == QLockFile::LockFailedError;
 }
 
 qint64 ModelStore::largestSize(const ModelFile &file)

@@ -24,6 +24,9 @@ public:
     static QString path(const QString &folder, const ModelFile &file);
     static QString partPath(const QString &folder, const ModelFile &file);
     static QString lockPath(const QString &folder, const ModelFile &file);
+    // Whether a fetch, of this process or another, holds the lock of `file`'s transfer in
+    // `folder` now. Never throws.
+    static bool transferRuns(const QString &folder, const ModelFile &file);
 
     // The most bytes the file can have: the catalog's sizes are the published, rounded ones.
     static qint64 largestSize(const ModelFile &file);
