@@ -80,7 +80,21 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
         QStringLiteral("output"), QStringLiteral("The folder that receives a folder per job."), QStringLiteral("DIR"));
     const QCommandLineOption log(QStringLiteral("log"),
                                  QStringLiteral("Also prints each tool's output, line by line."));
-    parser.addOptions({help, version, engine, model, language, subtitles, translate, output, log});
+    const QCommandLineOption models(
+        QStringLiteral("models"),
+        QStringLiteral("Lists the models of --engine's engine, or of every engine, with state, size and path, and "
+                       "exits."));
+    const QCommandLineOption downloadModel(
+        QStringLiteral("download-model"),
+        QStringLiteral("Downloads the whisper.cpp model NAME (with --engine whisper-cpp, or when it is the engine "
+                       "in the settings) and exits."),
+        QStringLiteral("NAME"));
+    const QCommandLineOption deleteModel(
+        QStringLiteral("delete-model"),
+        QStringLiteral("Deletes the model NAME of --engine's engine, or the settings' engine, and exits."),
+        QStringLiteral("NAME"));
+    parser.addOptions({help, version, engine, model, language, subtitles, translate, output, log, models, downloadModel,
+                       deleteModel});
     parser.addPositionalArgument(QStringLiteral("inputs"),
                                  QStringLiteral("Files or folders of them, or links with their scheme (https://…), "
                                                 "a playlist's standing for its videos. Put -- before a file whose "
@@ -152,6 +166,29 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
                                           : QDir::cleanPath(QDir(currentDirectory).absoluteFilePath(value));
     }
     options.streamLog = parser.isSet(log);
+
+    const int verbs = int(parser.isSet(models)) + int(parser.isSet(downloadModel)) + int(parser.isSet(deleteModel));
+    if (verbs > 1)
+        return fail(QStringLiteral("--models, --download-model and --delete-model go one at a time."));
+    if (verbs == 1) {
+        if (!parser.positionalArguments().isEmpty())
+            return fail(QStringLiteral("a model option takes no file or link."));
+        for (const QCommandLineOption *jobOption : {&model, &language, &subtitles, &translate, &output, &log}) {
+            if (parser.isSet(*jobOption))
+                return fail(QStringLiteral("--%1 is for jobs, not for a model option.").arg(jobOption->names().last()));
+        }
+        if (parser.isSet(models)) {
+            options.modelVerb = ModelVerb::List;
+            return options;
+        }
+        options.modelVerb = parser.isSet(downloadModel) ? ModelVerb::Download : ModelVerb::Delete;
+        options.modelName = parser.value(parser.isSet(downloadModel) ? downloadModel : deleteModel);
+        const QStringList known = modelIds();
+        if (!known.contains(options.modelName))
+            return fail(QStringLiteral("unknown model \"%1\"; use one of %2.")
+                            .arg(options.modelName, known.join(QStringLiteral(", "))));
+        return options;
+    }
 
     options.inputs = parser.positionalArguments();
     if (std::all_of(options.inputs.cbegin(), options.inputs.cend(),

@@ -16,9 +16,16 @@ struct CliOptions : EarlyAnswer
     RunOptions run;
     // Stream each tool's log lines too.
     bool streamLog = false;
+    // Instead of jobs: list the engine's models (every engine's without --engine), or download
+    // or delete one (of --engine's engine, else the settings').
+    enum class ModelVerb { None, List, Download, Delete };
+    ModelVerb modelVerb = ModelVerb::None;
+    // The model id of --download-model and --delete-model.
+    QString modelName;
 
     // Reads `arguments` (argv, the program's name first). Relative --output folders are taken
     // from `currentDirectory`. Refuses unknown options, an engine, model, language or
-    // subtitle-lines id its catalog does not have, and a run without inputs (Fail, with the reason).
+    // subtitle-lines id its catalog does not have, a run without inputs, and a model verb with
+    // inputs, job options or another model verb (Fail, with the reason).
     static CliOptions parse(const QStringList &arguments, const QString &currentDirectory);
 };

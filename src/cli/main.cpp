@@ -1,3 +1,4 @@
+#include "cli/climodels.h"
 #include "cli/clioptions.h"
 #include "cli/clirunner.h"
 #include "engines/engineregistry.h"
@@ -31,6 +32,17 @@ int main(int argc, char *argv[])
     ApplicationNames::apply();
     Settings::registerDefaults();
 
+    const CliRunner::Output output = ::isatty(STDOUT_FILENO) ? CliRunner::Output::Terminal : CliRunner::Output::Lines;
+    // The model verbs need no tool: nothing is looked for.
+    if (options.modelVerb != CliOptions::ModelVerb::None) {
+        CliModels models(options, output, stdout, stderr);
+        StopSignals stopSignals(StopSignals::ClosedOutput::Stops);
+        QObject::connect(&stopSignals, &StopSignals::received, &models, &CliModels::interrupt);
+        QObject::connect(&models, &CliModels::finished, &application, &QCoreApplication::exit);
+        models.start();
+        return QCoreApplication::exec();
+    }
+
     // The login shell is asked here, before anything starts; there is no window to keep alive.
     const ToolLocator &locator = ToolLocator::shared();
     AppModel model(&locator);
@@ -48,7 +60,6 @@ int main(int argc, char *argv[])
         return CliRunner::kExitMissingTools;
     }
 
-    const CliRunner::Output output = ::isatty(STDOUT_FILENO) ? CliRunner::Output::Terminal : CliRunner::Output::Lines;
     CliRunner runner(&model, output, options.streamLog, stdout, stderr);
     // A closed output (quorvel-cli … | head -1) stops the run as Ctrl+C does.
     StopSignals stopSignals(StopSignals::ClosedOutput::Stops);

@@ -2,6 +2,7 @@
 // done and failed, each engine chosen for the run, missing tools, a loop warning, a stop by
 // signal or by kill, and names a shell would mangle.
 
+#include "modelserver.h"
 #include "pipelinefixture.h"
 #include "testfiles.h"
 #include "testpaths.h"
@@ -111,6 +112,11 @@ private slots:
     void outsideTextCannotDriveTheTerminal();
     void aPageTitleCannotDriveTheTerminal();
     void closedStandardStreamsChangeNothing();
+    void modelsAreListedWithStateSizeAndPath();
+    void modelVerbsAndTheirExitCodes_data();
+    void modelVerbsAndTheirExitCodes();
+    void aDownloadUsesHfEndpointAndChecksTheFile();
+    void ctrlCStopsADownloadAndTheNextResumesIt();
 
 private:
     QString path(const QString &name) const;
@@ -257,6 +263,18 @@ void TestQuorvelCli::answersWithoutADisplay_data()
     QTest::newRow("unknown language") << QStringList{QStringLiteral("--language"), QStringLiteral("xx"),
                                                      QStringLiteral("a.wav")}
                                       << 2 << QString() << QStringLiteral("quorvel-cli: unknown language \"xx\"");
+    QTest::newRow("a model verb with a file")
+        << QStringList{QStringLiteral("--models"), QStringLiteral("a.wav")} << 2 << QString()
+        << QStringLiteral("quorvel-cli: a model option takes no file or link.");
+    QTest::newRow("two model verbs") << QStringList{QStringLiteral("--models"), QStringLiteral("--delete-model"),
+                                                    QStringLiteral("tiny")}
+                                     << 2 << QString() << QStringLiteral("quorvel-cli: --models, --download-model");
+    QTest::newRow("a model verb with a job option")
+        << QStringList{QStringLiteral("--download-model"), QStringLiteral("tiny"), QStringLiteral("--translate")} << 2
+        << QString() << QStringLiteral("quorvel-cli: --translate is for jobs");
+    QTest::newRow("an unknown model to download")
+        << QStringList{QStringLiteral("--download-model"), QStringLiteral("huge")} << 2 << QString()
+        << QStringLiteral("quorvel-cli: unknown model \"huge\"");
 }
 
 void TestQuorvelCli::answersWithoutADisplay()
@@ -899,6 +917,169 @@ void TestQuorvelCli::closedStandardStreamsChangeNothing()
     // The missing file fails alone; the other one is done.
     QCOMPARE(shell.exitCode(), 1);
     QVERIFY(QFileInfo::exists(QDir(outputFolder()).filePath(QStringLiteral("here/here.txt"))));
+}
+
+void TestQuorvelCli::modelsAreListedWithStateSizeAndPath()
+{
+    const QString home = path(QStringLiteral("home"));
+    // init() put a 4-byte tiny in Quorvel's folder; base is a quarter downloaded.
+    QFile part(home + QStringLiteral("/.local/share/Quorvel/models/ggml-base.bin.part"));
+    QVERIFY(part.open(QIODevice::WriteOnly) && part.resize(142 * 1024 * 1024 / 4));
+    part.close();
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/.cache/whisper")));
+    QVERIFY(TestFiles::writeFile(home + QStringLiteral("/.cache/whisper/small.pt"), QByteArray(2000, 's')));
+    const QProcessEnvironment environment = this->environment(path(QStringLiteral("tools")));
+
+    const Result piped = run({QStringLiteral("--models")}, environment);
+    QCOMPARE(piped.exitCode, 0);
+    QCOMPARE(piped.err, QString());
+    const QStringList lines = piped.out.split(u'\n', Qt::SkipEmptyParts);
+    // Six models for each of the three engines.
+    QCOMPARE(lines.size(), 18);
+    QVERIFY(lines.contains(QStringLiteral("whisper\tsmall\ton disk\t2000\t") + home
+                           + QStringLiteral("/.cache/whisper/small.pt")));
+    QVERIFY(lines.contains(QStringLiteral("whisper\ttiny\tnot downloaded\t-\t") + home
+                           + QStringLiteral("/.cache/whisper/tiny.pt")));
+    QVERIFY(lines.contains(QStringLiteral("whisper-cpp\ttiny\ton disk\t4\t") + home
+                           + QStringLiteral("/.local/share/Quorvel/models/ggml-tiny.bin")));
+    QVERIFY(lines.contains(QStringLiteral("whisper-cpp\tbase\tpartly downloaded (25%)\t37224448\t") + home
+                           + QStringLiteral("/.local/share/Quorvel/models/ggml-base.bin")));
+    QVERIFY(lines.contains(QStringLiteral("faster-whisper\tsmall\tnot downloaded\t-\t") + home
+                           + QStringLiteral("/.cache/huggingface/hub/models--Systran--faster-whisper-small")));
+
+    const Result one = run({QStringLiteral("--models"), QStringLiteral("--engine"), QStringLiteral("whisper-cpp")},
+                           environment);
+    QCOMPARE(one.exitCode, 0);
+    const QStringList ownLines = one.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(ownLines.size(), 6);
+    QVERIFY(std::all_of(ownLines.cbegin(), ownLines.cend(),
+                        [](const QString &line) { return line.startsWith(QStringLiteral("whisper-cpp\t")); }));
+
+    // On a terminal: columns lined up, sizes for people.
+    const Result shown = runOnTerminal(
+        {QStringLiteral("--models"), QStringLiteral("--engine"), QStringLiteral("whisper-cpp")}, environment);
+    QCOMPARE(shown.exitCode, 0);
+    QVERIFY2(shown.out.contains(QStringLiteral("whisper-cpp  base      partly downloaded (25%)  37.2 MB   ")),
+             qPrintable(shown.out));
+    QVERIFY2(shown.out.contains(QStringLiteral("whisper-cpp  medium    not downloaded           1.6 GB    ")),
+             qPrintable(shown.out));
+    QVERIFY(!shown.out.contains(u'\t'));
+}
+
+void TestQuorvelCli::modelVerbsAndTheirExitCodes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    // Whether Quorvel's tiny file is still there afterwards.
+    QTest::addColumn<bool>("tinyStays");
+    const QString tiny = QStringLiteral("home/.local/share/Quorvel/models/ggml-tiny.bin");
+    QTest::newRow("delete one on disk") << QStringList{QStringLiteral("--delete-model"), QStringLiteral("tiny"),
+                                                       QStringLiteral("--engine"), QStringLiteral("whisper-cpp")}
+                                        << 0 << QStringLiteral("Deleted %1 (4 bytes)\n").arg(tiny) << QString()
+                                        << false;
+    QTest::newRow("delete one not on disk")
+        << QStringList{QStringLiteral("--delete-model"), QStringLiteral("base"), QStringLiteral("--engine"),
+                       QStringLiteral("whisper-cpp")}
+        << 1 << QString() << QStringLiteral("quorvel-cli: the model base of whisper.cpp is not on disk.\n") << true;
+    QTest::newRow("delete of the settings' engine")
+        << QStringList{QStringLiteral("--delete-model"), QStringLiteral("tiny")} << 1 << QString()
+        << QStringLiteral("quorvel-cli: the model tiny of Whisper is not on disk.\n") << true;
+    QTest::newRow("download one on disk")
+        << QStringList{QStringLiteral("--download-model"), QStringLiteral("tiny"), QStringLiteral("--engine"),
+                       QStringLiteral("whisper-cpp")}
+        << 0 << tiny + u'\n' << QStringLiteral("quorvel-cli: the model tiny is already on disk.\n") << true;
+    QTest::newRow("download for an engine that fetches its own")
+        << QStringList{QStringLiteral("--download-model"), QStringLiteral("small"), QStringLiteral("--engine"),
+                       QStringLiteral("faster-whisper")}
+        << 1 << QString()
+        << QStringLiteral("quorvel-cli: faster-whisper downloads its own models the first time one is used; "
+                          "quorvel-cli downloads whisper.cpp's (--engine whisper-cpp).\n")
+        << true;
+    // The environment's mirror listens nowhere.
+    QTest::newRow("download without a server")
+        << QStringList{QStringLiteral("--download-model"), QStringLiteral("base"), QStringLiteral("--engine"),
+                       QStringLiteral("whisper-cpp")}
+        << 1 << QString() << QStringLiteral("quorvel-cli: Could not reach the model server: ") << true;
+}
+
+void TestQuorvelCli::modelVerbsAndTheirExitCodes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(bool, tinyStays);
+    const Result result = run(arguments, environment(path(QStringLiteral("no-whisper"))));
+    QCOMPARE(result.exitCode, exitCode);
+    // Paths as the test's folder names them.
+    QCOMPARE(QString(result.out).replace(m_root->path() + u'/', QString()), out);
+    QVERIFY2(result.err.startsWith(err), qPrintable(result.err));
+    QCOMPARE(QFileInfo::exists(path(QStringLiteral("home/.local/share/Quorvel/models/ggml-tiny.bin"))), tinyStays);
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("home/.local/share/Quorvel/models/ggml-base.bin.part"))));
+}
+
+void TestQuorvelCli::aDownloadUsesHfEndpointAndChecksTheFile()
+{
+    // A mirror with a file that is not the model (the server takes the leading segments of a
+    // path as knobs: it serves the file under the pinned revision's address too).
+    const QString pinned = QStringLiteral("ggerganov/whisper.cpp/resolve/5359861c739e955e79d9a303bcbc70fb988958b1");
+    const QString served = path(QStringLiteral("served"));
+    QVERIFY(QDir().mkpath(served));
+    QVERIFY(TestFiles::writeFile(QDir(served).filePath(QStringLiteral("ggml-base.bin")), QByteArray(3000, 'b')));
+    ModelServer server(served);
+    QVERIFY(server.isRunning());
+    QProcessEnvironment environment = this->environment(path(QStringLiteral("tools")));
+    environment.remove(QStringLiteral("QUORVEL_MODEL_URL"));
+    environment.insert(QStringLiteral("HF_ENDPOINT"), server.base().toString());
+
+    const Result result = run({QStringLiteral("--download-model"), QStringLiteral("base"), QStringLiteral("--engine"),
+                               QStringLiteral("whisper-cpp")},
+                              environment);
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.err, QStringLiteral("quorvel-cli: The downloaded model is damaged (checksum mismatch)\n"));
+    const QStringList requests = server.requests();
+    QCOMPARE(requests.size(), 1);
+    QVERIFY2(requests.constFirst().startsWith(QStringLiteral("GET /") + pinned + QStringLiteral("/ggml-base.bin ")),
+             qPrintable(requests.constFirst()));
+    QCOMPARE(QDir(path(QStringLiteral("home/.local/share/Quorvel/models"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{kWhisperCppModelFile});
+}
+
+void TestQuorvelCli::ctrlCStopsADownloadAndTheNextResumesIt()
+{
+    const QString served = path(QStringLiteral("served"));
+    QVERIFY(QDir().mkpath(served));
+    QVERIFY(
+        TestFiles::writeFile(QDir(served).filePath(QStringLiteral("ggml-base.bin")), QByteArray(3 * 1024 * 1024, 'b')));
+    ModelServer server(served);
+    QVERIFY(server.isRunning());
+    QProcessEnvironment environment = this->environment(path(QStringLiteral("tools")));
+    // A megabyte, then nothing.
+    environment.insert(QStringLiteral("QUORVEL_MODEL_URL"), server.base(QStringLiteral("stall=1048576")).toString());
+    const QStringList arguments{QStringLiteral("--download-model"), QStringLiteral("base"), QStringLiteral("--engine"),
+                                QStringLiteral("whisper-cpp")};
+    const QString part = path(QStringLiteral("home/.local/share/Quorvel/models/ggml-base.bin.part"));
+    QProcess cli;
+    startCli(cli, arguments, environment);
+    QVERIFY(cli.waitForStarted(kRunMs));
+    QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(part).size(), qint64(1024 * 1024), kRunMs);
+    QCOMPARE(::kill(static_cast<pid_t>(cli.processId()), SIGINT), 0);
+    QVERIFY(cli.waitForFinished(kRunMs));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), 130);
+    QCOMPARE(QString::fromUtf8(cli.readAllStandardError()),
+             QStringLiteral("quorvel-cli: the download was stopped; the next one resumes it.\n"));
+    QCOMPARE(QFileInfo(part).size(), qint64(1024 * 1024));
+
+    environment.insert(QStringLiteral("QUORVEL_MODEL_URL"), server.base().toString());
+    const Result again = run(arguments, environment);
+    // The whole file came, and it is not the model.
+    QCOMPARE(again.exitCode, 1);
+    QVERIFY2(again.err.contains(QStringLiteral("checksum mismatch")), qPrintable(again.err));
+    QVERIFY2(server.requests().constLast().contains(QStringLiteral("range=bytes=1048576-")),
+             qPrintable(server.requests().constLast()));
 }
 
 QTEST_GUILESS_MAIN(TestQuorvelCli)
