@@ -44,6 +44,12 @@ std::optional<bool> typed(const QVariant &value)
     return StoredValue::boolean(value);
 }
 
+template<>
+std::optional<int> typed(const QVariant &value)
+{
+    return StoredValue::integer(value);
+}
+
 // One user setting: its key in the store, its type T and its default. Declaring it is enough for
 // registerDefaults() to register it.
 template<typename T>
@@ -98,6 +104,7 @@ const Setting<QString> outputDirectorySetting("outputDirectory", &Settings::defa
 const Setting<QString> subtitleLinesSetting("subtitleLines", [] { return Settings::kSubtitlesAsMade.toString(); });
 const Setting<QString> modelsDirectorySetting("modelsDirectory", [] { return QString(); });
 const Setting<QString> modelMirrorSetting("modelMirror", [] { return QString(); });
+const Setting<int> textZoomSetting("textZoom", [] { return Settings::kDefaultTextZoom; });
 
 } // namespace
 
@@ -195,6 +202,16 @@ QString Settings::modelMirror()
 void Settings::setModelMirror(const QString &address)
 {
     modelMirrorSetting.write(address);
+}
+
+int Settings::textZoom()
+{
+    return textZoomSetting.read();
+}
+
+void Settings::setTextZoom(int percent)
+{
+    textZoomSetting.write(percent);
 }
 
 QString Settings::defaultOutputDirectory()

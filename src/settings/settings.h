@@ -60,6 +60,12 @@ public:
     static QString modelMirror();
     static void setModelMirror(const QString &address);
 
+    // The size of the job detail's text, in percent of its font's own (kDefaultTextZoom), as
+    // stored; the pane keeps it within its range.
+    static int textZoom();
+    static void setTextZoom(int percent);
+    static constexpr int kDefaultTextZoom = 100;
+
     // The home folder joined with "Documents/Quorvel", as a plain path.
     static QString defaultOutputDirectory();
 

@@ -20,3 +20,16 @@ std::optional<bool> StoredValue::boolean(const QVariant &value)
     }
     return std::nullopt;
 }
+
+std::optional<int> StoredValue::integer(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::Int)
+        return value.toInt();
+    if (value.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const int number = value.toString().toInt(&ok);
+        if (ok)
+            return number;
+    }
+    return std::nullopt;
+}

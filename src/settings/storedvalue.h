@@ -17,4 +17,7 @@ public:
     // The value as a boolean; nothing unless it holds a boolean or exactly the word "true" or
     // "false", which is how a text store hands booleans back.
     static std::optional<bool> boolean(const QVariant &value);
+    // The value as a whole number; nothing unless it holds one, or text that is exactly one in
+    // decimal (as a text store hands numbers back).
+    static std::optional<int> integer(const QVariant &value);
 };

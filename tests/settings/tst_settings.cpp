@@ -18,7 +18,7 @@ private slots:
     void registeredDefaultsAreReadNotWritten();
     void storedValuesWin();
     void valuesOfTheWrongTypeFallBack();
-    void booleansSurviveTheTextStore();
+    void booleansAndNumbersSurviveTheTextStore();
     void blankOutputFolderMeansTheDefault_data();
     void blankOutputFolderMeansTheDefault();
     void storedValues_data();
@@ -67,6 +67,7 @@ void TestSettings::fallbacksWithoutRegistration()
     QCOMPARE(Settings::language(), QStringLiteral("auto"));
     QCOMPARE(Settings::translateToEnglish(), false);
     QCOMPARE(Settings::outputDirectory(), defaultOutput());
+    QCOMPARE(Settings::textZoom(), 100);
 
     QSettings store;
     store.sync();
@@ -142,15 +143,17 @@ void TestSettings::valuesOfTheWrongTypeFallBack()
     store.setValue(QStringLiteral("language"), list);
     store.setValue(QStringLiteral("translateToEnglish"), QStringLiteral("maybe"));
     store.setValue(QStringLiteral("outputDirectory"), list);
+    store.setValue(QStringLiteral("textZoom"), QStringLiteral("large"));
     store.sync();
 
     QCOMPARE(Settings::whisperModel(), QStringLiteral("turbo"));
     QCOMPARE(Settings::language(), QStringLiteral("auto"));
     QCOMPARE(Settings::translateToEnglish(), false);
     QCOMPARE(Settings::outputDirectory(), defaultOutput());
+    QCOMPARE(Settings::textZoom(), 100);
 }
 
-void TestSettings::booleansSurviveTheTextStore()
+void TestSettings::booleansAndNumbersSurviveTheTextStore()
 {
     Settings::registerDefaults();
     Settings::setTranslateToEnglish(true);
@@ -158,6 +161,10 @@ void TestSettings::booleansSurviveTheTextStore()
     QCOMPARE(Settings::translateToEnglish(), true);
     Settings::setTranslateToEnglish(false);
     QCOMPARE(Settings::translateToEnglish(), false);
+    // A number comes back from the text store as its digits.
+    Settings::setTextZoom(130);
+    QSettings().sync();
+    QCOMPARE(Settings::textZoom(), 130);
 
     // The words a text store hands back.
     QSettings store;
@@ -191,24 +198,30 @@ void TestSettings::blankOutputFolderMeansTheDefault()
     QCOMPARE(Settings::outputDirectory(), QStringLiteral(" /srv/out "));
 }
 
-// What a stored value of each kind gives as a text and as a boolean setting: -1 is nothing.
+// What a stored value of each kind gives as a text, a boolean and a number setting: -1 and an
+// invalid number are nothing.
 void TestSettings::storedValues_data()
 {
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<QVariant>("text");
     QTest::addColumn<int>("boolean");
+    QTest::addColumn<QVariant>("integer");
 
-    QTest::newRow("text") << QVariant(QStringLiteral("tiny")) << QVariant(QStringLiteral("tiny")) << -1;
-    QTest::newRow("empty text") << QVariant(QString()) << QVariant(QString()) << -1;
-    QTest::newRow("word true") << QVariant(QStringLiteral("true")) << QVariant(QStringLiteral("true")) << 1;
-    QTest::newRow("word false") << QVariant(QStringLiteral("false")) << QVariant(QStringLiteral("false")) << 0;
-    QTest::newRow("word True") << QVariant(QStringLiteral("True")) << QVariant(QStringLiteral("True")) << -1;
-    QTest::newRow("word 1") << QVariant(QStringLiteral("1")) << QVariant(QStringLiteral("1")) << -1;
-    QTest::newRow("boolean true") << QVariant(true) << QVariant() << 1;
-    QTest::newRow("boolean false") << QVariant(false) << QVariant() << 0;
-    QTest::newRow("number") << QVariant(1) << QVariant() << -1;
-    QTest::newRow("list") << QVariant(QStringList{QStringLiteral("true")}) << QVariant() << -1;
-    QTest::newRow("nothing") << QVariant() << QVariant() << -1;
+    const QVariant none;
+    QTest::newRow("text") << QVariant(QStringLiteral("tiny")) << QVariant(QStringLiteral("tiny")) << -1 << none;
+    QTest::newRow("empty text") << QVariant(QString()) << QVariant(QString()) << -1 << none;
+    QTest::newRow("word true") << QVariant(QStringLiteral("true")) << QVariant(QStringLiteral("true")) << 1 << none;
+    QTest::newRow("word false") << QVariant(QStringLiteral("false")) << QVariant(QStringLiteral("false")) << 0 << none;
+    QTest::newRow("word True") << QVariant(QStringLiteral("True")) << QVariant(QStringLiteral("True")) << -1 << none;
+    QTest::newRow("word 1") << QVariant(QStringLiteral("1")) << QVariant(QStringLiteral("1")) << -1 << QVariant(1);
+    QTest::newRow("word 120") << QVariant(QStringLiteral("120")) << QVariant(QStringLiteral("120")) << -1
+                              << QVariant(120);
+    QTest::newRow("word 12x") << QVariant(QStringLiteral("12x")) << QVariant(QStringLiteral("12x")) << -1 << none;
+    QTest::newRow("boolean true") << QVariant(true) << none << 1 << none;
+    QTest::newRow("boolean false") << QVariant(false) << none << 0 << none;
+    QTest::newRow("number") << QVariant(1) << none << -1 << QVariant(1);
+    QTest::newRow("list") << QVariant(QStringList{QStringLiteral("true")}) << none << -1 << none;
+    QTest::newRow("nothing") << none << none << -1 << none;
 }
 
 void TestSettings::storedValues()
@@ -216,6 +229,7 @@ void TestSettings::storedValues()
     QFETCH(QVariant, stored);
     QFETCH(QVariant, text);
     QFETCH(int, boolean);
+    QFETCH(QVariant, integer);
     const std::optional<QString> asText = StoredValue::text(stored);
     QCOMPARE(asText.has_value(), text.isValid());
     if (asText)
@@ -224,6 +238,10 @@ void TestSettings::storedValues()
     QCOMPARE(asBoolean.has_value(), boolean >= 0);
     if (asBoolean)
         QCOMPARE(*asBoolean, boolean == 1);
+    const std::optional<int> asInteger = StoredValue::integer(stored);
+    QCOMPARE(asInteger.has_value(), integer.isValid());
+    if (asInteger)
+        QCOMPARE(*asInteger, integer.toInt());
 }
 
 void TestSettings::models_data()
