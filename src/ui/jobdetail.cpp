@@ -2,6 +2,7 @@
 
 #include "ui/elidedlabel.h"
 #include "ui/filedrag.h"
+#include "ui/findbar.h"
 #include "ui/flowlayout.h"
 #include "ui/frameinterval.h"
 #include "ui/namedtabbar.h"
@@ -11,6 +12,7 @@
 #include "job/job.h"
 #include "model/appmodel.h"
 #include "model/queueestimate.h"
+#include "settings/settings.h"
 #include "ui/focusring.h"
 #include "ui/openfolder.h"
 #include "ui/opensetup.h"
@@ -76,6 +78,7 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     , m_showLoop(new QPushButton(QStringLiteral("Show"), m_loopRow))
     , m_tabs(new NamedTabBar(this))
     , m_text(new TextPane(this))
+    , m_findBar(new FindBar(m_text, this))
 {
     // One update per frame at most, however often the job changes.
     m_updateTimer.setSingleShot(true);
@@ -195,7 +198,10 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     m_text->setAcceptDrops(false);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     FocusRing::attach(m_text);
+    layout->addWidget(m_findBar);
     layout->addWidget(m_text, 1);
+    m_text->setZoom(Settings::textZoom());
+    connect(m_text, &TextPane::zoomChanged, this, [](int percent) { Settings::setTextZoom(percent); });
 
     connect(m_actionButton, &QPushButton::clicked, this, [this] {
         if (!m_job)
@@ -264,6 +270,11 @@ std::shared_ptr<Job> JobDetail::job() const
 TextPane *JobDetail::textPane() const
 {
     return m_text;
+}
+
+FindBar *JobDetail::findBar() const
+{
+    return m_findBar;
 }
 
 QString JobDetail::percentText(std::optional<double> progress)
@@ -492,7 +503,7 @@ void JobDetail::showText(Shown shown, const QString &text, quint64 generation, q
             font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
             font.setPointSizeF(this->font().pointSizeF() * Style::scale(Style::Size::Small));
         }
-        m_text->setFont(font);
+        m_text->setTextFont(font);
         setAccessibleNameIfChanged(m_text, shown == Shown::Log ? QStringLiteral("Log") : QStringLiteral("Transcript"));
     }
     m_text->setPlainText(text);

@@ -13,6 +13,7 @@
 class AppModel;
 class Engine;
 class ElidedLabel;
+class FindBar;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -22,6 +23,7 @@ class TextPane;
 // The right pane for the selected job: title, stage line, Cancel or Retry, progress, the
 // output files, the warning of a loop in the transcript and the transcript or log. A job's changes are coalesced to one
 // update per frame, and the text area only ever appends what is new unless the text was replaced.
+// The text's zoom is kept in the settings.
 class JobDetail final : public QWidget
 {
     Q_OBJECT
@@ -34,8 +36,9 @@ public:
     // Shows another job (or none), as if the pane were built anew for it.
     void setJob(const std::shared_ptr<Job> &job);
     std::shared_ptr<Job> job() const;
-    // The transcript or log area.
+    // The transcript or log area, and the find bar over it.
     TextPane *textPane() const;
+    FindBar *findBar() const;
 
     // "45%" for 0.456; empty when there is no value or it is not a usable fraction.
     static QString percentText(std::optional<double> progress);
@@ -94,6 +97,7 @@ private:
     QPushButton *m_showLoop;
     QTabBar *m_tabs;
     TextPane *m_text;
+    FindBar *m_findBar;
 
     // What the text area holds: which text, how much of it, and from which generation
     // (the log's cuts or the transcript's resets), so growth can be appended.

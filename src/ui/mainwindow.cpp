@@ -7,6 +7,7 @@
 #include "settings/preferences.h"
 #include "ui/aboutdialog.h"
 #include "ui/contentview.h"
+#include "ui/findbar.h"
 #include "ui/jobdetail.h"
 #include "ui/joblist.h"
 #include "ui/openfolder.h"
@@ -125,6 +126,26 @@ void MainWindow::buildMenus()
                 text->selectAll();
                 text->setFocus(Qt::ShortcutFocusReason);
             });
+    edit->addSeparator();
+    const auto findBar = [this] {
+        JobDetail *detail = m_content->jobDetail();
+        return detail && m_model->selectedJob() ? detail->findBar() : nullptr;
+    };
+    connect(addItem(edit, Item::Find, QStringLiteral("Find\u2026"), QKeySequence::Find), &QAction::triggered, this,
+            [findBar] {
+                if (FindBar *bar = findBar())
+                    bar->open();
+            });
+    connect(addItem(edit, Item::FindNext, QStringLiteral("Find Next"), QKeySequence(Qt::Key_F3)), &QAction::triggered,
+            this, [findBar] {
+                if (FindBar *bar = findBar())
+                    bar->findNext();
+            });
+    connect(addItem(edit, Item::FindPrevious, QStringLiteral("Find Previous"), QKeySequence(Qt::SHIFT | Qt::Key_F3)),
+            &QAction::triggered, this, [findBar] {
+                if (FindBar *bar = findBar())
+                    bar->findPrevious();
+            });
 
     QMenu *jobs = bar->addMenu(QStringLiteral("&Jobs"));
     connect(addItem(jobs, Item::Cancel, QStringLiteral("Cancel")), &QAction::triggered, this, [this] {
@@ -213,6 +234,8 @@ void MainWindow::updateActions()
 
     action(Item::CopyText)->setEnabled(job && job->txt());
     action(Item::SelectAll)->setEnabled(job != nullptr);
+    for (Item find : {Item::Find, Item::FindNext, Item::FindPrevious})
+        action(find)->setEnabled(job != nullptr);
     action(Item::Cancel)->setEnabled(job && (kind == Stage::Kind::Queued || active));
     action(Item::Retry)->setEnabled(job && (kind == Stage::Kind::Failed || kind == Stage::Kind::Cancelled));
     action(Item::Remove)->setEnabled(job != nullptr);

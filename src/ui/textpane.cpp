@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -25,6 +26,12 @@ constexpr int kMargin = 10;
 constexpr int kAutoScrollMs = 50;
 // Cached layouts beyond which those neither on screen nor on the last page are dropped.
 constexpr std::size_t kSpareLayouts = 256;
+// The marker colours of find, with dark text on them in light and dark themes alike.
+constexpr QRgb kMatchBackground = 0xfff3b0;
+constexpr QRgb kCurrentMatchBackground = 0xffb347;
+constexpr QRgb kMatchForeground = 0x000000;
+// A wheel's notch, in the eighths of a degree its delta counts.
+constexpr int kWheelNotch = 120;
 
 bool isWordChar(QChar c)
 {
@@ -44,6 +51,7 @@ TextPane::TextPane(QWidget *parent)
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     verticalScrollBar()->setSingleStep(1);
+    m_textFont = font();
     updateFontTables();
     updateGeometryState(false);
 }
@@ -76,6 +84,12 @@ void TextPane::setPlainText(const QString &text)
         QAccessible::updateAccessibility(&event);
     }
     emit contentsChanged(0, m_text.size(), true);
+    if (!m_search.needle().isEmpty()) {
+        m_search.restart();
+        m_currentMatch = -1;
+        m_searchFrom = 0;
+        searchSlice();
+    }
 }
 
 void TextPane::appendText(QStringView text)
@@ -94,6 +108,8 @@ void TextPane::appendText(QStringView text)
     viewport()->update();
     notifyTextInserted(from, QStringView(m_text).sliced(from));
     emit contentsChanged(0, text.size(), false);
+    if (!m_search.needle().isEmpty() && !m_searchTimer.isActive())
+        m_searchTimer.start(0, this);
 }
 
 void TextPane::removeFront(qsizetype units)
@@ -117,10 +133,20 @@ void TextPane::removeFront(qsizetype units)
     m_base = newBase;
     m_anchor = std::max(m_anchor, m_base);
     m_cursor = std::max(m_cursor, m_base);
+    m_searchFrom = std::max(m_searchFrom, m_base);
+    if (!m_search.needle().isEmpty()) {
+        const qsizetype gone = m_search.frontRemoved(units);
+        if (m_currentMatch >= 0)
+            m_currentMatch = m_currentMatch >= gone ? m_currentMatch - gone : -1;
+        if (m_currentMatch < 0)
+            m_searchFrom = m_base;
+    }
     updateGeometryState(false);
     verticalScrollBar()->setValue(wasAtEnd ? verticalScrollBar()->maximum() : first - dropped);
     viewport()->update();
     emit contentsChanged(units, 0, false);
+    if (!m_search.needle().isEmpty())
+        emit searchChanged();
 }
 
 void TextPane::clear()
@@ -277,6 +303,155 @@ void TextPane::ensureVisible(qsizetype offset)
         verticalScrollBar()->setValue(int(line));
 }
 
+void TextPane::setSearchText(const QString &needle)
+{
+    if (needle == m_search.needle())
+        return;
+    m_search.setNeedle(needle);
+    m_searchTimer.stop();
+    m_currentMatch = -1;
+    // Find goes on from what the user is looking at: the selection, else the first line shown.
+    m_searchFrom = hasSelection() ? std::min(m_anchor, m_cursor)
+                                  : m_base + (lineCount() > 0 ? lineStart(firstVisibleLine()) : 0);
+    viewport()->update();
+    if (needle.isEmpty()) {
+        emit searchChanged();
+        return;
+    }
+    searchSlice();
+}
+
+QString TextPane::searchText() const
+{
+    return m_search.needle();
+}
+
+qsizetype TextPane::matchCount() const
+{
+    return qsizetype(m_search.matches().size());
+}
+
+bool TextPane::isSearchComplete() const
+{
+    return m_search.isComplete(m_text.size());
+}
+
+qsizetype TextPane::currentMatch() const
+{
+    return m_currentMatch;
+}
+
+qsizetype TextPane::matchStart(qsizetype index) const
+{
+    return m_search.matches()[std::size_t(index)];
+}
+
+void TextPane::findNext()
+{
+    const qsizetype count = matchCount();
+    if (count == 0)
+        return;
+    if (m_currentMatch < 0) {
+        const qsizetype ahead = m_search.firstEndingAfter(textPos(m_searchFrom));
+        setCurrentMatch(ahead < count ? ahead : 0);
+        return;
+    }
+    setCurrentMatch((m_currentMatch + 1) % count);
+}
+
+void TextPane::findPrevious()
+{
+    const qsizetype count = matchCount();
+    if (count == 0)
+        return;
+    if (m_currentMatch < 0) {
+        const qsizetype ahead = m_search.firstEndingAfter(textPos(m_searchFrom));
+        setCurrentMatch(ahead > 0 ? ahead - 1 : count - 1);
+        return;
+    }
+    setCurrentMatch((m_currentMatch + count - 1) % count);
+}
+
+void TextPane::setCurrentMatch(qsizetype index)
+{
+    m_currentMatch = index;
+    if (index >= 0)
+        ensureVisible(matchStart(index));
+    viewport()->update();
+    emit searchChanged();
+}
+
+void TextPane::searchSlice()
+{
+    m_searchTimer.stop();
+    const qsizetype before = matchCount();
+    const bool complete = m_search.searchOn(m_text, QDeadlineTimer(kSearchSliceMs));
+    if (!complete)
+        m_searchTimer.start(0, this);
+    if (m_currentMatch < 0 && matchCount() > 0) {
+        // The first match from where find began; failing that, once all is searched, the first.
+        const qsizetype ahead = m_search.firstEndingAfter(textPos(m_searchFrom));
+        if (ahead < matchCount()) {
+            setCurrentMatch(ahead);
+            return;
+        }
+        if (complete) {
+            setCurrentMatch(0);
+            return;
+        }
+    }
+    if (matchCount() != before)
+        viewport()->update();
+    emit searchChanged();
+}
+
+int TextPane::zoom() const
+{
+    return m_zoom;
+}
+
+void TextPane::setZoom(int percent)
+{
+    percent = std::clamp(percent, kMinZoom, kMaxZoom);
+    if (percent == m_zoom)
+        return;
+    m_zoom = percent;
+    applyZoom();
+    emit zoomChanged(m_zoom);
+}
+
+void TextPane::setTextFont(const QFont &font)
+{
+    m_textFont = font;
+    applyZoom();
+}
+
+void TextPane::zoomIn()
+{
+    setZoom(m_zoom + kZoomStep);
+}
+
+void TextPane::zoomOut()
+{
+    setZoom(m_zoom - kZoomStep);
+}
+
+void TextPane::resetZoom()
+{
+    setZoom(kDefaultZoom);
+}
+
+void TextPane::applyZoom()
+{
+    QFont scaled = m_textFont;
+    const qreal factor = qreal(m_zoom) / kDefaultZoom;
+    if (m_textFont.pointSizeF() > 0)
+        scaled.setPointSizeF(m_textFont.pointSizeF() * factor);
+    else
+        scaled.setPixelSize(std::max(1, qRound(m_textFont.pixelSize() * factor)));
+    setFont(scaled);
+}
+
 void TextPane::copy() const
 {
     if (!hasSelection())
@@ -315,30 +490,24 @@ void TextPane::paintEvent(QPaintEvent *event)
         return;
     }
     painter.setPen(pal.color(QPalette::Text));
-    QTextCharFormat selected;
-    selected.setBackground(pal.brush(QPalette::Highlight));
-    selected.setForeground(pal.brush(QPalette::HighlightedText));
-    const qsizetype selStart = selectionStart();
-    const qsizetype selEnd = selectionEnd();
     const QRect dirty = event->rect();
     for (const Visible &shown : visibleLines()) {
         const int height = lineHeight(shown.line);
         if (shown.top + height <= dirty.top() || shown.top > dirty.bottom())
             continue;
-        const qsizetype start = lineStart(shown.line);
-        const qsizetype end = lineEnd(shown.line);
+        const std::vector<Mark> marks = marksOf(shown.line);
         if (fitsOneRow(shown.line)) {
-            drawAsciiLine(painter, shown.line, shown.top, selStart - start, selEnd - start);
+            drawAsciiLine(painter, shown.line, shown.top, marks);
             continue;
         }
-        QList<QTextLayout::FormatRange> selections;
-        if (selStart < selEnd && selStart <= end && selEnd > start) {
-            const qsizetype from = std::max(selStart, start);
-            const qsizetype to = std::min(selEnd, end);
-            if (to > from)
-                selections.append({int(from - start), int(to - from), selected});
+        QList<QTextLayout::FormatRange> formats;
+        for (const Mark &mark : marks) {
+            QTextCharFormat format;
+            format.setBackground(mark.background);
+            format.setForeground(mark.foreground);
+            formats.append({int(mark.from), int(mark.to - mark.from), format});
         }
-        layoutOf(shown.line).draw(&painter, QPointF(kMargin, shown.top), selections);
+        layoutOf(shown.line).draw(&painter, QPointF(kMargin, shown.top), formats);
     }
     pruneLayouts();
 }
@@ -367,7 +536,18 @@ void TextPane::changeEvent(QEvent *event)
 void TextPane::keyPressEvent(QKeyEvent *event)
 {
     QScrollBar *bar = verticalScrollBar();
-    if (event->matches(QKeySequence::Copy)) {
+    bool extend = false;
+    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
+    if (const std::optional<qsizetype> moved = movedCursor(event, &extend)) {
+        setCursorOffset(*moved, extend);
+        ensureVisible(textPos(m_cursor));
+    } else if (control && (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal)) {
+        zoomIn();
+    } else if (control && event->key() == Qt::Key_Minus) {
+        zoomOut();
+    } else if (control && event->key() == Qt::Key_0) {
+        resetZoom();
+    } else if (event->matches(QKeySequence::Copy)) {
         copy();
     } else if (event->matches(QKeySequence::SelectAll)) {
         selectAll();
@@ -388,6 +568,145 @@ void TextPane::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
+}
+
+void TextPane::wheelEvent(QWheelEvent *event)
+{
+    if (!event->modifiers().testFlag(Qt::ControlModifier)) {
+        m_zoomWheel = 0;
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    // A touchpad sends a notch in many small turns: a step is taken per whole notch.
+    m_zoomWheel += event->angleDelta().y();
+    const int steps = m_zoomWheel / kWheelNotch;
+    m_zoomWheel -= steps * kWheelNotch;
+    if (steps != 0)
+        setZoom(m_zoom + steps * kZoomStep);
+    event->accept();
+}
+
+std::optional<qsizetype> TextPane::movedCursor(const QKeyEvent *event, bool *extend)
+{
+    using Key = QKeySequence::StandardKey;
+    // The keys that extend the selection, then the ones that move the cursor without it.
+    static const Key extending[] = {Key::SelectNextChar,     Key::SelectPreviousChar,    Key::SelectNextWord,
+                                    Key::SelectPreviousWord, Key::SelectNextLine,        Key::SelectPreviousLine,
+                                    Key::SelectStartOfLine,  Key::SelectEndOfLine,       Key::SelectNextPage,
+                                    Key::SelectPreviousPage, Key::SelectStartOfDocument, Key::SelectEndOfDocument};
+    static const Key moving[] = {Key::MoveToNextChar, Key::MoveToPreviousChar, Key::MoveToNextWord,
+                                 Key::MoveToPreviousWord};
+    std::optional<Key> key;
+    for (Key candidate : extending) {
+        if (event->matches(candidate)) {
+            key = candidate;
+            *extend = true;
+        }
+    }
+    for (Key candidate : moving) {
+        if (!key && event->matches(candidate))
+            key = candidate;
+    }
+    if (!key)
+        return std::nullopt;
+    if (!*extend && hasSelection() && (*key == Key::MoveToNextChar || *key == Key::MoveToPreviousChar)) {
+        // An arrow without Shift lets go of the selection at the end it points to.
+        return *key == Key::MoveToNextChar ? std::max(m_anchor, m_cursor) : std::min(m_anchor, m_cursor);
+    }
+    const qsizetype from = keyboardCursor();
+    const qsizetype line = lineOfOffset(from);
+    const qsizetype column = from - m_starts[std::size_t(line)];
+    const qsizetype lastLine = std::max<qsizetype>(0, lineCount() - 1);
+    const auto sameColumnIn = [&](qsizetype target) {
+        if (target < 0)
+            return m_base;
+        if (target > lastLine)
+            return m_base + m_text.size();
+        return m_base + std::min(lineStart(target) + column, lineEnd(target));
+    };
+    const qsizetype page = std::max(1, verticalScrollBar()->pageStep());
+    switch (*key) {
+    case Key::SelectNextChar:
+    case Key::MoveToNextChar:
+        return characterStep(from, 1);
+    case Key::SelectPreviousChar:
+    case Key::MoveToPreviousChar:
+        return characterStep(from, -1);
+    case Key::SelectNextWord:
+    case Key::MoveToNextWord:
+        return wordStep(from, 1);
+    case Key::SelectPreviousWord:
+    case Key::MoveToPreviousWord:
+        return wordStep(from, -1);
+    case Key::SelectNextLine:
+        return sameColumnIn(line + 1);
+    case Key::SelectPreviousLine:
+        return sameColumnIn(line - 1);
+    case Key::SelectNextPage:
+        return sameColumnIn(std::min(line + page, lastLine + 1));
+    case Key::SelectPreviousPage:
+        return sameColumnIn(std::max<qsizetype>(line - page, -1));
+    case Key::SelectStartOfLine:
+        return m_base + lineStart(line);
+    case Key::SelectEndOfLine:
+        return m_base + lineEnd(line);
+    case Key::SelectStartOfDocument:
+        return m_base;
+    case Key::SelectEndOfDocument:
+        return m_base + m_text.size();
+    default:
+        return std::nullopt;
+    }
+}
+
+qsizetype TextPane::keyboardCursor()
+{
+    if (hasSelection() || lineCount() == 0)
+        return m_cursor;
+    const qsizetype line = lineOfOffset(m_cursor);
+    const qsizetype first = firstVisibleLine();
+    const std::vector<Visible> shown = visibleLines();
+    const qsizetype last = shown.empty() ? first : shown.back().line;
+    if (line >= first && line <= last)
+        return m_cursor;
+    m_anchor = m_cursor = m_base + lineStart(first);
+    return m_cursor;
+}
+
+qsizetype TextPane::lineOfOffset(qsizetype absolute) const
+{
+    const auto after = std::upper_bound(m_starts.begin(), m_starts.end(), absolute);
+    const qsizetype line = after - m_starts.begin() - 1;
+    return std::clamp<qsizetype>(line, 0, std::max<qsizetype>(0, lineCount() - 1));
+}
+
+qsizetype TextPane::characterStep(qsizetype absolute, int direction) const
+{
+    qsizetype at = std::clamp<qsizetype>(textPos(absolute) + direction, 0, m_text.size());
+    // A surrogate pair is one character: the cursor never stands between its halves.
+    if (at > 0 && at < m_text.size() && m_text.at(at).isLowSurrogate() && m_text.at(at - 1).isHighSurrogate())
+        at += direction;
+    return m_base + at;
+}
+
+qsizetype TextPane::wordStep(qsizetype absolute, int direction) const
+{
+    qsizetype at = textPos(absolute);
+    const qsizetype size = m_text.size();
+    if (direction > 0) {
+        // To the start of the next word: over the rest of this one, then what separates them.
+        while (at < size && isWordChar(m_text.at(at)))
+            ++at;
+        while (at < size && !isWordChar(m_text.at(at)))
+            ++at;
+    } else {
+        // To the start of this word, or of the one before when already there.
+        while (at > 0 && !isWordChar(m_text.at(at - 1)))
+            --at;
+        while (at > 0 && isWordChar(m_text.at(at - 1)))
+            --at;
+    }
+    return m_base + at;
 }
 
 void TextPane::mousePressEvent(QMouseEvent *event)
@@ -452,6 +771,10 @@ void TextPane::contextMenuEvent(QContextMenuEvent *event)
 
 void TextPane::timerEvent(QTimerEvent *event)
 {
+    if (event->timerId() == m_searchTimer.timerId()) {
+        searchSlice();
+        return;
+    }
     if (event->timerId() != m_autoScroll.timerId()) {
         QAbstractScrollArea::timerEvent(event);
         return;
@@ -534,7 +857,45 @@ qreal TextPane::asciiX(qsizetype line, qsizetype column) const
     return x;
 }
 
-void TextPane::drawAsciiLine(QPainter &painter, qsizetype line, int top, qsizetype selFrom, qsizetype selTo)
+std::vector<TextPane::Mark> TextPane::marksOf(qsizetype line)
+{
+    const qsizetype start = lineStart(line);
+    const qsizetype length = lineEnd(line) - start;
+    const QPalette &pal = palette();
+    std::vector<Mark> marks;
+    const qsizetype needle = m_search.needle().size();
+    if (needle > 0) {
+        const std::vector<qsizetype> &matches = m_search.matches();
+        for (qsizetype index = m_search.firstEndingAfter(start);
+             index < qsizetype(matches.size()) && matches[std::size_t(index)] < start + length; ++index) {
+            const qsizetype from = std::max<qsizetype>(0, matches[std::size_t(index)] - start);
+            const qsizetype to = std::min(length, matches[std::size_t(index)] + needle - start);
+            const QColor background(index == m_currentMatch ? kCurrentMatchBackground : kMatchBackground);
+            marks.push_back({from, to, background, QColor(kMatchForeground)});
+        }
+    }
+    const qsizetype selFrom = std::clamp<qsizetype>(selectionStart() - start, 0, length);
+    const qsizetype selTo = std::clamp<qsizetype>(selectionEnd() - start, 0, length);
+    if (selFrom >= selTo)
+        return marks;
+    // The selection wins where it overlaps a match: what is left of the match either side stays.
+    std::vector<Mark> cut;
+    for (const Mark &mark : marks) {
+        if (mark.to <= selFrom || mark.from >= selTo) {
+            cut.push_back(mark);
+            continue;
+        }
+        if (mark.from < selFrom)
+            cut.push_back({mark.from, selFrom, mark.background, mark.foreground});
+        if (mark.to > selTo)
+            cut.push_back({selTo, mark.to, mark.background, mark.foreground});
+    }
+    cut.push_back({selFrom, selTo, pal.color(QPalette::Highlight), pal.color(QPalette::HighlightedText)});
+    std::sort(cut.begin(), cut.end(), [](const Mark &left, const Mark &right) { return left.from < right.from; });
+    return cut;
+}
+
+void TextPane::drawAsciiLine(QPainter &painter, qsizetype line, int top, const std::vector<Mark> &marks)
 {
     const qsizetype start = lineStart(line);
     const qsizetype length = lineEnd(line) - start;
@@ -551,30 +912,30 @@ void TextPane::drawAsciiLine(QPainter &painter, qsizetype line, int top, qsizety
     }
     const QPointF origin(kMargin, top + m_ascent);
     const auto drawRun = [&](qsizetype from, qsizetype to) {
+        if (from >= to)
+            return;
         QGlyphRun run;
         run.setRawFont(m_rawFont);
         run.setGlyphIndexes(m_glyphBuffer.mid(from, to - from));
         run.setPositions(m_positionBuffer.mid(from, to - from));
         painter.drawGlyphRun(origin, run);
     };
-    selFrom = std::clamp<qsizetype>(selFrom, 0, length);
-    selTo = std::clamp<qsizetype>(selTo, selFrom, length);
-    if (selFrom == selTo) {
-        drawRun(0, length);
-        return;
-    }
-    const QPalette &pal = palette();
-    const qreal left = m_positionBuffer[selFrom].x();
-    const qreal right = selTo < length ? m_positionBuffer[selTo].x() : x;
-    painter.fillRect(QRectF(kMargin + left, top, right - left, m_rowHeight), pal.brush(QPalette::Highlight));
-    if (selFrom > 0)
-        drawRun(0, selFrom);
-    if (selTo < length)
-        drawRun(selTo, length);
+    const auto xAt = [&](qsizetype column) {
+        return column < length ? m_positionBuffer[column].x() : x;
+    };
+    // Each glyph is drawn once, in its stretch's colour: the marks' and the plain text between.
     const QPen textPen = painter.pen();
-    painter.setPen(pal.color(QPalette::HighlightedText));
-    drawRun(selFrom, selTo);
-    painter.setPen(textPen);
+    qsizetype plainFrom = 0;
+    for (const Mark &mark : marks) {
+        drawRun(plainFrom, mark.from);
+        const qreal left = xAt(mark.from);
+        painter.fillRect(QRectF(kMargin + left, top, xAt(mark.to) - left, m_rowHeight), mark.background);
+        painter.setPen(mark.foreground);
+        drawRun(mark.from, mark.to);
+        painter.setPen(textPen);
+        plainFrom = mark.to;
+    }
+    drawRun(plainFrom, length);
 }
 
 void TextPane::updateFontTables()

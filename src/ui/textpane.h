@@ -1,7 +1,11 @@
 #pragma once
 
+#include "ui/textsearch.h"
+
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPointF>
 #include <QRawFont>
@@ -10,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -20,7 +25,9 @@ class QTextLayout;
 // tool's running output. Unlike a text document it keeps no per-line objects: only the text and
 // the offsets of its line starts. Lines are laid out (wrapped at the viewport width) only while
 // they are on screen, so appending costs next to nothing however long the text gets. The
-// vertical scroll bar counts lines; its value is the first line shown.
+// vertical scroll bar counts lines; its value is the first line shown. It finds text (every
+// match highlighted, one of them current), zooms, and selects from the keyboard as from the
+// mouse.
 class TextPane final : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -69,15 +76,53 @@ public:
     // Scrolls so that the line holding the offset is shown.
     void ensureVisible(qsizetype offset);
 
+    // Finds `needle` (case ignored) in the text: every match is highlighted, and the first at or
+    // after the selection (else the first line shown) becomes the current one, scrolled to.
+    // A long text is searched in stretches over turns of the event loop, none longer than
+    // kSearchSliceMs; text appended later is searched too, and a new text from the start.
+    // searchChanged() follows every step. An empty needle ends the search and its highlights.
+    void setSearchText(const QString &needle);
+    QString searchText() const;
+    // The matches found so far, and whether all the text has been looked at.
+    qsizetype matchCount() const;
+    bool isSearchComplete() const;
+    // The current match's index among matchCount(), or -1 while there is none.
+    qsizetype currentMatch() const;
+    // Where match `index` (below matchCount()) starts in text(); it is searchText().size() long.
+    qsizetype matchStart(qsizetype index) const;
+
+    // The text's size in percent of the font given to setTextFont(), between kMinZoom and
+    // kMaxZoom; Ctrl++ (and Ctrl+=), Ctrl+-, Ctrl+0 and Ctrl+wheel change it.
+    static constexpr int kDefaultZoom = 100;
+    static constexpr int kMinZoom = 50;
+    static constexpr int kMaxZoom = 300;
+    static constexpr int kZoomStep = 10;
+    static constexpr int kSearchSliceMs = 10;
+    int zoom() const;
+    // Clamps `percent` to the range; zoomChanged() when the value changes.
+    void setZoom(int percent);
+    // The font at kDefaultZoom; the pane shows it scaled by zoom(). Use this, not setFont().
+    void setTextFont(const QFont &font);
+
 public slots:
     void copy() const;
     void selectAll();
+    // The next (previous) match becomes the current one, after the last the first (and back),
+    // and is scrolled to. Nothing without matches.
+    void findNext();
+    void findPrevious();
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
 
 signals:
     void selectionChanged();
     // After every change of the text: what was cut from the front, what was appended, and
     // whether the text was replaced whole.
     void contentsChanged(qsizetype removedFromFront, qsizetype appended, bool replaced);
+    // The matches, their count, the current one or the search's completion changed.
+    void searchChanged();
+    void zoomChanged(int percent);
 
 protected:
     bool event(QEvent *event) override;
@@ -85,6 +130,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -108,7 +154,18 @@ private:
     qreal asciiWidth(qsizetype line) const;
     int asciiColumnAt(qsizetype line, qreal x) const;
     qreal asciiX(qsizetype line, qsizetype column) const;
-    void drawAsciiLine(QPainter &painter, qsizetype line, int top, qsizetype selFrom, qsizetype selTo);
+    // A stretch of a line drawn in other colours than the text's: a match or the selection.
+    struct Mark
+    {
+        qsizetype from;
+        qsizetype to;
+        QColor background;
+        QColor foreground;
+    };
+    // The matches and the selection within the line's columns [0, length), in order, the
+    // selection cutting through the matches it overlaps.
+    std::vector<Mark> marksOf(qsizetype line);
+    void drawAsciiLine(QPainter &painter, qsizetype line, int top, const std::vector<Mark> &marks);
     void updateFontTables();
     QTextLayout &layoutOf(qsizetype line);
     void dropLayout(qsizetype line);
@@ -123,6 +180,18 @@ private:
     void notifyTextInserted(qsizetype position, QStringView text);
     void notifyTextRemoved(qsizetype position, QStringView text);
     void notifySelection();
+    // Selection keys: the cursor's new place for the key, or nothing for another key.
+    std::optional<qsizetype> movedCursor(const QKeyEvent *event, bool *extend);
+    // The absolute offset keys start from: the cursor, or the first line shown when the cursor
+    // is out of view without a selection.
+    qsizetype keyboardCursor();
+    qsizetype lineOfOffset(qsizetype absolute) const;
+    qsizetype wordStep(qsizetype absolute, int direction) const;
+    qsizetype characterStep(qsizetype absolute, int direction) const;
+    // One slice of the search; schedules the next while text is left.
+    void searchSlice();
+    void setCurrentMatch(qsizetype index);
+    void applyZoom();
 
     QString m_text;
     // Start of every line, plus the position after a final '\n'. Offsets count from the start of
@@ -161,4 +230,15 @@ private:
     qsizetype m_endLine = 0;
     int m_endOffset = 0;
     std::unordered_map<qsizetype, std::unique_ptr<QTextLayout>> m_layouts;
+
+    TextSearch m_search;
+    QBasicTimer m_searchTimer;
+    qsizetype m_currentMatch = -1;
+    // While no match is current: the absolute offset the first current one is looked for from.
+    qsizetype m_searchFrom = 0;
+
+    QFont m_textFont;
+    int m_zoom = kDefaultZoom;
+    // Wheel turns with Ctrl held, not yet a whole step.
+    int m_zoomWheel = 0;
 };

@@ -111,6 +111,7 @@ private slots:
     void anotherJobShowsItsOwnText_data();
     void anotherJobShowsItsOwnText();
     void textIsSelectableFromTheKeyboard();
+    void zoomIsRemembered();
     void manyChangesMakeOneUpdate();
     void autoScroll();
 };
@@ -902,6 +903,39 @@ void TestJobDetail::textIsSelectableFromTheKeyboard()
     // Still nothing to type into.
     QTest::keyClicks(text, QStringLiteral("x"));
     QCOMPARE(text->text(), QStringLiteral("First line.\nSecond line."));
+}
+
+void TestJobDetail::zoomIsRemembered()
+{
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mov"));
+    job->setStage(Stage::done());
+    job->setTranscript(QStringLiteral("Some words.\n"));
+    qreal transcriptSize = 0;
+    {
+        JobDetail detail(&fixture.model);
+        detail.setJob(job);
+        auto *text = part<TextPane>(detail, "text");
+        QTRY_COMPARE(text->text(), job->transcript());
+        transcriptSize = text->font().pointSizeF();
+        QTest::keyClick(text, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(text, Qt::Key_Plus, Qt::ControlModifier);
+    }
+
+    // The next window opens at that zoom, for the transcript and the log alike.
+    JobDetail detail(&fixture.model);
+    detail.setJob(job);
+    auto *text = part<TextPane>(detail, "text");
+    QTRY_COMPARE(text->text(), job->transcript());
+    QCOMPARE(text->zoom(), 120);
+    QCOMPARE(text->font().pointSizeF(), transcriptSize * 1.2);
+    fixture.model.setDetailTab(kLogTab);
+    QTRY_COMPARE(text->accessibleName(), QStringLiteral("Log"));
+    QCOMPARE(text->zoom(), 120);
+    QTest::keyClick(text, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(text->zoom(), 100);
+    JobDetail third(&fixture.model);
+    QCOMPARE(part<TextPane>(third, "text")->zoom(), 100);
 }
 
 void TestJobDetail::manyChangesMakeOneUpdate()

@@ -8,6 +8,7 @@
 #include "ui/contentview.h"
 #include "ui/dropzone.h"
 #include "ui/filedialogs.h"
+#include "ui/findbar.h"
 #include "ui/jobdetail.h"
 #include "ui/joblist.h"
 #include "ui/joblistmodel.h"
@@ -65,10 +66,11 @@ public:
 const QList<std::pair<Item, QString>> &jobItems()
 {
     static const QList<std::pair<Item, QString>> items = {
-        {Item::CopyText, QStringLiteral("copy")},     {Item::SelectAll, QStringLiteral("selectAll")},
-        {Item::Cancel, QStringLiteral("cancel")},     {Item::Retry, QStringLiteral("retry")},
-        {Item::Remove, QStringLiteral("remove")},     {Item::ClearFinished, QStringLiteral("clear")},
-        {Item::ShowInFolder, QStringLiteral("show")}, {Item::OpenTranscript, QStringLiteral("open")},
+        {Item::CopyText, QStringLiteral("copy")},       {Item::SelectAll, QStringLiteral("selectAll")},
+        {Item::Find, QStringLiteral("find")},           {Item::Cancel, QStringLiteral("cancel")},
+        {Item::Retry, QStringLiteral("retry")},         {Item::Remove, QStringLiteral("remove")},
+        {Item::ClearFinished, QStringLiteral("clear")}, {Item::ShowInFolder, QStringLiteral("show")},
+        {Item::OpenTranscript, QStringLiteral("open")},
     };
     return items;
 }
@@ -154,6 +156,7 @@ private slots:
     void menuItemsPerStage();
     void shortcuts();
     void openTranscript();
+    void findInTheTranscript();
     void deleteRemovesOnlyFromTheList();
     void deleteAsksOnlyForARunningJob_data();
     void deleteAsksOnlyForARunningJob();
@@ -243,10 +246,10 @@ void TestMainWindow::menus()
         }
     }
     QCOMPARE(menus, (QStringList{"&File", "&Edit", "&Jobs", "&Tools", "&Help"}));
-    QCOMPARE(items,
-             (QStringList{"Add Files\u2026|Ctrl+O", "Add Link|Ctrl+L", "Open Output Folder|", "&Quit|Ctrl+Q",
-                          "Copy Text|", "Select All|Ctrl+A", "Cancel|", "Retry|", "Remove|Del", "Clear Finished|",
-                          "Open Transcript|", "Show in Folder|", "Check Tools\u2026|Ctrl+T", "About Quorvel|"}));
+    QCOMPARE(items, (QStringList{"Add Files\u2026|Ctrl+O", "Add Link|Ctrl+L", "Open Output Folder|", "&Quit|Ctrl+Q",
+                                 "Copy Text|", "Select All|Ctrl+A", "Find\u2026|Ctrl+F", "Find Next|F3",
+                                 "Find Previous|Shift+F3", "Cancel|", "Retry|", "Remove|Del", "Clear Finished|",
+                                 "Open Transcript|", "Show in Folder|", "Check Tools\u2026|Ctrl+T", "About Quorvel|"}));
     QCOMPARE(window.action(Item::CloseWindow)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
 }
 
@@ -257,13 +260,16 @@ void TestMainWindow::menuItemsPerStage_data()
     QTest::addColumn<QStringList>("enabled");
 
     // Every job gets an output folder once it runs; a done one has its TXT too.
-    QTest::newRow("queued") << "queued" << false << QStringList{"selectAll", "cancel", "remove"};
-    QTest::newRow("downloading") << "downloading" << true << QStringList{"selectAll", "cancel", "remove", "show"};
-    QTest::newRow("converting") << "converting" << true << QStringList{"selectAll", "cancel", "remove", "show"};
-    QTest::newRow("transcribing") << "transcribing" << true << QStringList{"selectAll", "cancel", "remove", "show"};
-    QTest::newRow("done") << "done" << true << QStringList{"copy", "selectAll", "remove", "clear", "show", "open"};
-    QTest::newRow("failed") << "failed" << false << QStringList{"selectAll", "retry", "remove", "clear"};
-    QTest::newRow("cancelled") << "cancelled" << false << QStringList{"selectAll", "retry", "remove", "clear"};
+    QTest::newRow("queued") << "queued" << false << QStringList{"selectAll", "find", "cancel", "remove"};
+    QTest::newRow("downloading") << "downloading" << true
+                                 << QStringList{"selectAll", "find", "cancel", "remove", "show"};
+    QTest::newRow("converting") << "converting" << true << QStringList{"selectAll", "find", "cancel", "remove", "show"};
+    QTest::newRow("transcribing") << "transcribing" << true
+                                  << QStringList{"selectAll", "find", "cancel", "remove", "show"};
+    QTest::newRow("done") << "done" << true
+                          << QStringList{"copy", "selectAll", "find", "remove", "clear", "show", "open"};
+    QTest::newRow("failed") << "failed" << false << QStringList{"selectAll", "find", "retry", "remove", "clear"};
+    QTest::newRow("cancelled") << "cancelled" << false << QStringList{"selectAll", "find", "retry", "remove", "clear"};
     // A finished job in the list, none selected: only the list-wide item applies.
     QTest::newRow("none selected") << "none" << true << QStringList{"clear"};
 }
@@ -323,6 +329,38 @@ void TestMainWindow::openTranscript()
     QTRY_VERIFY(window.action(Item::OpenTranscript)->isEnabled());
     window.action(Item::OpenTranscript)->trigger();
     QCOMPARE(fixture.urls.opened, QList<QUrl>{txt});
+}
+
+void TestMainWindow::findInTheTranscript()
+{
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.mp4"));
+    job->setStage(Stage::done());
+    job->setTranscript(QStringLiteral("We met.\nThen we met again.\nWe parted.\n"));
+    MainWindow window(&fixture.model);
+    showActive(window);
+    JobDetail *detail = window.contentView()->jobDetail();
+    QVERIFY(detail);
+    TextPane *text = detail->textPane();
+    QTRY_COMPARE(text->text(), job->transcript());
+    auto *count = window.findChild<QLabel *>(QStringLiteral("findCount"));
+
+    // Ctrl+F from anywhere in the window opens the bar with its field focused.
+    window.contentView()->jobList()->view()->setFocus();
+    QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), detail->findBar()->field());
+    QTest::keyClicks(detail->findBar()->field(), QStringLiteral("met"));
+    QTRY_COMPARE(count->text(), QStringLiteral("1 of 2"));
+    QTest::keyClick(&window, Qt::Key_F3);
+    QCOMPARE(count->text(), QStringLiteral("2 of 2"));
+    QTest::keyClick(&window, Qt::Key_F3, Qt::ShiftModifier);
+    QCOMPARE(count->text(), QStringLiteral("1 of 2"));
+
+    // Escape closes it; the match is the selection, ready for Ctrl+C.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(detail->findBar()->isHidden());
+    QCOMPARE(text->selectedText(), QStringLiteral("met"));
+    QTRY_COMPARE(QApplication::focusWidget(), text);
 }
 
 void TestMainWindow::shortcuts()

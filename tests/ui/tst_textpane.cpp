@@ -1,11 +1,14 @@
 #include "ui/textpane.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -67,6 +70,22 @@ void showPane(TextPane &pane, int width = kPaneWidth, int height = kPaneHeight)
     QVERIFY(QTest::qWaitForWindowExposed(&pane));
 }
 
+// How many pixels of the image have exactly this colour.
+int pixelsOf(const QImage &image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += (image.pixel(x, y) & RGB_MASK) == (colour & RGB_MASK) ? 1 : 0;
+    }
+    return count;
+}
+
+bool lineIsShown(TextPane &pane, qsizetype offset)
+{
+    return !pane.characterRect(offset).isEmpty();
+}
+
 } // namespace
 
 class TestTextPane : public QObject
@@ -91,6 +110,14 @@ private slots:
     void longLinesWrap_data();
     void longLinesWrap();
     void accessibleText();
+    void keysSelect_data();
+    void keysSelect();
+    void findMovesThroughTheMatches();
+    void findFollowsTheText();
+    void findHighlights_data();
+    void findHighlights();
+    void zoom_data();
+    void zoom();
 };
 
 void TestTextPane::textAndLineIndex_data()
@@ -440,6 +467,218 @@ void TestTextPane::accessibleText()
 
     const QRect cell = pane.characterRect(7);
     QCOMPARE(textInterface->offsetAtPoint(pane.viewport()->mapToGlobal(QPoint(cell.left() + 1, cell.center().y()))), 7);
+}
+
+void TestTextPane::keysSelect_data()
+{
+    QTest::addColumn<qsizetype>("cursor");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("selected");
+
+    const Qt::KeyboardModifiers shift(Qt::ShiftModifier);
+    const Qt::KeyboardModifiers controlShift(Qt::ControlModifier | Qt::ShiftModifier);
+    // The text is "alpha beta\ngamma delta\nomega \U0001F600!\n"; 13 is the "m" of gamma.
+    QTest::newRow("shift+right") << qsizetype(13) << int(Qt::Key_Right) << shift << "m";
+    QTest::newRow("shift+left") << qsizetype(13) << int(Qt::Key_Left) << shift << "a";
+    QTest::newRow("ctrl+shift+right") << qsizetype(13) << int(Qt::Key_Right) << controlShift << "mma ";
+    QTest::newRow("ctrl+shift+left") << qsizetype(13) << int(Qt::Key_Left) << controlShift << "ga";
+    QTest::newRow("shift+down") << qsizetype(13) << int(Qt::Key_Down) << shift << "mma delta\nom";
+    QTest::newRow("shift+up") << qsizetype(13) << int(Qt::Key_Up) << shift << "pha beta\nga";
+    QTest::newRow("shift+up on the first line") << qsizetype(2) << int(Qt::Key_Up) << shift << "al";
+    QTest::newRow("shift+home") << qsizetype(13) << int(Qt::Key_Home) << shift << "ga";
+    QTest::newRow("shift+end") << qsizetype(13) << int(Qt::Key_End) << shift << "mma delta";
+    QTest::newRow("ctrl+shift+home") << qsizetype(13) << int(Qt::Key_Home) << controlShift << "alpha beta\nga";
+    QTest::newRow("ctrl+shift+end") << qsizetype(13) << int(Qt::Key_End) << controlShift
+                                    << "mma delta\nomega \U0001F600!\n";
+    // A character outside the BMP is one step, never half of it.
+    QTest::newRow("over a surrogate pair") << qsizetype(29) << int(Qt::Key_Right) << shift << "\U0001F600";
+    QTest::newRow("back over a surrogate pair") << qsizetype(31) << int(Qt::Key_Left) << shift << "\U0001F600";
+}
+
+void TestTextPane::keysSelect()
+{
+    QFETCH(qsizetype, cursor);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, selected);
+
+    TextPane pane;
+    showPane(pane);
+    pane.setPlainText(QStringLiteral("alpha beta\ngamma delta\nomega \U0001F600!\n"));
+    pane.setSelection(cursor, cursor);
+    QTest::keyClick(&pane, Qt::Key(key), modifiers);
+    QCOMPARE(pane.selectedText(), selected);
+
+    // Ctrl+C copies that part only.
+    QGuiApplication::clipboard()->clear();
+    QTest::keySequence(&pane, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), selected);
+}
+
+void TestTextPane::findMovesThroughTheMatches()
+{
+    TextPane pane;
+    showPane(pane);
+    pane.setPlainText(numberedLines(1000));
+    QSignalSpy changes(&pane, &TextPane::searchChanged);
+
+    // "line 99" is in lines 99 and 990-999: eleven matches, the first current and shown.
+    pane.setSearchText(QStringLiteral("LINE 99"));
+    QTRY_VERIFY(pane.isSearchComplete());
+    QVERIFY(!changes.isEmpty());
+    QCOMPARE(pane.matchCount(), 11);
+    QCOMPARE(pane.currentMatch(), 0);
+    QCOMPARE(pane.matchStart(0), pane.lineStart(99));
+    QVERIFY(lineIsShown(pane, pane.matchStart(0)));
+
+    pane.findNext();
+    QCOMPARE(pane.currentMatch(), 1);
+    QCOMPARE(pane.matchStart(1), pane.lineStart(990));
+    QVERIFY(lineIsShown(pane, pane.matchStart(1)));
+    pane.findPrevious();
+    pane.findPrevious();
+    // Before the first comes the last.
+    QCOMPARE(pane.currentMatch(), 10);
+    QVERIFY(lineIsShown(pane, pane.lineStart(999)));
+    pane.findNext();
+    QCOMPARE(pane.currentMatch(), 0);
+
+    // A new search starts from what is shown: from line 500 on, the first match is line 990.
+    pane.verticalScrollBar()->setValue(500);
+    pane.setSelection(pane.lineStart(500), pane.lineStart(500));
+    pane.setSearchText(QStringLiteral("line 9"));
+    QTRY_VERIFY(pane.isSearchComplete());
+    QCOMPARE(pane.matchStart(pane.currentMatch()), pane.lineStart(900));
+
+    pane.setSearchText(QStringLiteral("no such line"));
+    QTRY_VERIFY(pane.isSearchComplete());
+    QCOMPARE(pane.matchCount(), 0);
+    QCOMPARE(pane.currentMatch(), -1);
+    pane.findNext();
+    QCOMPARE(pane.currentMatch(), -1);
+
+    pane.setSearchText(QString());
+    QCOMPARE(pane.matchCount(), 0);
+}
+
+void TestTextPane::findFollowsTheText()
+{
+    TextPane pane;
+    showPane(pane);
+    pane.setPlainText(QStringLiteral("one cat\ntwo dogs\n"));
+    pane.setSearchText(QStringLiteral("cat"));
+    QTRY_VERIFY(pane.isSearchComplete());
+    QCOMPARE(pane.matchCount(), 1);
+
+    // Appended text is searched as it comes, even a match it completes.
+    pane.appendText(u"three ca");
+    pane.appendText(u"ts\nfour cats\n");
+    QTRY_COMPARE(pane.matchCount(), 3);
+    QCOMPARE(pane.matchStart(1), pane.text().indexOf(u"cats"));
+    QCOMPARE(pane.currentMatch(), 0);
+
+    // A cut through the current match drops it; the others keep their places in the text.
+    pane.findNext();
+    QCOMPARE(pane.currentMatch(), 1);
+    pane.removeFront(5);
+    QCOMPARE(pane.matchCount(), 2);
+    QCOMPARE(pane.currentMatch(), 0);
+    QCOMPARE(pane.matchStart(0), pane.text().indexOf(u"cats"));
+
+    // A new text is searched from its start.
+    pane.setPlainText(QStringLiteral("no match here\nbut a cat here\n"));
+    QTRY_VERIFY(pane.isSearchComplete());
+    QCOMPARE(pane.matchCount(), 1);
+    QCOMPARE(pane.currentMatch(), 0);
+    QCOMPARE(pane.matchStart(0), pane.text().indexOf(u"cat"));
+}
+
+void TestTextPane::findHighlights_data()
+{
+    QTest::addColumn<QString>("line");
+    // Lines of printable ASCII are drawn from the glyph tables, others by the text layout.
+    QTest::newRow("ASCII") << QStringLiteral("a cat and a cat and a dog");
+    QTest::newRow("other text") << QStringLiteral("a cat and a cat and a dög");
+}
+
+void TestTextPane::findHighlights()
+{
+    QFETCH(QString, line);
+    TextPane pane;
+    showPane(pane);
+    pane.setPlainText(line);
+    const QImage before = pane.viewport()->grab().toImage();
+    const QRgb match = 0xfff3b0;
+    const QRgb current = 0xffb347;
+    QCOMPARE(pixelsOf(before, match), 0);
+
+    pane.setSearchText(QStringLiteral("cat"));
+    QTRY_VERIFY(pane.isSearchComplete());
+    QCOMPARE(pane.matchCount(), 2);
+    const QImage found = pane.viewport()->grab().toImage();
+    QVERIFY(pixelsOf(found, match) > 0);
+    QVERIFY(pixelsOf(found, current) > 0);
+
+    // The selection covers a match it overlaps; the other one stays marked.
+    pane.setSelection(0, 6);
+    const QImage selected = pane.viewport()->grab().toImage();
+    QCOMPARE(pixelsOf(selected, current), 0);
+    QVERIFY(pixelsOf(selected, match) > 0);
+
+    pane.setSearchText(QString());
+    const QImage after = pane.viewport()->grab().toImage();
+    QCOMPARE(pixelsOf(after, match), 0);
+}
+
+void TestTextPane::zoom_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("ctrl++") << 100 << "Ctrl++" << 110;
+    QTest::newRow("ctrl+=") << 100 << "Ctrl+=" << 110;
+    QTest::newRow("ctrl+-") << 100 << "Ctrl+-" << 90;
+    QTest::newRow("ctrl+0") << 150 << "Ctrl+0" << 100;
+    QTest::newRow("no larger than the most") << 300 << "Ctrl++" << 300;
+    QTest::newRow("no smaller than the least") << 50 << "Ctrl+-" << 50;
+    QTest::newRow("ctrl+wheel up") << 100 << "wheel 120" << 110;
+    QTest::newRow("ctrl+wheel down twice") << 100 << "wheel -240" << 80;
+    QTest::newRow("two half notches") << 100 << "wheel 60 60" << 110;
+    QTest::newRow("one half notch") << 100 << "wheel 60" << 100;
+}
+
+void TestTextPane::zoom()
+{
+    QFETCH(int, start);
+    QFETCH(QString, input);
+    QFETCH(int, expected);
+
+    TextPane pane;
+    QFont base = pane.font();
+    base.setPointSizeF(10);
+    pane.setTextFont(base);
+    showPane(pane);
+    pane.setPlainText(numberedLines(50));
+    pane.setZoom(start);
+    QSignalSpy changes(&pane, &TextPane::zoomChanged);
+
+    if (input.startsWith(QLatin1String("wheel"))) {
+        const QPoint at = pane.viewport()->rect().center();
+        for (const QString &turn : input.split(u' ').mid(1)) {
+            QWheelEvent wheel(at, pane.viewport()->mapToGlobal(at), QPoint(), QPoint(0, turn.toInt()), Qt::NoButton,
+                              Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(pane.viewport(), &wheel);
+        }
+    } else {
+        QTest::keySequence(&pane, QKeySequence(input));
+    }
+    QCOMPARE(pane.zoom(), expected);
+    QCOMPARE(changes.size(), expected == start ? 0 : 1);
+    QCOMPARE(pane.font().pointSizeF(), 10.0 * expected / 100);
+    // The lines are laid out again at the new size: the view still shows whole rows.
+    QVERIFY(pane.visualRowsOfLine(0) >= 1);
 }
 
 QTEST_MAIN(TestTextPane)
