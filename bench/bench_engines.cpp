@@ -3,6 +3,7 @@
 
 #include "benchjobs.h"
 #include "figure.h"
+#include "ggmlfiles.h"
 
 #include "engines/engineregistry.h"
 #include "job/job.h"
@@ -31,10 +32,7 @@ const QString kModel = QStringLiteral("turbo");
 QString placeModel()
 {
     const QString path = ModelStore::path(ModelStore::folder(), *WhisperCppModels::forModel(kModel));
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write("lmgg");
+    GgmlFiles::writeWholeModel(path);
     return path;
 }
 

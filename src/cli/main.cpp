@@ -46,7 +46,10 @@ int main(int argc, char *argv[])
     // The login shell is asked here, before anything starts; there is no window to keep alive.
     const ToolLocator &locator = ToolLocator::shared();
     AppModel model(&locator);
-    model.setRunOptions(options.run);
+    RunOptions run = options.run;
+    // No one is there to ask before a damaged model file is fetched again.
+    run.refetchDamagedModel = true;
+    model.setRunOptions(run);
     // An engine id from a hand-edited settings file: nothing runs with an engine no one knows.
     if (!EngineRegistry::find(model.engineInUse())) {
         const UnknownEngineError unknown(model.engineInUse(), EngineRegistry::ids());

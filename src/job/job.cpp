@@ -351,6 +351,16 @@ void Job::setLoop(const std::optional<TranscriptLoop> &loop)
     emit changed(Change::Loop);
 }
 
+const std::optional<QString> &Job::damagedModel() const
+{
+    return m_damagedModel;
+}
+
+void Job::setDamagedModel(const std::optional<QString> &path)
+{
+    m_damagedModel = path;
+}
+
 const std::optional<TaskHandle> &Job::task() const
 {
     return m_task;

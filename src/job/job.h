@@ -119,6 +119,11 @@ public:
     const std::optional<TranscriptLoop> &loop() const;
     void setLoop(const std::optional<TranscriptLoop> &loop);
 
+    // Not observable: the model file this failed job found incomplete or damaged, for the window
+    // to offer fetching it again; set before the job turns failed.
+    const std::optional<QString> &damagedModel() const;
+    void setDamagedModel(const std::optional<QString> &path);
+
     // Not observable: the handle of the task that processes this job.
     const std::optional<TaskHandle> &task() const;
     void setTask(const std::optional<TaskHandle> &task);
@@ -162,6 +167,7 @@ private:
     std::optional<JobOptions> m_options;
     bool m_looksForPlaylist = false;
     std::optional<TranscriptLoop> m_loop;
+    std::optional<QString> m_damagedModel;
     std::optional<TaskHandle> m_task;
 };
 

@@ -11,5 +11,6 @@ JobOptions JobOptions::resolve(const RunOptions &run)
     options.translate = run.translate.value_or(Settings::translateToEnglish());
     options.subtitles = Settings::subtitleOption(run.subtitleLines.value_or(Settings::subtitleLines()));
     options.outputDirectory = Settings::outputFolder(run.outputDirectory);
+    options.refetchDamagedModel = run.refetchDamagedModel;
     return options;
 }

@@ -22,6 +22,8 @@ struct JobOptions
     // The folder the job's own folder goes in, as a plain path (Settings::outputFolder: a
     // leading "~" expanded; it may still start with "~" for a user the system does not know).
     QString outputDirectory;
+    // As RunOptions::refetchDamagedModel.
+    bool refetchDamagedModel = false;
 
     // What `run` names, the settings as they are now for the rest. Never fails.
     static JobOptions resolve(const RunOptions &run);

@@ -17,4 +17,7 @@ struct RunOptions
     std::optional<QString> subtitleLines;
     // An absolute folder, or one starting with "~".
     std::optional<QString> outputDirectory;
+    // A model file found incomplete or damaged is fetched again at once (no one is there to
+    // ask), rather than failing the job for the window to ask.
+    bool refetchDamagedModel = false;
 };

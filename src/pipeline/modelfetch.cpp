@@ -6,6 +6,7 @@
 #include "job/stage.h"
 #include "pipeline/modelinventory.h"
 #include "pipeline/modelstore.h"
+#include "pipeline/modelverdicts.h"
 #include "pipeline/pipelineerror.h"
 #include "pipeline/sha1.h"
 
@@ -583,6 +584,8 @@ QCoro::Task<QString> ModelFetch::ensure(std::shared_ptr<Job> job, ModelFile file
         throw PipelineError(kDamaged);
     }
     transfer.rename(target);
+    // Held against its SHA-1 again before a run only when it changes from now on.
+    ModelVerdicts::rememberFetched(target, file.sha1);
     transfer.report(true);
     job->setProgress(1.0);
     job->appendLog(QStringLiteral("Saved ") + target);

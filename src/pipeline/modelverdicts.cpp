@@ -13,6 +13,7 @@ namespace {
 const QString kSize = QStringLiteral("/size");
 const QString kTime = QStringLiteral("/time");
 const QString kSha1 = QStringLiteral("/sha1");
+const QString kFetchedSize = QStringLiteral("/fetchedSize");
 
 // A file's size and modification time, which a change of its bytes changes.
 struct Stamp
@@ -35,6 +36,15 @@ std::optional<Stamp> stampOf(const QString &path)
 QString keyOf(const QString &path)
 {
     return QString::fromLatin1(QFileInfo(path).absoluteFilePath().toUtf8().toHex());
+}
+
+void remember(const QString &path, const Stamp &stamp, const QByteArray &sha1)
+{
+    QSettings settings(ModelVerdicts::storePath(), QSettings::IniFormat);
+    const QString key = keyOf(path);
+    settings.setValue(key + kSize, stamp.size);
+    settings.setValue(key + kTime, stamp.time);
+    settings.setValue(key + kSha1, sha1);
 }
 
 } // namespace
@@ -70,14 +80,29 @@ QCoro::Task<QByteArray> ModelVerdicts::sha1(QString path)
     if (!before)
         co_return QByteArray();
     QByteArray computed = co_await FileSha1::start(path);
-    if (!computed.isEmpty() && stampOf(path) == before) {
-        QSettings settings(storePath(), QSettings::IniFormat);
-        const QString key = keyOf(path);
-        settings.setValue(key + kSize, before->size);
-        settings.setValue(key + kTime, before->time);
-        settings.setValue(key + kSha1, computed);
-    }
+    if (!computed.isEmpty() && stampOf(path) == before)
+        remember(path, *before, computed);
     co_return computed;
+}
+
+void ModelVerdicts::rememberFetched(const QString &path, const QByteArray &sha1)
+{
+    const std::optional<Stamp> now = stampOf(path);
+    if (!now)
+        return;
+    remember(path, *now, sha1.toLower());
+    QSettings settings(storePath(), QSettings::IniFormat);
+    settings.setValue(keyOf(path) + kFetchedSize, now->size);
+}
+
+std::optional<qint64> ModelVerdicts::fetched(const QString &path)
+{
+    const QSettings settings(storePath(), QSettings::IniFormat);
+    bool ok = false;
+    const qint64 size = settings.value(keyOf(path) + kFetchedSize).toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return size;
 }
 
 QCoro::Task<bool> ModelVerdicts::matches(QString path, QByteArray expectedSha1)

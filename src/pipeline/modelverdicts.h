@@ -23,6 +23,12 @@ public:
     static QCoro::Task<QByteArray> sha1(QString path);
     // Whether `path` holds the file with this SHA-1, by sha1(). Never throws.
     static QCoro::Task<bool> matches(QString path, QByteArray expectedSha1);
+    // Remembers that Quorvel fetched `path` itself and found it to have `sha1`, with its size and
+    // modification time now. Never throws.
+    static void rememberFetched(const QString &path, const QByteArray &sha1);
+    // The size `path` had when Quorvel fetched it, if it did (whatever it holds now); nothing for
+    // a file someone else put there. Never throws; reads no file contents.
+    static std::optional<qint64> fetched(const QString &path);
     // Forgets what was remembered of `path` (after it was deleted or moved).
     static void forget(const QString &path);
     // The file the verdicts are kept in.

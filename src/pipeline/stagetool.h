@@ -23,7 +23,11 @@ public:
     static QCoro::Task<int> run(QString executable, QStringList arguments, const ToolLocator *locator,
                                 ProcessRunner::LineHandler onOutput, ProcessRunner::LineHandler onError,
                                 std::stop_token stop);
-    // The same, with both streams' lines going to onLine.
+    // The same, telling an exit code from a signal.
+    static QCoro::Task<ProcessRunner::Exit> runForExit(QString executable, QStringList arguments,
+                                                       const ToolLocator *locator, ProcessRunner::LineHandler onOutput,
+                                                       ProcessRunner::LineHandler onError, std::stop_token stop);
+    // The same as run(), with both streams' lines going to onLine.
     static QCoro::Task<int> run(QString executable, QStringList arguments, const ToolLocator *locator,
                                 ProcessRunner::LineHandler onLine, std::stop_token stop);
 };

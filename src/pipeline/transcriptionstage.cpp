@@ -4,15 +4,20 @@
 #include "engines/enginethreads.h"
 #include "job/job.h"
 #include "pipeline/conversionstage.h"
+#include "pipeline/modelcheck.h"
 #include "pipeline/modelfetch.h"
+#include "pipeline/modelstore.h"
+#include "pipeline/modelverdicts.h"
 #include "pipeline/pipelineerror.h"
 #include "pipeline/stagetool.h"
 #include "pipeline/timevalues.h"
+#include "pipeline/transcriptcheck.h"
 #include "pipeline/whispercppmodels.h"
 #include "process/processrunner.h"
 #include "tools/toollocator.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -37,6 +42,9 @@ struct TranscriptionState
     // Known only for the engines whose segments drive the progress.
     std::optional<double> duration;
     std::optional<QString> lastErrorLine;
+    // What a crash message quotes: the last lines the program printed on stderr.
+    QStringList lastErrorOutput;
+    int segmentsWithText = 0;
 };
 
 void handleLine(Job &job, TranscriptionState &state, const QString &line)
@@ -50,6 +58,8 @@ void handleLine(Job &job, TranscriptionState &state, const QString &line)
             entry.reserve(start.size() + text.size() + kEntryDecoration);
             entry.append(u'[').append(start).append(u"]  ").append(text).append(u'\n');
             job.appendTranscript(entry);
+            if (!text.trimmed().isEmpty())
+                ++state.segmentsWithText;
             if (state.duration && *state.duration > 0) {
                 if (const std::optional<double> end = TimeValues::seconds(match.capturedView(2)))
                     job.setProgress(std::min(*end / *state.duration, 1.0));
@@ -86,6 +96,33 @@ bool writtenSince(const QString &path, const std::optional<qint64> &before)
     return after && (!before || *after != *before);
 }
 
+// The model file at `path` once ModelCheck passes it. A damaged one in Quorvel's own folder is
+// fetched again at once when the job's options say so (quorvel-cli); else the job fails naming
+// it, for the window to offer the fetch.
+QCoro::Task<QString> checkedModel(std::shared_ptr<Job> job, ModelFile file, QString path, std::stop_token stop)
+{
+    std::optional<ModelCheck::Fault> fault = co_await ModelCheck::check(path, file);
+    if (!fault)
+        co_return path;
+    const QString message = ModelCheck::message(file, *fault);
+    if (path != ModelStore::path(ModelStore::folder(), file))
+        throw PipelineError(QStringLiteral("The model file %1 is not usable: %2").arg(path, fault->detail));
+    if (!job->options() || !job->options()->refetchDamagedModel) {
+        job->setDamagedModel(path);
+        throw PipelineError(message);
+    }
+    job->appendLog(message);
+    if (!QFile::remove(path))
+        throw PipelineError(QStringLiteral("The model file %1 is damaged and cannot be removed").arg(path));
+    ModelVerdicts::forget(path);
+    QString fetched = co_await ModelFetch::ensure(job, file, stop);
+    fault = co_await ModelCheck::check(fetched, file);
+    if (fault)
+        throw PipelineError(
+            QStringLiteral("The model file %1 fetched again is not usable: %2").arg(fetched, fault->detail));
+    co_return fetched;
+}
+
 } // namespace
 
 QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job, Engine engine, QString model,
@@ -98,6 +135,9 @@ QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job,
         throw PipelineError(engine.name() + QStringLiteral(" is not installed"));
 
     const QString mp3Path = mp3.toLocalFile();
+    // whisper.cpp would say only that it has no input.
+    if (!QFileInfo(mp3Path).isFile())
+        throw PipelineError(QStringLiteral("The audio file %1 is not there any more").arg(mp3Path));
     const QString folder = QFileInfo(mp3Path).absolutePath();
     const QString base = FileSystem::baseName(mp3.fileName());
 
@@ -109,7 +149,8 @@ QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job,
         if (!file)
             throw PipelineError(engine.name() + QStringLiteral(" has no model called \"%1\"").arg(model));
         // Fetched first, as a stage of its own, when it is not on disk yet.
-        loadedModel = co_await ModelFetch::ensure(job, *file, stop);
+        const QString onDisk = co_await ModelFetch::ensure(job, *file, stop);
+        loadedModel = co_await checkedModel(job, *file, onDisk, stop);
         shownModel = file->fileName;
     }
 
@@ -146,17 +187,34 @@ QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job,
     const std::optional<qint64> vttBefore = FileSystem::modificationStamp(vttPath);
 
     Job *jobPointer = job.get();
-    ProcessRunner::LineHandler onLine = [jobPointer, state](const QString &line) {
+    ProcessRunner::LineHandler onOutput = [jobPointer, state](const QString &line) {
         handleLine(*jobPointer, *state, line);
     };
-    const int status = co_await StageTool::run(*program, arguments, locator, onLine, stop);
+    ProcessRunner::LineHandler onError = [jobPointer, state](const QString &line) {
+        state->lastErrorOutput.append(line);
+        if (state->lastErrorOutput.size() > TranscriptCheck::kKeptLines)
+            state->lastErrorOutput.removeFirst();
+        handleLine(*jobPointer, *state, line);
+    };
+    const ProcessRunner::Exit exit = co_await StageTool::runForExit(*program, arguments, locator, onOutput, onError,
+                                                                    stop);
 
     // whisper.cpp ends with status 0 when it cannot read the audio: only a TXT written by this
     // run tells success, for every engine.
-    if (status != 0 || !writtenSince(txtPath, txtBefore)) {
-        throw PipelineError(
-            state->lastErrorLine.value_or(engine.name() + QStringLiteral(" failed (exit code %1)").arg(status)));
-    }
+    const std::optional<QString> runFailure = TranscriptCheck::runFailure(
+        engine.name(), exit, writtenSince(txtPath, txtBefore), state->lastErrorLine, state->lastErrorOutput);
+    if (runFailure)
+        throw PipelineError(*runFailure);
+    QStringList written{txtPath};
+    if (writtenSince(srtPath, srtBefore))
+        written.append(srtPath);
+    if (writtenSince(vttPath, vttBefore))
+        written.append(vttPath);
+    // And with status 0 when the disk fills up under it.
+    const std::optional<QString> filesFailure = TranscriptCheck::filesFailure(engine.name(), written,
+                                                                              state->segmentsWithText, folder);
+    if (filesFailure)
+        throw PipelineError(*filesFailure);
 
     job->setTxt(QUrl::fromLocalFile(txtPath));
     if (writtenSince(srtPath, srtBefore))

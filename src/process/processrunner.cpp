@@ -143,10 +143,10 @@ private:
     bool m_open = false;
 };
 
-int terminationStatus(const QProcess &process)
+ProcessRunner::Exit terminationOf(const QProcess &process)
 {
     // For a child ended by a signal, QProcess reports the signal number as the exit code.
-    return process.exitCode();
+    return {process.exitCode(), process.exitStatus() == QProcess::CrashExit};
 }
 
 } // namespace
@@ -159,6 +159,15 @@ QCoro::Task<int> ProcessRunner::run(QString executable, QStringList arguments, Q
 
 QCoro::Task<int> ProcessRunner::run(QString executable, QStringList arguments, QProcessEnvironment environment,
                                     LineHandler onOutput, LineHandler onError, std::stop_token stop)
+{
+    const Exit exit = co_await runForExit(std::move(executable), std::move(arguments), std::move(environment),
+                                          std::move(onOutput), std::move(onError), std::move(stop));
+    co_return exit.status;
+}
+
+QCoro::Task<ProcessRunner::Exit> ProcessRunner::runForExit(QString executable, QStringList arguments,
+                                                           QProcessEnvironment environment, LineHandler onOutput,
+                                                           LineHandler onError, std::stop_token stop)
 {
     ChildGroup group;
     LineSplitter standardOutput([&onOutput](const QString &line) {
@@ -256,7 +265,7 @@ QCoro::Task<int> ProcessRunner::run(QString executable, QStringList arguments, Q
     // What a stopped child leaves behind (say, background jobs that ignore SIGINT) goes too.
     if (stopped)
         signalGroup(group.id, SIGTERM);
-    co_return terminationStatus(process);
+    co_return terminationOf(process);
 }
 
 QCoro::Task<QString> ProcessRunner::output(QString executable, QStringList arguments, QProcessEnvironment environment,

@@ -15,6 +15,14 @@ class ProcessRunner final
 public:
     using LineHandler = std::function<void(const QString &line)>;
 
+    // How a child ended: its exit code, or the signal that killed it.
+    struct Exit
+    {
+        // The exit code, or the number of the signal.
+        int status = 0;
+        bool bySignal = false;
+    };
+
     // Milliseconds between the interrupt and the terminate of a cancelled child.
     static constexpr int kTerminateDelayMs = 2000;
 
@@ -34,6 +42,9 @@ public:
     // read the same way whichever stream it came on.
     static QCoro::Task<int> run(QString executable, QStringList arguments, QProcessEnvironment environment,
                                 LineHandler onLine, std::stop_token stop = {});
+    // As run(), telling an exit code from a signal.
+    static QCoro::Task<Exit> runForExit(QString executable, QStringList arguments, QProcessEnvironment environment,
+                                        LineHandler onOutput, LineHandler onError, std::stop_token stop = {});
 
     // Runs the program to its end and returns its stdout lines joined with "\n"; its stderr
     // lines go to onError when given. Ignores the exit status; throws LaunchError like run().

@@ -2,6 +2,7 @@
 // done and failed, each engine chosen for the run, missing tools, a loop warning, a stop by
 // signal or by kill, and names a shell would mangle.
 
+#include "ggmlfiles.h"
 #include "modelserver.h"
 #include "pipelinefixture.h"
 #include "testfiles.h"
@@ -40,8 +41,6 @@ constexpr double kAudioSeconds = 1.0;
 // The model the engine runs ask for, and the whisper.cpp file it maps to.
 const QString kModel = QStringLiteral("tiny");
 const QString kWhisperCppModelFile = QStringLiteral("ggml-tiny.bin");
-// The bytes a ggml file starts with; the whisper-cli stand-in loads nothing else.
-constexpr QByteArrayView kGgmlMagic = "lmgg";
 // Enough identical segments, over long enough, for the loop scan to flag them.
 constexpr int kLoopSegments = 20;
 const QString kLoopSentence = QStringLiteral("Whisper may have looped: \u201cThank you.\u201d repeats 20 times");
@@ -141,10 +140,7 @@ void TestQuorvelCli::init()
     QVERIFY(makeToolFolder(path(QStringLiteral("no-whisper")), true, false));
     // A model file already there is used as it is: nothing is fetched.
     const QString models = path(QStringLiteral("home/.local/share/Quorvel/models"));
-    QVERIFY(QDir().mkpath(models));
-    QFile model(QDir(models).filePath(kWhisperCppModelFile));
-    QVERIFY(model.open(QIODevice::WriteOnly));
-    QVERIFY(model.write(kGgmlMagic.data(), kGgmlMagic.size()) == kGgmlMagic.size());
+    QVERIFY(GgmlFiles::writeWholeModel(QDir(models).filePath(kWhisperCppModelFile)));
 }
 
 QString TestQuorvelCli::path(const QString &name) const

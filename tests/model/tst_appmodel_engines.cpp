@@ -1,4 +1,5 @@
 #include "engines/engineregistry.h"
+#include "ggmlfiles.h"
 #include "job/job.h"
 #include "model/appmodel.h"
 #include "pipeline/modelstore.h"
@@ -42,9 +43,7 @@ void TestAppModelEngines::initTestCase()
     qputenv("QUORVEL_MODEL_URL", "http://127.0.0.1:1");
     Settings::registerDefaults();
     const QString model = ModelStore::path(ModelStore::folder(), *WhisperCppModels::forModel(Settings::whisperModel()));
-    QVERIFY(QDir().mkpath(QFileInfo(model).absolutePath()));
-    QFile file(model);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("lmgg") == 4);
+    QVERIFY(GgmlFiles::writeWholeModel(model));
 }
 
 void TestAppModelEngines::switchingTheEngineChecksItsProgramAndResumesTheQueue()

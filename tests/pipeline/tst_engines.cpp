@@ -1,5 +1,6 @@
 #include "engines/engineregistry.h"
 #include "engines/enginethreads.h"
+#include "ggmlfiles.h"
 #include "job/job.h"
 #include "model/appmodel.h"
 #include "pipeline/modelstore.h"
@@ -23,8 +24,6 @@ using namespace PipelineFixture;
 namespace {
 
 constexpr double kAudioSeconds = 6.0;
-// The bytes a ggml file starts with; the whisper-cli stand-in loads nothing else.
-constexpr QByteArrayView kGgmlMagic = "lmgg";
 // Nothing listens there: a test that would fetch a model by mistake fails at once, offline.
 constexpr auto kNowhere = "http://127.0.0.1:1";
 
@@ -102,12 +101,12 @@ void TestEngines::initTestCase()
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("data"))));
     qputenv("QUORVEL_MODEL_URL", kNowhere);
     Settings::registerDefaults();
-    QByteArray model = kGgmlMagic.toByteArray();
-    model.append(QByteArray(60, 'x'));
     for (const QString &id : {QStringLiteral("turbo"), QStringLiteral("small")})
-        QVERIFY(writeFile(modelPath(id), model));
-    // A model file that is there but does not load.
+        QVERIFY(GgmlFiles::writeWholeModel(modelPath(id)));
+    // Model files that are there but do not load: no model, one cut short, one cut in its header.
     QVERIFY(writeFile(modelPath(QStringLiteral("base")), "not a model\n"));
+    QVERIFY(writeFile(modelPath(QStringLiteral("medium")), GgmlFiles::wholeModel().chopped(3)));
+    QVERIFY(writeFile(modelPath(QStringLiteral("large-v3")), GgmlFiles::wholeModel().left(20)));
 }
 
 void TestEngines::init()
@@ -282,25 +281,57 @@ void TestEngines::failures_data()
     QTest::addColumn<QString>("engine");
     QTest::addColumn<QString>("knob");
     QTest::addColumn<QString>("model");
-    QTest::addColumn<bool>("writesAudio");
+    // What the MP3 is: audio, something else, or gone.
+    QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
+    // Whether the job names the model file, for the window to offer fetching it again.
+    QTest::addColumn<bool>("damagedModel");
 
     const QString c = QStringLiteral("whisper-cpp");
     const QString f = QStringLiteral("faster-whisper");
+    const QString audio = QStringLiteral("audio");
     // Exit status 0 and no files: only the missing TXT tells.
-    QTest::newRow("whisper.cpp cannot read the audio")
-        << c << QString() << "turbo" << false << "error: failed to read audio file 'MP3'";
-    QTest::newRow("whisper.cpp model does not load")
-        << c << QString() << "base" << true << "error: failed to initialize whisper context";
+    QTest::newRow("whisper.cpp cannot read the audio") << c << QString() << "turbo"
+                                                       << "text"
+                                                       << "error: failed to read audio file 'MP3'" << false;
+    QTest::newRow("whisper.cpp input gone") << c << QString() << "turbo"
+                                            << "gone"
+                                            << "The audio file MP3 is not there any more" << false;
+    // Quorvel reads the model file before whisper.cpp would load it.
+    QTest::newRow("whisper.cpp model is no model")
+        << c << QString() << "base" << audio
+        << "The model file ggml-base.bin is damaged (it is not a whisper.cpp model file); Quorvel will fetch it again"
+        << true;
+    QTest::newRow("whisper.cpp model cut short")
+        << c << QString() << "medium" << audio
+        << "The model file ggml-medium.bin is incomplete (it holds 10 of its 11 tensors); Quorvel will fetch it again"
+        << true;
+    QTest::newRow("whisper.cpp model cut in its header") << c << QString() << "large-v3" << audio
+                                                         << "The model file ggml-large-v3-q5_0.bin is incomplete (it "
+                                                            "ends inside its header, after 20 bytes); Quorvel will "
+                                                            "fetch it again"
+                                                         << true;
     QTest::newRow("whisper.cpp exit 5") << c << "WHISPER_STANDIN_EXIT"
-                                        << "turbo" << true << "whisper.cpp failed (exit code 5)";
+                                        << "turbo" << audio << "whisper.cpp failed (exit code 5)" << false;
+    QTest::newRow("whisper.cpp aborts")
+        << c << "WHISPER_STANDIN_ABORT"
+        << "turbo" << audio
+        << "whisper.cpp crashed (signal 6: aborted); its last lines: whisper_init_state: compute buffer (encode) =    "
+           "4.28 MB | whisper_init_state: compute buffer (cross)  =    1.97 MB | ggml/src/ggml.c:3686: "
+           "GGML_ASSERT(ggml_nelements(a) == ne0*ne1*ne2) failed"
+        << false;
+    // Status 0 and files of 0 bytes, as whisper.cpp leaves them on a full disk (the disk here is not).
+    QTest::newRow("whisper.cpp writes empty files")
+        << c << "WHISPER_STANDIN_EMPTY_FILES"
+        << "turbo" << audio << "whisper.cpp heard 3 segments but wrote an empty talk.txt" << false;
     QTest::newRow("whisper.cpp unknown model id")
-        << c << QString() << "huge" << true << "whisper.cpp has no model called \"huge\"";
+        << c << QString() << "huge" << audio << "whisper.cpp has no model called \"huge\"" << false;
     QTest::newRow("faster-whisper cannot read the audio")
-        << f << QString() << "turbo" << false
-        << "av.error.InvalidDataError: [Errno 1094995529] Invalid data found when processing input: 'MP3'";
+        << f << QString() << "turbo"
+        << "text"
+        << "av.error.InvalidDataError: [Errno 1094995529] Invalid data found when processing input: 'MP3'" << false;
     QTest::newRow("faster-whisper exit 5") << f << "WHISPER_STANDIN_EXIT"
-                                           << "turbo" << true << "faster-whisper failed (exit code 5)";
+                                           << "turbo" << audio << "faster-whisper failed (exit code 5)" << false;
 }
 
 void TestEngines::failures()
@@ -308,17 +339,25 @@ void TestEngines::failures()
     QFETCH(QString, engine);
     QFETCH(QString, knob);
     QFETCH(QString, model);
-    QFETCH(bool, writesAudio);
+    QFETCH(QString, input);
     QFETCH(QString, expected);
+    QFETCH(bool, damagedModel);
     const Engine chosen = EngineRegistry::require(engine);
-    if (!writesAudio)
+    if (input == u"text")
         QVERIFY(writeFile(m_mp3, "this is no audio\n"));
+    else if (input == u"gone")
+        QVERIFY(QFile::remove(m_mp3));
     QProcessEnvironment knobs;
     if (!knob.isEmpty())
         knobs.insert(knob, QStringLiteral("5"));
     const Run run = transcribe(chosen, knobs, QStringLiteral("auto"), false, model);
     QCOMPARE(describe(run.error), QString(expected).replace(QStringLiteral("MP3"), m_mp3));
     QVERIFY(!run.job->txt() && !run.job->srt() && !run.job->vtt());
+    QCOMPARE(run.job->damagedModel().has_value(), damagedModel);
+    if (damagedModel) {
+        QCOMPARE(*run.job->damagedModel(), modelPath(model));
+        QVERIFY(QFile::exists(modelPath(model)));
+    }
 }
 
 void TestEngines::aFileJobThroughTheQueue_data()
@@ -338,6 +377,10 @@ void TestEngines::aFileJobThroughTheQueue()
     // The whisper stand-in always detects English, as the line the tests of its stage read.
     knobs.insert(QStringLiteral("WHISPER_STANDIN_DETECTED"), QStringLiteral("fr"));
     knobs.insert(QStringLiteral("WHISPER_STANDIN_SEGMENTS"), QStringLiteral("3"));
+    // whisper.cpp reports once per 30 s window it has decoded: a minute of segments gives a line
+    // on the way.
+    if (engine == QStringLiteral("whisper-cpp"))
+        knobs.insert(QStringLiteral("WHISPER_STANDIN_SEGMENT_SECONDS"), QStringLiteral("20"));
     const ToolLocator locator = locatorFor(m_tools, knobs);
     Settings::setEngine(engine);
     Settings::setOutputDirectory(m_work->filePath(QStringLiteral("queue")));

@@ -1,5 +1,6 @@
 #include "app/quorvelapp.h"
 #include "engines/engineregistry.h"
+#include "ggmlfiles.h"
 #include "job/job.h"
 #include "model/appmodel.h"
 #include "pipeline/modelstore.h"
@@ -162,9 +163,7 @@ void TestWindowEngines::fileAndLinkBecomeTextAndSubtitles()
         // A model file already in the store is used as it is.
         const QString model = ModelStore::path(ModelStore::folder(),
                                                *WhisperCppModels::forModel(Settings::whisperModel()));
-        QVERIFY(QDir().mkpath(QFileInfo(model).absolutePath()));
-        QFile file(model);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("lmgg") == 4);
+        QVERIFY(GgmlFiles::writeWholeModel(model));
     }
 
     const ToolLocator locator = locatorFor(tools);
