@@ -936,7 +936,8 @@ void TestQuorvelCli::modelsAreListedWithStateSizeAndPath()
                            + QStringLiteral("/.cache/whisper/small.pt")));
     QVERIFY(lines.contains(QStringLiteral("whisper\ttiny\tnot downloaded\t-\t") + home
                            + QStringLiteral("/.cache/whisper/tiny.pt")));
-    QVERIFY(lines.contains(QStringLiteral("whisper-cpp\ttiny\ton disk\t4\t") + home
+    const QString modelSize = QString::number(GgmlFiles::wholeModel().size());
+    QVERIFY(lines.contains(QStringLiteral("whisper-cpp\ttiny\ton disk\t") + modelSize + u'\t' + home
                            + QStringLiteral("/.local/share/Quorvel/models/ggml-tiny.bin")));
     QVERIFY(lines.contains(QStringLiteral("whisper-cpp\tbase\tpartly downloaded (25%)\t37224448\t") + home
                            + QStringLiteral("/.local/share/Quorvel/models/ggml-base.bin")));
@@ -971,10 +972,11 @@ void TestQuorvelCli::modelVerbsAndTheirExitCodes_data()
     // Whether Quorvel's tiny file is still there afterwards.
     QTest::addColumn<bool>("tinyStays");
     const QString tiny = QStringLiteral("home/.local/share/Quorvel/models/ggml-tiny.bin");
-    QTest::newRow("delete one on disk") << QStringList{QStringLiteral("--delete-model"), QStringLiteral("tiny"),
-                                                       QStringLiteral("--engine"), QStringLiteral("whisper-cpp")}
-                                        << 0 << QStringLiteral("Deleted %1 (4 bytes)\n").arg(tiny) << QString()
-                                        << false;
+    QTest::newRow("delete one on disk")
+        << QStringList{QStringLiteral("--delete-model"), QStringLiteral("tiny"), QStringLiteral("--engine"),
+                       QStringLiteral("whisper-cpp")}
+        << 0 << QStringLiteral("Deleted %1 (%2 bytes)\n").arg(tiny).arg(GgmlFiles::wholeModel().size()) << QString()
+        << false;
     QTest::newRow("delete one not on disk")
         << QStringList{QStringLiteral("--delete-model"), QStringLiteral("base"), QStringLiteral("--engine"),
                        QStringLiteral("whisper-cpp")}
