@@ -2,20 +2,35 @@
 # Photographs the real Quorvel window under Xvfb with jobs in several stages: a failed job
 # (a missing file), a done job, one being transcribed and one waiting. The stand-in whisper
 # from tests/standins does the "transcription", slowed down so the stages can be seen.
-# Beside output.png it writes output-failed.png (the failed job selected, as a new job is) and
-# output-setup.png (the setup sheet a run without whisper opens by itself).
+# Beside output.png it writes output-failed.png (the failed job selected, as a new job is),
+# output-done.png (the done job selected) and output-setup.png (the setup sheet a run without
+# whisper opens by itself).
 #
-#   scripts/screenshot.sh [output.png]
+#   scripts/screenshot.sh [--screen WIDTHxHEIGHT] [output.png]
 #
+# --screen sets the virtual screen's size (default 1024x720), to see the window on a small
+# screen. When openbox is installed it manages the windows, so the pictures show the window's
+# frame and title bar as a desktop would place them; without it the windows have no frame.
 # QUORVEL_BINARY picks the binary (default build/src/app/quorvel). Needs xvfb-run, ffmpeg and
 # imagemagick's import. Touches nothing of the real user: home, settings and runtime folders
 # are temporary.
 set -euo pipefail
 
+screen=1024x720
+if [[ ${1:-} == --screen ]]; then
+    screen=${2:?screenshot.sh: --screen needs a size such as 640x480}
+    shift 2
+fi
+if [[ ! $screen =~ ^[0-9]+x[0-9]+$ ]]; then
+    echo "screenshot.sh: the screen size is WIDTHxHEIGHT, such as 640x480, not \"$screen\"" >&2
+    exit 2
+fi
+
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 binary=$(realpath -m "${QUORVEL_BINARY:-$root/build/src/app/quorvel}")
 output=$(realpath -m "${1:-$root/build/screenshot.png}")
 failed_output="${output%.png}-failed.png"
+done_output="${output%.png}-done.png"
 setup_output="${output%.png}-setup.png"
 # Seconds each stand-in segment takes; four segments per file.
 segment_delay=${SCREENSHOT_SEGMENT_DELAY:-1.5}
@@ -47,9 +62,16 @@ for name in "weekly meeting.wav" "interview with the mayor.wav" "lecture 3 - ent
     ffmpeg -loglevel error -f lavfi -i "sine=frequency=440:duration=8" "$work/media/$name"
 done
 
+# Starts the window manager, when there is one, before the first window.
+window_manager=""
+if command -v openbox >/dev/null; then
+    window_manager="openbox --sm-disable & sleep 1"
+fi
+
 cat >"$work/session.sh" <<SESSION
 #!/usr/bin/env bash
 set -euo pipefail
+$window_manager
 cd "$work/media"
 "$binary" "missing recording.mov" &
 app=\$!
@@ -59,6 +81,7 @@ import -window root "$failed_output"
 # The first WAV is then transcribed and done.
 "$binary" "weekly meeting.wav"
 sleep "$(awk "BEGIN { print $segment_delay * 4 + 3 }")"
+import -window root "$done_output"
 # A second start hands its files to the running window, which selects the first of them.
 "$binary" "interview with the mayor.wav" "lecture 3 - entropy.wav"
 sleep "$(awk "BEGIN { print $segment_delay * 2 + 1.5 }")"
@@ -71,7 +94,7 @@ chmod +x "$work/session.sh"
 env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
     XDG_RUNTIME_DIR="$work/runtime" SHELL="$work/loginshell" LANG=C.UTF-8 \
     QT_QPA_PLATFORM=xcb WHISPER_STANDIN_SEGMENTS=4 WHISPER_STANDIN_DELAY="$segment_delay" \
-    xvfb-run --auto-servernum --server-args="-screen 0 1024x720x24" "$work/session.sh"
+    xvfb-run --auto-servernum --server-args="-screen 0 ${screen}x24" "$work/session.sh"
 
 # Without whisper on the search path the setup sheet opens over the window by itself.
 mkdir -p "$work/nowhisper" "$work/home2" "$work/runtime2"
@@ -84,6 +107,7 @@ chmod +x "$work/loginshell2"
 cat >"$work/setup.sh" <<SESSION
 #!/usr/bin/env bash
 set -euo pipefail
+$window_manager
 "$binary" &
 app=\$!
 sleep 4
@@ -94,7 +118,8 @@ SESSION
 chmod +x "$work/setup.sh"
 env -i PATH=/usr/bin:/bin HOME="$work/home2" XDG_CONFIG_HOME="$work/home2/.config" \
     XDG_RUNTIME_DIR="$work/runtime2" SHELL="$work/loginshell2" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
-    xvfb-run --auto-servernum --server-args="-screen 0 1024x720x24" "$work/setup.sh"
+    xvfb-run --auto-servernum --server-args="-screen 0 ${screen}x24" "$work/setup.sh"
 echo "$output"
 echo "$failed_output"
+echo "$done_output"
 echo "$setup_output"

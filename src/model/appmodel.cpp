@@ -6,6 +6,7 @@
 #include "model/listedjobs.h"
 #include "model/toolcheck.h"
 #include "settings/preferences.h"
+#include "settings/settings.h"
 
 #include <utility>
 
@@ -121,15 +122,56 @@ bool AppModel::toolsChecked() const
     return m_tools->toolsChecked();
 }
 
+namespace {
+
+constexpr int kTranscriptTab = 0;
+constexpr int kLogTab = 1;
+
+Settings::JobState tabState(Stage::Kind kind)
+{
+    switch (kind) {
+    case Stage::Kind::Done:
+        return Settings::JobState::Done;
+    case Stage::Kind::Failed:
+    case Stage::Kind::Cancelled:
+        return Settings::JobState::Stopped;
+    case Stage::Kind::Queued:
+    case Stage::Kind::Downloading:
+    case Stage::Kind::Converting:
+    case Stage::Kind::DownloadingModel:
+    case Stage::Kind::Transcribing:
+        break;
+    }
+    return Settings::JobState::Active;
+}
+
+Stage::Kind selectedKind(const std::shared_ptr<Job> &job)
+{
+    return job ? job->stage().kind() : Stage::Kind::Queued;
+}
+
+} // namespace
+
+int AppModel::detailTab(Stage::Kind kind) const
+{
+    return Settings::detailTab(tabState(kind)) == Settings::kLogTab ? kLogTab : kTranscriptTab;
+}
+
+void AppModel::setDetailTab(Stage::Kind kind, int tab)
+{
+    const QStringView word = tab == kTranscriptTab ? Settings::kTranscriptTab : Settings::kLogTab;
+    Settings::setDetailTab(tabState(kind), word.toString());
+    emit changed(Change::DetailTab);
+}
+
 int AppModel::detailTab() const
 {
-    return m_detailTab;
+    return detailTab(selectedKind(m_selectedJob));
 }
 
 void AppModel::setDetailTab(int tab)
 {
-    m_detailTab = tab;
-    emit changed(Change::DetailTab);
+    setDetailTab(selectedKind(m_selectedJob), tab);
 }
 
 bool AppModel::isRunning() const

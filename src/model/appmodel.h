@@ -1,6 +1,7 @@
 #pragma once
 
 #include "job/runoptions.h"
+#include "job/stage.h"
 #include "tools/tool.h"
 
 #include <QList>
@@ -64,7 +65,13 @@ public:
     bool showSetup() const;
     void setShowSetup(bool show);
     bool toolsChecked() const;
-    // The job detail's tab: 0 the transcript, anything else the log.
+    // The job detail's tab for jobs of `kind`: 0 the transcript, anything else the log. One
+    // choice is kept for waiting and running jobs, one for done jobs and one for failed and
+    // cancelled ones, remembered across runs (Settings::detailTab); setting it emits
+    // changed(DetailTab).
+    int detailTab(Stage::Kind kind) const;
+    void setDetailTab(Stage::Kind kind, int tab);
+    // The same for the selected job's stage (a queued job's when none is selected).
     int detailTab() const;
     void setDetailTab(int tab);
     bool isRunning() const;
@@ -139,7 +146,6 @@ private:
     std::optional<QUuid> m_selection;
     std::shared_ptr<Job> m_selectedJob;
     bool m_showSetup = false;
-    int m_detailTab = 0;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(AppModel::Changes)

@@ -50,6 +50,12 @@ std::optional<int> typed(const QVariant &value)
     return StoredValue::integer(value);
 }
 
+template<>
+std::optional<QByteArray> typed(const QVariant &value)
+{
+    return StoredValue::bytes(value);
+}
+
 // One user setting: its key in the store, its type T and its default. Declaring it is enough for
 // registerDefaults() to register it.
 template<typename T>
@@ -105,6 +111,26 @@ const Setting<QString> subtitleLinesSetting("subtitleLines", [] { return Setting
 const Setting<QString> modelsDirectorySetting("modelsDirectory", [] { return QString(); });
 const Setting<QString> modelMirrorSetting("modelMirror", [] { return QString(); });
 const Setting<int> textZoomSetting("textZoom", [] { return Settings::kDefaultTextZoom; });
+const Setting<QByteArray> windowGeometrySetting("window/geometry", [] { return QByteArray(); });
+const Setting<QByteArray> splitterStateSetting("window/splitter", [] { return QByteArray(); });
+const Setting<bool> toolbarShownSetting("window/toolbar", [] { return true; });
+// A failed job's log says what went wrong; every other job is read for its transcript.
+const Setting<QString> activeTabSetting("window/tabWhileRunning", [] { return Settings::kTranscriptTab.toString(); });
+const Setting<QString> doneTabSetting("window/tabWhenDone", [] { return Settings::kTranscriptTab.toString(); });
+const Setting<QString> stoppedTabSetting("window/tabWhenStopped", [] { return Settings::kLogTab.toString(); });
+
+const Setting<QString> &tabSetting(Settings::JobState state)
+{
+    switch (state) {
+    case Settings::JobState::Done:
+        return doneTabSetting;
+    case Settings::JobState::Stopped:
+        return stoppedTabSetting;
+    case Settings::JobState::Active:
+        break;
+    }
+    return activeTabSetting;
+}
 
 } // namespace
 
@@ -212,6 +238,48 @@ int Settings::textZoom()
 void Settings::setTextZoom(int percent)
 {
     textZoomSetting.write(percent);
+}
+
+QByteArray Settings::windowGeometry()
+{
+    return windowGeometrySetting.read();
+}
+
+void Settings::setWindowGeometry(const QByteArray &geometry)
+{
+    windowGeometrySetting.write(geometry);
+}
+
+QByteArray Settings::splitterState()
+{
+    return splitterStateSetting.read();
+}
+
+void Settings::setSplitterState(const QByteArray &state)
+{
+    splitterStateSetting.write(state);
+}
+
+bool Settings::toolbarShown()
+{
+    return toolbarShownSetting.read();
+}
+
+void Settings::setToolbarShown(bool shown)
+{
+    toolbarShownSetting.write(shown);
+}
+
+QString Settings::detailTab(JobState state)
+{
+    const Setting<QString> &setting = tabSetting(state);
+    const QString tab = setting.read();
+    return tab == kTranscriptTab || tab == kLogTab ? tab : setting.defaultForRun();
+}
+
+void Settings::setDetailTab(JobState state, const QString &tab)
+{
+    tabSetting(state).write(tab);
 }
 
 QString Settings::defaultOutputDirectory()

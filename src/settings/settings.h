@@ -4,6 +4,7 @@
 #include "settings/modeloption.h"
 #include "settings/subtitleoption.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -65,6 +66,31 @@ public:
     static int textZoom();
     static void setTextZoom(int percent);
     static constexpr int kDefaultTextZoom = 100;
+
+    // The window's place and size as QWidget::saveGeometry() wrote them; empty (the default)
+    // until the window was first closed.
+    static QByteArray windowGeometry();
+    static void setWindowGeometry(const QByteArray &geometry);
+    // The job list's width as QSplitter::saveState() wrote it; empty (the default) until the
+    // divider was first moved.
+    static QByteArray splitterState();
+    static void setSplitterState(const QByteArray &state);
+    // Whether the window shows its toolbar. Default true.
+    static bool toolbarShown();
+    static void setToolbarShown(bool shown);
+
+    // The kinds of job state the detail keeps a tab for.
+    enum class JobState {
+        Active, // waiting or being worked on
+        Done,
+        Stopped, // failed or cancelled
+    };
+    // The detail's tab for jobs in `state`: kTranscriptTab or kLogTab; any other stored word
+    // reads as the default, which is the log for stopped jobs and the transcript otherwise.
+    static QString detailTab(JobState state);
+    static void setDetailTab(JobState state, const QString &tab);
+    static constexpr QStringView kTranscriptTab = u"transcript";
+    static constexpr QStringView kLogTab = u"log";
 
     // The home folder joined with "Documents/Quorvel", as a plain path.
     static QString defaultOutputDirectory();

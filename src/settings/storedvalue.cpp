@@ -33,3 +33,10 @@ std::optional<int> StoredValue::integer(const QVariant &value)
     }
     return std::nullopt;
 }
+
+std::optional<QByteArray> StoredValue::bytes(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QByteArray)
+        return value.toByteArray();
+    return std::nullopt;
+}

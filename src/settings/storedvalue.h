@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 
@@ -20,4 +21,6 @@ public:
     // The value as a whole number; nothing unless it holds one, or text that is exactly one in
     // decimal (as a text store hands numbers back).
     static std::optional<int> integer(const QVariant &value);
+    // The value as bytes; nothing unless it holds a byte array.
+    static std::optional<QByteArray> bytes(const QVariant &value);
 };

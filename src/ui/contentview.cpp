@@ -59,6 +59,9 @@ constexpr int kListMinimumWidth = 240;
 constexpr int kListInitialWidth = 280;
 constexpr int kListMaximumWidth = 400;
 constexpr int kDetailMinimumWidth = 380;
+// Room for a done job's detail on the narrowest window: a title of two lines, the stage line,
+// two rows of file buttons, the tabs and a few lines of text.
+constexpr int kSplitMinimumLines = 21;
 constexpr int kSmallIconSize = 16;
 constexpr int kPlaceholderIconSize = 44;
 constexpr int kPlaceholderSpacing = 10;
@@ -167,6 +170,15 @@ ContentView::ContentView(AppModel *model, QWidget *parent)
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({kListInitialWidth, kInitialWidth - kListInitialWidth});
+    // The list keeps the width the user gave it, across runs.
+    m_splitter->restoreState(Settings::splitterState());
+    connect(m_splitter, &QSplitter::splitterMoved, this,
+            [this] { Settings::setSplitterState(m_splitter->saveState()); });
+    // The split view's height does not follow what the selected job shows: the input area
+    // above it keeps one height whichever job is selected, and gives way first (it scrolls)
+    // when the window is short.
+    m_splitter->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    m_splitter->setMinimumHeight(kSplitMinimumLines * fontMetrics().lineSpacing());
     m_splitter->setAccessibleName(QStringLiteral("Jobs and details"));
     for (int index = 1; index < m_splitter->count(); ++index)
         m_splitter->handle(index)->setAccessibleName(QStringLiteral("Job list width"));
@@ -428,8 +440,16 @@ void ContentView::updateDetailPane()
     const std::shared_ptr<Job> job = m_model->selectedJob();
     // The job detail is made when the first job is selected: the window comes up sooner.
     if (job && !m_detail) {
-        m_detail = new JobDetail(m_model, m_detailPane);
-        m_detailPane->insertWidget(kDetailPage, m_detail);
+        // Where the window is too short for all the job shows, the detail scrolls as a whole
+        // rather than laying its rows over each other.
+        auto *scroll = new QScrollArea(m_detailPane);
+        scroll->setObjectName(QStringLiteral("detailScroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_detail = new JobDetail(m_model, scroll);
+        scroll->setWidget(m_detail);
+        m_detailPane->insertWidget(kDetailPage, scroll);
     }
     if (m_detail && job != m_detail->job())
         m_detail->setJob(job);

@@ -76,7 +76,8 @@ public:
     JobList *jobList() const;
     // The job detail pane; none until a job is first selected.
     JobDetail *jobDetail() const;
-    // The detail pane: the job detail or the placeholder.
+    // The detail pane: the job detail (in a frame that scrolls when the pane is too short for
+    // it) or the placeholder.
     QStackedWidget *detailPane() const;
 
 protected:

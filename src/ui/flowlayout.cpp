@@ -57,7 +57,7 @@ QSize FlowLayout::minimumSize() const
     QSize size;
     for (const QLayoutItem *item : m_items) {
         if (!item->isEmpty())
-            size = size.expandedTo(item->sizeHint());
+            size = size.expandedTo(QSize(item->minimumSize().width(), item->sizeHint().height()));
     }
     const QMargins margins = contentsMargins();
     return size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
@@ -94,7 +94,9 @@ int FlowLayout::arrange(const QRect &rect, bool apply) const
     for (QLayoutItem *item : m_items) {
         if (item->isEmpty())
             continue;
-        const QSize hint = item->sizeHint();
+        // An item wider than the whole row gets the row, down to its own minimum.
+        QSize hint = item->sizeHint();
+        hint.setWidth(std::max(std::min(hint.width(), area.width()), item->minimumSize().width()));
         if (!rowEmpty && x + spacing() + hint.width() > area.right() + 1) {
             x = area.left();
             y += rowHeight + spacing();

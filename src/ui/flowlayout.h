@@ -5,7 +5,8 @@
 
 // Lays its items out in rows from the left, each at its size hint, starting a new row where
 // the next item would not fit; the rows' height follows from the width it is given. For rows
-// of buttons that must stay whole in a narrow pane.
+// of buttons that must stay whole in a narrow pane. An item wider than a row is given the
+// row's width, never less than its minimum size.
 class FlowLayout final : public QLayout
 {
     Q_OBJECT
@@ -24,7 +25,7 @@ public:
     Qt::Orientations expandingDirections() const override;
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
-    // The widest item: the layout can wrap down to it.
+    // The widest item's minimum: the layout can wrap down to it.
     QSize minimumSize() const override;
     // Every item on one row.
     QSize sizeHint() const override;

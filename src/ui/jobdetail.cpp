@@ -44,6 +44,7 @@ constexpr int kStageSpacing = 8;
 constexpr int kFileSpacing = 8;
 constexpr int kTabWidth = 220;
 constexpr int kTitleLines = 2;
+constexpr int kTextMinimumLines = 4;
 // The determinate bar counts in tenths of a percent.
 constexpr int kProgressSteps = 1000;
 constexpr int kTranscriptTab = 0;
@@ -104,13 +105,15 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     m_title->setSizePolicy(titlePolicy);
     titleColumn->addWidget(m_title);
 
-    auto *stageRow = new QHBoxLayout;
-    stageRow->setSpacing(kStageSpacing);
+    // The stage line wraps where the pane is too narrow for it, rather than cutting it off.
+    auto *stageLine = new QWidget(this);
+    auto *stageRow = new FlowLayout(stageLine, kStageSpacing);
     m_stageLabel->setObjectName(QStringLiteral("stage"));
     m_languageLabel->setObjectName(QStringLiteral("language"));
     m_percentLabel->setObjectName(QStringLiteral("percent"));
     m_summaryLabel->setObjectName(QStringLiteral("summary"));
     for (QLabel *label : {static_cast<QLabel *>(m_stageLabel), m_languageLabel, m_percentLabel, m_summaryLabel}) {
+        label->setParent(stageLine);
         label->setTextFormat(Qt::PlainText);
         Style::setTextColour(label, Style::secondary(label->palette()));
         stageRow->addWidget(label);
@@ -121,8 +124,7 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     // A long failure message gives way at its end (its full text is the tooltip) instead of
     // widening the pane.
     m_stageLabel->setElideMode(Qt::ElideRight);
-    stageRow->addStretch();
-    titleColumn->addLayout(stageRow);
+    titleColumn->addWidget(stageLine);
     header->addLayout(titleColumn, 1);
     m_actionButton->setObjectName(QStringLiteral("action"));
     header->addWidget(m_actionButton, 0, Qt::AlignTop);
@@ -199,6 +201,8 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     FocusRing::attach(m_text);
     layout->addWidget(m_findBar);
+    // The text takes the room the rows above leave it, down to a few lines.
+    m_text->setMinimumHeight(kTextMinimumLines * QFontMetrics(m_text->font()).lineSpacing());
     layout->addWidget(m_text, 1);
     m_text->setZoom(Settings::textZoom());
     connect(m_text, &TextPane::zoomChanged, this, [](int percent) { Settings::setTextZoom(percent); });
@@ -225,13 +229,14 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
             copyText(*m_job->srt());
     });
     connect(m_showLoop, &QPushButton::clicked, this, &JobDetail::showLoop);
+    // The choice is the shown job's state's: it holds for the other jobs in that state.
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
-        if (m_updatingTabs || index < 0)
+        if (m_updatingTabs || index < 0 || !m_job)
             return;
-        m_model->setDetailTab(index);
+        m_model->setDetailTab(m_job->stage().kind(), index);
     });
     connect(m_model, &AppModel::changed, this, [this] {
-        const int tab = m_model->detailTab() == kTranscriptTab ? kTranscriptTab : kLogTab;
+        const int tab = m_job ? tabFor(*m_job) : m_tabs->currentIndex();
         const bool tabChanged = tab != m_tabs->currentIndex() || (m_job && (m_shown == Shown::Log) != (tab == kLogTab));
         // A new tool check changes what a waiting job waits for.
         const bool waitChanged = m_job && waitAdvice(*m_job) != m_waitLabel->text();
@@ -349,9 +354,9 @@ void JobDetail::refresh()
     // A failure while the job is shown brings up its log; one that was already there does not.
     const bool failedNow = (m_pending & Job::Change::StageKind) && job->stage().kind() == Stage::Kind::Failed;
     m_pending.setFlag(Job::Change::StageKind, false);
-    if (failedNow && m_model->detailTab() != kLogTab) {
+    if (failedNow && tabFor(*job) != kLogTab) {
         // The model's change notification brings this pane up to date.
-        m_model->setDetailTab(kLogTab);
+        m_model->setDetailTab(Stage::Kind::Failed, kLogTab);
         return;
     }
 
@@ -399,6 +404,11 @@ void JobDetail::updateHeader(const Job &job)
     }
 }
 
+int JobDetail::tabFor(const Job &job) const
+{
+    return m_model->detailTab(job.stage().kind()) == kTranscriptTab ? kTranscriptTab : kLogTab;
+}
+
 QString JobDetail::waitAdvice(const Job &job) const
 {
     return WaitReason::advice(m_model->missingToolsFor(job));
@@ -435,7 +445,7 @@ void JobDetail::showLoop()
     const TranscriptLoop loop = *m_job->loop();
     // The model's change notification switches the pane to the transcript; refreshing again
     // makes sure it holds it before the selection goes in.
-    m_model->setDetailTab(kTranscriptTab);
+    m_model->setDetailTab(m_job->stage().kind(), kTranscriptTab);
     refresh();
     if (m_shown != Shown::Transcript)
         return;
@@ -446,7 +456,7 @@ void JobDetail::showLoop()
 
 void JobDetail::updateText(const Job &job)
 {
-    const int tab = m_model->detailTab() == kTranscriptTab ? kTranscriptTab : kLogTab;
+    const int tab = tabFor(job);
     if (m_tabs->currentIndex() != tab) {
         m_updatingTabs = true;
         m_tabs->setCurrentIndex(tab);

@@ -63,6 +63,8 @@ private:
     void updateLoopWarning(const Job &job);
     // Switches to the transcript and selects the first line the job's loop repeats.
     void showLoop();
+    // The tab the model keeps for the state `job` is in.
+    int tabFor(const Job &job) const;
     // What a job waiting for tools shows in its wait row; empty for any other job.
     QString waitAdvice(const Job &job) const;
     QPushButton *makeFileButton(const QString &text, const QString &symbol);

@@ -5,6 +5,7 @@
 #include "model/appmodel.h"
 #include "model/listedjobs.h"
 #include "settings/preferences.h"
+#include "settings/settings.h"
 #include "ui/aboutdialog.h"
 #include "ui/contentview.h"
 #include "ui/findbar.h"
@@ -22,8 +23,11 @@
 #include <QCloseEvent>
 #include <QListView>
 #include <QMenuBar>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QToolBar>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -45,15 +49,19 @@ MainWindow::MainWindow(AppModel *model, QWidget *parent)
     setUnifiedTitleAndToolBarOnMac(true);
     setCentralWidget(m_content);
 
-    auto *toolbar = new QToolBar(QStringLiteral("Toolbar"), this);
-    toolbar->setObjectName(QStringLiteral("toolbar"));
-    toolbar->setMovable(false);
-    toolbar->setFloatable(false);
-    toolbar->toggleViewAction()->setEnabled(false);
-    toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    toolbar->addAction(m_tools);
-    addToolBar(Qt::TopToolBarArea, toolbar);
-    setContextMenuPolicy(Qt::NoContextMenu);
+    m_toolbar = new QToolBar(QStringLiteral("Toolbar"), this);
+    m_toolbar->setObjectName(QStringLiteral("toolbar"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setFloatable(false);
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_toolbar->addAction(m_tools);
+    addToolBar(Qt::TopToolBarArea, m_toolbar);
+    // The Tools menu holds the same action, so the toolbar may go (View menu, or its own
+    // context menu); the choice is kept.
+    m_toolbar->setVisible(Settings::toolbarShown());
+    QAction *showToolbar = m_toolbar->toggleViewAction();
+    showToolbar->setText(QStringLiteral("Show &Toolbar"));
+    connect(showToolbar, &QAction::triggered, this, [](bool shown) { Settings::setToolbarShown(shown); });
     connect(m_tools, &QAction::triggered, this, [this] { openSetup(*m_model); });
 
     buildMenus();
@@ -65,8 +73,15 @@ MainWindow::MainWindow(AppModel *model, QWidget *parent)
     followModel();
 
     setMinimumSize(kMinimumWidth, kMinimumHeight);
-    const QSize wanted = sizeHint().expandedTo(QSize(kPreferredWidth, kPreferredHeight));
-    resize(fittedSize(wanted, minimumSize(), screen()->availableGeometry().size()));
+    // A place and size from the last run are put back as they were (Qt brings a window that
+    // would be off screen back onto one); a first run opens at the preferred size, and its
+    // frame is fitted to the screen once the window manager has framed it.
+    const QByteArray saved = Settings::windowGeometry();
+    if (saved.isEmpty() || !restoreGeometry(saved)) {
+        const QSize wanted = sizeHint().expandedTo(QSize(kPreferredWidth, kPreferredHeight));
+        resize(fittedSize(wanted, minimumSize(), screen()->availableGeometry().size()));
+        m_fitFramePending = true;
+    }
 
     // Qt's own quit closes every window first; it must not ask (see closeEvent).
     qApp->installEventFilter(this);
@@ -147,6 +162,9 @@ void MainWindow::buildMenus()
                     bar->findPrevious();
             });
 
+    QMenu *view = bar->addMenu(QStringLiteral("&View"));
+    view->addAction(m_toolbar->toggleViewAction());
+
     QMenu *jobs = bar->addMenu(QStringLiteral("&Jobs"));
     connect(addItem(jobs, Item::Cancel, QStringLiteral("Cancel")), &QAction::triggered, this, [this] {
         if (const std::shared_ptr<Job> job = m_model->selectedJob())
@@ -186,7 +204,7 @@ void MainWindow::buildMenus()
             &MainWindow::showAbout);
 
     // "Clear Finished" follows every job, not only the selected one: look again before showing.
-    for (QMenu *menu : {file, edit, jobs, tools, help})
+    for (QMenu *menu : {file, edit, view, jobs, tools, help})
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateActions);
 }
 
@@ -297,9 +315,50 @@ void MainWindow::updateToolsIcon()
     m_tools->setIcon(SymbolIcon::icon(symbol));
 }
 
+void MainWindow::fitFrameToScreen()
+{
+    if (!m_fitFramePending || !isVisible() || !windowHandle())
+        return;
+    // The frame is known once the window manager has put its title bar and borders round the
+    // window; until then there is nothing to fit (and with no window manager, no frame).
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull())
+        return;
+    m_fitFramePending = false;
+    const QRect available = screen()->availableGeometry();
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize room = available.size() - frameSize;
+    // On a screen of the smallest size the window still fits whole, frame and all.
+    setMinimumSize(QSize(kMinimumWidth, kMinimumHeight).boundedTo(room));
+    const QSize client = fittedSize(size(), minimumSize(), room);
+    if (client != size())
+        resize(client);
+    const QSize outer = client + frameSize;
+    const QPoint place = frameGeometry().topLeft();
+    const int x = std::clamp(place.x(), available.left(),
+                             std::max(available.left(), available.right() + 1 - outer.width()));
+    const int y = std::clamp(place.y(), available.top(),
+                             std::max(available.top(), available.bottom() + 1 - outer.height()));
+    if (QPoint(x, y) != place)
+        move(x, y);
+}
+
+void MainWindow::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    fitFrameToScreen();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    fitFrameToScreen();
+}
+
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    fitFrameToScreen();
     if (m_shownOnce)
         return;
     m_shownOnce = true;
@@ -316,6 +375,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    Settings::setWindowGeometry(saveGeometry());
     QMainWindow::closeEvent(event);
 }
 

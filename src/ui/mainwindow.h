@@ -12,11 +12,13 @@ class ContentView;
 class Job;
 class QAction;
 class QMenu;
+class QToolBar;
 
 // The application's one window, titled "Quorvel": the menu bar, the "Tools" toolbar button and
 // the content view. Emits shown() on its first show, when the shell hands the model to the
 // delegate. Closing it (the close button, Ctrl+W, File > Quit) while jobs run or wait asks
 // first; a quit the application itself asks for (a signal, the session ending) does not.
+// Closing stores its place and size, which the next run opens at.
 class MainWindow final : public QMainWindow
 {
     Q_OBJECT
@@ -36,7 +38,7 @@ public:
     QString toolsSymbol() const;
 
     // The size the window opens at: `wanted`, no larger than `available` (the screen's area
-    // for windows), yet never below `minimum`.
+    // for windows, less the window's frame once that is known), yet never below `minimum`.
     static QSize fittedSize(const QSize &wanted, const QSize &minimum, const QSize &available);
 
     // The menu items, for tests and the shell.
@@ -69,6 +71,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -85,10 +89,15 @@ private:
     void scheduleActions();
     void updateToolsIcon();
     void showAbout();
+    // On a first run, once the frame is known: the whole frame, title bar included, within
+    // the screen's available area (the minimum size gives way on a screen too small for it).
+    // Does nothing after that, nor for a window placed where the last run left it.
+    void fitFrameToScreen();
 
     AppModel *m_model;
     ContentView *m_content;
     QAction *m_tools;
+    QToolBar *m_toolbar = nullptr;
     QString m_toolsSymbol;
     QMap<Item, QAction *> m_actions;
     QPointer<Job> m_watchedJob;
@@ -96,6 +105,7 @@ private:
     QTimer m_actionsTimer;
     QPointer<AboutDialog> m_about;
     bool m_shownOnce = false;
+    bool m_fitFramePending = false;
     // The application is quitting on its own (QCoreApplication::quit); nothing to ask.
     bool m_applicationQuits = false;
 };

@@ -58,6 +58,11 @@ TextPane::TextPane(QWidget *parent)
 
 TextPane::~TextPane() = default;
 
+QSize TextPane::sizeHint() const
+{
+    return {QAbstractScrollArea::sizeHint().width(), std::max(minimumHeight(), minimumSizeHint().height())};
+}
+
 QString TextPane::text() const
 {
     return m_text;

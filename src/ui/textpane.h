@@ -37,6 +37,10 @@ public:
     explicit TextPane(QWidget *parent = nullptr);
     ~TextPane() override;
 
+    // No taller than its minimum height: the pane takes the room its layout leaves it, so
+    // that the layout's height for a width is what the rest needs and a few lines of text.
+    QSize sizeHint() const override;
+
     // The text; lines end in '\n'. A final '\n' does not make an empty line of its own.
     QString text() const;
     // The text given, with control characters other than '\n' and '\t' and bidirectional

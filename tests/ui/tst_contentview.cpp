@@ -516,9 +516,9 @@ void TestContentView::detailPaneFollowsSelection()
 {
     UiFixture fixture;
     ContentView view(&fixture.model);
-    QVERIFY(view.detailPane()->currentWidget() != view.jobDetail());
+    QVERIFY(!view.detailPane()->currentWidget()->isAncestorOf(view.jobDetail()));
     const auto first = fixture.addFile(QStringLiteral("one.mov"));
-    QCOMPARE(view.detailPane()->currentWidget(), view.jobDetail());
+    QVERIFY(view.detailPane()->currentWidget()->isAncestorOf(view.jobDetail()));
     QCOMPARE(view.jobDetail()->job(), first);
     const auto second = fixture.addFile(QStringLiteral("two.mov"));
     fixture.model.setSelection(second->id());
@@ -526,7 +526,7 @@ void TestContentView::detailPaneFollowsSelection()
     fixture.model.remove(second);
     QCOMPARE(view.jobDetail()->job(), first);
     fixture.model.remove(first);
-    QVERIFY(view.detailPane()->currentWidget() != view.jobDetail());
+    QVERIFY(!view.detailPane()->currentWidget()->isAncestorOf(view.jobDetail()));
 }
 
 void TestContentView::firstShowChecksToolsOnce()

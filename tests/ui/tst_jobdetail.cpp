@@ -104,7 +104,7 @@ private slots:
     void actionButtonCallsTheModel();
     void tabsFollowTheModel();
     void tabListIsNamedForWhatItHolds();
-    void failureSwitchesToLogAndSurvivesSelection();
+    void tabFollowsTheJobsState();
     void alreadyFailedJobKeepsTheTab();
     void logAppendsAndStartsOverAfterACut();
     void transcriptResetIsShownWhole();
@@ -147,6 +147,8 @@ void TestJobDetail::showsEachStage()
     if (stage.kind() != Stage::Kind::Queued)
         job->setOptions(JobOptions::resolve({}));
     job->setStage(stage);
+    // On the transcript tab, where the placeholder shows (a failed job opens on its log).
+    fixture.model.setDetailTab(Stage::Kind::Failed, kTranscriptTab);
     JobDetail detail(&fixture.model);
     detail.setJob(job);
 
@@ -735,25 +737,51 @@ void TestJobDetail::tabListIsNamedForWhatItHolds()
     QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Transcript or log"));
 }
 
-void TestJobDetail::failureSwitchesToLogAndSurvivesSelection()
+void TestJobDetail::tabFollowsTheJobsState()
 {
     UiFixture fixture;
     ContentView view(&fixture.model);
     const auto first = fixture.addFile(QStringLiteral("one.mov"));
     const auto second = fixture.addFile(QStringLiteral("two.mov"));
+    const auto done = fixture.addFile(QStringLiteral("three.mov"));
+    done->setStage(Stage::done());
     first->setStage(Stage::transcribing());
     QCOMPARE(view.jobDetail()->job(), first);
-    QCOMPARE(fixture.model.detailTab(), kTranscriptTab);
+    auto *tabs = part<QTabBar>(*view.jobDetail(), "tabs");
+    QCOMPARE(tabs->currentIndex(), kTranscriptTab);
 
+    // A failure shows its log.
     first->appendLog(QStringLiteral("ERROR: whisper failed"));
     first->setStage(Stage::failed(QStringLiteral("whisper failed")));
-    QTRY_COMPARE(fixture.model.detailTab(), kLogTab);
-    QCOMPARE(shownText(*view.jobDetail()), first->log());
+    QTRY_COMPARE(shownText(*view.jobDetail()), first->log());
+    QCOMPARE(tabs->currentIndex(), kLogTab);
 
+    // The next job, waiting or running, opens on its transcript.
     fixture.model.setSelection(second->id());
     QCOMPARE(view.jobDetail()->job(), second);
-    QCOMPARE(fixture.model.detailTab(), kLogTab);
-    QCOMPARE(part<QTabBar>(*view.jobDetail(), "tabs")->currentIndex(), kLogTab);
+    QTRY_COMPARE(tabs->currentIndex(), kTranscriptTab);
+    QCOMPARE(fixture.model.detailTab(), kTranscriptTab);
+
+    // The log chosen for a running job holds for running jobs, not for a done one.
+    second->setStage(Stage::transcribing());
+    tabs->setCurrentIndex(kLogTab);
+    QCOMPARE(fixture.model.detailTab(Stage::Kind::Downloading), kLogTab);
+    fixture.model.setSelection(done->id());
+    QTRY_COMPARE(tabs->currentIndex(), kTranscriptTab);
+    fixture.model.setSelection(first->id());
+    QTRY_COMPARE(tabs->currentIndex(), kLogTab);
+
+    // A job moving on to another state shows that state's tab.
+    fixture.model.setSelection(second->id());
+    QTRY_COMPARE(tabs->currentIndex(), kLogTab);
+    second->setStage(Stage::done());
+    QTRY_COMPARE(tabs->currentIndex(), kTranscriptTab);
+
+    // The choices outlive the run: another model reads them back.
+    const AppModel next(&fixture.locator);
+    QCOMPARE(next.detailTab(Stage::Kind::Transcribing), kLogTab);
+    QCOMPARE(next.detailTab(Stage::Kind::Done), kTranscriptTab);
+    QCOMPARE(next.detailTab(Stage::Kind::Cancelled), kLogTab);
 }
 
 void TestJobDetail::alreadyFailedJobKeepsTheTab()
@@ -761,11 +789,14 @@ void TestJobDetail::alreadyFailedJobKeepsTheTab()
     UiFixture fixture;
     const auto job = fixture.addFile(QStringLiteral("one.mov"));
     job->setStage(Stage::failed(QStringLiteral("no audio")));
+    // The user reads failed jobs on their transcript tab.
+    fixture.model.setDetailTab(Stage::Kind::Failed, kTranscriptTab);
     JobDetail detail(&fixture.model);
     detail.setJob(job);
     job->setTitle(QStringLiteral("renamed"));
     QTRY_COMPARE(part<QLabel>(detail, "title")->text(), QStringLiteral("renamed"));
-    QCOMPARE(fixture.model.detailTab(), kTranscriptTab);
+    QCOMPARE(fixture.model.detailTab(Stage::Kind::Failed), kTranscriptTab);
+    QCOMPARE(part<QTabBar>(detail, "tabs")->currentIndex(), kTranscriptTab);
 }
 
 void TestJobDetail::logAppendsAndStartsOverAfterACut()
@@ -855,6 +886,7 @@ void TestJobDetail::anotherJobShowsItsOwnText()
     done->setTxt(QUrl::fromLocalFile(fixture.path(QStringLiteral("done/done.txt"))));
     const auto other = fixture.addFile(QStringLiteral("other.mov"));
     other->setStage(stage);
+    fixture.model.setDetailTab(Stage::Kind::Failed, kTranscriptTab);
     JobDetail detail(&fixture.model);
     detail.show();
     QVERIFY(QTest::qWaitForWindowExposed(&detail));

@@ -30,12 +30,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QSplitterHandle>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -173,6 +175,7 @@ private slots:
     void opensWithinTheScreen();
     void fittedSize_data();
     void fittedSize();
+    void windowStateOutlivesTheRun();
     void about();
     void textsNameTheEngine_data();
     void textsNameTheEngine();
@@ -245,11 +248,12 @@ void TestMainWindow::menus()
                 items << item->text() + QLatin1Char('|') + item->shortcut().toString();
         }
     }
-    QCOMPARE(menus, (QStringList{"&File", "&Edit", "&Jobs", "&Tools", "&Help"}));
+    QCOMPARE(menus, (QStringList{"&File", "&Edit", "&View", "&Jobs", "&Tools", "&Help"}));
     QCOMPARE(items, (QStringList{"Add Files\u2026|Ctrl+O", "Add Link|Ctrl+L", "Open Output Folder|", "&Quit|Ctrl+Q",
                                  "Copy Text|", "Select All|Ctrl+A", "Find\u2026|Ctrl+F", "Find Next|F3",
-                                 "Find Previous|Shift+F3", "Cancel|", "Retry|", "Remove|Del", "Clear Finished|",
-                                 "Open Transcript|", "Show in Folder|", "Check Tools\u2026|Ctrl+T", "About Quorvel|"}));
+                                 "Find Previous|Shift+F3", "Show &Toolbar|", "Cancel|", "Retry|", "Remove|Del",
+                                 "Clear Finished|", "Open Transcript|", "Show in Folder|", "Check Tools\u2026|Ctrl+T",
+                                 "About Quorvel|"}));
     QCOMPARE(window.action(Item::CloseWindow)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
 }
 
@@ -681,7 +685,9 @@ void TestMainWindow::smallScreen()
     for (QWidget *control : controls) {
         // Every control keeps at least its smallest usable size and can be brought into view.
         QVERIFY2(control->width() >= control->minimumSizeHint().width(), qPrintable(control->objectName()));
-        input->ensureWidgetVisible(control, 0, 0);
+        // The whole control: ensureWidgetVisible would settle for a line edit's cursor.
+        const QRect place(control->mapTo(input->widget(), QPoint(0, 0)), control->size());
+        input->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1, place.height() / 2 + 1);
         const QRect shown = control->visibleRegion().boundingRect();
         QVERIFY2(shown.size() == control->size(), qPrintable(control->metaObject()->className()));
     }
@@ -724,6 +730,60 @@ void TestMainWindow::fittedSize()
     QFETCH(QSize, available);
     QFETCH(QSize, expected);
     QCOMPARE(MainWindow::fittedSize(QSize(820, 640), QSize(640, 480), available), expected);
+}
+
+void TestMainWindow::windowStateOutlivesTheRun()
+{
+    UiFixture fixture;
+    const QPoint place(30, 40);
+    const QSize size(700, 520);
+    int listWidth = 0;
+    QPoint closedAt;
+    {
+        MainWindow window(&fixture.model);
+        window.resize(size);
+        window.move(place);
+        showActive(window);
+        // The divider dragged by the mouse, the toolbar hidden from the View menu.
+        QSplitter *split = window.contentView()->splitter();
+        QSplitterHandle *handle = split->handle(1);
+        const QPoint grip = handle->rect().center();
+        const int before = split->sizes().at(0);
+        constexpr int kDrag = 60;
+        QMouseEvent press(QEvent::MouseButtonPress, grip, handle->mapToGlobal(grip), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &press);
+        const QPoint to = grip + QPoint(kDrag, 0);
+        QMouseEvent move(QEvent::MouseMove, to, handle->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, handle->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &release);
+        listWidth = split->sizes().at(0);
+        QVERIFY(listWidth > before);
+        QToolBar *toolbar = window.findChild<QToolBar *>();
+        QAction *showToolbar = nullptr;
+        for (QAction *item : window.menuBar()->actions().at(2)->menu()->actions()) {
+            if (item->text() == QStringLiteral("Show &Toolbar"))
+                showToolbar = item;
+        }
+        QVERIFY(showToolbar && showToolbar->isChecked());
+        showToolbar->trigger();
+        QVERIFY(!toolbar->isVisible());
+        // The toolbar's own context menu offers the same item.
+        const std::unique_ptr<QMenu> context(window.createPopupMenu());
+        QVERIFY(context->actions().contains(showToolbar));
+        closedAt = window.frameGeometry().topLeft();
+        window.close();
+    }
+
+    MainWindow next(&fixture.model);
+    QCOMPARE(next.size(), size);
+    showActive(next);
+    QCOMPARE(next.frameGeometry().topLeft(), closedAt);
+    QCOMPARE(next.contentView()->splitter()->sizes().at(0), listWidth);
+    QVERIFY(!next.findChild<QToolBar *>()->isVisible());
+    QVERIFY(next.toolsAction()->isEnabled());
 }
 
 void TestMainWindow::about()
