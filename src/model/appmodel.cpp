@@ -196,9 +196,9 @@ void AppModel::checkTools(bool showIfMissing)
         setShowSetup(true);
 }
 
-void AppModel::add(const QString &urlString)
+bool AppModel::add(const QString &urlString)
 {
-    m_intake->add(urlString);
+    return m_intake->add(urlString);
 }
 
 void AppModel::add(const QList<QUrl> &files)

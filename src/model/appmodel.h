@@ -83,8 +83,8 @@ public:
 
     void checkTools(bool showIfMissing);
     // Intake::add, Intake::addDropped: the new jobs are listed, the first selected when no job
-    // or a finished one is, and the queue runs.
-    void add(const QString &urlString);
+    // or a finished one is, and the queue runs. The text's add returns Intake::add's answer.
+    bool add(const QString &urlString);
     void add(const QList<QUrl> &files);
     void addDropped(const QList<QUrl> &urls);
     // Intake::isAdding.

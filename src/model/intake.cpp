@@ -15,9 +15,17 @@ Intake::Intake(QObject *parent)
 
 Intake::~Intake() = default;
 
-void Intake::add(const QString &text)
+bool Intake::add(const QString &text)
 {
-    take(entriesOfText(text));
+    QList<Entry> entries = entriesOfText(text);
+    const QString item = text.trimmed();
+    if (entries.isEmpty() && !item.isEmpty()) {
+        // Said under the field, where the text was typed: nothing was added for it.
+        emit notice(QStringLiteral("\u201c%1\u201d is not a link or a file").arg(item));
+        return false;
+    }
+    take(std::move(entries));
+    return true;
 }
 
 QList<Intake::Entry> Intake::entriesOfText(const QString &text)
@@ -34,7 +42,7 @@ QList<Intake::Entry> Intake::entriesOfText(const QString &text)
 QList<Intake::Entry> Intake::entriesOf(const QString &urlString)
 {
     QList<Entry> entries;
-    QString text = urlString.trimmed();
+    const QString text = urlString.trimmed();
     if (text.isEmpty())
         return entries;
 
@@ -51,9 +59,10 @@ QList<Intake::Entry> Intake::entriesOf(const QString &urlString)
         return entries;
     }
 
-    if (!text.contains(u"://"))
-        text.prepend(u"https://");
-    auto job = std::make_shared<Job>(Source::url(text));
+    const std::optional<QString> link = LinkText::link(text);
+    if (!link)
+        return entries;
+    auto job = std::make_shared<Job>(Source::url(*link));
     job->setLooksForPlaylist(true);
     collect(entries, job);
     return entries;

@@ -28,9 +28,11 @@ public:
     ~Intake() override;
 
     // A typed or pasted text: a path or file URL becomes a file job (or the jobs of a
-    // folder), anything else a link job. A text with several links (LinkText) adds one job
-    // per link, in order.
-    void add(const QString &text);
+    // folder), a link (LinkText::link) a link job. A text with several links (LinkText) adds
+    // one job per link, in order. A text that is neither (words, a host without a dot) adds
+    // nothing, emits notice() saying so and returns false; true otherwise (blank text adds
+    // nothing and says nothing).
+    bool add(const QString &text);
     // One file job per URL, in order; a folder adds one job per media file inside it
     // (FolderScan), listed off the main thread and added in batches in its place in the order.
     // A folder without media adds nothing and emits notice(); one with entries it could not

@@ -475,8 +475,9 @@ void ContentView::updateDefaultAction()
 void ContentView::submitLink()
 {
     const QString link = m_link->text();
-    m_model->add(link);
-    m_link->clear();
+    // Text that added nothing stays, to be put right; the notice says why.
+    if (m_model->add(link))
+        m_link->clear();
 }
 
 void ContentView::chooseFiles()

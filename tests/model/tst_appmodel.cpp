@@ -74,6 +74,8 @@ private slots:
     void aFolderLeavesOutTheOutputAndSaysWhatItCouldNotRead();
     void aLoneTildeListsTheHomeFolder();
     void severalLinksAddOneJobEachInOrder();
+    void textThatIsNoLinkAddsNothingAndSaysSo_data();
+    void textThatIsNoLinkAddsNothingAndSaysSo();
     void waitingFileJobsLearnTheirLength();
     void namedPipesDoNotHoldTheProber();
     void doneJobsGiveTheEstimate();
@@ -154,7 +156,6 @@ void TestAppModel::addText_data()
                                << QStringLiteral("https://example.org/watch?v=1");
     QTest::newRow("any scheme stays") << QStringLiteral(" ftp://host/x ") << 1 << false
                                       << QStringLiteral("ftp://host/x");
-    QTest::newRow("leading dash") << QStringLiteral("-x") << 1 << false << QStringLiteral("https://-x");
     QTest::newRow("blank") << QStringLiteral(" \n\t ") << 0 << false << QString();
 }
 
@@ -613,6 +614,32 @@ void TestAppModel::severalLinksAddOneJobEachInOrder()
     QCOMPARE(model->jobs().at(2)->source().fileUrl().toLocalFile(), QStringLiteral("/tmp/a talk.mp4"));
     QVERIFY(model->jobs().at(0)->looksForPlaylist());
     QCOMPARE(model->selectedJob(), model->jobs().first());
+
+    // Without their scheme, one per line: one job per line, not one with a line break inside.
+    QVERIFY(model->add(QStringLiteral("youtu.be/a\nyoutu.be/b\n")));
+    QCOMPARE(model->jobs().size(), 5);
+    QCOMPARE(model->jobs().at(3)->source().link(), QStringLiteral("https://youtu.be/a"));
+    QCOMPARE(model->jobs().at(4)->source().link(), QStringLiteral("https://youtu.be/b"));
+}
+
+void TestAppModel::textThatIsNoLinkAddsNothingAndSaysSo_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("words") << QStringLiteral("not a link at all");
+    QTest::newRow("a link and a word") << QStringLiteral("https://example.org/a b");
+    QTest::newRow("a dotless host") << QStringLiteral("lectures/2");
+    QTest::newRow("leading dash") << QStringLiteral("-x");
+}
+
+void TestAppModel::textThatIsNoLinkAddsNothingAndSaysSo()
+{
+    QFETCH(QString, text);
+    const auto model = blockedModel();
+    QSignalSpy notices(model.get(), &AppModel::notice);
+    QVERIFY(!model->add(QStringLiteral("  ") + text + QStringLiteral("\n")));
+    QCOMPARE(model->jobs().size(), 0);
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices.first().first().toString(), QStringLiteral("\u201c%1\u201d is not a link or a file").arg(text));
 }
 
 void TestAppModel::waitingFileJobsLearnTheirLength()

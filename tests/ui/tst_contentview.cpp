@@ -71,6 +71,7 @@ private slots:
     void transcribeDisabledForBlankText_data();
     void transcribeDisabledForBlankText();
     void returnSubmitsAndClears();
+    void textThatIsNoLinkStaysAndIsExplained();
     void longPastedLinkIsKeptWhole();
     void returnAnywhereMeansTranscribe_data();
     void returnAnywhereMeansTranscribe();
@@ -146,6 +147,21 @@ void TestContentView::returnSubmitsAndClears()
     QCOMPARE(jobSources(fixture.model), (QStringList{"https://youtu.be/abc", "https://vimeo.com/42"}));
     QCOMPARE(view.linkField()->text(), QString());
     QVERIFY(!view.transcribeButton()->isEnabled());
+}
+
+void TestContentView::textThatIsNoLinkStaysAndIsExplained()
+{
+    UiFixture fixture;
+    ContentView view(&fixture.model);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.linkField()->setFocus();
+    QTest::keyClicks(view.linkField(), QStringLiteral("not a link at all"));
+    QTest::keyClick(view.linkField(), Qt::Key_Return);
+    QCOMPARE(fixture.model.jobs().size(), 0);
+    QCOMPARE(view.linkField()->text(), QStringLiteral("not a link at all"));
+    QVERIFY(view.noticeLabel()->isVisible());
+    QCOMPARE(view.noticeLabel()->text(), QStringLiteral("\u201cnot a link at all\u201d is not a link or a file"));
 }
 
 void TestContentView::longPastedLinkIsKeptWhole()
