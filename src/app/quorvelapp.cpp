@@ -4,6 +4,7 @@
 #include "app/canberrasound.h"
 #include "app/singleinstance.h"
 #include "model/appmodel.h"
+#include "pipeline/stagingfolder.h"
 #include "process/processrunner.h"
 #include "process/stopsignals.h"
 #include "settings/applicationnames.h"
@@ -62,6 +63,8 @@ int QuorvelApp::run(QApplication &application, const QStringList &fileArguments)
     }
 
     Settings::registerDefaults();
+    // What a killed run left in the output folder goes now, before any job of this one.
+    StagingFolder::removeAbandoned(Settings::outputFolder());
     // The login shell is asked on a worker thread while the window comes up.
     ToolLocator::prepareShared();
 

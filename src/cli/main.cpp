@@ -4,6 +4,7 @@
 #include "engines/engineregistry.h"
 #include "engines/unknownengineerror.h"
 #include "model/appmodel.h"
+#include "pipeline/stagingfolder.h"
 #include "process/processrunner.h"
 #include "process/programarguments.h"
 #include "process/standardstreams.h"
@@ -50,6 +51,8 @@ int main(int argc, char *argv[])
     // No one is there to ask before a damaged model file is fetched again.
     run.refetchDamagedModel = true;
     model.setRunOptions(run);
+    // What a killed run left in the output folder goes now, whatever this run does.
+    StagingFolder::removeAbandoned(Settings::outputFolder(options.run.outputDirectory));
     // An engine id from a hand-edited settings file: nothing runs with an engine no one knows.
     if (!EngineRegistry::find(model.engineInUse())) {
         const UnknownEngineError unknown(model.engineInUse(), EngineRegistry::ids());

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +37,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void aSecondLaunchHandsItsFilesOver();
+    void aStartClearsWhatAKilledRunLeft();
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
     void noDisplayIsSaidInOneLine_data();
@@ -106,6 +108,39 @@ void TestQuorvel::aSecondLaunchHandsItsFilesOver()
     // The first one is still there, with its window, after taking the files.
     QTest::qWait(500);
     QCOMPARE(m_first.state(), QProcess::Running);
+}
+
+// A killed run's staging folder is held by no one: the next start removes it, while a folder
+// another process holds, as a running Quorvel does, stays.
+void TestQuorvel::aStartClearsWhatAKilledRunLeft()
+{
+    const QDir out(m_home.filePath(QStringLiteral("Documents/Quorvel")));
+    const QString left = out.filePath(QStringLiteral(".quorvel-staging-left"));
+    const QString held = out.filePath(QStringLiteral(".quorvel-staging-held"));
+    for (const QString &folder : {left, held}) {
+        QVERIFY(QDir().mkpath(folder));
+        QFile part(QDir(folder).filePath(QStringLiteral("clip.mp3.part")));
+        QVERIFY(part.open(QIODevice::WriteOnly));
+    }
+    QProcess holder;
+    holder.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import fcntl, os, sys, time\n"
+                                 "fcntl.flock(os.open(sys.argv[1], os.O_RDONLY), fcntl.LOCK_EX)\n"
+                                 "print('held', flush=True)\n"
+                                 "time.sleep(60)\n"),
+                  held});
+    QVERIFY(holder.waitForReadyRead(kStartMs));
+
+    m_first.setProcessEnvironment(environment());
+    m_first.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_first.start(qEnvironmentVariable("QUORVEL_BINARY"), QStringList{});
+    QVERIFY(m_first.waitForStarted(kStartMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(left), kStartMs);
+    QVERIFY(QFileInfo::exists(held));
+    holder.kill();
+    holder.waitForFinished(kStartMs);
+    QVERIFY(QDir(held).removeRecursively());
 }
 
 void TestQuorvel::answersWithoutADisplay_data()

@@ -807,7 +807,13 @@ void TestQuorvelCli::killedDuringADownloadLeavesNothingForLong()
     const QStringList staging = {QStringLiteral(".quorvel-staging-*")};
     QCOMPARE(QDir(out).entryList(staging, QDir::Dirs | QDir::Hidden).size(), 1);
 
-    // The next run into that folder clears what the killed one left.
+    // The next start clears what the killed one left, even for a run that downloads nothing.
+    const Result local = run({QStringLiteral("--output"), out, path(QStringLiteral("missing.wav"))},
+                             environment(path(QStringLiteral("tools"))));
+    QCOMPARE(local.exitCode, 1);
+    QCOMPARE(QDir(out).entryList(staging, QDir::Dirs | QDir::Hidden), QStringList());
+
+    // A download of its own leaves nothing behind either.
     QVERIFY(makeAudio(QDir(site).filePath(QStringLiteral("short.wav")), kAudioSeconds));
     const Result next = run({QStringLiteral("--output"), out, server.url(QStringLiteral("short.wav"))},
                             environment(path(QStringLiteral("tools"))));
