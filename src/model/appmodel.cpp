@@ -1,5 +1,6 @@
 #include "model/appmodel.h"
 
+#include "engines/enginetools.h"
 #include "job/job.h"
 #include "model/intake.h"
 #include "model/jobqueue.h"
@@ -28,7 +29,7 @@ AppModel::AppModel(const ToolLocator *locator, QObject *parent)
     connect(m_intake, &Intake::listingChanged, m_queue.get(), &JobQueue::setFolderListing);
     connect(m_intake, &Intake::notice, this, &AppModel::notice);
     connect(m_intake, &Intake::addingFinished, this, &AppModel::addingFinished);
-    connect(m_queue.get(), &JobQueue::toolsWanted, this, [this] { setShowSetup(true); });
+    connect(m_queue.get(), &JobQueue::toolsWanted, this, &AppModel::offerSetup);
     // Another engine needs another program: the tool state and a blocked queue follow it.
     connect(&Preferences::shared(), &Preferences::changed, this, [this](Preferences::Choice choice) {
         if (choice == Preferences::Choice::Engine)
@@ -189,11 +190,46 @@ QList<Tool> AppModel::missingToolsFor(const Job &job) const
     return m_tools->missingToolsFor(job);
 }
 
+QList<Tool> AppModel::setupTools() const
+{
+    bool waiting = false;
+    bool link = false;
+    for (const std::shared_ptr<Job> &job : m_jobs->jobs()) {
+        if (job->stage().kind() != Stage::Kind::Queued)
+            continue;
+        waiting = true;
+        if (job->source().isUrl()) {
+            link = true;
+            break;
+        }
+    }
+    const QString engine = m_tools->engineInUse();
+    return waiting ? EngineTools::neededFor(engine, link) : EngineTools::inUse(engine);
+}
+
+QList<Tool> AppModel::missingSetupTools() const
+{
+    const QList<Tool> wanted = setupTools();
+    QList<Tool> missing;
+    for (const Tool &tool : m_tools->missingTools()) {
+        if (wanted.contains(tool))
+            missing.append(tool);
+    }
+    return missing;
+}
+
 void AppModel::checkTools(bool showIfMissing)
 {
     m_tools->check();
-    if (showIfMissing && !m_tools->missingTools().isEmpty())
-        setShowSetup(true);
+    if (showIfMissing && !missingSetupTools().isEmpty())
+        offerSetup();
+}
+
+void AppModel::offerSetup()
+{
+    if (std::exchange(m_setupOffered, true))
+        return;
+    setShowSetup(true);
 }
 
 bool AppModel::add(const QString &urlString)
@@ -285,7 +321,7 @@ void AppModel::selectAfterRemoval()
 void AppModel::toolsInstalled()
 {
     m_tools->check();
-    if (m_tools->missingTools().isEmpty())
+    if (missingSetupTools().isEmpty())
         setShowSetup(false);
     m_queue->run();
 }

@@ -80,7 +80,16 @@ public:
     std::shared_ptr<Job> selectedJob() const;
     // ToolCheck::missingToolsFor.
     QList<Tool> missingToolsFor(const Job &job) const;
+    // The tools the setup sheet is about: while jobs wait, the ones they need
+    // (EngineTools::neededFor, as quorvel-cli asks for its inputs: no yt-dlp without a link
+    // among them); with none waiting, every tool in use. Visits the jobs.
+    QList<Tool> setupTools() const;
+    // The tools of setupTools() that the last check did not find, in that order.
+    QList<Tool> missingSetupTools() const;
 
+    // Checks the tools; with `showIfMissing`, a missing one asks for the setup sheet, which
+    // opens by itself (here or for a waiting job) at most once per model: later, the Tools
+    // button and the wait reason say what is missing.
     void checkTools(bool showIfMissing);
     // Intake::add, Intake::addDropped: the new jobs are listed, the first selected when no job
     // or a finished one is, and the queue runs. The text's add returns Intake::add's answer.
@@ -138,6 +147,8 @@ private:
     void list(const QList<std::shared_ptr<Job>> &jobs);
     // After jobs left the list: the selection, if it named one of them, goes to the last job.
     void selectAfterRemoval();
+    // Asks for the setup sheet unless it was asked for by itself before.
+    void offerSetup();
 
     ListedJobs *m_jobs;
     ToolCheck *m_tools;
@@ -146,6 +157,8 @@ private:
     std::optional<QUuid> m_selection;
     std::shared_ptr<Job> m_selectedJob;
     bool m_showSetup = false;
+    // The sheet opened once without the user asking: "Later" is not to be undone by every add.
+    bool m_setupOffered = false;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(AppModel::Changes)

@@ -3,9 +3,7 @@
 #include "desktop/installscript.h"
 #include "desktop/terminal.h"
 #include "engines/engineregistry.h"
-#include "engines/enginetools.h"
 #include "model/appmodel.h"
-#include "settings/preferences.h"
 #include "tools/installer.h"
 #include "tools/toollocator.h"
 #include "ui/elidedlabel.h"
@@ -161,9 +159,9 @@ void SetupView::buildLayout()
     auto *rows = new QVBoxLayout(toolsBox);
     rows->setContentsMargins(kBoxPadding, kBoxPadding, kBoxPadding, kBoxPadding);
     rows->setSpacing(kRowSpacing);
-    // The chosen engine's program, ffmpeg and yt-dlp; the engine cannot change while the sheet
-    // is up, as it covers the window's picker.
-    for (const Tool &tool : EngineTools::inUse(Preferences::shared().engine())) {
+    // The chosen engine's program, ffmpeg and yt-dlp when a link needs it; the engine cannot
+    // change while the sheet is up, as it covers the window's picker.
+    for (const Tool &tool : m_model->setupTools()) {
         auto *row = new QHBoxLayout;
         auto *icon = new QLabel;
         icon->setObjectName(tool.rawValue() + QStringLiteral("Icon"));
@@ -270,7 +268,7 @@ void SetupView::buildLayout()
     connect(m_install, &QPushButton::clicked, this, &SetupView::installForMe);
     connect(m_stop, &QPushButton::clicked, this, &SetupView::stopInstalling);
     connect(m_close, &QPushButton::clicked, this, [this] {
-        if (m_model->missingTools().isEmpty())
+        if (missingTools().isEmpty())
             accept();
         else
             reject();
@@ -279,7 +277,7 @@ void SetupView::buildLayout()
 
 void SetupView::refresh()
 {
-    const QList<Tool> &missing = m_model->missingTools();
+    const QList<Tool> missing = missingTools();
     const bool anyMissing = !missing.isEmpty();
     const bool installing = m_installer->isInstalling();
     const InstallPlan plan = currentPlan();
@@ -426,7 +424,7 @@ void SetupView::showLog(const QString &log)
 
 InstallPlan SetupView::currentPlan() const
 {
-    return InstallPlan::make(m_model->missingTools(), InstallPlan::machine(m_model->locator()));
+    return InstallPlan::make(missingTools(), InstallPlan::machine(m_model->locator()));
 }
 
 QString SetupView::instructions(const InstallPlan &plan) const
@@ -442,6 +440,18 @@ QString SetupView::instructions(const InstallPlan &plan) const
     if (plan.needsAdministrator())
         return QStringLiteral("Install for Me asks for the administrator's password. Or run this in a terminal:");
     return QStringLiteral("Install automatically, or run this in a terminal:");
+}
+
+QList<Tool> SetupView::missingTools() const
+{
+    QList<Tool> missing;
+    for (const Tool &tool : m_model->missingSetupTools()) {
+        const bool listed = std::any_of(m_rows.cbegin(), m_rows.cend(),
+                                        [&tool](const ToolRow &row) { return row.tool == tool; });
+        if (listed)
+            missing.append(tool);
+    }
+    return missing;
 }
 
 QString SetupView::notesText(const InstallPlan &plan, const QList<Tool> &missing)

@@ -57,6 +57,8 @@ private:
     void scheduleRefresh();
     void refresh();
     void showLog(const QString &log);
+    // The sheet's tools (AppModel::setupTools when it opened) that are missing.
+    QList<Tool> missingTools() const;
     InstallPlan currentPlan() const;
     // The instructions above the command for `plan`.
     QString instructions(const InstallPlan &plan) const;

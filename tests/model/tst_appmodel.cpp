@@ -1,4 +1,5 @@
 #include "countingsound.h"
+#include "engines/engineregistry.h"
 #include "job/job.h"
 #include "model/appmodel.h"
 #include "model/completionsound.h"
@@ -66,6 +67,7 @@ private slots:
     void aNamedPipeFailsAtOnceAndTheQueueGoesOn();
     void cancellingAJobWhoseTaskHasNotBegunRunsNothing();
     void eachChangeNamesWhatChanged();
+    void theSetupOpensByItselfOnce();
     void jobStartsChangeNeitherTheListNorTheSelection_data();
     void jobStartsChangeNeitherTheListNorTheSelection();
     void aFolderAddsItsMediaInItsPlaceInTheOrder();
@@ -454,15 +456,16 @@ void TestAppModel::eachChangeNamesWhatChanged()
     model->add(QStringLiteral("/a.wav"));
     QCOMPARE(takeChanges(spy), (Changes{Change::JobsAppended, Change::Selection, Change::Tools, Change::ShowSetup}));
     const auto first = model->jobs().first();
+    // The sheet was asked for once: a later add does not ask again.
     model->add(QStringLiteral("/b.wav"));
-    QCOMPARE(takeChanges(spy), (Changes{Change::JobsAppended, Change::Tools, Change::ShowSetup}));
+    QCOMPARE(takeChanges(spy), (Changes{Change::JobsAppended, Change::Tools}));
     model->setDetailTab(1);
     QCOMPARE(takeChanges(spy), Changes{Change::DetailTab});
 
     first->setStage(Stage::failed(QStringLiteral("x")));
     QVERIFY(spy.isEmpty());
     model->retry(first);
-    QCOMPARE(takeChanges(spy), (Changes{Change::Jobs, Change::Selection, Change::Tools, Change::ShowSetup}));
+    QCOMPARE(takeChanges(spy), (Changes{Change::Jobs, Change::Selection, Change::Tools}));
     QCOMPARE(model->selectedJob(), model->jobs().first());
 
     model->remove(model->jobs().first());
@@ -473,6 +476,25 @@ void TestAppModel::eachChangeNamesWhatChanged()
     model->clearFinished();
     QCOMPARE(takeChanges(spy), (Changes{Change::Jobs, Change::Selection}));
     QVERIFY(!model->selectedJob());
+}
+
+// Dismissed with "Later", the sheet stays away: the Tools button and the wait reason say
+// what is missing from then on. Asked for, it still opens.
+void TestAppModel::theSetupOpensByItselfOnce()
+{
+    const auto model = blockedModel();
+    model->checkTools(true);
+    QVERIFY(model->showSetup());
+    model->setShowSetup(false);
+    model->add(QStringLiteral("/a.wav"));
+    QVERIFY(!model->showSetup());
+    QCOMPARE(model->missingToolsFor(*model->jobs().first()),
+             (QList<Tool>{EngineRegistry::require(QStringLiteral("whisper")).tool(), Tool::ffmpeg()}));
+    model->checkTools(true);
+    model->add(QStringLiteral("https://example.org/talk"));
+    QVERIFY(!model->showSetup());
+    model->setShowSetup(true);
+    QVERIFY(model->showSetup());
 }
 
 void TestAppModel::jobStartsChangeNeitherTheListNorTheSelection_data()

@@ -78,9 +78,12 @@ void TestAppModelEngines::switchingTheEngineChecksItsProgramAndResumesTheQueue()
     model.engineChanged();
     QCOMPARE(model.missingTools(), QList<Tool>{EngineRegistry::require(QStringLiteral("faster-whisper")).tool()});
     QVERIFY(!model.showSetup());
+    // The sheet opened by itself once already: this job's wait says what it waits for instead.
     model.add(QList<QUrl>{QUrl::fromLocalFile(input)});
-    QVERIFY(model.showSetup());
+    QVERIFY(!model.showSetup());
     QCOMPARE(model.jobs().last()->stage(), Stage::queued());
+    QCOMPARE(model.missingToolsFor(*model.jobs().last()),
+             QList<Tool>{EngineRegistry::require(QStringLiteral("faster-whisper")).tool()});
     Settings::setEngine(QStringLiteral("whisper"));
 }
 

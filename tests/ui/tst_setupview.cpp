@@ -50,6 +50,7 @@ private slots:
 
     void sheetShowsWhatIsMissing_data();
     void sheetShowsWhatIsMissing();
+    void fileJobsNeedNoYtdlp();
     void nothingMissingShowsAllSetAndReturnCloses();
     void escapeMeansLater();
     void toolPathsAreShown();
@@ -179,6 +180,33 @@ void TestSetupView::sheetShowsWhatIsMissing()
                  present.contains(tool.rawValue()) ? QStringLiteral("Installed") : QStringLiteral("Missing"));
     }
     QCOMPARE(accessibleName(child<QWidget>(view, QStringLiteral("headerIcon"))), QStringLiteral("Tools missing"));
+}
+
+// The sheet a waiting file job opens is about what that job needs, as quorvel-cli asks for
+// its inputs: yt-dlp only comes in with a link.
+void TestSetupView::fileJobsNeedNoYtdlp()
+{
+    addTools({QStringLiteral("ffmpeg")});
+    const auto toolLocator = locator();
+    AppModel model(toolLocator.get());
+    model.add(QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/talk.wav"))});
+    QVERIFY(model.showSetup());
+    QCOMPARE(model.missingTools(),
+             (QList<Tool>{EngineRegistry::require(QStringLiteral("whisper")).tool(), Tool::ytdlp()}));
+    {
+        SetupView view(&model);
+        view.show();
+        QVERIFY(!view.findChild<QLabel *>(QStringLiteral("yt-dlpName")));
+        QCOMPARE(accessibleName(child<QWidget>(view, QStringLiteral("whisperIcon"))), QStringLiteral("Missing"));
+        QCOMPARE(child<QLabel>(view, QStringLiteral("command"))->text(), QStringLiteral("pipx install openai-whisper"));
+    }
+
+    model.add(QStringLiteral("https://example.org/talk"));
+    SetupView view(&model);
+    view.show();
+    QCOMPARE(accessibleName(child<QWidget>(view, QStringLiteral("yt-dlpIcon"))), QStringLiteral("Missing"));
+    QCOMPARE(child<QLabel>(view, QStringLiteral("command"))->text(),
+             QStringLiteral("pipx install openai-whisper && pipx install yt-dlp"));
 }
 
 void TestSetupView::nothingMissingShowsAllSetAndReturnCloses()
