@@ -34,6 +34,8 @@ DurationProber::DurationProber(const ToolCheck *tools, QObject *parent)
 DurationProber::~DurationProber()
 {
     m_stop.request_stop();
+    m_queue.clear();
+    m_drain.wait([this] { return m_running == 0; });
 }
 
 void DurationProber::add(const QList<std::shared_ptr<Job>> &jobs)
@@ -90,5 +92,9 @@ void DurationProber::pump()
 void DurationProber::probeEnded()
 {
     --m_running;
+    if (m_drain.isWaiting()) {
+        m_drain.taskEnded();
+        return;
+    }
     pump();
 }

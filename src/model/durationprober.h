@@ -1,5 +1,7 @@
 #pragma once
 
+#include "process/taskdrain.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -23,7 +25,8 @@ public:
 
     // Uses the tool check's locator once it is ready; the check must outlive this.
     explicit DurationProber(const ToolCheck *tools, QObject *parent = nullptr);
-    // Stops the probes still running; their answers are dropped.
+    // Stops the probes still running and waits for them (TaskDrain), with the event loop
+    // running; their answers are dropped.
     ~DurationProber() override;
 
     // Queues the file jobs among `jobs` that do not know their length yet.
@@ -45,4 +48,5 @@ private:
     bool m_waitingForLocator = false;
     bool m_held = false;
     std::stop_source m_stop;
+    TaskDrain m_drain;
 };

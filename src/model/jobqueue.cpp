@@ -29,6 +29,9 @@ JobQueue::~JobQueue()
 {
     for (const Running &running : std::as_const(m_running))
         running.task.requestStop();
+    // A task that has not begun never will: its start was queued on this object.
+    m_running.removeIf([](const Running &running) { return !running.began; });
+    m_drain.wait([this] { return m_running.isEmpty(); });
 }
 
 bool JobQueue::isRunning() const
@@ -87,8 +90,10 @@ QCoro::Task<> JobQueue::runJob(QPointer<JobQueue> queue, std::shared_ptr<Job> jo
     QElapsedTimer clock;
     clock.start();
     // A job cancelled before its task began is already marked cancelled; it runs nothing.
-    if (queue && !task.stopRequested())
+    if (queue && !task.stopRequested()) {
+        queue->jobTaskBegan(job);
         co_await queue->process(job, task.token());
+    }
     if (queue)
         queue->jobTaskEnded(job, clock.nsecsElapsed() / 1e9);
 }
@@ -111,6 +116,14 @@ QCoro::Task<> JobQueue::process(std::shared_ptr<Job> job, std::stop_token stop)
         sound->play();
 }
 
+void JobQueue::jobTaskBegan(const std::shared_ptr<Job> &job)
+{
+    for (Running &running : m_running) {
+        if (running.job.lock() == job)
+            running.began = true;
+    }
+}
+
 void JobQueue::jobTaskEnded(const std::shared_ptr<Job> &job, double workSeconds)
 {
     if (job->stage() == Stage::done()) {
@@ -123,6 +136,11 @@ void JobQueue::jobTaskEnded(const std::shared_ptr<Job> &job, double workSeconds)
         }
     }
     m_running.removeIf([&job](const Running &running) { return running.job.lock() == job; });
+    // The queue is going: it starts nothing more.
+    if (m_drain.isWaiting()) {
+        m_drain.taskEnded();
+        return;
+    }
     // No change of the queue's own: the views that show the estimate hear of the job's stage.
     run();
 }
@@ -134,6 +152,9 @@ bool JobQueue::expandPlaylist(const std::shared_ptr<Job> &job, const QList<Playl
     // A job removed while yt-dlp was asked has nothing to put in its place.
     if (index < 0)
         return true;
+    // One whose queue is going goes on as one job, which its stop then cancels.
+    if (m_drain.isWaiting())
+        return false;
     QList<std::shared_ptr<Job>> replacements;
     replacements.reserve(entries.size());
     for (const PlaylistStage::Entry &entry : entries) {

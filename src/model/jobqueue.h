@@ -2,6 +2,7 @@
 
 #include "job/runoptions.h"
 #include "pipeline/playliststage.h"
+#include "process/taskdrain.h"
 #include "process/taskhandle.h"
 
 #include <QCoroTask>
@@ -34,7 +35,9 @@ public:
 
     // `jobs` and `tools` must outlive the queue.
     JobQueue(ListedJobs *jobs, ToolCheck *tools, QObject *parent = nullptr);
-    // Asks every running job's task to stop; a task that ends later touches nothing of the queue.
+    // Asks every running job's task to stop and waits for those that began (TaskDrain), with
+    // the event loop running: their jobs end cancelled and no task resumes into the queue or
+    // what it was given. Starts no job meanwhile.
     ~JobQueue() override;
 
     // Whether a job holds a slot (its task may not have begun yet).
@@ -90,6 +93,8 @@ private:
         std::weak_ptr<Job> job;
         TaskHandle task;
         QElapsedTimer clock;
+        // Its task has begun: it ends only by resuming, so the queue waits for it before going.
+        bool began = false;
     };
 
     // Puts one link job per playlist entry where `job` stands; true also when it is gone.
@@ -97,6 +102,7 @@ private:
     void listChanged(qsizetype first);
     // The body of a job's task; holds the queue weakly, so it touches nothing once it is gone.
     static QCoro::Task<> runJob(QPointer<JobQueue> queue, std::shared_ptr<Job> job, TaskHandle task);
+    void jobTaskBegan(const std::shared_ptr<Job> &job);
     void jobTaskEnded(const std::shared_ptr<Job> &job, double workSeconds);
 
     ListedJobs *m_jobs;
@@ -107,6 +113,7 @@ private:
     // No job before this index waits unstarted: each start looks on from where the last began.
     qsizetype m_head = 0;
     QList<Running> m_running;
+    TaskDrain m_drain;
     bool m_listing = false;
     // The tools were checked for the folder being listed: its later batches need not look again.
     bool m_checkedWhileListing = false;

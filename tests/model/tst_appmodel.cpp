@@ -66,6 +66,7 @@ private slots:
     void cancellingTheRunningJobStartsTheNext();
     void aNamedPipeFailsAtOnceAndTheQueueGoesOn();
     void cancellingAJobWhoseTaskHasNotBegunRunsNothing();
+    void destroyingTheModelEndsItsJobsFirst();
     void eachChangeNamesWhatChanged();
     void theSetupOpensByItselfOnce();
     void jobStartsChangeNeitherTheListNorTheSelection_data();
@@ -444,6 +445,36 @@ void TestAppModel::cancellingAJobWhoseTaskHasNotBegunRunsNothing()
     QTRY_COMPARE_WITH_TIMEOUT(model.jobs().at(1)->stage(), Stage::done(), kLongWaitMs);
     QVERIFY(job->log().isEmpty());
     QCOMPARE(job->stage(), Stage::cancelled());
+}
+
+// A model that goes while its job transcribes (a test that failed half-way, the window
+// closing) leaves no task behind to resume into it or into the locator it was given: the job
+// has ended by the time the model is gone, and so has its tool.
+void TestAppModel::destroyingTheModelEndsItsJobsFirst()
+{
+    const QString tools = m_work->filePath(QStringLiteral("slow"));
+    QVERIFY(makeToolFolder(tools));
+    QProcessEnvironment knobs;
+    knobs.insert(QStringLiteral("WHISPER_STANDIN_SEGMENTS"), QStringLiteral("100"));
+    knobs.insert(QStringLiteral("WHISPER_STANDIN_DELAY"), QStringLiteral("0.5"));
+    auto locator = std::make_unique<ToolLocator>(locatorFor(tools, knobs));
+    const QString input = makeInput(QStringLiteral("long talk.wav"));
+    QVERIFY(!input.isEmpty());
+    auto model = std::make_unique<AppModel>(locator.get());
+    model->add(QList<QUrl>{QUrl::fromLocalFile(input)});
+    model->add(QList<QUrl>{QUrl::fromLocalFile(m_work->filePath(QStringLiteral("next.wav")))});
+    const std::shared_ptr<Job> running = model->jobs().first();
+    const std::shared_ptr<Job> next = model->jobs().last();
+    QTRY_COMPARE_WITH_TIMEOUT(running->stage(), Stage::transcribing(), kLongWaitMs);
+
+    model.reset();
+    locator.reset();
+    QCOMPARE(running->stage(), Stage::cancelled());
+    QVERIFY(processesMentioning(m_work->filePath(QStringLiteral("long talk"))).isEmpty());
+    // Nothing resumes later, and the job after it never starts.
+    QTest::qWait(100);
+    QCOMPARE(running->stage(), Stage::cancelled());
+    QCOMPARE(next->stage(), Stage::queued());
 }
 
 void TestAppModel::eachChangeNamesWhatChanged()
