@@ -55,12 +55,10 @@ double appendCost(qsizetype prefill, const QString &line)
     return Samples::median(std::move(samples));
 }
 
-QString segmentLine(int index)
+TranscriptSegment segmentAt(int index)
 {
-    return QStringLiteral("[%1:%2]  Segment number %3 of the stand-in talk.\n")
-        .arg(index / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(index % 60, 2, 10, QLatin1Char('0'))
-        .arg(index);
+    return TranscriptSegment{
+        double(index), index + 1.0, QStringLiteral("Segment number %1 of the stand-in talk.").arg(index), {}};
 }
 
 } // namespace
@@ -95,11 +93,11 @@ int main(int argc, char *argv[])
             Job job(Source::file(kFile));
             QElapsedTimer clock;
             for (int segment = 1; segment <= kSegments; ++segment) {
-                const QString line = segmentLine(segment);
+                const TranscriptSegment line = segmentAt(segment);
                 const bool timed = segment <= kSegmentWindow || segment > kSegments - kSegmentWindow;
                 if (timed)
                     clock.start();
-                job.appendTranscript(line);
+                job.appendSegment(line);
                 if (timed)
                     (segment <= kSegmentWindow ? first : last).push_back(double(clock.nsecsElapsed()));
             }

@@ -2,8 +2,8 @@
 
 #include "figure.h"
 
+#include "job/transcripttext.h"
 #include "pipeline/loopscan.h"
-#include "pipeline/timevalues.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -32,9 +32,9 @@ const QStringList kWords = {
 
 // A transcript of `segments` lines of `words` words each, all different, that ends in a loop
 // of "Thank you." so the scan has something to report.
-QString transcript(int segments, int words)
+QList<TranscriptSegment> transcript(int segments, int words)
 {
-    QString text;
+    QList<TranscriptSegment> text;
     for (int i = 0; i < segments; ++i) {
         QString line;
         if (i >= segments - kLoopLength) {
@@ -44,14 +44,13 @@ QString transcript(int segments, int words)
                 line += kWords[(i * 7 + w * 3 + w * w) % kWords.size()] + u' ';
             line += QString::number(i) + u'.';
         }
-        text += u'[' + TimeValues::shortTime(QString::number(i * kSecondsPerSegment)) + QStringLiteral("]  ") + line
-                + u'\n';
+        text.append(TranscriptSegment{i * kSecondsPerSegment, (i + 1) * kSecondsPerSegment, line, {}});
     }
     return text;
 }
 
 // One full scan, in milliseconds.
-double scanMs(const QString &text)
+double scanMs(const QList<TranscriptSegment> &text)
 {
     QElapsedTimer clock;
     clock.start();
@@ -73,10 +72,11 @@ int main(int argc, char *argv[])
     // ones, which the phrase check looks into, get the same budget per character.
     double budgetPerUnit = 0;
     for (const int words : {12, 45}) {
-        const QString full = transcript(kSegments, words);
+        const QList<TranscriptSegment> full = transcript(kSegments, words);
+        const qsizetype characters = TranscriptText::of(full).size();
         if (budgetPerUnit == 0)
-            budgetPerUnit = kScanTargetMs / double(full.size());
-        const QString half = transcript(kSegments / 2, words);
+            budgetPerUnit = kScanTargetMs / double(characters);
+        const QList<TranscriptSegment> half = transcript(kSegments / 2, words);
         // The fastest of several rounds, the two sizes taken in turn, so other work on the
         // machine weighs on both alike.
         double fullMs = std::numeric_limits<double>::max();
@@ -87,8 +87,8 @@ int main(int argc, char *argv[])
         }
         const Figure time(QStringLiteral("loop scan of 200,000 segments of %1 words (%2 M characters)")
                               .arg(words)
-                              .arg(double(full.size()) / 1e6, 0, 'f', 1),
-                          fullMs, QStringLiteral(" ms"), budgetPerUnit * double(full.size()));
+                              .arg(double(characters) / 1e6, 0, 'f', 1),
+                          fullMs, QStringLiteral(" ms"), budgetPerUnit * double(characters));
         const Figure ratio(QStringLiteral("loop scan of 200,000 vs 100,000 segments of %1 words").arg(words),
                            fullMs / halfMs, QStringLiteral("x"), kLinearRatioTarget);
         time.print();

@@ -10,6 +10,7 @@
 #include "stallmeter.h"
 
 #include "job/job.h"
+#include "job/transcripttext.h"
 #include "model/appmodel.h"
 #include "pipelinefixture.h"
 #include "settings/settings.h"
@@ -45,12 +46,10 @@ constexpr int kSettleMs = 300;
 // What is left for the window to paint once the search has ended.
 constexpr int kPaintMs = 50;
 constexpr int kSecondsPerSegment = 4;
-constexpr int kSecondsPerMinute = 60;
-constexpr int kSecondsPerHour = 3600;
 constexpr int kRareEvery = 1000;
 
-// One line per segment, as the engines' transcripts read: its start, its end and its words.
-QString transcript()
+// Segments of talk, as the engines' transcripts hold them.
+QList<TranscriptSegment> transcript()
 {
     static const QString sentences[] = {
         QStringLiteral("So the question we kept coming back to was how to measure it at all."),
@@ -58,23 +57,16 @@ QString transcript()
         QStringLiteral("We tried it on a few hundred recordings before anything else."),
         QStringLiteral("Most of them were interviews, some were lectures, a handful were music."),
     };
-    QString text;
-    text.reserve(qsizetype(kSegments) * 100);
-    const auto stamp = [](int seconds) {
-        return QStringLiteral("%1:%2:%3")
-            .arg(seconds / kSecondsPerHour, 2, 10, QLatin1Char('0'))
-            .arg(seconds / kSecondsPerMinute % kSecondsPerMinute, 2, 10, QLatin1Char('0'))
-            .arg(seconds % kSecondsPerMinute, 2, 10, QLatin1Char('0'));
-    };
+    QList<TranscriptSegment> segments;
+    segments.reserve(kSegments);
     for (int segment = 0; segment < kSegments; ++segment) {
-        const int start = segment * kSecondsPerSegment;
-        text += QLatin1Char('[') + stamp(start) + QStringLiteral(" --> ") + stamp(start + kSecondsPerSegment)
-                + QStringLiteral("]  ") + sentences[segment % std::size(sentences)];
+        const double start = double(segment) * kSecondsPerSegment;
+        QString text = sentences[segment % std::size(sentences)];
         if (segment % kRareEvery == 0)
             text += QStringLiteral(" Quorvel.");
-        text += QLatin1Char('\n');
+        segments.append(TranscriptSegment{start, start + kSecondsPerSegment, text, {}});
     }
-    return text;
+    return segments;
 }
 
 struct Run
@@ -148,7 +140,8 @@ int main(int argc, char *argv[])
     model.add(QList<QUrl>{QUrl::fromLocalFile(QDir(root.path()).filePath(QStringLiteral("talk.wav")))});
     const std::shared_ptr<Job> job = model.jobs().first();
     job->setStage(Stage::done());
-    job->setTranscript(transcript());
+    job->setSegments(transcript());
+    const QString shown = TranscriptText::of(job->segments());
     model.setSelection(job->id());
 
     MainWindow window(&model);
@@ -171,8 +164,8 @@ int main(int argc, char *argv[])
         qsizetype qtMatches = 0;
         double qtMs = std::numeric_limits<double>::max();
         for (int round = 0; round < kRounds; ++round)
-            qtMs = std::min(qtMs, qtScanMs(job->transcript(), needle, &qtMatches));
-        out << "\"" << needle << "\" in " << kSegments << " segments (" << job->transcript().size()
+            qtMs = std::min(qtMs, qtScanMs(shown, needle, &qtMatches));
+        out << "\"" << needle << "\" in " << kSegments << " segments (" << shown.size()
             << " characters): " << best.matches << " matches in " << best.searchMs << " ms; Qt's indexOf finds "
             << qtMatches << " in " << qtMs << " ms" << Qt::endl;
         const Figure search(QStringLiteral("find \"%1\" in %2 segments").arg(needle).arg(kSegments), best.searchMs,

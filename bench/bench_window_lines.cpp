@@ -60,7 +60,8 @@ double perLine(const ToolLocator &locator, const QString &folder, int waiting)
                                  .arg(line / 60 % 60, 2, 10, QLatin1Char('0'))
                                  .arg(line % 60, 2, 10, QLatin1Char('0'))
                                  .arg(line);
-        job->appendTranscript(text + QLatin1Char('\n'));
+        job->appendSegment(
+            TranscriptSegment{double(line), line + 1.0, QStringLiteral("Words of segment %1.").arg(line), {}});
         job->appendLog(text);
         job->setProgress(double(line) / kLines);
         QCoreApplication::processEvents();

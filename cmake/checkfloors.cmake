@@ -7,6 +7,9 @@
 set(kBelow
     "job pipeline"
     "job model"
+    "job outputs"
+    "outputs pipeline"
+    "outputs model"
     "pipeline model"
     "base job"
     "base process"

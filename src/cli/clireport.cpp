@@ -43,10 +43,8 @@ QString CliReport::stageLine(const Job &job)
 QStringList CliReport::resultLines(const Job &job)
 {
     QStringList lines;
-    for (const std::optional<QUrl> &file : {job.txt(), job.srt(), job.vtt()}) {
-        if (file)
-            lines.append(shown(job.title()) + QStringLiteral(": ") + shown(file->toLocalFile()));
-    }
+    for (const OutputFile &output : job.outputs())
+        lines.append(shown(job.title()) + QStringLiteral(": ") + shown(output.file.toLocalFile()));
     return lines;
 }
 

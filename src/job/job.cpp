@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -119,21 +120,21 @@ void Job::setProgress(std::optional<double> progress)
     emit changed(Change::Progress);
 }
 
-const QString &Job::transcript() const
+const QList<TranscriptSegment> &Job::segments() const
 {
-    return m_transcript;
+    return m_segments;
 }
 
-void Job::setTranscript(const QString &transcript)
+void Job::setSegments(const QList<TranscriptSegment> &segments)
 {
-    m_transcript = transcript;
+    m_segments = segments;
     ++m_transcriptResets;
     emit changed(Change::Transcript);
 }
 
-void Job::appendTranscript(QStringView text)
+void Job::appendSegment(const TranscriptSegment &segment)
 {
-    m_transcript.append(text);
+    m_segments.append(segment);
     emit changed(Change::Transcript);
 }
 
@@ -265,37 +266,29 @@ void Job::setMp3(const std::optional<QUrl> &url)
     emit changed(Change::Files);
 }
 
-std::optional<QUrl> Job::txt() const
+const QList<OutputFile> &Job::outputs() const
 {
-    return m_txt;
+    return m_outputs;
 }
 
-void Job::setTxt(const std::optional<QUrl> &url)
+void Job::addOutput(const OutputFile &output)
 {
-    m_txt = url;
+    const auto same = std::find_if(m_outputs.begin(), m_outputs.end(),
+                                   [&output](const OutputFile &file) { return file.format == output.format; });
+    if (same != m_outputs.end())
+        *same = output;
+    else
+        m_outputs.append(output);
     emit changed(Change::Files);
 }
 
-std::optional<QUrl> Job::srt() const
+std::optional<QUrl> Job::output(QStringView format) const
 {
-    return m_srt;
-}
-
-void Job::setSrt(const std::optional<QUrl> &url)
-{
-    m_srt = url;
-    emit changed(Change::Files);
-}
-
-std::optional<QUrl> Job::vtt() const
-{
-    return m_vtt;
-}
-
-void Job::setVtt(const std::optional<QUrl> &url)
-{
-    m_vtt = url;
-    emit changed(Change::Files);
+    for (const OutputFile &file : m_outputs) {
+        if (file.format == format)
+            return file.file;
+    }
+    return std::nullopt;
 }
 
 std::optional<double> Job::mediaSeconds() const

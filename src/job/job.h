@@ -1,11 +1,14 @@
 #pragma once
 
 #include "job/joboptions.h"
+#include "job/outputfile.h"
 #include "job/source.h"
 #include "job/stage.h"
 #include "job/transcriptloop.h"
+#include "job/transcriptsegment.h"
 #include "process/taskhandle.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -31,7 +34,7 @@ public:
         Transcript = 0x008,
         Log = 0x010,
         Language = 0x020,
-        Files = 0x040,  // the output folder, the MP3 or an output file
+        Files = 0x040,  // the output folder, the MP3 or the output files
         Timing = 0x080, // the media's length or the time the work took
         Loop = 0x100,
         StageKind = 0x200, // with Stage: the stage's kind, a step to another stage
@@ -66,10 +69,12 @@ public:
     std::optional<double> progress() const;
     void setProgress(std::optional<double> progress);
 
-    const QString &transcript() const;
-    void setTranscript(const QString &transcript);
-    // Extends the transcript in place: one change, no copy of what is already there.
-    void appendTranscript(QStringView text);
+    // The transcript, one entry per segment in the order the engine gave them.
+    const QList<TranscriptSegment> &segments() const;
+    // Replaces the whole transcript.
+    void setSegments(const QList<TranscriptSegment> &segments);
+    // Extends the transcript by one segment: one change, no copy of what is already there.
+    void appendSegment(const TranscriptSegment &segment);
     // Counts whole replacements of the transcript, so a view that appends what is new
     // knows when it has to start over.
     quint64 transcriptResets() const;
@@ -90,12 +95,12 @@ public:
     void setOutputDir(const std::optional<QUrl> &url);
     std::optional<QUrl> mp3() const;
     void setMp3(const std::optional<QUrl> &url);
-    std::optional<QUrl> txt() const;
-    void setTxt(const std::optional<QUrl> &url);
-    std::optional<QUrl> srt() const;
-    void setSrt(const std::optional<QUrl> &url);
-    std::optional<QUrl> vtt() const;
-    void setVtt(const std::optional<QUrl> &url);
+    // The files made from the transcript, in the order they were recorded.
+    const QList<OutputFile> &outputs() const;
+    // Records a file; one already recorded in the same format is replaced in its place.
+    void addOutput(const OutputFile &output);
+    // The file of `format` (an id of OutputFormats), if one was recorded.
+    std::optional<QUrl> output(QStringView format) const;
 
     // The media's length in seconds, once ffprobe has told it.
     std::optional<double> mediaSeconds() const;
@@ -142,7 +147,7 @@ private:
     QString m_title;
     Stage m_stage;
     std::optional<double> m_progress;
-    QString m_transcript;
+    QList<TranscriptSegment> m_segments;
     quint64 m_transcriptResets = 0;
     // The log's text in stretches that begin and end on cluster boundaries, each with its
     // length and cluster count, so a cut finds its place without counting the whole log.
@@ -159,9 +164,7 @@ private:
     std::optional<QString> m_detectedLanguage;
     std::optional<QUrl> m_outputDir;
     std::optional<QUrl> m_mp3;
-    std::optional<QUrl> m_txt;
-    std::optional<QUrl> m_srt;
-    std::optional<QUrl> m_vtt;
+    QList<OutputFile> m_outputs;
     std::optional<double> m_mediaSeconds;
     std::optional<double> m_workSeconds;
     std::optional<JobOptions> m_options;

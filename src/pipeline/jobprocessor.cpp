@@ -63,7 +63,7 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, JobOptions options
 
         // A transcript in which the engine looped is still a finished one: the job is done, and
         // says where it looped. The job turns done with its loop already on it.
-        const std::optional<TranscriptLoop> loop = co_await LoopScan::scan(job->transcript());
+        const std::optional<TranscriptLoop> loop = co_await LoopScan::scan(job->segments());
         if (loop) {
             job->setLoop(loop);
             job->appendLog(loop->warning());

@@ -1,6 +1,6 @@
 #include "pipeline/loopscan.h"
 
-#include "pipeline/timevalues.h"
+#include "job/transcripttext.h"
 
 #include <QCoroFuture>
 #include <QFuture>
@@ -8,6 +8,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -58,13 +59,11 @@ struct Folded
     bool sameWord(qsizetype a, qsizetype b) const { return words[a].hash == words[b].hash && word(a) == word(b); }
 };
 
-// One segment line of the transcript.
+// One segment of the transcript, with its place in the list.
 struct Line
 {
     qsizetype index = 0;
-    qsizetype start = 0;
-    qsizetype length = 0;
-    QStringView time;
+    const TranscriptSegment *segment = nullptr;
     QStringView text;
 };
 
@@ -177,26 +176,14 @@ void fold(QStringView text, Folded &folded)
     }
 }
 
-// The line at `start` if it is a segment line: "[time]  text".
-std::optional<Line> segmentLine(QStringView transcript, qsizetype start, qsizetype end)
-{
-    const QStringView line = transcript.sliced(start, end - start);
-    if (!line.startsWith(u'['))
-        return std::nullopt;
-    const qsizetype close = line.indexOf(u']');
-    if (close <= 1)
-        return std::nullopt;
-    Line result;
-    result.start = start;
-    result.length = line.size();
-    result.time = line.sliced(1, close - 1);
-    result.text = line.sliced(close + 1).trimmed();
-    return result;
-}
-
 class Scanner final
 {
 public:
+    explicit Scanner(const QList<TranscriptSegment> &segments)
+        : m_segments(segments)
+    {
+    }
+
     void add(const Line &line)
     {
         fold(line.text, m_current);
@@ -237,13 +224,23 @@ private:
         const qsizetype length = std::exchange(m_runLength, 0);
         if (length < kMinRepeatedLines)
             return;
-        const std::optional<double> from = TimeValues::seconds(m_runFirst.time);
-        const std::optional<double> to = TimeValues::seconds(m_runLast.time);
-        if (!from || !to || *to - *from < kMinRepeatedLinesSeconds)
+        // Start times as the transcript shows them, in whole seconds.
+        const double from = std::trunc(m_runFirst.segment->start);
+        const double to = std::trunc(m_runLast.segment->start);
+        if (!(to - from >= kMinRepeatedLinesSeconds))
             return;
-        offer(TranscriptLoop(TranscriptLoop::Kind::RepeatedLines, m_runFirst.text.toString(), length,
-                             m_runFirst.time.toString(), m_runLast.time.toString(), m_runFirst.index, m_runFirst.start,
-                             m_runFirst.length));
+        offer(loopAt(TranscriptLoop::Kind::RepeatedLines, m_runFirst.text.toString(), length, m_runFirst, m_runLast));
+    }
+
+    TranscriptLoop loopAt(TranscriptLoop::Kind kind, QString text, qsizetype repeats, const Line &first,
+                          const Line &last) const
+    {
+        qsizetype lineStart = 0;
+        for (qsizetype i = 0; i < first.index; ++i)
+            lineStart += TranscriptText::lineLength(m_segments[i]) + 1;
+        return TranscriptLoop(kind, std::move(text), repeats, TranscriptText::clock(first.segment->start),
+                              TranscriptText::clock(last.segment->start), first.index, lineStart,
+                              TranscriptText::lineLength(*first.segment));
     }
 
     // The shortest phrase that fills the line as the thresholds ask. Linear: each phrase
@@ -272,14 +269,14 @@ private:
                 && covered * kPhraseCoverageDivisor >= count) {
                 const qsizetype from = m_current.words[bestStart].textStart;
                 const qsizetype to = m_current.words[bestStart + phrase].textStart;
-                offer(TranscriptLoop(TranscriptLoop::Kind::RepeatedPhrase,
-                                     line.text.sliced(from, to - from).trimmed().toString(), repeats,
-                                     line.time.toString(), line.time.toString(), line.index, line.start, line.length));
+                offer(loopAt(TranscriptLoop::Kind::RepeatedPhrase,
+                             line.text.sliced(from, to - from).trimmed().toString(), repeats, line, line));
                 return;
             }
         }
     }
 
+    const QList<TranscriptSegment> &m_segments;
     Folded m_current;
     Folded m_previous;
     Line m_runFirst;
@@ -290,33 +287,26 @@ private:
 
 } // namespace
 
-std::optional<TranscriptLoop> LoopScan::find(QStringView transcript)
+std::optional<TranscriptLoop> LoopScan::find(const QList<TranscriptSegment> &segments)
 {
-    Scanner scanner;
-    qsizetype index = 0;
-    for (qsizetype start = 0; start < transcript.size(); ++index) {
-        qsizetype end = transcript.indexOf(u'\n', start);
-        if (end < 0)
-            end = transcript.size();
-        if (std::optional<Line> line = segmentLine(transcript, start, end)) {
-            line->index = index;
-            scanner.add(*line);
-        }
-        start = end + 1;
+    Scanner scanner(segments);
+    for (qsizetype index = 0; index < segments.size(); ++index) {
+        const TranscriptSegment &segment = segments[index];
+        scanner.add(Line{index, &segment, QStringView(segment.text).trimmed()});
     }
     return scanner.finish();
 }
 
-QCoro::Task<std::optional<TranscriptLoop>> LoopScan::scan(QString transcript)
+QCoro::Task<std::optional<TranscriptLoop>> LoopScan::scan(QList<TranscriptSegment> segments)
 {
-    if (transcript.size() <= kInlineUnits)
-        co_return find(transcript);
+    if (segments.size() <= kInlineSegments)
+        co_return find(segments);
 
     auto promise = std::make_shared<QPromise<std::optional<TranscriptLoop>>>();
     QFuture<std::optional<TranscriptLoop>> future = promise->future();
     promise->start();
-    QThreadPool::globalInstance()->start([promise, transcript]() {
-        promise->addResult(find(transcript));
+    QThreadPool::globalInstance()->start([promise, segments]() {
+        promise->addResult(find(segments));
         promise->finish();
     });
     std::optional<TranscriptLoop> loop = co_await future;

@@ -3,6 +3,7 @@
 #include "base/filesystem.h"
 #include "engines/enginethreads.h"
 #include "job/job.h"
+#include "outputs/outputformats.h"
 #include "pipeline/conversionstage.h"
 #include "pipeline/modelcheck.h"
 #include "pipeline/modelfetch.h"
@@ -19,15 +20,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
-
-// What a transcript line adds around the segment's time and text: "[", "]  " and "\n".
-constexpr qsizetype kEntryDecoration = 5;
 
 // What the line handler keeps while the engine runs.
 struct TranscriptionState
@@ -38,7 +36,6 @@ struct TranscriptionState
     }
 
     Engine engine;
-    QRegularExpression segment{QStringLiteral(R"(^\[([\d:.]+) --> ([\d:.]+)\]\s*(.*)$)")};
     // Known only for the engines whose segments drive the progress.
     std::optional<double> duration;
     std::optional<QString> lastErrorLine;
@@ -47,23 +44,60 @@ struct TranscriptionState
     int segmentsWithText = 0;
 };
 
+// The parts of a segment line as the engines print it, "[00:01.000 --> 00:04.500]  text".
+struct SegmentLine
+{
+    QStringView start;
+    QStringView end;
+    QStringView text;
+};
+
+bool isClockCharacter(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || c == u':' || c == u'.';
+}
+
+bool isAsciiSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
+// What ^\[([0-9:.]+) --> ([0-9:.]+)\]\s*(.*)$ takes from the line, read by hand: a flood of
+// output goes through here line by line, and a pattern match costs several times more.
+std::optional<SegmentLine> segmentLine(QStringView line)
+{
+    constexpr QStringView kArrow = u" --> ";
+    const auto clockEnd = [line](qsizetype from) {
+        qsizetype i = from;
+        while (i < line.size() && isClockCharacter(line[i]))
+            ++i;
+        return i;
+    };
+    if (!line.startsWith(u'['))
+        return std::nullopt;
+    const qsizetype startEnd = clockEnd(1);
+    if (startEnd == 1 || !line.sliced(startEnd).startsWith(kArrow))
+        return std::nullopt;
+    const qsizetype endFrom = startEnd + kArrow.size();
+    const qsizetype endEnd = clockEnd(endFrom);
+    if (endEnd == endFrom || endEnd == line.size() || line[endEnd] != u']')
+        return std::nullopt;
+    qsizetype textFrom = endEnd + 1;
+    while (textFrom < line.size() && isAsciiSpace(line[textFrom]))
+        ++textFrom;
+    return SegmentLine{line.sliced(1, startEnd - 1), line.sliced(endFrom, endEnd - endFrom), line.sliced(textFrom)};
+}
+
 void handleLine(Job &job, TranscriptionState &state, const QString &line)
 {
-    if (line.startsWith(u'[')) {
-        const QRegularExpressionMatch match = state.segment.match(line);
-        if (match.hasMatch()) {
-            QString entry;
-            const QStringView text = match.capturedView(3);
-            const QString start = TimeValues::shortTime(match.capturedView(1));
-            entry.reserve(start.size() + text.size() + kEntryDecoration);
-            entry.append(u'[').append(start).append(u"]  ").append(text).append(u'\n');
-            job.appendTranscript(entry);
-            if (!text.trimmed().isEmpty())
+    if (const std::optional<SegmentLine> segment = segmentLine(line)) {
+        if (const std::optional<double> start = TimeValues::seconds(segment->start)) {
+            const std::optional<double> end = TimeValues::seconds(segment->end);
+            job.appendSegment(TranscriptSegment{*start, end.value_or(*start), segment->text.toString(), {}});
+            if (!segment->text.trimmed().isEmpty())
                 ++state.segmentsWithText;
-            if (state.duration && *state.duration > 0) {
-                if (const std::optional<double> end = TimeValues::seconds(match.capturedView(2)))
-                    job.setProgress(std::min(*end / *state.duration, 1.0));
-            }
+            if (end && state.duration && *state.duration > 0)
+                job.setProgress(std::min(*end / *state.duration, 1.0));
             return;
         }
     }
@@ -87,6 +121,14 @@ void handleLine(Job &job, TranscriptionState &state, const QString &line)
         break;
     }
 }
+
+// A file the engine writes, with its time stamp from before the run.
+struct EngineFile
+{
+    const OutputFormat *format;
+    QString path;
+    std::optional<qint64> before;
+};
 
 // A file the engine wrote in this run: there now, and either new or rewritten since the run began,
 // so a TXT that already lay beside the MP3 never passes for this run's transcript.
@@ -156,7 +198,7 @@ QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job,
 
     job->setStage(Stage::transcribing());
     job->setProgress(0.0);
-    job->setTranscript(QString());
+    job->setSegments({});
 
     auto state = std::make_shared<TranscriptionState>(engine);
     // The conversion has usually measured the MP3 already; ffprobe takes a tenth of a second.
@@ -178,13 +220,18 @@ QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job,
     const QStringList arguments = engine.arguments(request);
     job->appendLog(engine.invocation(mp3.fileName(), shownModel, request));
 
+    // The files the engine writes, each with its time stamp from before the run.
     const QDir dir(folder);
-    const QString txtPath = dir.filePath(base + QStringLiteral(".txt"));
-    const QString srtPath = dir.filePath(base + QStringLiteral(".srt"));
-    const QString vttPath = dir.filePath(base + QStringLiteral(".vtt"));
-    const std::optional<qint64> txtBefore = FileSystem::modificationStamp(txtPath);
-    const std::optional<qint64> srtBefore = FileSystem::modificationStamp(srtPath);
-    const std::optional<qint64> vttBefore = FileSystem::modificationStamp(vttPath);
+    std::vector<EngineFile> engineFiles;
+    for (const OutputFormat &format : OutputFormats::all()) {
+        if (format.write)
+            continue;
+        const QString path = dir.filePath(base + u'.' + format.id);
+        engineFiles.push_back(EngineFile{&format, path, FileSystem::modificationStamp(path)});
+    }
+    const auto text = std::find_if(engineFiles.begin(), engineFiles.end(),
+                                   [](const EngineFile &file) { return file.format->id == OutputFormats::kText; });
+    Q_ASSERT(text != engineFiles.end());
 
     Job *jobPointer = job.get();
     ProcessRunner::LineHandler onOutput = [jobPointer, state](const QString &line) {
@@ -202,27 +249,28 @@ QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job,
     // whisper.cpp ends with status 0 when it cannot read the audio: only a TXT written by this
     // run tells success, for every engine.
     const std::optional<QString> runFailure = TranscriptCheck::runFailure(
-        engine.name(), exit, writtenSince(txtPath, txtBefore), state->lastErrorLine, state->lastErrorOutput);
+        engine.name(), exit, writtenSince(text->path, text->before), state->lastErrorLine, state->lastErrorOutput);
     if (runFailure)
         throw PipelineError(*runFailure);
-    QStringList written{txtPath};
-    if (writtenSince(srtPath, srtBefore))
-        written.append(srtPath);
-    if (writtenSince(vttPath, vttBefore))
-        written.append(vttPath);
+    // In the registry's order, the TXT first.
+    std::vector<OutputFile> outputs;
+    QStringList written;
+    for (const EngineFile &file : engineFiles) {
+        if (writtenSince(file.path, file.before)) {
+            outputs.push_back(OutputFile{file.format->id, QUrl::fromLocalFile(file.path)});
+            written.append(file.path);
+        }
+    }
     // And with status 0 when the disk fills up under it.
     const std::optional<QString> filesFailure = TranscriptCheck::filesFailure(engine.name(), written,
                                                                               state->segmentsWithText, folder);
     if (filesFailure)
         throw PipelineError(*filesFailure);
 
-    job->setTxt(QUrl::fromLocalFile(txtPath));
-    if (writtenSince(srtPath, srtBefore))
-        job->setSrt(QUrl::fromLocalFile(srtPath));
-    if (writtenSince(vttPath, vttBefore))
-        job->setVtt(QUrl::fromLocalFile(vttPath));
-
-    job->appendLog(QStringLiteral("Saved ") + QFileInfo(txtPath).fileName() + QStringLiteral(", ")
-                   + QFileInfo(srtPath).fileName() + QStringLiteral(", ") + QFileInfo(vttPath).fileName()
-                   + QStringLiteral(" in ") + folder);
+    QStringList saved;
+    for (const OutputFile &output : outputs)
+        job->addOutput(output);
+    for (const EngineFile &file : engineFiles)
+        saved.append(QFileInfo(file.path).fileName());
+    job->appendLog(QStringLiteral("Saved ") + saved.join(QStringLiteral(", ")) + QStringLiteral(" in ") + folder);
 }

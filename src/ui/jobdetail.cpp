@@ -10,8 +10,10 @@
 
 #include "engines/engineregistry.h"
 #include "job/job.h"
+#include "job/transcripttext.h"
 #include "model/appmodel.h"
 #include "model/queueestimate.h"
+#include "outputs/outputformats.h"
 #include "settings/settings.h"
 #include "ui/focusring.h"
 #include "ui/openfolder.h"
@@ -67,13 +69,6 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     , m_progress(new QProgressBar(this))
     , m_fileRow(new QWidget(this))
     , m_showInFolder(new QPushButton(showInFolderText(), m_fileRow))
-    , m_txt(makeFileButton(QStringLiteral("TXT"), QStringLiteral("doc.text")))
-    , m_srt(makeFileButton(QStringLiteral("SRT"), QStringLiteral("captions.bubble")))
-    , m_vtt(makeFileButton(QStringLiteral("VTT"), QStringLiteral("captions.bubble")))
-    , m_mp3(makeFileButton(QStringLiteral("MP3"), QStringLiteral("music.note")))
-    , m_copyText(
-          new QPushButton(SymbolIcon::icon(QStringLiteral("doc.on.doc")), QStringLiteral("Copy Text"), m_fileRow))
-    , m_copySrt(new QPushButton(SymbolIcon::icon(QStringLiteral("doc.on.doc")), QStringLiteral("Copy SRT"), m_fileRow))
     , m_loopRow(new QWidget(this))
     , m_loopWarning(new QLabel(m_loopRow))
     , m_showLoop(new QPushButton(QStringLiteral("Show"), m_loopRow))
@@ -156,7 +151,18 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     m_showInFolder->setIcon(SymbolIcon::icon(QStringLiteral("folder")));
     const QFont small = Style::font(font(), Style::Size::Small);
     // In the order they are made, which is also the order assistive technology reads them in.
-    for (QPushButton *button : {m_showInFolder, m_txt, m_srt, m_vtt, m_mp3, m_copyText, m_copySrt}) {
+    // One button for each format a job may write, in the registry's order, then the MP3.
+    std::vector<QPushButton *> buttons = {m_showInFolder};
+    for (const OutputFormat &format : OutputFormats::all()) {
+        m_outputButtons.emplace_back(format.id, makeFileButton(format.label, format.symbol));
+        buttons.push_back(m_outputButtons.back().second);
+    }
+    m_mp3 = makeFileButton(QStringLiteral("MP3"), QStringLiteral("music.note"));
+    m_copyText = new QPushButton(SymbolIcon::icon(QStringLiteral("doc.on.doc")), QStringLiteral("Copy Text"),
+                                 m_fileRow);
+    m_copySrt = new QPushButton(SymbolIcon::icon(QStringLiteral("doc.on.doc")), QStringLiteral("Copy SRT"), m_fileRow);
+    buttons.insert(buttons.end(), {m_mp3, m_copyText, m_copySrt});
+    for (QPushButton *button : buttons) {
         button->setFont(small);
         button->setAutoDefault(false);
         button->setAccessibleName(button->text());
@@ -221,12 +227,12 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
             showJobInFolder(*m_job);
     });
     connect(m_copyText, &QPushButton::clicked, this, [this] {
-        if (m_job && m_job->txt())
-            copyText(*m_job->txt());
+        if (const std::optional<QUrl> text = m_job ? m_job->output(OutputFormats::kText) : std::nullopt)
+            copyText(*text);
     });
     connect(m_copySrt, &QPushButton::clicked, this, [this] {
-        if (m_job && m_job->srt())
-            copyText(*m_job->srt());
+        if (const std::optional<QUrl> subtitles = m_job ? m_job->output(OutputFormats::kSubRip) : std::nullopt)
+            copyText(*subtitles);
     });
     connect(m_showLoop, &QPushButton::clicked, this, &JobDetail::showLoop);
     // The choice is the shown job's state's: it holds for the other jobs in that state.
@@ -416,17 +422,20 @@ QString JobDetail::waitAdvice(const Job &job) const
 
 void JobDetail::updateFiles(const Job &job)
 {
-    m_fileRow->setVisible(job.txt() || job.mp3());
+    m_fileRow->setVisible(!job.outputs().isEmpty() || job.mp3());
     m_showInFolder->setVisible(job.outputDir().has_value());
-    const std::pair<QPushButton *, std::optional<QUrl>> files[] = {
-        {m_txt, job.txt()}, {m_srt, job.srt()}, {m_vtt, job.vtt()}, {m_mp3, job.mp3()}};
-    for (const auto &[button, url] : files) {
-        button->setVisible(url.has_value());
-        button->setProperty("url", url.value_or(QUrl()));
-        button->setToolTip(url ? url->toLocalFile() : QString());
-    }
-    m_copyText->setVisible(job.txt().has_value());
-    m_copySrt->setVisible(job.srt().has_value());
+    for (const auto &[format, button] : m_outputButtons)
+        showFileButton(button, job.output(format));
+    showFileButton(m_mp3, job.mp3());
+    m_copyText->setVisible(job.output(OutputFormats::kText).has_value());
+    m_copySrt->setVisible(job.output(OutputFormats::kSubRip).has_value());
+}
+
+void JobDetail::showFileButton(QPushButton *button, const std::optional<QUrl> &url)
+{
+    button->setVisible(url.has_value());
+    button->setProperty("url", url.value_or(QUrl()));
+    button->setToolTip(url ? url->toLocalFile() : QString());
 }
 
 void JobDetail::updateLoopWarning(const Job &job)
@@ -463,7 +472,7 @@ void JobDetail::updateText(const Job &job)
         m_updatingTabs = false;
     }
 
-    const QString &transcript = job.transcript();
+    const QList<TranscriptSegment> &segments = job.segments();
     const QString &log = job.log();
     const bool transcriptChanged(m_pending & Job::Change::Transcript);
     const bool logChanged(m_pending & Job::Change::Log);
@@ -472,8 +481,8 @@ void JobDetail::updateText(const Job &job)
     if (tab == kLogTab) {
         showText(Shown::Log, log, 0, job.logTrimmed());
         m_text->setPlaceholderText(QString());
-    } else if (!transcript.isEmpty()) {
-        showText(Shown::Transcript, transcript, job.transcriptResets(), 0);
+    } else if (!segments.isEmpty()) {
+        showTranscript(segments, job.transcriptResets());
         m_text->setPlaceholderText(QString());
     } else {
         showText(Shown::Nothing, QString(), 0, 0);
@@ -507,20 +516,43 @@ void JobDetail::showText(Shown shown, const QString &text, quint64 generation, q
         }
         return;
     }
-    if (shown != m_shown) {
-        QFont font = this->font();
-        if (shown == Shown::Log) {
-            font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-            font.setPointSizeF(this->font().pointSizeF() * Style::scale(Style::Size::Small));
-        }
-        m_text->setTextFont(font);
-        setAccessibleNameIfChanged(m_text, shown == Shown::Log ? QStringLiteral("Log") : QStringLiteral("Transcript"));
-    }
+    showAs(shown);
     m_text->setPlainText(text);
-    m_shown = shown;
     m_shownLength = text.size();
     m_shownGeneration = generation;
     m_shownTrimmed = trimmed;
+}
+
+void JobDetail::showTranscript(const QList<TranscriptSegment> &segments, quint64 generation)
+{
+    // The lines of the segments that are new are made and appended; the pane's text is made whole
+    // only for another job, another text or a transcript replaced.
+    if (m_shown == Shown::Transcript && generation == m_shownGeneration && segments.size() >= m_shownLength) {
+        if (segments.size() > m_shownLength) {
+            m_text->appendText(TranscriptText::of(segments, m_shownLength));
+            m_shownLength = segments.size();
+        }
+        return;
+    }
+    showAs(Shown::Transcript);
+    m_text->setPlainText(TranscriptText::of(segments));
+    m_shownLength = segments.size();
+    m_shownGeneration = generation;
+    m_shownTrimmed = 0;
+}
+
+void JobDetail::showAs(Shown shown)
+{
+    if (shown == m_shown)
+        return;
+    QFont font = this->font();
+    if (shown == Shown::Log) {
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPointSizeF(this->font().pointSizeF() * Style::scale(Style::Size::Small));
+    }
+    m_text->setTextFont(font);
+    setAccessibleNameIfChanged(m_text, shown == Shown::Log ? QStringLiteral("Log") : QStringLiteral("Transcript"));
+    m_shown = shown;
 }
 
 void JobDetail::copyText(const QUrl &url)

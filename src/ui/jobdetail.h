@@ -9,6 +9,8 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class AppModel;
 class Engine;
@@ -60,6 +62,13 @@ private:
     // Shows `text`, appending only what is new. `generation` changes when the text was
     // replaced whole; `trimmed` counts the units cut from its front so far.
     void showText(Shown shown, const QString &text, quint64 generation, qint64 trimmed);
+    // Shows the transcript's text, appending the lines of the segments that are new. `generation`
+    // changes when the transcript was replaced whole.
+    void showTranscript(const QList<TranscriptSegment> &segments, quint64 generation);
+    // Sets the text area's font and name for `shown`.
+    void showAs(Shown shown);
+    // Shows `button` for the file at `url`, hides it without one.
+    static void showFileButton(QPushButton *button, const std::optional<QUrl> &url);
     void updateLoopWarning(const Job &job);
     // Switches to the transcript and selects the first line the job's loop repeats.
     void showLoop();
@@ -88,12 +97,12 @@ private:
     QProgressBar *m_progress;
     QWidget *m_fileRow;
     QPushButton *m_showInFolder;
-    QPushButton *m_txt;
-    QPushButton *m_srt;
-    QPushButton *m_vtt;
-    QPushButton *m_mp3;
-    QPushButton *m_copyText;
-    QPushButton *m_copySrt;
+    // The button of each output format, by the format's id.
+    std::vector<std::pair<QString, QPushButton *>> m_outputButtons;
+    // Made after the output buttons, so that they are read in the order they show.
+    QPushButton *m_mp3 = nullptr;
+    QPushButton *m_copyText = nullptr;
+    QPushButton *m_copySrt = nullptr;
     QWidget *m_loopRow;
     QLabel *m_loopWarning;
     QPushButton *m_showLoop;
@@ -101,7 +110,8 @@ private:
     TextPane *m_text;
     FindBar *m_findBar;
 
-    // What the text area holds: which text, how much of it, and from which generation
+    // What the text area holds: which text, how much of it (UTF-16 units of the log, segments of
+    // the transcript), and from which generation
     // (the log's cuts or the transcript's resets), so growth can be appended.
     Shown m_shown = Shown::Nothing;
     qsizetype m_shownLength = 0;

@@ -3,6 +3,7 @@
 #include "job/job.h"
 #include "model/appmodel.h"
 #include "model/queueestimate.h"
+#include "outputs/outputformats.h"
 #include "ui/focusring.h"
 #include "ui/joblistmodel.h"
 #include "ui/jobrow.h"
@@ -214,7 +215,7 @@ QMenu *JobList::createMenu(const std::shared_ptr<Job> &job, QWidget *parent)
                 m_model->retry(job);
         });
     }
-    if (job->txt()) {
+    if (job->output(OutputFormats::kText)) {
         menu->addAction(QStringLiteral("Open Transcript"), this, [weak] {
             if (const auto job = weak.lock())
                 openTranscript(*job);

@@ -4,6 +4,7 @@
 #include "job/job.h"
 #include "model/appmodel.h"
 #include "model/listedjobs.h"
+#include "outputs/outputformats.h"
 #include "settings/preferences.h"
 #include "settings/settings.h"
 #include "ui/aboutdialog.h"
@@ -129,8 +130,9 @@ void MainWindow::buildMenus()
 
     QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
     connect(addItem(edit, Item::CopyText, QStringLiteral("Copy Text")), &QAction::triggered, this, [this] {
-        if (const std::shared_ptr<Job> job = m_model->selectedJob(); job && job->txt())
-            JobDetail::copyText(*job->txt());
+        const std::shared_ptr<Job> job = m_model->selectedJob();
+        if (const std::optional<QUrl> text = job ? job->output(OutputFormats::kText) : std::nullopt)
+            JobDetail::copyText(*text);
     });
     connect(addItem(edit, Item::SelectAll, QStringLiteral("Select All"), QKeySequence::SelectAll), &QAction::triggered,
             this, [this] {
@@ -250,7 +252,7 @@ void MainWindow::updateActions()
     m_actionsTimer.stop();
     const bool anyFinished = m_model->listedJobs().finishedCount() > 0;
 
-    action(Item::CopyText)->setEnabled(job && job->txt());
+    action(Item::CopyText)->setEnabled(job && job->output(OutputFormats::kText));
     action(Item::SelectAll)->setEnabled(job != nullptr);
     for (Item find : {Item::Find, Item::FindNext, Item::FindPrevious})
         action(find)->setEnabled(job != nullptr);
@@ -259,7 +261,7 @@ void MainWindow::updateActions()
     action(Item::Remove)->setEnabled(job != nullptr);
     action(Item::ClearFinished)->setEnabled(anyFinished);
     action(Item::ShowInFolder)->setEnabled(job && job->outputDir());
-    action(Item::OpenTranscript)->setEnabled(job && job->txt());
+    action(Item::OpenTranscript)->setEnabled(job && job->output(OutputFormats::kText));
 }
 
 QAction *MainWindow::action(Item item) const

@@ -1,6 +1,7 @@
 #include "ui/openfolder.h"
 
 #include "job/job.h"
+#include "outputs/outputformats.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+
+#include <vector>
 
 namespace {
 
@@ -73,7 +76,7 @@ void showInFolder(const QUrl &file, const QDBusConnection &bus)
 
 void openTranscript(const Job &job)
 {
-    if (const std::optional<QUrl> txt = job.txt())
+    if (const std::optional<QUrl> txt = job.output(OutputFormats::kText))
         QDesktopServices::openUrl(*txt);
 }
 
@@ -82,7 +85,11 @@ void showJobInFolder(const Job &job)
     const std::optional<QUrl> folder = job.outputDir();
     if (!folder)
         return;
-    for (const std::optional<QUrl> &file : {job.txt(), job.mp3(), job.srt(), job.vtt()}) {
+    // The transcript first, then the MP3, then the other files.
+    std::vector<std::optional<QUrl>> files = {job.output(OutputFormats::kText), job.mp3()};
+    for (const OutputFile &output : job.outputs())
+        files.emplace_back(output.file);
+    for (const std::optional<QUrl> &file : files) {
         if (file && file->isLocalFile() && QFileInfo::exists(file->toLocalFile())) {
             showInFolder(*file);
             return;

@@ -1,4 +1,5 @@
 #include "job/job.h"
+#include "job/transcripttext.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -46,7 +47,8 @@ private slots:
     void logKeepsGrowingAfterACut();
     void logCutsMatchCountingTheWholeLog();
     void logOfEndlessCharactersIsCappedInMemory();
-    void appendTranscriptExtends();
+    void appendSegmentExtends();
+    void outputsKeepOneFilePerFormat();
     void loopIsObservable();
 };
 
@@ -59,15 +61,13 @@ void TestJob::initialValues()
     QCOMPARE(job.stage(), Stage::queued());
     QCOMPARE(job.stage().label(), QStringLiteral("Waiting\u2026"));
     QVERIFY(!job.progress());
-    QVERIFY(job.transcript().isEmpty());
+    QVERIFY(job.segments().isEmpty());
     QVERIFY(job.log().isEmpty());
     QCOMPARE(job.logCharacters(), 0);
     QVERIFY(!job.detectedLanguage());
     QVERIFY(!job.outputDir());
     QVERIFY(!job.mp3());
-    QVERIFY(!job.txt());
-    QVERIFY(!job.srt());
-    QVERIFY(!job.vtt());
+    QVERIFY(job.outputs().isEmpty());
     QVERIFY(!job.task());
 }
 
@@ -110,10 +110,10 @@ void TestJob::changedComesAfterTheValueIsStored()
     job.setDetectedLanguage(QStringLiteral("English"));
     job.setOutputDir(QUrl::fromLocalFile(QStringLiteral("/tmp/talk")));
     job.setMp3(QUrl::fromLocalFile(QStringLiteral("/tmp/talk/talk.mp3")));
-    job.setTxt(QUrl::fromLocalFile(QStringLiteral("/tmp/talk/talk.txt")));
-    job.setSrt(QUrl::fromLocalFile(QStringLiteral("/tmp/talk/talk.srt")));
-    job.setVtt(QUrl::fromLocalFile(QStringLiteral("/tmp/talk/talk.vtt")));
-    job.setTranscript(QStringLiteral("[00:01]  Hi\n"));
+    job.addOutput(OutputFile{QStringLiteral("txt"), QUrl::fromLocalFile(QStringLiteral("/tmp/talk/talk.txt"))});
+    job.addOutput(OutputFile{QStringLiteral("srt"), QUrl::fromLocalFile(QStringLiteral("/tmp/talk/talk.srt"))});
+    job.addOutput(OutputFile{QStringLiteral("vtt"), QUrl::fromLocalFile(QStringLiteral("/tmp/talk/talk.vtt"))});
+    job.setSegments({TranscriptSegment{1.0, 2.0, QStringLiteral("Hi"), {}}});
     job.appendLog(u"line");
     QCOMPARE(spy.count(), 9);
 }
@@ -265,19 +265,38 @@ void TestJob::logOfEndlessCharactersIsCappedInMemory()
     QVERIFY(job.log().endsWith(QStringLiteral("\u0301\nafter\n")));
 }
 
-void TestJob::appendTranscriptExtends()
+void TestJob::appendSegmentExtends()
 {
     Job job(Source::file(kTalk));
     QSignalSpy spy(&job, &Job::changed);
-    job.appendTranscript(u"[00:01]  Hello there.\n");
-    job.appendTranscript(u"[00:04]  General Kenobi.\n");
-    QCOMPARE(job.transcript(), QStringLiteral("[00:01]  Hello there.\n[00:04]  General Kenobi.\n"));
+    job.appendSegment(TranscriptSegment{1.5, 4.0, QStringLiteral("Hello there."), {}});
+    job.appendSegment(TranscriptSegment{4.0, 6.25, QStringLiteral("General Kenobi."), {}});
+    QCOMPARE(TranscriptText::of(job.segments()), QStringLiteral("[00:01]  Hello there.\n[00:04]  General Kenobi.\n"));
+    QCOMPARE(job.segments().last().end, 6.25);
     QCOMPARE(spy.count(), 2);
     QCOMPARE(job.transcriptResets(), 0u);
 
-    job.setTranscript(QString());
-    QVERIFY(job.transcript().isEmpty());
+    job.setSegments({});
+    QVERIFY(job.segments().isEmpty());
     QCOMPARE(job.transcriptResets(), 1u);
+}
+
+void TestJob::outputsKeepOneFilePerFormat()
+{
+    Job job(Source::file(kTalk));
+    QSignalSpy spy(&job, &Job::changed);
+    const OutputFile text{QStringLiteral("txt"), QUrl::fromLocalFile(QStringLiteral("/tmp/talk/talk.txt"))};
+    const OutputFile subtitles{QStringLiteral("srt"), QUrl::fromLocalFile(QStringLiteral("/tmp/talk/talk.srt"))};
+    const OutputFile again{QStringLiteral("txt"), QUrl::fromLocalFile(QStringLiteral("/tmp/talk 2/talk.txt"))};
+    job.addOutput(text);
+    job.addOutput(subtitles);
+    job.addOutput(again);
+    // The same format again replaces the file in its place.
+    QCOMPARE(job.outputs(), (QList<OutputFile>{again, subtitles}));
+    QCOMPARE(job.output(u"txt"), std::optional<QUrl>(again.file));
+    QVERIFY(!job.output(u"vtt"));
+    QCOMPARE(spy.count(), 3);
+    QCOMPARE(spy.last().first().value<Job::Changes>(), Job::Changes(Job::Change::Files));
 }
 
 void TestJob::loopIsObservable()

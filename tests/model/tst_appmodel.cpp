@@ -1,6 +1,7 @@
 #include "countingsound.h"
 #include "engines/engineregistry.h"
 #include "job/job.h"
+#include "job/transcripttext.h"
 #include "model/appmodel.h"
 #include "model/completionsound.h"
 #include "model/durationprober.h"
@@ -303,17 +304,17 @@ void TestAppModel::aFileJobRunsThroughTheQueueToDone()
     const QDir folder(m_work->filePath(QStringLiteral("out/talk")));
     QCOMPARE(job->mp3(), std::optional<QUrl>(QUrl::fromLocalFile(folder.filePath(QStringLiteral("talk.mp3")))));
     QCOMPARE(job->outputDir(), std::optional<QUrl>(QUrl::fromLocalFile(folder.path())));
-    for (const auto &[recorded, name] :
-         {std::pair{job->txt(), QStringLiteral("talk.txt")}, std::pair{job->srt(), QStringLiteral("talk.srt")},
-          std::pair{job->vtt(), QStringLiteral("talk.vtt")}}) {
+    for (const auto &[recorded, name] : {std::pair{job->output(u"txt"), QStringLiteral("talk.txt")},
+                                         std::pair{job->output(u"srt"), QStringLiteral("talk.srt")},
+                                         std::pair{job->output(u"vtt"), QStringLiteral("talk.vtt")}}) {
         QCOMPARE(recorded, std::optional<QUrl>(QUrl::fromLocalFile(folder.filePath(name))));
         QVERIFY2(QFile::exists(folder.filePath(name)), qPrintable(name));
     }
 
     // "[MM:SS]", two spaces, the segment's text, one line each.
-    QCOMPARE(job->transcript(), QStringLiteral("[00:00]  Hello there.\n"
-                                               "[00:02]  This is a stand-in transcript.\n"
-                                               "[00:04]  Nothing here was really heard.\n"));
+    QCOMPARE(TranscriptText::of(job->segments()), QStringLiteral("[00:00]  Hello there.\n"
+                                                                 "[00:02]  This is a stand-in transcript.\n"
+                                                                 "[00:04]  Nothing here was really heard.\n"));
     QCOMPARE(job->detectedLanguage(), std::optional<QString>(QStringLiteral("English")));
 }
 
@@ -416,7 +417,7 @@ void TestAppModel::cancellingTheRunningJobStartsTheNext()
     model.setCompletionSound(m_sound);
     model.add(QList<QUrl>{QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
     const auto running = model.jobs().at(0);
-    QTRY_VERIFY_WITH_TIMEOUT(!running->transcript().isEmpty(), kLongWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!TranscriptText::of(running->segments()).isEmpty(), kLongWaitMs);
 
     model.cancel(running);
     QTRY_COMPARE_WITH_TIMEOUT(running->stage(), Stage::cancelled(), kLongWaitMs);

@@ -2,6 +2,7 @@
 #include "engines/enginethreads.h"
 #include "ggmlfiles.h"
 #include "job/job.h"
+#include "job/transcripttext.h"
 #include "model/appmodel.h"
 #include "pipeline/modelstore.h"
 #include "pipeline/transcriptionstage.h"
@@ -222,7 +223,7 @@ void TestEngines::passesEachEnginesArguments()
     QVERIFY2(!run.error, qPrintable(describe(run.error)));
     QCOMPARE(run.arguments, expected);
     QCOMPARE(run.job->log().section(u'\n', 0, 0), logLine);
-    QVERIFY(run.job->txt() && run.job->srt() && run.job->vtt());
+    QVERIFY(run.job->output(u"txt") && run.job->output(u"srt") && run.job->output(u"vtt"));
 }
 
 void TestEngines::readsEachEnginesLines_data()
@@ -352,7 +353,7 @@ void TestEngines::failures()
         knobs.insert(knob, QStringLiteral("5"));
     const Run run = transcribe(chosen, knobs, QStringLiteral("auto"), false, model);
     QCOMPARE(describe(run.error), QString(expected).replace(QStringLiteral("MP3"), m_mp3));
-    QVERIFY(!run.job->txt() && !run.job->srt() && !run.job->vtt());
+    QVERIFY(run.job->outputs().isEmpty());
     QCOMPARE(run.job->damagedModel().has_value(), damagedModel);
     if (damagedModel) {
         QCOMPARE(*run.job->damagedModel(), modelPath(model));
@@ -416,9 +417,10 @@ void TestEngines::aFileJobThroughTheQueue()
              qPrintable(QString::number(progress.size())));
     QVERIFY(std::is_sorted(progress.cbegin(), progress.cend()));
     QCOMPARE(job->detectedLanguage(), std::optional<QString>(language));
-    QVERIFY(job->transcript().startsWith(QStringLiteral("[00:00]  Hello there.\n")));
+    QVERIFY(TranscriptText::of(job->segments()).startsWith(QStringLiteral("[00:00]  Hello there.\n")));
     const QString folder = job->outputDir()->toLocalFile();
-    for (const auto &[file, extension] : {std::pair{job->txt(), "txt"}, {job->srt(), "srt"}, {job->vtt(), "vtt"}}) {
+    for (const auto &[file, extension] :
+         {std::pair{job->output(u"txt"), "txt"}, {job->output(u"srt"), "srt"}, {job->output(u"vtt"), "vtt"}}) {
         QCOMPARE(file, std::optional<QUrl>(
                            QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("lecture.") + extension))));
         QVERIFY(QFile::exists(file->toLocalFile()));

@@ -1,4 +1,5 @@
 #include "job/job.h"
+#include "job/transcripttext.h"
 #include "pipeline/jobprocessor.h"
 #include "pipelinefixture.h"
 #include "settings/settings.h"
@@ -143,10 +144,10 @@ void TestJobProcessor::aFileJobEndsDone()
     const QString folder = QDir(m_root).filePath(QStringLiteral("talk"));
     QCOMPARE(job->mp3(), std::optional<QUrl>(QUrl::fromLocalFile(folder + QStringLiteral("/talk.mp3"))));
     QCOMPARE(job->outputDir(), std::optional<QUrl>(QUrl::fromLocalFile(folder)));
-    QCOMPARE(job->txt(), std::optional<QUrl>(QUrl::fromLocalFile(folder + QStringLiteral("/talk.txt"))));
-    QCOMPARE(job->srt(), std::optional<QUrl>(QUrl::fromLocalFile(folder + QStringLiteral("/talk.srt"))));
-    QCOMPARE(job->vtt(), std::optional<QUrl>(QUrl::fromLocalFile(folder + QStringLiteral("/talk.vtt"))));
-    QCOMPARE(lines(job->transcript()).first(), QStringLiteral("[00:00]  Hello there."));
+    QCOMPARE(job->output(u"txt"), std::optional<QUrl>(QUrl::fromLocalFile(folder + QStringLiteral("/talk.txt"))));
+    QCOMPARE(job->output(u"srt"), std::optional<QUrl>(QUrl::fromLocalFile(folder + QStringLiteral("/talk.srt"))));
+    QCOMPARE(job->output(u"vtt"), std::optional<QUrl>(QUrl::fromLocalFile(folder + QStringLiteral("/talk.vtt"))));
+    QCOMPARE(lines(TranscriptText::of(job->segments())).first(), QStringLiteral("[00:00]  Hello there."));
     QCOMPARE(job->detectedLanguage(), std::optional<QString>(QStringLiteral("English")));
     QCOMPARE(errorLines(*job), 0);
 
@@ -246,7 +247,7 @@ void TestJobProcessor::aLoopingTranscriptIsFlaggedAndStaysDone()
     QVERIFY2(job->stage() == Stage::done(), qPrintable(job->log()));
     QCOMPARE(job->progress(), std::optional<double>(1.0));
     QCOMPARE(errorLines(*job), 0);
-    QCOMPARE(lines(job->transcript()).size(), 12);
+    QCOMPARE(lines(TranscriptText::of(job->segments())).size(), 12);
     const QStringList log = lines(job->log());
     if (warning.isEmpty()) {
         QVERIFY(!job->loop());
@@ -474,7 +475,7 @@ void TestJobProcessor::aLinkFetchedTwiceGetsTwoFolders()
         QVERIFY2(QFile::exists(firstFolder.filePath(name)), qPrintable(name));
         QVERIFY2(QFile::exists(secondFolder.filePath(name)), qPrintable(name));
     }
-    QCOMPARE(second->txt(),
+    QCOMPARE(second->output(u"txt"),
              std::optional<QUrl>(QUrl::fromLocalFile(secondFolder.filePath(QStringLiteral("clip.txt")))));
     QFile firstTxt(firstFolder.filePath(QStringLiteral("clip.txt")));
     QVERIFY(firstTxt.open(QIODevice::ReadOnly));
@@ -568,7 +569,7 @@ void TestJobProcessor::cancelWhileAToolRuns()
     if (tool == u"ffmpeg")
         QTRY_VERIFY_WITH_TIMEOUT(job->progress().value_or(0) > 0, kLongWaitMs);
     else if (tool == u"whisper")
-        QTRY_VERIFY_WITH_TIMEOUT(!job->transcript().isEmpty(), kLongWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!TranscriptText::of(job->segments()).isEmpty(), kLongWaitMs);
     else
         QTRY_VERIFY_WITH_TIMEOUT(said(silentServer, seen, "connected") || outcome->finished, kLongWaitMs);
     QVERIFY2(!outcome->finished, qPrintable(job->log()));

@@ -1,5 +1,5 @@
+#include "job/transcripttext.h"
 #include "pipeline/loopscan.h"
-#include "pipeline/timevalues.h"
 
 #include <QCoroTask>
 #include <QStringList>
@@ -9,19 +9,23 @@
 #include <vector>
 
 Q_DECLARE_METATYPE(TranscriptLoop::Kind)
+Q_DECLARE_METATYPE(TranscriptSegment)
 
 namespace {
 
 // One segment: its start in seconds and its text.
 using Segment = std::pair<double, QString>;
 
-// The transcript a job holds for these segments: "[start]  text\n" per segment.
-QString transcriptOf(const std::vector<Segment> &segments)
+// The transcript a job holds for these segments, each lasting until the next one starts.
+QList<TranscriptSegment> transcriptOf(const std::vector<Segment> &segments)
 {
-    QString text;
-    for (const auto &[start, line] : segments)
-        text += u'[' + TimeValues::shortTime(QString::number(start, 'f', 3)) + QStringLiteral("]  ") + line + u'\n';
-    return text;
+    QList<TranscriptSegment> transcript;
+    for (const auto &[start, line] : segments) {
+        if (!transcript.isEmpty())
+            transcript.last().end = start;
+        transcript.append(TranscriptSegment{start, start, line, {}});
+    }
+    return transcript;
 }
 
 // `count` segments of the texts in turn, `step` seconds apart from `start`.
@@ -85,7 +89,7 @@ private slots:
 
 void TestLoopScan::find_data()
 {
-    QTest::addColumn<QString>("transcript");
+    QTest::addColumn<QList<TranscriptSegment>>("transcript");
     QTest::addColumn<bool>("flagged");
     QTest::addColumn<TranscriptLoop::Kind>("kind");
     QTest::addColumn<QString>("text");
@@ -106,8 +110,8 @@ void TestLoopScan::find_data()
     };
 
     // Not loops.
-    add("empty transcript",
-        std::make_tuple(QString(), false, lines, QString(), qsizetype(0), QString(), QString(), qsizetype(0)));
+    add("empty transcript", std::make_tuple(QList<TranscriptSegment>(), false, lines, QString(), qsizetype(0),
+                                            QString(), QString(), qsizetype(0)));
     add("ordinary talk", none(repeated(0, 4, 200, kTalk)));
     add("song chorus between verses",
         none(joined({repeated(10, 4, 3, kVerse), repeated(22, 4, 6, kChorus), repeated(46, 4, 3, kVerse),
@@ -194,7 +198,7 @@ void TestLoopScan::find_data()
 
 void TestLoopScan::find()
 {
-    QFETCH(QString, transcript);
+    QFETCH(QList<TranscriptSegment>, transcript);
     QFETCH(bool, flagged);
 
     const std::optional<TranscriptLoop> loop = LoopScan::find(transcript);
@@ -211,18 +215,21 @@ void TestLoopScan::find()
 
 void TestLoopScan::placeOfTheFirstRepeatedLine()
 {
-    const QString transcript = transcriptOf(
-        joined({repeated(0, 5, 3, kTalk), repeated(15, 5, 10, {QStringLiteral("Thank you.")})}));
-    const std::optional<TranscriptLoop> loop = LoopScan::find(transcript);
+    // Past an hour, where the times are longer, and with text outside the Basic Multilingual Plane.
+    const QList<TranscriptSegment> segments = transcriptOf(
+        joined({repeated(3590, 5, 3, {QStringLiteral("Ein \U0001F600 Gesicht.")}),
+                repeated(3605, 5, 10, {QStringLiteral("Thank you.")})}));
+    const std::optional<TranscriptLoop> loop = LoopScan::find(segments);
     QVERIFY(loop);
-    QCOMPARE(transcript.sliced(loop->lineStart(), loop->lineLength()), QStringLiteral("[00:15]  Thank you."));
-    QCOMPARE(transcript.split(u'\n')[loop->line()], QStringLiteral("[00:15]  Thank you."));
+    const QString transcript = TranscriptText::of(segments);
+    QCOMPARE(transcript.sliced(loop->lineStart(), loop->lineLength()), QStringLiteral("[1:00:05]  Thank you."));
+    QCOMPARE(transcript.split(u'\n')[loop->line()], QStringLiteral("[1:00:05]  Thank you."));
 }
 
 void TestLoopScan::scanInlineWhenShort()
 {
-    const QString transcript = transcriptOf(repeated(0, 5, 10, {QStringLiteral("Thank you.")}));
-    QVERIFY(transcript.size() <= LoopScan::kInlineUnits);
+    const QList<TranscriptSegment> transcript = transcriptOf(repeated(0, 5, 10, {QStringLiteral("Thank you.")}));
+    QVERIFY(transcript.size() <= LoopScan::kInlineSegments);
     QCoro::Task<std::optional<TranscriptLoop>> task = LoopScan::scan(transcript);
     // Done before any event is processed.
     QVERIFY(task.isReady());
@@ -231,9 +238,9 @@ void TestLoopScan::scanInlineWhenShort()
 
 void TestLoopScan::scanOnAWorkerWhenLong()
 {
-    const QString transcript = transcriptOf(
+    const QList<TranscriptSegment> transcript = transcriptOf(
         joined({repeated(0, 5, 5000, kTalk), repeated(25'000, 5, 30, {QStringLiteral("Thank you.")})}));
-    QVERIFY(transcript.size() > LoopScan::kInlineUnits);
+    QVERIFY(transcript.size() > LoopScan::kInlineSegments);
     const std::optional<TranscriptLoop> loop = QCoro::waitFor(LoopScan::scan(transcript));
     QVERIFY(loop);
     QCOMPARE(loop, LoopScan::find(transcript));

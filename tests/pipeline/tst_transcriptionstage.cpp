@@ -1,5 +1,6 @@
 #include "engines/engineregistry.h"
 #include "job/job.h"
+#include "job/transcripttext.h"
 #include "pipeline/transcriptionstage.h"
 #include "pipelinefixture.h"
 #include "settings/settings.h"
@@ -163,13 +164,16 @@ void TestTranscriptionStage::buildsTheTranscriptAndRecordsTheFiles()
 
     const Job &job = *run.job;
     QCOMPARE(job.stage(), Stage::transcribing());
-    QCOMPARE(job.transcript(), QStringLiteral("[00:00]  Hello there.\n"
-                                              "[00:02]  This is a stand-in transcript.\n"
-                                              "[00:04]  Nothing here was really heard.\n"));
+    QCOMPARE(TranscriptText::of(job.segments()), QStringLiteral("[00:00]  Hello there.\n"
+                                                                "[00:02]  This is a stand-in transcript.\n"
+                                                                "[00:04]  Nothing here was really heard.\n"));
     QCOMPARE(job.detectedLanguage(), std::optional<QString>(QStringLiteral("English")));
-    QCOMPARE(job.txt(), std::optional<QUrl>(QUrl::fromLocalFile(QDir(m_folder).filePath(QStringLiteral("talk.txt")))));
-    QCOMPARE(job.srt(), std::optional<QUrl>(QUrl::fromLocalFile(QDir(m_folder).filePath(QStringLiteral("talk.srt")))));
-    QCOMPARE(job.vtt(), std::optional<QUrl>(QUrl::fromLocalFile(QDir(m_folder).filePath(QStringLiteral("talk.vtt")))));
+    QCOMPARE(job.output(u"txt"),
+             std::optional<QUrl>(QUrl::fromLocalFile(QDir(m_folder).filePath(QStringLiteral("talk.txt")))));
+    QCOMPARE(job.output(u"srt"),
+             std::optional<QUrl>(QUrl::fromLocalFile(QDir(m_folder).filePath(QStringLiteral("talk.srt")))));
+    QCOMPARE(job.output(u"vtt"),
+             std::optional<QUrl>(QUrl::fromLocalFile(QDir(m_folder).filePath(QStringLiteral("talk.vtt")))));
 
     const QStringList log = lines(job.log());
     QCOMPARE(log.first(), QStringLiteral("$ whisper talk.mp3 --model turbo"));
@@ -273,9 +277,10 @@ void TestTranscriptionStage::segmentsFromOneHourOnAndBeyondTheEnd()
     knobs.insert(QStringLiteral("WHISPER_STANDIN_SEGMENT_SECONDS"), QStringLiteral("1900"));
     const Run run = transcribe(knobs);
     QVERIFY2(!run.error, qPrintable(describe(run.error)));
-    QCOMPARE(lines(run.job->transcript()), (QStringList{QStringLiteral("[00:00]  Hello there."),
-                                                        QStringLiteral("[31:40]  This is a stand-in transcript."),
-                                                        QStringLiteral("[1:03:20]  Nothing here was really heard.")}));
+    QCOMPARE(
+        lines(TranscriptText::of(run.job->segments())),
+        (QStringList{QStringLiteral("[00:00]  Hello there."), QStringLiteral("[31:40]  This is a stand-in transcript."),
+                     QStringLiteral("[1:03:20]  Nothing here was really heard.")}));
     // The segments end long after the six seconds of audio: the fraction stops at 1.
     double largest = -1.0;
     for (const std::optional<double> &value : run.progress) {
@@ -305,6 +310,13 @@ void TestTranscriptionStage::readsTheOutputLines_data()
     QTest::newRow("a segment after a bar sets the progress again")
         << QByteArray("[00:00.000 --> 00:02.250]  One.\n 10%|#         | 1/9\n[00:02.250 --> 00:04.500]  Two.\n") << 0
         << QString() << QStringLiteral("[00:00]  One.\n[00:02]  Two.\n") << ProgressHistory{none, 0.0, 0.25, none, 0.5};
+    // Only "[start --> end]" of digits, colons and points makes a segment; the rest is log.
+    QTest::newRow("lines that are nearly segments")
+        << QByteArray("[00:01.000 -> 00:02.000]  One arrow short.\n[00:01.000 --> 00:02.000  No bracket.\n"
+                      "[ --> 00:02.000]  No start.\n[00:01.000 --> ]  No end.\n[00:01,000 --> 00:02,000]  Commas.\n"
+                      "[00:01.000 --> 00:02.000]x  Text right after.\n[00:03.000 --> 00:04.500]\t \n")
+        << 0 << QString() << QStringLiteral("[00:01]  x  Text right after.\n[00:03]  \n")
+        << ProgressHistory{none, 0.0, 2.0 / kExactSeconds, 0.5};
 }
 
 void TestTranscriptionStage::readsTheOutputLines()
@@ -334,7 +346,7 @@ void TestTranscriptionStage::readsTheOutputLines()
 
     const Run run = transcribeWith(locatorFor(tools, knobs), QStringLiteral("auto"), false, QStringLiteral("turbo"));
     QCOMPARE(describe(run.error), expectedError);
-    QCOMPARE(run.job->transcript(), expectedTranscript);
+    QCOMPARE(TranscriptText::of(run.job->segments()), expectedTranscript);
     // Exact: each value is the ratio of two exactly representable numbers.
     QCOMPARE(run.progress, expectedProgress);
 }
@@ -369,7 +381,7 @@ void TestTranscriptionStage::failures()
     const QString message = describe(run.error);
     QVERIFY2(message == expected || message == QStringLiteral("Skipping %1 due to %2").arg(m_mp3, expected),
              qPrintable(message));
-    QVERIFY(!run.job->txt() && !run.job->srt() && !run.job->vtt());
+    QVERIFY(!run.job->output(u"txt") && !run.job->output(u"srt") && !run.job->output(u"vtt"));
 }
 
 void TestTranscriptionStage::anEarlierRunsTranscriptDoesNotCount()
@@ -386,7 +398,7 @@ void TestTranscriptionStage::anEarlierRunsTranscriptDoesNotCount()
     QVERIFY(run.error);
     QVERIFY2(describe(run.error).contains(QStringLiteral("RuntimeError: Failed to load audio")),
              qPrintable(describe(run.error)));
-    QVERIFY(!run.job->txt() && !run.job->srt());
+    QVERIFY(!run.job->output(u"txt") && !run.job->output(u"srt"));
     QCOMPARE(readAll(txt), earlier);
 }
 
@@ -401,7 +413,7 @@ void TestTranscriptionStage::anEarlierRunsTranscriptIsReplacedByANewOne()
 
     const Run run = transcribe({});
     QVERIFY2(!run.error, qPrintable(describe(run.error)));
-    QCOMPARE(run.job->txt(), std::optional<QUrl>(QUrl::fromLocalFile(txt)));
+    QCOMPARE(run.job->output(u"txt"), std::optional<QUrl>(QUrl::fromLocalFile(txt)));
     QVERIFY(readAll(txt).startsWith("Hello there."));
 }
 
@@ -411,8 +423,8 @@ void TestTranscriptionStage::withoutSubtitlesOnlyTheTextIsRecorded()
     knobs.insert(QStringLiteral("WHISPER_STANDIN_NO_SUBTITLES"), QStringLiteral("1"));
     const Run run = transcribe(knobs);
     QVERIFY2(!run.error, qPrintable(describe(run.error)));
-    QVERIFY(run.job->txt());
-    QVERIFY(!run.job->srt() && !run.job->vtt());
+    QVERIFY(run.job->output(u"txt"));
+    QVERIFY(!run.job->output(u"srt") && !run.job->output(u"vtt"));
     QCOMPARE(lines(run.job->log()).last(), QStringLiteral("Saved talk.txt, talk.srt, talk.vtt in ") + m_folder);
 }
 

@@ -1,4 +1,5 @@
 #include "job/job.h"
+#include "job/transcripttext.h"
 #include "pipeline/loopscan.h"
 #include "testfiles.h"
 #include "ui/contentview.h"
@@ -46,6 +47,12 @@ T *part(const QWidget &view, const char *name)
 }
 
 // The text the pane shows: its text, or its placeholder while it has none.
+// A segment of two seconds.
+TranscriptSegment segment(double start, const QString &text)
+{
+    return TranscriptSegment{start, start + 2.0, text, {}};
+}
+
 QString shownText(const JobDetail &detail)
 {
     const auto *text = part<TextPane>(detail, "text");
@@ -254,11 +261,11 @@ void TestJobDetail::fileRow()
     QTRY_VERIFY(row->isVisibleTo(&detail));
     QCOMPARE(buttons(), (QStringList{"Show in Folder", "MP3"}));
 
-    job->setTxt(QUrl::fromLocalFile(folder + QStringLiteral("/talk.txt")));
+    job->addOutput(OutputFile{QStringLiteral("txt"), QUrl::fromLocalFile(folder + QStringLiteral("/talk.txt"))});
     // Copy SRT only with an SRT to copy.
     QTRY_COMPARE(buttons(), (QStringList{"Show in Folder", "TXT", "MP3", "Copy Text"}));
-    job->setSrt(QUrl::fromLocalFile(folder + QStringLiteral("/talk.srt")));
-    job->setVtt(QUrl::fromLocalFile(folder + QStringLiteral("/talk.vtt")));
+    job->addOutput(OutputFile{QStringLiteral("srt"), QUrl::fromLocalFile(folder + QStringLiteral("/talk.srt"))});
+    job->addOutput(OutputFile{QStringLiteral("vtt"), QUrl::fromLocalFile(folder + QStringLiteral("/talk.vtt"))});
     QTRY_COMPARE(buttons(), (QStringList{"Show in Folder", "TXT", "SRT", "VTT", "MP3", "Copy Text", "Copy SRT"}));
     QPushButton *mp3Button = nullptr;
     for (QPushButton *button : row->findChildren<QPushButton *>()) {
@@ -296,9 +303,8 @@ void TestJobDetail::fileButtonsDragTheirFile()
     const QString folder = fixture.path(QStringLiteral("talk"));
     job->setOutputDir(QUrl::fromLocalFile(folder));
     job->setMp3(QUrl::fromLocalFile(folder + QStringLiteral("/talk.mp3")));
-    job->setTxt(QUrl::fromLocalFile(folder + QStringLiteral("/talk.txt")));
-    job->setSrt(QUrl::fromLocalFile(folder + QStringLiteral("/talk.srt")));
-    job->setVtt(QUrl::fromLocalFile(folder + QStringLiteral("/talk.vtt")));
+    for (const QString format : {QStringLiteral("txt"), QStringLiteral("srt"), QStringLiteral("vtt")})
+        job->addOutput(OutputFile{format, QUrl::fromLocalFile(folder + QStringLiteral("/talk.") + format)});
     job->setStage(Stage::done());
     JobDetail detail(&fixture.model);
     detail.setJob(job);
@@ -349,9 +355,9 @@ void TestJobDetail::fileRowFitsTheNarrowestPane()
     const auto job = fixture.addFile(QStringLiteral("talk.mov"));
     const QString folder = fixture.path(QStringLiteral("talk"));
     job->setOutputDir(QUrl::fromLocalFile(folder));
-    for (const auto &[set, suffix] : {std::pair{&Job::setTxt, "txt"}, std::pair{&Job::setSrt, "srt"},
-                                      std::pair{&Job::setVtt, "vtt"}, std::pair{&Job::setMp3, "mp3"}})
-        (job.get()->*set)(QUrl::fromLocalFile(folder + QStringLiteral("/talk.") + QLatin1String(suffix)));
+    for (const QString format : {QStringLiteral("txt"), QStringLiteral("srt"), QStringLiteral("vtt")})
+        job->addOutput(OutputFile{format, QUrl::fromLocalFile(folder + QStringLiteral("/talk.") + format)});
+    job->setMp3(QUrl::fromLocalFile(folder + QStringLiteral("/talk.mp3")));
     job->setStage(Stage::done());
     fixture.model.setSelection(job->id());
 
@@ -455,7 +461,7 @@ void TestJobDetail::accessibleNames()
     second->setProgress(0.456);
     const QString folder = fixture.path(QStringLiteral("talk"));
     second->setOutputDir(QUrl::fromLocalFile(folder));
-    second->setTxt(QUrl::fromLocalFile(folder + QStringLiteral("/talk.txt")));
+    second->addOutput(OutputFile{QStringLiteral("txt"), QUrl::fromLocalFile(folder + QStringLiteral("/talk.txt"))});
     second->setMp3(QUrl::fromLocalFile(folder + QStringLiteral("/talk.mp3")));
     fixture.model.setSelection(second->id());
     ContentView view(&fixture.model);
@@ -580,9 +586,9 @@ void TestJobDetail::copyText()
     QVERIFY(TestFiles::writeFile(copiesSrt ? txt : srt, "the other file\n"));
     const auto job = fixture.addFile(QStringLiteral("talk.mov"));
     job->setStage(Stage::done());
-    job->setTxt(QUrl::fromLocalFile(txt));
-    job->setSrt(QUrl::fromLocalFile(srt));
-    job->setTranscript(QStringLiteral("what the screen shows"));
+    job->addOutput(OutputFile{QStringLiteral("txt"), QUrl::fromLocalFile(txt)});
+    job->addOutput(OutputFile{QStringLiteral("srt"), QUrl::fromLocalFile(srt)});
+    job->setSegments({segment(0, QStringLiteral("what the screen shows"))});
     if (!exists)
         QVERIFY(QFile::remove(copiesSrt ? srt : txt));
 
@@ -602,22 +608,22 @@ void TestJobDetail::copyText()
 void TestJobDetail::loopWarningShowsTheRepeatedLine()
 {
     // Two lines of talk, then Whisper says "Thank you." every five seconds for a minute.
-    QString transcript = QStringLiteral("[00:00]  Welcome to the show.\n[00:04]  Let's begin.\n");
-    for (int seconds = 10; seconds < 70; seconds += 5) {
-        transcript += QStringLiteral("[%1:%2]  Thank you.\n")
-                          .arg(seconds / 60, 2, 10, QLatin1Char('0'))
-                          .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-    }
-    const std::optional<TranscriptLoop> loop = LoopScan::find(transcript);
+    const QList<TranscriptSegment> talk = {segment(0, QStringLiteral("Welcome to the show.")),
+                                           segment(4, QStringLiteral("Let's begin."))};
+    QList<TranscriptSegment> segments = talk;
+    for (int seconds = 10; seconds < 70; seconds += 5)
+        segments.append(segment(seconds, QStringLiteral("Thank you.")));
+    const QString transcript = TranscriptText::of(segments);
+    const std::optional<TranscriptLoop> loop = LoopScan::find(segments);
     QVERIFY(loop);
 
     UiFixture fixture;
     const auto normal = fixture.addFile(QStringLiteral("normal.mov"));
     normal->setStage(Stage::done());
-    normal->setTranscript(QStringLiteral("[00:00]  Welcome to the show.\n[00:04]  Let's begin.\n"));
+    normal->setSegments(talk);
     const auto looped = fixture.addFile(QStringLiteral("looped.mov"));
     looped->setStage(Stage::done());
-    looped->setTranscript(transcript);
+    looped->setSegments(segments);
     looped->appendLog(loop->warning());
     looped->setLoop(loop);
     fixture.model.setDetailTab(kLogTab);
@@ -675,12 +681,12 @@ void TestJobDetail::tabsFollowTheModel()
     const auto job = fixture.addFile(QStringLiteral("talk.mov"));
     job->setStage(Stage::transcribing());
     job->appendLog(QStringLiteral("$ whisper talk.mp3"));
-    job->appendTranscript(QStringLiteral("Hello there."));
+    job->appendSegment(segment(0, QStringLiteral("Hello there.")));
     JobDetail detail(&fixture.model);
     detail.setJob(job);
     auto *tabs = part<QTabBar>(detail, "tabs");
     QCOMPARE(tabs->currentIndex(), kTranscriptTab);
-    QCOMPARE(shownText(detail), QStringLiteral("Hello there."));
+    QCOMPARE(shownText(detail), QStringLiteral("[00:00]  Hello there.\n"));
 
     tabs->setCurrentIndex(kLogTab);
     QCOMPARE(fixture.model.detailTab(), kLogTab);
@@ -688,7 +694,7 @@ void TestJobDetail::tabsFollowTheModel()
 
     fixture.model.setDetailTab(kTranscriptTab);
     QTRY_COMPARE(tabs->currentIndex(), kTranscriptTab);
-    QCOMPARE(shownText(detail), QStringLiteral("Hello there."));
+    QCOMPARE(shownText(detail), QStringLiteral("[00:00]  Hello there.\n"));
     // Any value other than 0 is the log.
     fixture.model.setDetailTab(7);
     QTRY_COMPARE(tabs->currentIndex(), kLogTab);
@@ -852,12 +858,13 @@ void TestJobDetail::transcriptResetIsShownWhole()
     job->setStage(Stage::transcribing());
     JobDetail detail(&fixture.model);
     detail.setJob(job);
-    job->appendTranscript(QStringLiteral("Hello there. This is long."));
-    QTRY_COMPARE(shownText(detail), QStringLiteral("Hello there. This is long."));
-    job->setTranscript(QStringLiteral("Hello there. Also long, but different."));
-    QTRY_COMPARE(shownText(detail), QStringLiteral("Hello there. Also long, but different."));
-    job->appendTranscript(QStringLiteral(" More."));
-    QTRY_COMPARE(shownText(detail), QStringLiteral("Hello there. Also long, but different. More."));
+    job->appendSegment(segment(0, QStringLiteral("Hello there. This is long.")));
+    QTRY_COMPARE(shownText(detail), QStringLiteral("[00:00]  Hello there. This is long.\n"));
+    // As many segments as before, and as long: only the count of resets tells them apart.
+    job->setSegments({segment(0, QStringLiteral("Hello there. This is wrong."))});
+    QTRY_COMPARE(shownText(detail), QStringLiteral("[00:00]  Hello there. This is wrong.\n"));
+    job->appendSegment(segment(5, QStringLiteral("More.")));
+    QTRY_COMPARE(shownText(detail), QStringLiteral("[00:00]  Hello there. This is wrong.\n[00:05]  More.\n"));
 }
 
 void TestJobDetail::anotherJobShowsItsOwnText_data()
@@ -879,11 +886,12 @@ void TestJobDetail::anotherJobShowsItsOwnText()
     QFETCH(QString, placeholder);
 
     UiFixture fixture;
-    const QString words = QStringLiteral("The first job's own words.");
+    const QString words = QStringLiteral("[00:00]  The first job's own words.\n");
     const auto done = fixture.addFile(QStringLiteral("done.mov"));
     done->setStage(Stage::done());
-    done->setTranscript(words);
-    done->setTxt(QUrl::fromLocalFile(fixture.path(QStringLiteral("done/done.txt"))));
+    done->setSegments({segment(0, QStringLiteral("The first job's own words."))});
+    done->addOutput(
+        OutputFile{QStringLiteral("txt"), QUrl::fromLocalFile(fixture.path(QStringLiteral("done/done.txt")))});
     const auto other = fixture.addFile(QStringLiteral("other.mov"));
     other->setStage(stage);
     fixture.model.setDetailTab(Stage::Kind::Failed, kTranscriptTab);
@@ -917,24 +925,25 @@ void TestJobDetail::textIsSelectableFromTheKeyboard()
     UiFixture fixture;
     const auto job = fixture.addFile(QStringLiteral("talk.mov"));
     job->setStage(Stage::done());
-    job->setTranscript(QStringLiteral("First line.\nSecond line."));
+    job->setSegments({segment(0, QStringLiteral("First line.")), segment(2, QStringLiteral("Second line."))});
+    const QString lines = QStringLiteral("[00:00]  First line.\n[00:02]  Second line.\n");
     JobDetail detail(&fixture.model);
     detail.setJob(job);
     detail.show();
     QVERIFY(QTest::qWaitForWindowExposed(&detail));
     auto *text = part<TextPane>(detail, "text");
-    QTRY_COMPARE(text->text(), QStringLiteral("First line.\nSecond line."));
+    QTRY_COMPARE(text->text(), lines);
     text->setFocus();
     QVERIFY(text->hasFocus());
 
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(text->selectedText(), QStringLiteral("First line.\nSecond line."));
+    QCOMPARE(text->selectedText(), lines);
     QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("First line.\nSecond line."));
+    QCOMPARE(QGuiApplication::clipboard()->text(), lines);
     // Still nothing to type into.
     QTest::keyClicks(text, QStringLiteral("x"));
-    QCOMPARE(text->text(), QStringLiteral("First line.\nSecond line."));
+    QCOMPARE(text->text(), lines);
 }
 
 void TestJobDetail::zoomIsRemembered()
@@ -942,13 +951,13 @@ void TestJobDetail::zoomIsRemembered()
     UiFixture fixture;
     const auto job = fixture.addFile(QStringLiteral("talk.mov"));
     job->setStage(Stage::done());
-    job->setTranscript(QStringLiteral("Some words.\n"));
+    job->setSegments({segment(0, QStringLiteral("Some words."))});
     qreal transcriptSize = 0;
     {
         JobDetail detail(&fixture.model);
         detail.setJob(job);
         auto *text = part<TextPane>(detail, "text");
-        QTRY_COMPARE(text->text(), job->transcript());
+        QTRY_COMPARE(text->text(), TranscriptText::of(job->segments()));
         transcriptSize = text->font().pointSizeF();
         QTest::keyClick(text, Qt::Key_Plus, Qt::ControlModifier);
         QTest::keyClick(text, Qt::Key_Plus, Qt::ControlModifier);
@@ -958,7 +967,7 @@ void TestJobDetail::zoomIsRemembered()
     JobDetail detail(&fixture.model);
     detail.setJob(job);
     auto *text = part<TextPane>(detail, "text");
-    QTRY_COMPARE(text->text(), job->transcript());
+    QTRY_COMPARE(text->text(), TranscriptText::of(job->segments()));
     QCOMPARE(text->zoom(), 120);
     QCOMPARE(text->font().pointSizeF(), transcriptSize * 1.2);
     fixture.model.setDetailTab(kLogTab);
@@ -977,18 +986,14 @@ void TestJobDetail::manyChangesMakeOneUpdate()
     job->setStage(Stage::transcribing());
     JobDetail detail(&fixture.model);
     detail.setJob(job);
-    job->appendTranscript(QStringLiteral("start"));
-    QTRY_COMPARE(shownText(detail), QStringLiteral("start"));
+    job->appendSegment(segment(0, QStringLiteral("start")));
+    QTRY_COMPARE(shownText(detail), QStringLiteral("[00:00]  start\n"));
 
     QSignalSpy edits(part<TextPane>(detail, "text"), &TextPane::contentsChanged);
-    QString expected = QStringLiteral("start");
     constexpr int kChanges = 2000;
-    for (int i = 0; i < kChanges; ++i) {
-        const QString piece = QStringLiteral(" word%1").arg(i);
-        job->appendTranscript(piece);
-        expected += piece;
-    }
-    QTRY_COMPARE(shownText(detail), expected);
+    for (int i = 0; i < kChanges; ++i)
+        job->appendSegment(segment(i, QStringLiteral("word%1").arg(i)));
+    QTRY_COMPARE(shownText(detail), TranscriptText::of(job->segments()));
     QCOMPARE(edits.size(), 1);
 }
 
@@ -1005,10 +1010,10 @@ void TestJobDetail::autoScroll()
     auto *text = part<TextPane>(detail, "text");
     QScrollBar *bar = text->verticalScrollBar();
 
-    QString lines;
+    QList<TranscriptSegment> lines;
     for (int i = 0; i < 200; ++i)
-        lines += QStringLiteral("Line %1.\n").arg(i);
-    job->appendTranscript(lines);
+        lines.append(segment(i, QStringLiteral("Line %1.").arg(i)));
+    job->setSegments(lines);
     QTRY_VERIFY(bar->maximum() > 0);
     QTRY_COMPARE(bar->value(), bar->maximum());
 
@@ -1016,7 +1021,7 @@ void TestJobDetail::autoScroll()
     job->setStage(Stage::done());
     QTRY_VERIFY(!part<QPushButton>(detail, "action")->isVisibleTo(&detail));
     bar->setValue(0);
-    job->appendTranscript(QStringLiteral("A late line.\n"));
+    job->appendSegment(segment(200, QStringLiteral("A late line.")));
     QTRY_VERIFY(shownText(detail).endsWith(QStringLiteral("A late line.\n")));
     QCOMPARE(bar->value(), 0);
 

@@ -290,7 +290,8 @@ void TestJobList::menuItems()
     if (hasFolder)
         job->setOutputDir(QUrl::fromLocalFile(fixture.path(QStringLiteral("talk"))));
     if (hasTranscript)
-        job->setTxt(QUrl::fromLocalFile(fixture.path(QStringLiteral("talk/talk.txt"))));
+        job->addOutput(
+            OutputFile{QStringLiteral("txt"), QUrl::fromLocalFile(fixture.path(QStringLiteral("talk/talk.txt")))});
     JobList list(&fixture.model);
     const std::unique_ptr<QMenu> menu(list.createMenu(job, &list));
     QCOMPARE(menuTexts(menu.get()), items);
@@ -326,7 +327,7 @@ void TestJobList::menuActions()
 
     // "Open Transcript" hands the TXT itself to the desktop, for its editor.
     const QUrl txt = QUrl::fromLocalFile(folder + QStringLiteral("/three.txt"));
-    done->setTxt(txt);
+    done->addOutput(OutputFile{QStringLiteral("txt"), txt});
     menu.reset(list.createMenu(done, &list));
     fixture.urls.opened.clear();
     menuAction(menu.get(), QStringLiteral("Open Transcript"))->trigger();

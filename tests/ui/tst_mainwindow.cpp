@@ -1,5 +1,6 @@
 #include "engines/enginetools.h"
 #include "job/job.h"
+#include "job/transcripttext.h"
 #include "model/appmodel.h"
 #include "settings/settings.h"
 #include "testfiles.h"
@@ -302,7 +303,8 @@ void TestMainWindow::menuItemsPerStage()
     if (outputs) {
         job->setOutputDir(QUrl::fromLocalFile(fixture.path(QStringLiteral("out"))));
         if (stage == QLatin1String("done") || stage == QLatin1String("none"))
-            job->setTxt(QUrl::fromLocalFile(fixture.path(QStringLiteral("out/talk.txt"))));
+            job->addOutput(
+                OutputFile{QStringLiteral("txt"), QUrl::fromLocalFile(fixture.path(QStringLiteral("out/talk.txt")))});
     }
     if (stage == QLatin1String("none"))
         fixture.model.setSelection(std::nullopt);
@@ -328,7 +330,7 @@ void TestMainWindow::openTranscript()
     const auto job = fixture.addFile(QStringLiteral("talk.mp4"));
     const QUrl txt = QUrl::fromLocalFile(fixture.path(QStringLiteral("out/talk.txt")));
     job->setStage(Stage::done());
-    job->setTxt(txt);
+    job->addOutput(OutputFile{QStringLiteral("txt"), txt});
     MainWindow window(&fixture.model);
     QTRY_VERIFY(window.action(Item::OpenTranscript)->isEnabled());
     window.action(Item::OpenTranscript)->trigger();
@@ -340,13 +342,15 @@ void TestMainWindow::findInTheTranscript()
     UiFixture fixture;
     const auto job = fixture.addFile(QStringLiteral("talk.mp4"));
     job->setStage(Stage::done());
-    job->setTranscript(QStringLiteral("We met.\nThen we met again.\nWe parted.\n"));
+    job->setSegments({TranscriptSegment{0.0, 2.0, QStringLiteral("We met."), {}},
+                      TranscriptSegment{2.0, 4.0, QStringLiteral("Then we met again."), {}},
+                      TranscriptSegment{4.0, 6.0, QStringLiteral("We parted."), {}}});
     MainWindow window(&fixture.model);
     showActive(window);
     JobDetail *detail = window.contentView()->jobDetail();
     QVERIFY(detail);
     TextPane *text = detail->textPane();
-    QTRY_COMPARE(text->text(), job->transcript());
+    QTRY_COMPARE(text->text(), TranscriptText::of(job->segments()));
     auto *count = window.findChild<QLabel *>(QStringLiteral("findCount"));
 
     // Ctrl+F from anywhere in the window opens the bar with its field focused.
@@ -656,7 +660,8 @@ void TestMainWindow::smallScreen()
     const auto job = fixture.addFile(QStringLiteral("talk.mp4"));
     job->setStage(Stage::done());
     job->setOutputDir(QUrl::fromLocalFile(fixture.path(QStringLiteral("out"))));
-    job->setTxt(QUrl::fromLocalFile(fixture.path(QStringLiteral("out/talk.txt"))));
+    job->addOutput(
+        OutputFile{QStringLiteral("txt"), QUrl::fromLocalFile(fixture.path(QStringLiteral("out/talk.txt")))});
     job->setMp3(QUrl::fromLocalFile(fixture.path(QStringLiteral("out/talk.mp3"))));
     MainWindow window(&fixture.model);
     QVERIFY(window.minimumSizeHint().width() <= 640);

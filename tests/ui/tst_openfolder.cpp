@@ -166,7 +166,7 @@ void TestOpenFolder::jobPicksItsFirstFile()
     mp3.close();
     job->setMp3(QUrl::fromLocalFile(mp3.fileName()));
     // A transcript that is not there (yet) is passed over for the MP3 that is.
-    job->setTxt(QUrl::fromLocalFile(folder + QStringLiteral("/talk.txt")));
+    job->addOutput(OutputFile{QStringLiteral("txt"), QUrl::fromLocalFile(folder + QStringLiteral("/talk.txt"))});
     fixture.urls.opened.clear();
     showJobInFolder(*job);
     QTRY_COMPARE(fixture.urls.opened, QList<QUrl>{QUrl::fromLocalFile(folder)});

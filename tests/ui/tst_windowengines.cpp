@@ -127,8 +127,9 @@ void TestWindowEngines::checkDetailShowsFiles(MainWindow &window, const std::sha
     }
     JobDetail *detail = content->jobDetail();
     QVERIFY(detail && detail->job() == job);
-    const std::pair<QString, std::optional<QUrl>> files[] = {
-        {QStringLiteral("TXT"), job->txt()}, {QStringLiteral("SRT"), job->srt()}, {QStringLiteral("VTT"), job->vtt()}};
+    const std::pair<QString, std::optional<QUrl>> files[] = {{QStringLiteral("TXT"), job->output(u"txt")},
+                                                             {QStringLiteral("SRT"), job->output(u"srt")},
+                                                             {QStringLiteral("VTT"), job->output(u"vtt")}};
     for (const auto &[name, url] : files) {
         QVERIFY2(url && QFile::exists(url->toLocalFile()), qPrintable(name));
         QPushButton *shown = nullptr;
