@@ -22,7 +22,7 @@ constexpr int kOverheadRounds = 7;
 constexpr int kFloodRounds = 3;
 constexpr double kInputSeconds = 10;
 constexpr double kOverheadTarget = 1.10;
-constexpr double kFloodTarget = 1.5;
+constexpr double kFloodTarget = 1.2;
 constexpr double kMemoryTargetMb = 300;
 
 // A file job of a 10-second input in a fresh tool folder, through the queue and by hand.

@@ -29,7 +29,7 @@ namespace {
 // Start-up is the same work every time; the fastest of several launches is the one least
 // disturbed by whatever else the machine does.
 constexpr int kRounds = 15;
-constexpr double kTarget = 1.3;
+constexpr double kTarget = 1.2;
 constexpr int kChildTimeoutMs = 60'000;
 const QString kLoginShellDelay = QStringLiteral("1.5");
 const QByteArray kPainted = "painted\n";

@@ -33,7 +33,8 @@ EngineLines::Reading EngineLines::pythonLine(const QString &line)
 {
     if (line.contains(u"%|"))
         return ofKind(Reading::Kind::ProgressUnknown);
-    if (line.contains(u"Error") || line.contains(u"error:"))
+    // Both marks hold "rror": most lines are passed over after one search, not two.
+    if (line.contains(u"rror") && (line.contains(u"Error") || line.contains(u"error:")))
         return ofKind(Reading::Kind::Error);
     return plain();
 }

@@ -1,7 +1,8 @@
 #include "pipeline/timevalues.h"
 
+#include "job/transcripttext.h"
+
 #include <QByteArray>
-#include <QStringTokenizer>
 
 #include <cmath>
 #include <cstdlib>
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr qint64 kSecondsPerMinute = 60;
-constexpr qint64 kSecondsPerHour = 3600;
 
 // A C locale of our own, so the process locale (a German one, say) never changes how a
 // number reads.
@@ -25,10 +25,43 @@ bool isCWhiteSpace(QChar c)
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
 }
 
+// Plain digits with at most one point and at most kExactDigits digits: the number as a
+// quotient of two integers that doubles hold exactly, which IEEE division rounds as strtod does.
+// Tool output reads hundreds of thousands of these; strtod's general path costs several times more.
+std::optional<double> readPlainDecimal(QStringView text)
+{
+    constexpr int kExactDigits = 15;
+    constexpr double kPowersOfTen[kExactDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr qint64 kDecimalBase = 10;
+    qint64 numerator = 0;
+    int digits = 0;
+    int fractionDigits = 0;
+    bool point = false;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit >= u'0' && unit <= u'9') {
+            if (++digits > kExactDigits)
+                return std::nullopt;
+            numerator = numerator * kDecimalBase + (unit - u'0');
+            fractionDigits += point ? 1 : 0;
+        } else if (unit == u'.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    return double(numerator) / kPowersOfTen[fractionDigits];
+}
+
 } // namespace
 
 std::optional<double> TimeValues::readDecimal(QStringView text)
 {
+    if (const std::optional<double> plain = readPlainDecimal(text))
+        return plain;
     if (text.isEmpty() || isCWhiteSpace(text.front()))
         return std::nullopt;
     // strtod reads ASCII only; anything else is left over and so not a number.
@@ -58,10 +91,19 @@ std::optional<double> TimeValues::readDecimal(QStringView text)
 
 std::optional<double> TimeValues::seconds(QStringView text)
 {
+    // The pieces between colons, empty ones skipped, by hand: a tokenizer costs more than the
+    // numbers' reading.
     std::optional<double> value;
-    for (const QStringView piece : text.tokenize(u':', Qt::SkipEmptyParts)) {
-        if (const auto number = readDecimal(piece))
-            value = value.value_or(0.0) * kSecondsPerMinute + *number;
+    qsizetype from = 0;
+    while (from <= text.size()) {
+        qsizetype colon = text.indexOf(u':', from);
+        if (colon < 0)
+            colon = text.size();
+        if (colon > from) {
+            if (const auto number = readDecimal(text.sliced(from, colon - from)))
+                value = value.value_or(0.0) * kSecondsPerMinute + *number;
+        }
+        from = colon + 1;
     }
     return value;
 }
@@ -69,16 +111,8 @@ std::optional<double> TimeValues::seconds(QStringView text)
 QString TimeValues::shortTime(QStringView text)
 {
     const std::optional<double> t = seconds(text);
-    // 2^63 itself does not fit a signed 64-bit count; such times keep their own text.
-    constexpr double kLimit = 9223372036854775808.0;
-    if (!t || !std::isfinite(*t) || *t >= kLimit || *t <= -kLimit)
+    // A time no clock can show keeps its own text.
+    if (!t || !TranscriptText::hasClock(*t))
         return text.toString();
-
-    const auto n = static_cast<qint64>(std::trunc(*t));
-    const qint64 minutes = (n % kSecondsPerHour) / kSecondsPerMinute;
-    const qint64 secs = n % kSecondsPerMinute;
-    if (n >= kSecondsPerHour)
-        return QString::asprintf("%lld:%02lld:%02lld", static_cast<long long>(n / kSecondsPerHour),
-                                 static_cast<long long>(minutes), static_cast<long long>(secs));
-    return QString::asprintf("%02lld:%02lld", static_cast<long long>(minutes), static_cast<long long>(secs));
+    return TranscriptText::clock(*t);
 }

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <bit>
+
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -16,6 +18,8 @@ class TestTimeValues final : public QObject
 private slots:
     void readDecimal_data();
     void readDecimal();
+    void readDecimalRoundsAsStrtod_data();
+    void readDecimalRoundsAsStrtod();
     void readDecimalUnderAGermanLocale();
     void seconds_data();
     void seconds();
@@ -54,6 +58,31 @@ void TestTimeValues::readDecimal()
     QFETCH(QString, text);
     QFETCH(std::optional<double>, number);
     QCOMPARE(TimeValues::readDecimal(text), number);
+}
+
+void TestTimeValues::readDecimalRoundsAsStrtod_data()
+{
+    QTest::addColumn<QString>("text");
+
+    // Plain decimals take a shorter way than strtod's; the double they give must be the same.
+    QTest::newRow("a tenth") << QStringLiteral("0.1");
+    QTest::newRow("milliseconds") << QStringLiteral("12.345");
+    QTest::newRow("no whole part") << QStringLiteral(".001");
+    QTest::newRow("fifteen digits") << QStringLiteral("1234567890.12345");
+    QTest::newRow("fifteen nines") << QStringLiteral("99999999999999.9");
+    QTest::newRow("sixteen digits") << QStringLiteral("1234567890.123456");
+    QTest::newRow("leading zeros") << QStringLiteral("000000000000000000.7");
+    QTest::newRow("many fraction digits") << QStringLiteral("0.333333333333333333333");
+}
+
+void TestTimeValues::readDecimalRoundsAsStrtod()
+{
+    QFETCH(QString, text);
+    const double expected = std::strtod(text.toLatin1().constData(), nullptr);
+    const std::optional<double> number = TimeValues::readDecimal(text);
+    QVERIFY(number);
+    // Bit for bit, not within a tolerance.
+    QCOMPARE(std::bit_cast<quint64>(*number), std::bit_cast<quint64>(expected));
 }
 
 void TestTimeValues::readDecimalUnderAGermanLocale()

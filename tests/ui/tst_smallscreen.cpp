@@ -65,19 +65,20 @@ void doneWithFiles(Job &job, const UiFixture &fixture)
     job.setMediaSeconds(3725.0);
     job.setWorkSeconds(412.0);
     job.setOutputDir(QUrl::fromLocalFile(fixture.path(QStringLiteral("out"))));
-    for (const auto &[setter, suffix] :
-         {std::pair{&Job::setTxt, "txt"}, {&Job::setSrt, "srt"}, {&Job::setVtt, "vtt"}, {&Job::setMp3, "mp3"}})
-        (job.*setter)(QUrl::fromLocalFile(fixture.path(QStringLiteral("out/talk.") + QLatin1String(suffix))));
-    job.setTranscript(QStringLiteral("[00:00]  Good evening.\n"));
+    for (const QString format : {QStringLiteral("txt"), QStringLiteral("srt"), QStringLiteral("vtt")})
+        job.addOutput(OutputFile{format, QUrl::fromLocalFile(fixture.path(QStringLiteral("out/talk.") + format))});
+    job.setMp3(QUrl::fromLocalFile(fixture.path(QStringLiteral("out/talk.mp3"))));
+    job.setSegments({TranscriptSegment{0.0, 2.0, QStringLiteral("Good evening."), {}}});
 }
 
 void doneWithALoop(Job &job, const UiFixture &fixture)
 {
     doneWithFiles(job, fixture);
-    QString transcript = QStringLiteral("[00:00]  Welcome.\n");
+    QList<TranscriptSegment> transcript = {TranscriptSegment{0.0, 10.0, QStringLiteral("Welcome."), {}}};
     for (int seconds = 10; seconds < 60; seconds += 5)
-        transcript += QStringLiteral("[00:%1]  Thank you for watching the whole thing.\n").arg(seconds);
-    job.setTranscript(transcript);
+        transcript.append(TranscriptSegment{
+            double(seconds), seconds + 5.0, QStringLiteral("Thank you for watching the whole thing."), {}});
+    job.setSegments(transcript);
     job.setLoop(LoopScan::find(transcript));
 }
 
@@ -98,7 +99,7 @@ void transcribing(Job &job, const UiFixture &fixture)
     job.setStage(Stage::transcribing());
     job.setDetectedLanguage(QStringLiteral("Portuguese"));
     job.setProgress(0.74);
-    job.appendTranscript(QStringLiteral("[00:00]  Boa noite."));
+    job.appendSegment(TranscriptSegment{0.0, 2.0, QStringLiteral("Boa noite."), {}});
 }
 
 // The fixture's tools are never found: a queued job waits for them and says which.
