@@ -1,10 +1,11 @@
 #include "pipeline/modelentrytext.h"
 
-#include <QLocale>
-
 namespace {
 
-constexpr int kSizeDecimals = 1;
+constexpr qint64 kKilobyte = 1024;
+constexpr qint64 kMegabyte = kKilobyte * kKilobyte;
+constexpr qint64 kGigabyte = kKilobyte * kMegabyte;
+constexpr int kGigabyteDecimals = 1;
 
 } // namespace
 
@@ -28,7 +29,11 @@ QString ModelEntryText::state(const ModelEntry &entry)
 
 QString ModelEntryText::size(qint64 bytes)
 {
-    if (bytes <= 0)
-        return QStringLiteral("unknown");
-    return QLocale::c().formattedDataSize(bytes, kSizeDecimals, QLocale::DataSizeSIFormat);
+    if (bytes < kKilobyte)
+        return QString::number(bytes) + QStringLiteral(" bytes");
+    if (bytes < kMegabyte)
+        return QString::number(bytes / kKilobyte) + QStringLiteral(" KB");
+    if (bytes < kGigabyte)
+        return QString::number(bytes / kMegabyte) + QStringLiteral(" MB");
+    return QString::number(double(bytes) / double(kGigabyte), 'f', kGigabyteDecimals) + QStringLiteral(" GB");
 }

@@ -14,7 +14,7 @@ public:
     // "on disk", "partly downloaded (42%)", "not downloaded", "on disk from another program",
     // "checking"; a partial transfer of unknown share is "partly downloaded".
     static QString state(const ModelEntry &entry);
-    // A size in decimal units, as file managers show them: "77.7 MB", "1.6 GB"; "unknown" for 0
-    // or less.
+    // A size as the models' publishers give it, in binary units: "547 MB" for 547 MiB, gigabytes
+    // with one decimal from 1024 MiB on ("1.5 GB"), "12 KB" and "4 bytes" below a megabyte.
     static QString size(qint64 bytes);
 };

@@ -68,7 +68,7 @@ ModelEntry whisperCppEntry(const QString &modelId)
     return entry;
 }
 
-ModelEntry whisperEntry(const QString &modelId)
+ModelEntry whisperEntry(const QString &engineId, const QString &modelId)
 {
     ModelEntry entry;
     entry.modelId = modelId;
@@ -77,6 +77,8 @@ ModelEntry whisperEntry(const QString &modelId)
     if (info.isFile()) {
         entry.state = ModelEntry::State::OnDisk;
         entry.bytes = info.size();
+    } else {
+        entry.bytes = ModelPlaces::downloadBytes(engineId, modelId);
     }
     return entry;
 }
@@ -108,13 +110,15 @@ bool hasWeights(const QString &repository)
     return false;
 }
 
-ModelEntry fasterWhisperEntry(const QString &modelId)
+ModelEntry fasterWhisperEntry(const QString &engineId, const QString &modelId)
 {
     ModelEntry entry;
     entry.modelId = modelId;
     entry.path = QDir(ModelPlaces::huggingFaceHub()).filePath(ModelPlaces::fasterWhisperFolderName(modelId));
-    if (!QFileInfo(entry.path).isDir())
+    if (!QFileInfo(entry.path).isDir()) {
+        entry.bytes = ModelPlaces::downloadBytes(engineId, modelId);
         return entry;
+    }
     bool incomplete = false;
     entry.bytes = blobBytes(entry.path, &incomplete);
     entry.state = hasWeights(entry.path) && !incomplete ? ModelEntry::State::OnDisk : ModelEntry::State::Partial;
@@ -143,10 +147,10 @@ QList<ModelEntry> ModelInventory::list(const QString &engineId)
         if (cache == EngineDescriptor::ModelCache::Quorvel && WhisperCppModels::forModel(model.id))
             entries.append(whisperCppEntry(model.id));
         else if (cache == EngineDescriptor::ModelCache::Whisper && !ModelPlaces::whisperFileName(model.id).isEmpty())
-            entries.append(whisperEntry(model.id));
+            entries.append(whisperEntry(engineId, model.id));
         else if (cache == EngineDescriptor::ModelCache::HuggingFace
                  && !ModelPlaces::fasterWhisperFolderName(model.id).isEmpty())
-            entries.append(fasterWhisperEntry(model.id));
+            entries.append(fasterWhisperEntry(engineId, model.id));
     }
     return entries;
 }

@@ -4,6 +4,7 @@
 
 #include "ggmlfiles.h"
 #include "modelserver.h"
+#include "pipeline/modelplaces.h"
 #include "pipelinefixture.h"
 #include "testfiles.h"
 #include "testpaths.h"
@@ -940,15 +941,18 @@ void TestQuorvelCli::modelsAreListedWithStateSizeAndPath()
     QCOMPARE(lines.size(), 18);
     QVERIFY(lines.contains(QStringLiteral("whisper\tsmall\ton disk\t2000\t") + home
                            + QStringLiteral("/.cache/whisper/small.pt")));
-    QVERIFY(lines.contains(QStringLiteral("whisper\ttiny\tnot downloaded\t-\t") + home
-                           + QStringLiteral("/.cache/whisper/tiny.pt")));
+    QVERIFY(lines.contains(QStringLiteral("whisper	tiny	not downloaded	%1	")
+                               .arg(ModelPlaces::downloadBytes(QStringLiteral("whisper"), QStringLiteral("tiny")))
+                           + home + QStringLiteral("/.cache/whisper/tiny.pt")));
     const QString modelSize = QString::number(GgmlFiles::wholeModel().size());
-    QVERIFY(lines.contains(QStringLiteral("whisper-cpp\ttiny\ton disk\t") + modelSize + u'\t' + home
+    QVERIFY(lines.contains(QStringLiteral("whisper-cpp	tiny	on disk	") + modelSize + u'	' + home
                            + QStringLiteral("/.local/share/Quorvel/models/ggml-tiny.bin")));
     QVERIFY(lines.contains(QStringLiteral("whisper-cpp\tbase\tpartly downloaded (25%)\t37224448\t") + home
                            + QStringLiteral("/.local/share/Quorvel/models/ggml-base.bin")));
-    QVERIFY(lines.contains(QStringLiteral("faster-whisper\tsmall\tnot downloaded\t-\t") + home
-                           + QStringLiteral("/.cache/huggingface/hub/models--Systran--faster-whisper-small")));
+    QVERIFY(
+        lines.contains(QStringLiteral("faster-whisper\tsmall\tnot downloaded\t%1\t")
+                           .arg(ModelPlaces::downloadBytes(QStringLiteral("faster-whisper"), QStringLiteral("small")))
+                       + home + QStringLiteral("/.cache/huggingface/hub/models--Systran--faster-whisper-small")));
 
     const Result one = run({QStringLiteral("--models"), QStringLiteral("--engine"), QStringLiteral("whisper-cpp")},
                            environment);
@@ -962,9 +966,9 @@ void TestQuorvelCli::modelsAreListedWithStateSizeAndPath()
     const Result shown = runOnTerminal(
         {QStringLiteral("--models"), QStringLiteral("--engine"), QStringLiteral("whisper-cpp")}, environment);
     QCOMPARE(shown.exitCode, 0);
-    QVERIFY2(shown.out.contains(QStringLiteral("whisper-cpp  base      partly downloaded (25%)  37.2 MB   ")),
+    QVERIFY2(shown.out.contains(QStringLiteral("whisper-cpp  base      partly downloaded (25%)  35 MB    ")),
              qPrintable(shown.out));
-    QVERIFY2(shown.out.contains(QStringLiteral("whisper-cpp  medium    not downloaded           1.6 GB    ")),
+    QVERIFY2(shown.out.contains(QStringLiteral("whisper-cpp  medium    not downloaded           1.5 GB   ")),
              qPrintable(shown.out));
     QVERIFY(!shown.out.contains(u'\t'));
 }
