@@ -3,6 +3,7 @@
 #include "engines/engineregistry.h"
 #include "job/job.h"
 #include "model/appmodel.h"
+#include "pipeline/modelentrytext.h"
 #include "pipeline/modelplaces.h"
 #include "settings/preferences.h"
 #include "settings/settings.h"
@@ -12,6 +13,7 @@
 #include "ui/jobdetail.h"
 #include "ui/joblist.h"
 #include "ui/linkbutton.h"
+#include "ui/modelswindow.h"
 #include "ui/openfolder.h"
 #include "ui/style.h"
 #include "ui/symbolicon.h"
@@ -98,18 +100,6 @@ QLabel *iconLabel(const QString &symbol, const QColor &colour, const QString &na
     label->setAccessibleName(name);
     label->setPixmap(SymbolIcon::icon(symbol, colour).pixmap(kSmallIconSize, kSmallIconSize));
     return label;
-}
-
-// A model's size as its publishers give it: binary megabytes ("547 MB" for 547 MiB), in
-// gigabytes with one decimal from 1024 of them on.
-QString shownSize(qint64 bytes)
-{
-    constexpr qint64 kMegabyte = 1024 * 1024;
-    constexpr double kMegabytesPerGigabyte = 1024.0;
-    const qint64 megabytes = bytes / kMegabyte;
-    if (megabytes < kMegabytesPerGigabyte)
-        return QString::number(megabytes) + QStringLiteral(" MB");
-    return QString::number(double(megabytes) / kMegabytesPerGigabyte, 'f', 1) + QStringLiteral(" GB");
 }
 
 // Spaces and tabs only: a line break is not blank space here.
@@ -283,6 +273,9 @@ QWidget *ContentView::buildInputArea()
     // The texts name the chosen engine's sizes and limits: followEngine() writes them.
     for (const ModelOption &option : Settings::models())
         m_modelPicker->addItem(option.id, option.id);
+    // The last entry is no model: it opens the Models window.
+    m_modelPicker->insertSeparator(m_modelPicker->count());
+    m_modelPicker->addItem(QStringLiteral("Manage Models\u2026"));
     engineRow->addWidget(pickerBox(QStringLiteral("Model"), m_modelPicker, kModelPickerWidth, callout, area),
                          kModelPickerWidth);
     engineRow->addStretch();
@@ -312,8 +305,15 @@ QWidget *ContentView::buildInputArea()
 
     connect(m_enginePicker, &QComboBox::activated, this,
             [this](int index) { Preferences::shared().setEngine(m_enginePicker->itemData(index).toString()); });
-    connect(m_modelPicker, &QComboBox::activated, this,
-            [this](int index) { Preferences::shared().setWhisperModel(m_modelPicker->itemData(index).toString()); });
+    connect(m_modelPicker, &QComboBox::activated, this, [this](int index) {
+        const QString modelId = m_modelPicker->itemData(index).toString();
+        if (!modelId.isEmpty()) {
+            Preferences::shared().setWhisperModel(modelId);
+            return;
+        }
+        m_modelPicker->setCurrentIndex(m_modelPicker->findData(Preferences::shared().whisperModel()));
+        ModelsWindow::open(this, Preferences::shared().engine());
+    });
     connect(m_languagePicker, &QComboBox::activated, this,
             [this](int index) { Preferences::shared().setLanguage(m_languagePicker->itemData(index).toString()); });
     connect(m_subtitlePicker, &QComboBox::activated, this, [this](int index) {
@@ -412,7 +412,7 @@ void ContentView::followEngine(const Engine &engine)
     const QList<ModelOption> &models = Settings::models();
     for (int index = 0; index < models.size(); ++index) {
         const ModelOption &option = models.at(index);
-        const QString size = shownSize(ModelPlaces::downloadBytes(engine.id(), option.id));
+        const QString size = ModelEntryText::size(ModelPlaces::downloadBytes(engine.id(), option.id));
         const QString about = option.note.isEmpty() ? size : option.note + QStringLiteral(", ") + size;
         m_modelPicker->setItemText(index, option.id + QStringLiteral(" \u2014 ") + about);
     }

@@ -12,6 +12,7 @@
 #include "ui/findbar.h"
 #include "ui/jobdetail.h"
 #include "ui/joblist.h"
+#include "ui/modelswindow.h"
 #include "ui/openfolder.h"
 #include "ui/opensetup.h"
 #include "ui/quitconfirmation.h"
@@ -200,6 +201,8 @@ void MainWindow::buildMenus()
     QMenu *tools = bar->addMenu(QStringLiteral("&Tools"));
     connect(addItem(tools, Item::CheckTools, QStringLiteral("Check Tools\u2026"), QKeySequence(Qt::CTRL | Qt::Key_T)),
             &QAction::triggered, this, [this] { openSetup(*m_model); });
+    connect(addItem(tools, Item::Models, QStringLiteral("Models\u2026")), &QAction::triggered, this,
+            [this] { ModelsWindow::open(this); });
 
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));
     connect(addItem(help, Item::About, QStringLiteral("About Quorvel")), &QAction::triggered, this,

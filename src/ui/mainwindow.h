@@ -60,6 +60,7 @@ public:
         ShowInFolder,
         OpenTranscript,
         CheckTools,
+        Models,
         About,
     };
     QAction *action(Item item) const;

@@ -8,6 +8,7 @@
 #include "tools/toollocator.h"
 #include "ui/elidedlabel.h"
 #include "ui/frameinterval.h"
+#include "ui/modelswindow.h"
 #include "ui/style.h"
 #include "ui/symbolicon.h"
 
@@ -253,7 +254,9 @@ void SetupView::buildLayout()
     m_stop = button(QStringLiteral("Stop"), QStringLiteral("stop"));
     m_install = button(QStringLiteral("Install for Me"), QStringLiteral("install"));
     m_close = button(QStringLiteral("Later"), QStringLiteral("close"));
+    auto *models = button(QStringLiteral("Models\u2026"), QStringLiteral("models"));
     buttons->addWidget(m_checkAgain);
+    buttons->addWidget(models);
     buttons->addStretch(1);
     buttons->addWidget(m_openInTerminal);
     buttons->addWidget(m_progress);
@@ -267,6 +270,12 @@ void SetupView::buildLayout()
     connect(m_openInTerminal, &QPushButton::clicked, this, &SetupView::openInTerminal);
     connect(m_install, &QPushButton::clicked, this, &SetupView::installForMe);
     connect(m_stop, &QPushButton::clicked, this, &SetupView::stopInstalling);
+    // The sheet is modal to the window: it goes first, so that the Models window can be used.
+    connect(models, &QPushButton::clicked, this, [this] {
+        QWidget *over = parentWidget();
+        m_close->click();
+        ModelsWindow::open(over);
+    });
     connect(m_close, &QPushButton::clicked, this, [this] {
         if (missingTools().isEmpty())
             accept();

@@ -483,7 +483,8 @@ void TestContentView::settingsPickers()
     QCOMPARE(view.modelPicker()->currentData().toString(), QStringLiteral("turbo"));
     QCOMPARE(view.languagePicker()->currentData().toString(), QStringLiteral("auto"));
     QVERIFY(!view.translateBox()->isChecked());
-    QCOMPARE(view.modelPicker()->count(), Settings::models().size());
+    // The models, a separator and "Manage Models…".
+    QCOMPARE(view.modelPicker()->count(), Settings::models().size() + 2);
     QCOMPARE(view.languagePicker()->count(), Settings::languages().size());
 
     const int tiny = view.modelPicker()->findData(QStringLiteral("tiny"));

@@ -254,7 +254,7 @@ void TestMainWindow::menus()
                                  "Copy Text|", "Select All|Ctrl+A", "Find\u2026|Ctrl+F", "Find Next|F3",
                                  "Find Previous|Shift+F3", "Show &Toolbar|", "Cancel|", "Retry|", "Remove|Del",
                                  "Clear Finished|", "Open Transcript|", "Show in Folder|", "Check Tools\u2026|Ctrl+T",
-                                 "About Quorvel|"}));
+                                 "Models\u2026|", "About Quorvel|"}));
     QCOMPARE(window.action(Item::CloseWindow)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
 }
 
@@ -320,7 +320,7 @@ void TestMainWindow::menuItemsPerStage()
     };
     QTRY_COMPARE(enabledItems(), enabled);
     for (Item always : {Item::AddFiles, Item::AddLink, Item::OpenOutputFolder, Item::Quit, Item::CloseWindow,
-                        Item::CheckTools, Item::About})
+                        Item::CheckTools, Item::Models, Item::About})
         QVERIFY(window.action(always)->isEnabled());
 }
 
