@@ -1,9 +1,11 @@
 #include "ggmlfiles.h"
 
 #include "testfiles.h"
+#include "testpaths.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QtEndian>
 
 #include <array>
@@ -14,6 +16,9 @@ constexpr quint32 kMagic = 0x67676d6c;
 // n_vocab, n_audio_ctx, n_audio_state, n_audio_head, n_audio_layer, n_text_ctx, n_text_state,
 // n_text_head, n_text_layer, n_mels, ftype.
 constexpr std::array<qint32, 11> kHeader = {2, 1, 1, 1, 0, 1, 1, 1, 0, 1, 0};
+// Writing a model takes well under a second; this is for a busy machine.
+constexpr int kModelToolMs = 60'000;
+
 // The tensors of a model with no layers: the encoder's 7 and the decoder's 4.
 constexpr int kTensors = 11;
 constexpr qint32 kF32 = 0;
@@ -58,4 +63,17 @@ QByteArray GgmlFiles::wholeModel()
 bool GgmlFiles::writeWholeModel(const QString &path)
 {
     return QDir().mkpath(QFileInfo(path).absolutePath()) && TestFiles::writeFile(path, wholeModel());
+}
+
+QString GgmlFiles::makeRealModel(const QString &path, const QStringList &arguments)
+{
+    const QString tool = QDir(TestPaths::sharedDir()).filePath(QStringLiteral("tools/make-ggml-model.py"));
+    if (!QFileInfo(tool).isExecutable())
+        return QStringLiteral("%1 is not there (the project's shared folder beside the clone)").arg(tool);
+    QProcess make;
+    make.setProcessChannelMode(QProcess::MergedChannels);
+    make.start(tool, QStringList{path} + arguments);
+    if (!make.waitForFinished(kModelToolMs) || make.exitStatus() != QProcess::NormalExit || make.exitCode() != 0)
+        return QStringLiteral("%1 did not write a model: %2").arg(tool, QString::fromLocal8Bit(make.readAll()));
+    return QString();
 }

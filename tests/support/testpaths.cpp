@@ -15,4 +15,9 @@ QString standIn(const QString &name)
     return QDir(testsDir()).filePath(QStringLiteral("standins/") + name);
 }
 
+QString sharedDir()
+{
+    return QDir::cleanPath(QDir(testsDir()).filePath(QStringLiteral("../../shared")));
+}
+
 } // namespace TestPaths

@@ -11,4 +11,8 @@ QString testsDir();
 // A stand-in program under tests/standins/, e.g. standIn("whisper").
 QString standIn(const QString &name);
 
+// The project's shared folder beside the clone (../shared: engine facts, tools, third-party
+// sources); it may be absent.
+QString sharedDir();
+
 } // namespace TestPaths
