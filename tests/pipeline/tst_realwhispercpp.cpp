@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -37,6 +38,8 @@ const QString kModelId = QStringLiteral("tiny");
 const QStringList kSentences = {QStringLiteral("Random weights say hello."), QStringLiteral("The pipes carry text."),
                                 QStringLiteral("Nothing here was heard.")};
 const QString kTranslated = QStringLiteral("Translated weights say hello.");
+// What a tmpfs counts a file's bytes in.
+constexpr qint64 kPageBytes = 4096;
 
 // Where a ggml model's first tensor begins: after its magic and 11 numbers, its filter bank and
 // its vocabulary.
@@ -69,6 +72,7 @@ private slots:
     void jobsGiveTheSentences();
     void faultsGiveTheirMessage_data();
     void faultsGiveTheirMessage();
+    void aFullDiskFailsTheJob();
 
 private:
     // Where the job's whisper.cpp model file goes, and where the test keeps each model made.
@@ -263,6 +267,40 @@ void TestRealWhisperCpp::faultsGiveTheirMessage()
     QVERIFY2(job->stage().message().startsWith(message), qPrintable(job->stage().message()));
     QVERIFY(!job->output(u"txt"));
     QCOMPARE(job->damagedModel(), std::optional<QString>(modelPath()));
+}
+
+void TestRealWhisperCpp::aFullDiskFailsTheJob()
+{
+    const QString cli = qEnvironmentVariable("QUORVEL_CLI_BINARY");
+    QVERIFY(QFileInfo(cli).isExecutable());
+    // A mount namespace of its own, where this user may mount a tmpfs.
+    if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("true")}) != 0)
+        QSKIP("no tmpfs can be mounted here (unshare -rm fails)");
+    QVERIFY(TestFiles::writeFile(modelPath(), m_models.value(QStringLiteral("en"))));
+    // The MP3 of this input, made once: the tmpfs holds it and not a byte more.
+    const std::shared_ptr<Job> sized = runJob(Source::file(QUrl::fromLocalFile(m_input)), false);
+    QVERIFY2(sized->mp3(), qPrintable(sized->log()));
+    const qint64 pages = (QFileInfo(sized->mp3()->toLocalFile()).size() + kPageBytes - 1) / kPageBytes;
+    const QString disk = m_work->filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(disk));
+
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"), m_tools + QStringLiteral(":/usr/bin:/bin"));
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(
+        QStringLiteral("unshare"),
+        {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),
+         QStringLiteral(R"(mount -t tmpfs -o size="$1" tmpfs "$2" && exec "$3" --engine whisper-cpp --model tiny )"
+                        R"(--output "$2" "$4")"),
+         QStringLiteral("sh"), QString::number(pages * kPageBytes), disk, cli, m_input});
+    QVERIFY(run.waitForFinished(kLongWaitMs));
+    const QString output = QString::fromUtf8(run.readAll());
+    QCOMPARE(run.exitCode(), 1);
+    QVERIFY2(output.contains(QStringLiteral("Not enough space in %1/talk: talk.txt came out empty").arg(disk)),
+             qPrintable(output));
+    QVERIFY2(!output.contains(QStringLiteral(": Done")), qPrintable(output));
 }
 
 QTEST_GUILESS_MAIN(TestRealWhisperCpp)
