@@ -82,6 +82,7 @@ class TestQuorvelCli final : public QObject
 
 private slots:
     void init();
+    void aDamagedModelIsFetchedAgainAtOnce();
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
     void twoFilesAreDone();
@@ -1088,6 +1089,34 @@ void TestQuorvelCli::ctrlCStopsADownloadAndTheNextResumesIt()
     QVERIFY2(again.err.contains(QStringLiteral("checksum mismatch")), qPrintable(again.err));
     QVERIFY2(server.requests().constLast().contains(QStringLiteral("range=bytes=1048576-")),
              qPrintable(server.requests().constLast()));
+}
+
+void TestQuorvelCli::aDamagedModelIsFetchedAgainAtOnce()
+{
+    const QString model = path(QStringLiteral("home/.local/share/Quorvel/models/") + kWhisperCppModelFile);
+    QVERIFY(TestFiles::writeFile(model, GgmlFiles::wholeModel().left(20)));
+    // The server has no model: the fetch that follows fails, after it was asked for.
+    const QString served = path(QStringLiteral("served"));
+    QVERIFY(QDir().mkpath(served));
+    ModelServer server(served);
+    QVERIFY(server.isRunning());
+    QProcessEnvironment environment = this->environment(engineFolder(QStringLiteral("whisper-cli")));
+    environment.insert(QStringLiteral("QUORVEL_MODEL_URL"), server.base().toString());
+    QVERIFY(makeAudio(path(QStringLiteral("here.wav")), kAudioSeconds));
+
+    const Result result = run({QStringLiteral("--engine"), QStringLiteral("whisper-cpp"), QStringLiteral("--model"),
+                               kModel, QStringLiteral("--log"), QStringLiteral("--output"), QStringLiteral("out"),
+                               QStringLiteral("here.wav")},
+                              environment);
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.out.contains(QStringLiteral("[here.wav] The model file ggml-tiny.bin is incomplete (it ends "
+                                                "inside its header, after 20 bytes); Quorvel will fetch it again\n")),
+             qPrintable(result.out));
+    QVERIFY(!QFileInfo::exists(model));
+    const QStringList requests = server.requests();
+    QVERIFY2(requests.size() == 1 && requests.first().startsWith(QStringLiteral("GET /ggml-tiny.bin ")),
+             qPrintable(requests.join(u'\n')));
+    QVERIFY2(result.out.contains(QStringLiteral("404")), qPrintable(result.out));
 }
 
 QTEST_GUILESS_MAIN(TestQuorvelCli)
