@@ -3,15 +3,17 @@
 # (a missing file), a done job, one being transcribed and one waiting. The stand-in whisper
 # from tests/standins does the "transcription", slowed down so the stages can be seen.
 # Beside output.png it writes output-failed.png (the failed job selected, as a new job is),
-# output-done.png (the done job selected) and output-setup.png (the setup sheet a run without
-# whisper opens by itself).
+# output-done.png (the done job selected), output-setup.png (the setup sheet a run without
+# whisper opens by itself) and output-rows.png (a row of every stage, unselected and selected,
+# in the light and in a dark palette).
 #
 #   scripts/screenshot.sh [--screen WIDTHxHEIGHT] [output.png]
 #
 # --screen sets the virtual screen's size (default 1024x720), to see the window on a small
 # screen. When openbox is installed it manages the windows, so the pictures show the window's
 # frame and title bar as a desktop would place them; without it the windows have no frame.
-# QUORVEL_BINARY picks the binary (default build/src/app/quorvel). Needs xvfb-run, ffmpeg and
+# QUORVEL_BINARY picks the binary (default build/src/app/quorvel), QUORVEL_ROWGALLERY the row
+# painter (default build/tests/ui/quorvel_rowgallery). Needs xvfb-run, ffmpeg and
 # imagemagick's import. Touches nothing of the real user: home, settings and runtime folders
 # are temporary.
 set -euo pipefail
@@ -32,11 +34,17 @@ output=$(realpath -m "${1:-$root/build/screenshot.png}")
 failed_output="${output%.png}-failed.png"
 done_output="${output%.png}-done.png"
 setup_output="${output%.png}-setup.png"
+rows_output="${output%.png}-rows.png"
+gallery=$(realpath -m "${QUORVEL_ROWGALLERY:-$root/build/tests/ui/quorvel_rowgallery}")
 # Seconds each stand-in segment takes; four segments per file.
 segment_delay=${SCREENSHOT_SEGMENT_DELAY:-1.5}
 
 if [[ ! -x $binary ]]; then
     echo "screenshot.sh: no Quorvel binary at $binary (build first, or set QUORVEL_BINARY)" >&2
+    exit 1
+fi
+if [[ ! -x $gallery ]]; then
+    echo "screenshot.sh: no row painter at $gallery (build first, or set QUORVEL_ROWGALLERY)" >&2
     exit 1
 fi
 for tool in xvfb-run ffmpeg import; do
@@ -119,7 +127,11 @@ chmod +x "$work/setup.sh"
 env -i PATH=/usr/bin:/bin HOME="$work/home2" XDG_CONFIG_HOME="$work/home2/.config" \
     XDG_RUNTIME_DIR="$work/runtime2" SHELL="$work/loginshell2" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
     xvfb-run --auto-servernum --server-args="-screen 0 ${screen}x24" "$work/setup.sh"
+env -i PATH=/usr/bin:/bin HOME="$work/home2" XDG_RUNTIME_DIR="$work/runtime2" LANG=C.UTF-8 \
+    QT_QPA_PLATFORM=xcb xvfb-run --auto-servernum --server-args="-screen 0 1024x720x24" \
+    "$gallery" "$rows_output"
 echo "$output"
 echo "$failed_output"
 echo "$done_output"
 echo "$setup_output"
+echo "$rows_output"

@@ -12,6 +12,7 @@
 #include "tools/toollocator.h"
 #include "ui/mainwindow.h"
 #include "ui/setupview.h"
+#include "ui/style.h"
 
 #include <QApplication>
 #include <QDir>
@@ -65,6 +66,7 @@ int QuorvelApp::run(QApplication &application, const QStringList &fileArguments)
     Settings::registerDefaults();
     // What a killed run left in the output folder goes now, before any job of this one.
     StagingFolder::removeAbandoned(Settings::outputFolder());
+    QApplication::setPalette(Style::withLegiblePlaceholders(QApplication::palette()));
     // The login shell is asked on a worker thread while the window comes up.
     ToolLocator::prepareShared();
 

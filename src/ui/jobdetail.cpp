@@ -177,7 +177,8 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     auto *loopMark = new QLabel(m_loopRow);
     const int markSize = QFontMetrics(font()).height();
     loopMark->setPixmap(
-        SymbolIcon::glyph(QStringLiteral("exclamationmark.triangle.fill"), Style::orange()).pixmap(markSize, markSize));
+        SymbolIcon::glyph(QStringLiteral("exclamationmark.triangle.fill"), Style::glyphIn(Style::orange(), palette()))
+            .pixmap(markSize, markSize));
     loop->addWidget(loopMark, 0, Qt::AlignTop);
     m_loopWarning->setObjectName(QStringLiteral("loopWarning"));
     m_loopWarning->setTextFormat(Qt::PlainText);

@@ -27,8 +27,10 @@ constexpr int kBarHeight = 4;
 constexpr int kMarkSize = 14;
 // How far a glyph's badge reaches beyond the glyph.
 constexpr qreal kBadgeMargin = 1.5;
-// The bar's track: the secondary colour, faint.
-constexpr qreal kTrackOpacity = 0.25;
+// The bar's track: the row's background with a little of the text colour, or on a selected
+// row a little darker (or lighter) than the selection, away from the bar.
+constexpr qreal kTrackShare = 0.12;
+constexpr qreal kSelectedTrackShare = 0.2;
 // The busy bar: a segment a third of the track wide, crossing it in this time.
 constexpr qreal kBusySegment = 1.0 / 3.0;
 constexpr qint64 kBusyCycleMs = 1500;
@@ -88,15 +90,27 @@ JobRow::Colours JobRow::colours(Stage::Kind kind, const QPalette &palette, bool 
 {
     const bool failed = kind == Stage::Kind::Failed;
     if (!selected) {
-        return {colour(kind, palette), QColor(), palette.color(QPalette::Text),
-                failed ? colour(kind, palette) : Style::secondary(palette), palette.color(QPalette::Highlight)};
+        constexpr Style::Surface kList = Style::Surface::Base;
+        const QColor base = Style::surface(palette, kList);
+        const QColor track = Style::mixed(base, palette.color(QPalette::Text), kTrackShare);
+        return {base,
+                Style::glyphIn(colour(kind, palette), palette, kList),
+                QColor(),
+                palette.color(QPalette::Text),
+                failed ? Style::textIn(colour(kind, palette), palette, kList) : Style::secondary(palette, kList),
+                track,
+                Style::legible(palette.color(QPalette::Highlight), track, Style::kGlyphContrast),
+                Style::glyphIn(Style::orange(), palette, kList)};
     }
     // Coloured text and glyphs vanish on a blue selection; the red mark of a failure stays, on
     // a light disc of its own.
+    const QColor selection = Style::mixed(palette.color(QPalette::Highlight), palette.color(QPalette::Highlight), 0);
     const QColor text = Style::onSelection(palette);
-    if (failed)
-        return {colour(kind, palette), Style::badge(), text, text, text};
-    return {text, QColor(), text, text, text};
+    const QColor awayFromText = Style::contrast(Qt::black, text) > Style::contrast(Qt::white, text) ? Qt::black
+                                                                                                    : Qt::white;
+    const QColor track = Style::mixed(selection, awayFromText, kSelectedTrackShare);
+    const QColor glyph = failed ? Style::legible(colour(kind, palette), Style::badge(), Style::kGlyphContrast) : text;
+    return {selection, glyph, failed ? Style::badge() : QColor(), text, text, track, text, text};
 }
 
 QSize JobRow::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
@@ -165,8 +179,8 @@ void JobRow::paint(QPainter *painter, const QStyleOptionViewItem &option, const 
 
     if (flagged) {
         const QRect mark = warningMarkRect(option.rect);
-        painter->drawPixmap(mark, SymbolIcon::glyphPixmap(QStringLiteral("exclamationmark.triangle.fill"),
-                                                          Style::orange(), mark.size(), ratio));
+        painter->drawPixmap(mark, SymbolIcon::glyphPixmap(QStringLiteral("exclamationmark.triangle.fill"), colours.mark,
+                                                          mark.size(), ratio));
     }
 
     const int left = iconFrame.right() + 1 + kSpacing;
@@ -190,10 +204,8 @@ void JobRow::paint(QPainter *painter, const QStyleOptionViewItem &option, const 
 
     if (active) {
         const QRectF track(left, y, width, kBarHeight);
-        QColor trackColour = selected ? colours.bar : Style::secondary(palette);
-        trackColour.setAlphaF(kTrackOpacity);
         painter->setPen(Qt::NoPen);
-        painter->setBrush(trackColour);
+        painter->setBrush(colours.track);
         painter->drawRoundedRect(track, kBarHeight / 2.0, kBarHeight / 2.0);
         QRectF chunk = track;
         const double value = progress.isValid() ? progress.toDouble() : 0.0;

@@ -33,15 +33,21 @@ public:
     static QColor colour(Stage::Kind kind, const QPalette &palette);
 
     // What a row draws in. On a selected row text and glyphs take Style::onSelection, except a
-    // failure's glyph, which stays red on a Style::badge disc.
+    // failure's glyph, which stays red on a Style::badge disc. Texts stand out from the row by
+    // Style::kMinimumContrast, glyphs and the bar (from its track too) by Style::kGlyphContrast.
     struct Colours
     {
+        // What the row is drawn on: the list's base, or the selection.
+        QColor background;
         QColor glyph;
         // The disc behind the glyph; invalid when there is none.
         QColor badge;
         QColor title;
         QColor label;
+        QColor track;
         QColor bar;
+        // The warning mark of a looping transcript.
+        QColor mark;
     };
     static Colours colours(Stage::Kind kind, const QPalette &palette, bool selected);
 

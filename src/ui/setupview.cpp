@@ -173,11 +173,11 @@ void SetupView::buildLayout()
         name->setFont(nameFont);
         auto *summary = new QLabel(QStringLiteral("— ") + tool.summary());
         summary->setObjectName(tool.rawValue() + QStringLiteral("Summary"));
-        Style::setTextColour(summary, Style::secondary(summary->palette()));
+        Style::setTextColour(summary, Style::secondary(summary->palette(), Style::Surface::Group));
         auto *path = new ElidedLabel;
         path->setObjectName(tool.rawValue() + QStringLiteral("Path"));
         path->setFont(monospaced(Style::Size::Caption));
-        Style::setTextColour(path, Style::tertiary(path->palette()));
+        Style::setTextColour(path, Style::tertiary(path->palette(), Style::Surface::Group));
         row->addWidget(icon, 0, Qt::AlignVCenter);
         row->addWidget(name, 0, Qt::AlignVCenter);
         row->addWidget(summary, 0, Qt::AlignVCenter);
@@ -238,7 +238,7 @@ void SetupView::buildLayout()
     m_noTerminal->setObjectName(QStringLiteral("noTerminal"));
     m_noTerminal->setWordWrap(true);
     m_noTerminal->setFont(Style::font(font(), Style::Size::Callout));
-    Style::setTextColour(m_noTerminal, Style::red());
+    Style::setTextColour(m_noTerminal, Style::textIn(Style::red(), m_noTerminal->palette()));
     m_noTerminal->setVisible(false);
     column->addWidget(m_noTerminal);
 
@@ -296,7 +296,7 @@ void SetupView::refresh()
     const int headerPixels = kHeaderIconPoints * logicalDpiY() / kPointsPerInch;
     m_headerIcon->setPixmap(SymbolIcon::glyph(anyMissing ? QStringLiteral("wrench.and.screwdriver.fill")
                                                          : QStringLiteral("checkmark.seal.fill"),
-                                              anyMissing ? Style::orange() : Style::green())
+                                              Style::glyphIn(anyMissing ? Style::orange() : Style::green(), palette()))
                                 .pixmap(headerPixels, headerPixels));
     m_headerIcon->setAccessibleName(anyMissing ? QStringLiteral("Tools missing")
                                                : QStringLiteral("All tools installed"));
@@ -309,7 +309,7 @@ void SetupView::refresh()
         const bool present = !missing.contains(row.tool);
         row.icon->setPixmap(
             SymbolIcon::glyph(present ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("xmark.circle.fill"),
-                              present ? Style::green() : Style::red())
+                              Style::glyphIn(present ? Style::green() : Style::red(), palette(), Style::Surface::Group))
                 .pixmap(kRowIconPixels, kRowIconPixels));
         row.icon->setAccessibleName(present ? QStringLiteral("Installed") : QStringLiteral("Missing"));
         // Looked up afresh: a tool installed a moment ago shows its path before the next check.

@@ -17,6 +17,27 @@ qreal luminance(const QColor &colour)
 
 // The lightness the ratio adds to both sides, for the glare of a screen.
 constexpr qreal kFlare = 0.05;
+// Halvings of the mix in legible(): finer than one step of an 8-bit channel.
+constexpr int kSearchSteps = 10;
+
+// The text colour the palette draws on `surface`.
+QColor foreground(const QPalette &palette, Style::Surface surface)
+{
+    return palette.color(surface == Style::Surface::Base ? QPalette::Text : QPalette::WindowText);
+}
+
+qreal share(Style::Text role)
+{
+    switch (role) {
+    case Style::Text::Primary:
+        return 0;
+    case Style::Text::Secondary:
+        return Style::kSecondaryMix;
+    case Style::Text::Tertiary:
+        return Style::kTertiaryMix;
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -69,23 +90,91 @@ QColor Style::red()
     return {0xe0, 0x2e, 0x24};
 }
 
-QColor Style::secondary(const QPalette &palette)
+QColor Style::surface(const QPalette &palette, Surface surface)
 {
-    return palette.color(QPalette::PlaceholderText);
+    const QColor window = palette.color(QPalette::Window);
+    switch (surface) {
+    case Surface::Window:
+        return mixed(window, window, 0);
+    case Surface::Base:
+        return mixed(palette.color(QPalette::Base), window, 0);
+    case Surface::Group:
+        return mixed(window, palette.color(QPalette::WindowText), kQuaternaryFillShare);
+    }
+    return window;
 }
 
-QColor Style::tertiary(const QPalette &palette)
+QColor Style::text(const QPalette &palette, Text role, Surface on)
 {
-    QColor colour = secondary(palette);
-    colour.setAlphaF(colour.alphaF() * kTertiaryShare);
-    return colour;
+    const QColor background = surface(palette, on);
+    return legible(mixed(foreground(palette, on), background, share(role)), background, kMinimumContrast);
+}
+
+QColor Style::secondary(const QPalette &palette, Surface on)
+{
+    return text(palette, Text::Secondary, on);
+}
+
+QColor Style::tertiary(const QPalette &palette, Surface on)
+{
+    return text(palette, Text::Tertiary, on);
 }
 
 QColor Style::quaternaryFill(const QPalette &palette)
 {
-    QColor colour = palette.color(QPalette::WindowText);
-    colour.setAlphaF(kQuaternaryFillOpacity);
-    return colour;
+    return surface(palette, Surface::Group);
+}
+
+QColor Style::textIn(const QColor &colour, const QPalette &palette, Surface on)
+{
+    return legible(colour, surface(palette, on), kMinimumContrast);
+}
+
+QColor Style::glyphIn(const QColor &colour, const QPalette &palette, Surface on)
+{
+    return legible(colour, surface(palette, on), kGlyphContrast);
+}
+
+QColor Style::mixed(const QColor &from, const QColor &towards, qreal share)
+{
+    const QColor a = from.toRgb();
+    const QColor b = towards.toRgb();
+    const auto channel = [share](float x, float y) {
+        return float(x + (y - x) * share);
+    };
+    return QColor::fromRgbF(channel(a.redF(), b.redF()), channel(a.greenF(), b.greenF()),
+                            channel(a.blueF(), b.blueF()));
+}
+
+QColor Style::legible(const QColor &colour, const QColor &background, qreal minimum)
+{
+    if (contrast(colour, background) >= minimum)
+        return colour;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    const QColor end = contrast(black, background) > contrast(white, background) ? black : white;
+    // The contrast grows with the share of the end colour: the least share that reaches the
+    // minimum, found by halving.
+    qreal low = 0;
+    qreal high = 1;
+    for (int step = 0; step < kSearchSteps; ++step) {
+        const qreal middle = (low + high) / 2;
+        if (contrast(mixed(colour, end, middle), background) >= minimum)
+            high = middle;
+        else
+            low = middle;
+    }
+    return mixed(colour, end, high);
+}
+
+QPalette Style::withLegiblePlaceholders(QPalette palette)
+{
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        QPalette groupPalette = palette;
+        groupPalette.setCurrentColorGroup(group);
+        palette.setColor(group, QPalette::PlaceholderText, secondary(groupPalette, Surface::Base));
+    }
+    return palette;
 }
 
 qreal Style::contrast(const QColor &foreground, const QColor &background)

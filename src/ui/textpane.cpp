@@ -1,6 +1,7 @@
 #include "ui/textpane.h"
 
 #include "base/displaytext.h"
+#include "ui/style.h"
 #include "ui/textpaneaccessible.h"
 
 #include <QAccessible>
@@ -489,7 +490,7 @@ void TextPane::paintEvent(QPaintEvent *event)
     if (m_text.isEmpty()) {
         if (m_placeholder.isEmpty())
             return;
-        painter.setPen(pal.color(QPalette::PlaceholderText));
+        painter.setPen(Style::secondary(pal, Style::Surface::Base));
         const QRect area = viewport()->rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
         painter.drawText(area, int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap), m_placeholder);
         return;
