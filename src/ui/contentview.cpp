@@ -73,7 +73,8 @@ constexpr int kDetailPage = 1;
 constexpr int kNoticeMs = 4000;
 
 // A labelled picker at `fullWidth` when its row has room, narrower (down to a few characters of
-// its entries) when not. The picker's accessible name is its label.
+// its entries) when not. The label's access key (its "&") moves the focus to the picker, whose
+// accessible name is the label without it.
 QWidget *pickerBox(const QString &label, QComboBox *picker, int fullWidth, const QFont &font, QWidget *parent)
 {
     auto *box = new QWidget(parent);
@@ -81,7 +82,7 @@ QWidget *pickerBox(const QString &label, QComboBox *picker, int fullWidth, const
     layout->setContentsMargins(0, 0, 0, 0);
     auto *name = new QLabel(label, box);
     picker->setParent(box);
-    picker->setAccessibleName(label);
+    picker->setAccessibleName(QString(label).remove(u'&'));
     picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     picker->setMinimumContentsLength(kPickerMinimumCharacters);
     name->setBuddy(picker);
@@ -267,7 +268,7 @@ QWidget *ContentView::buildInputArea()
     m_enginePicker = new QComboBox(area);
     for (const Engine &engine : EngineRegistry::all())
         m_enginePicker->addItem(engine.label(), engine.id());
-    engineRow->addWidget(pickerBox(QStringLiteral("Engine"), m_enginePicker, kEnginePickerWidth, callout, area),
+    engineRow->addWidget(pickerBox(QStringLiteral("E&ngine"), m_enginePicker, kEnginePickerWidth, callout, area),
                          kEnginePickerWidth);
     m_modelPicker = new QComboBox(area);
     // The texts name the chosen engine's sizes and limits: followEngine() writes them.
@@ -276,7 +277,7 @@ QWidget *ContentView::buildInputArea()
     // The last entry is no model: it opens the Models window.
     m_modelPicker->insertSeparator(m_modelPicker->count());
     m_modelPicker->addItem(QStringLiteral("Manage Models\u2026"));
-    engineRow->addWidget(pickerBox(QStringLiteral("Model"), m_modelPicker, kModelPickerWidth, callout, area),
+    engineRow->addWidget(pickerBox(QStringLiteral("&Model"), m_modelPicker, kModelPickerWidth, callout, area),
                          kModelPickerWidth);
     engineRow->addStretch();
     column->addLayout(engineRow);
@@ -287,17 +288,17 @@ QWidget *ContentView::buildInputArea()
     for (const LanguageOption &option : Settings::languages())
         m_languagePicker->addItem(option.name, option.code);
     outputChoices->addWidget(
-        pickerBox(QStringLiteral("Language"), m_languagePicker, kLanguagePickerWidth, callout, area),
+        pickerBox(QStringLiteral("&Language"), m_languagePicker, kLanguagePickerWidth, callout, area),
         kLanguagePickerWidth);
     m_subtitlePicker = new QComboBox(area);
     for (const SubtitleOption &option : Settings::subtitleOptions())
         m_subtitlePicker->addItem(option.name, option.id);
     outputChoices->addWidget(
-        pickerBox(QStringLiteral("Subtitles"), m_subtitlePicker, kSubtitlePickerWidth, callout, area),
+        pickerBox(QStringLiteral("&Subtitles"), m_subtitlePicker, kSubtitlePickerWidth, callout, area),
         kSubtitlePickerWidth);
     m_subtitlePicker->setAccessibleName(QStringLiteral("Subtitle lines"));
-    m_translate = new QCheckBox(QStringLiteral("Translate to English"), area);
-    m_translate->setAccessibleName(m_translate->text());
+    m_translate = new QCheckBox(QStringLiteral("T&ranslate to English"), area);
+    m_translate->setAccessibleName(QStringLiteral("Translate to English"));
     m_translate->setFont(callout);
     outputChoices->addWidget(m_translate);
     outputChoices->addStretch();

@@ -204,31 +204,31 @@ QMenu *JobList::createMenu(const std::shared_ptr<Job> &job, QWidget *parent)
     const std::weak_ptr<Job> weak = job;
     const Stage stage = job->stage();
     if (stage.kind() == Stage::Kind::Queued || stage.isActive()) {
-        menu->addAction(QStringLiteral("Cancel"), this, [this, weak] {
+        menu->addAction(QStringLiteral("&Cancel"), this, [this, weak] {
             if (const auto job = weak.lock())
                 m_model->cancel(job);
         });
     }
     if (stage.kind() == Stage::Kind::Failed || stage.kind() == Stage::Kind::Cancelled) {
-        menu->addAction(QStringLiteral("Retry"), this, [this, weak] {
+        menu->addAction(QStringLiteral("&Retry"), this, [this, weak] {
             if (const auto job = weak.lock())
                 m_model->retry(job);
         });
     }
     if (job->output(OutputFormats::kText)) {
-        menu->addAction(QStringLiteral("Open Transcript"), this, [weak] {
+        menu->addAction(QStringLiteral("&Open Transcript"), this, [weak] {
             if (const auto job = weak.lock())
                 openTranscript(*job);
         });
     }
     if (job->outputDir()) {
-        menu->addAction(showInFolderText(), this, [weak] {
+        menu->addAction(QLatin1Char('&') + showInFolderText(), this, [weak] {
             if (const auto job = weak.lock())
                 showJobInFolder(*job);
         });
     }
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Remove"), this, [this, weak] {
+    menu->addAction(QStringLiteral("Re&move"), this, [this, weak] {
         if (const auto job = weak.lock())
             RemoveConfirmation::remove(this, *m_model, job);
     });

@@ -116,12 +116,12 @@ void MainWindow::buildMenus()
     QMenuBar *bar = menuBar();
 
     QMenu *file = bar->addMenu(QStringLiteral("&File"));
-    connect(addItem(file, Item::AddFiles, QStringLiteral("Add Files\u2026"), QKeySequence(Qt::CTRL | Qt::Key_O)),
+    connect(addItem(file, Item::AddFiles, QStringLiteral("&Add Files\u2026"), QKeySequence(Qt::CTRL | Qt::Key_O)),
             &QAction::triggered, m_content, &ContentView::chooseFiles);
-    connect(addItem(file, Item::AddLink, QStringLiteral("Add Link"), QKeySequence(Qt::CTRL | Qt::Key_L)),
+    connect(addItem(file, Item::AddLink, QStringLiteral("Add &Link"), QKeySequence(Qt::CTRL | Qt::Key_L)),
             &QAction::triggered, m_content, &ContentView::focusLinkField);
-    connect(addItem(file, Item::OpenOutputFolder, QStringLiteral("Open Output Folder")), &QAction::triggered, m_content,
-            &ContentView::openOutputFolder);
+    connect(addItem(file, Item::OpenOutputFolder, QStringLiteral("&Open Output Folder")), &QAction::triggered,
+            m_content, &ContentView::openOutputFolder);
     file->addSeparator();
     // Quitting and closing the one window are the same; both go through closeEvent.
     connect(addItem(file, Item::Quit, QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered,
@@ -130,12 +130,12 @@ void MainWindow::buildMenus()
             &QAction::triggered, this, &QWidget::close);
 
     QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
-    connect(addItem(edit, Item::CopyText, QStringLiteral("Copy Text")), &QAction::triggered, this, [this] {
+    connect(addItem(edit, Item::CopyText, QStringLiteral("&Copy Text")), &QAction::triggered, this, [this] {
         const std::shared_ptr<Job> job = m_model->selectedJob();
         if (const std::optional<QUrl> text = job ? job->output(OutputFormats::kText) : std::nullopt)
             JobDetail::copyText(*text);
     });
-    connect(addItem(edit, Item::SelectAll, QStringLiteral("Select All"), QKeySequence::SelectAll), &QAction::triggered,
+    connect(addItem(edit, Item::SelectAll, QStringLiteral("Select &All"), QKeySequence::SelectAll), &QAction::triggered,
             this, [this] {
                 JobDetail *detail = m_content->jobDetail();
                 if (!detail || !m_model->selectedJob())
@@ -149,17 +149,17 @@ void MainWindow::buildMenus()
         JobDetail *detail = m_content->jobDetail();
         return detail && m_model->selectedJob() ? detail->findBar() : nullptr;
     };
-    connect(addItem(edit, Item::Find, QStringLiteral("Find\u2026"), QKeySequence::Find), &QAction::triggered, this,
+    connect(addItem(edit, Item::Find, QStringLiteral("&Find\u2026"), QKeySequence::Find), &QAction::triggered, this,
             [findBar] {
                 if (FindBar *bar = findBar())
                     bar->open();
             });
-    connect(addItem(edit, Item::FindNext, QStringLiteral("Find Next"), QKeySequence(Qt::Key_F3)), &QAction::triggered,
+    connect(addItem(edit, Item::FindNext, QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3)), &QAction::triggered,
             this, [findBar] {
                 if (FindBar *bar = findBar())
                     bar->findNext();
             });
-    connect(addItem(edit, Item::FindPrevious, QStringLiteral("Find Previous"), QKeySequence(Qt::SHIFT | Qt::Key_F3)),
+    connect(addItem(edit, Item::FindPrevious, QStringLiteral("Find &Previous"), QKeySequence(Qt::SHIFT | Qt::Key_F3)),
             &QAction::triggered, this, [findBar] {
                 if (FindBar *bar = findBar())
                     bar->findPrevious();
@@ -169,15 +169,15 @@ void MainWindow::buildMenus()
     view->addAction(m_toolbar->toggleViewAction());
 
     QMenu *jobs = bar->addMenu(QStringLiteral("&Jobs"));
-    connect(addItem(jobs, Item::Cancel, QStringLiteral("Cancel")), &QAction::triggered, this, [this] {
+    connect(addItem(jobs, Item::Cancel, QStringLiteral("&Cancel")), &QAction::triggered, this, [this] {
         if (const std::shared_ptr<Job> job = m_model->selectedJob())
             m_model->cancel(job);
     });
-    connect(addItem(jobs, Item::Retry, QStringLiteral("Retry")), &QAction::triggered, this, [this] {
+    connect(addItem(jobs, Item::Retry, QStringLiteral("&Retry")), &QAction::triggered, this, [this] {
         if (const std::shared_ptr<Job> job = m_model->selectedJob())
             m_model->retry(job);
     });
-    QAction *remove = addItem(jobs, Item::Remove, QStringLiteral("Remove"), QKeySequence(Qt::Key_Delete));
+    QAction *remove = addItem(jobs, Item::Remove, QStringLiteral("Re&move"), QKeySequence(Qt::Key_Delete));
     // Delete removes while the list has the focus, never from a text field or a picker.
     remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     m_content->jobList()->view()->addAction(remove);
@@ -185,27 +185,28 @@ void MainWindow::buildMenus()
         if (const std::shared_ptr<Job> job = m_model->selectedJob())
             RemoveConfirmation::remove(this, *m_model, job);
     });
-    connect(addItem(jobs, Item::ClearFinished, QStringLiteral("Clear Finished")), &QAction::triggered, m_model,
+    connect(addItem(jobs, Item::ClearFinished, QStringLiteral("C&lear Finished")), &QAction::triggered, m_model,
             &AppModel::clearFinished);
     jobs->addSeparator();
-    connect(addItem(jobs, Item::OpenTranscript, QStringLiteral("Open Transcript")), &QAction::triggered, this, [this] {
+    connect(addItem(jobs, Item::OpenTranscript, QStringLiteral("&Open Transcript")), &QAction::triggered, this, [this] {
         if (const std::shared_ptr<Job> job = m_model->selectedJob())
             openTranscript(*job);
     });
     // The same call as the detail's button.
-    connect(addItem(jobs, Item::ShowInFolder, showInFolderText()), &QAction::triggered, this, [this] {
-        if (const std::shared_ptr<Job> job = m_model->selectedJob())
-            showJobInFolder(*job);
-    });
+    connect(addItem(jobs, Item::ShowInFolder, QLatin1Char('&') + showInFolderText()), &QAction::triggered, this,
+            [this] {
+                if (const std::shared_ptr<Job> job = m_model->selectedJob())
+                    showJobInFolder(*job);
+            });
 
     QMenu *tools = bar->addMenu(QStringLiteral("&Tools"));
-    connect(addItem(tools, Item::CheckTools, QStringLiteral("Check Tools\u2026"), QKeySequence(Qt::CTRL | Qt::Key_T)),
+    connect(addItem(tools, Item::CheckTools, QStringLiteral("&Check Tools\u2026"), QKeySequence(Qt::CTRL | Qt::Key_T)),
             &QAction::triggered, this, [this] { openSetup(*m_model); });
-    connect(addItem(tools, Item::Models, QStringLiteral("Models\u2026")), &QAction::triggered, this,
+    connect(addItem(tools, Item::Models, QStringLiteral("&Models\u2026")), &QAction::triggered, this,
             [this] { ModelsWindow::open(this); });
 
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));
-    connect(addItem(help, Item::About, QStringLiteral("About Quorvel")), &QAction::triggered, this,
+    connect(addItem(help, Item::About, QStringLiteral("&About Quorvel")), &QAction::triggered, this,
             &MainWindow::showAbout);
 
     // "Clear Finished" follows every job, not only the selected one: look again before showing.

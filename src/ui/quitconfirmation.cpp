@@ -49,8 +49,10 @@ bool QuitConfirmation::ask(QWidget *parent, const QString &message)
     box.setIcon(QMessageBox::Warning);
     box.setText(QStringLiteral("Quit Quorvel?"));
     box.setInformativeText(message);
-    box.addButton(QStringLiteral("Quit"), QMessageBox::DestructiveRole)->setObjectName(QStringLiteral("quit"));
+    box.addButton(QStringLiteral("&Quit"), QMessageBox::DestructiveRole)->setObjectName(QStringLiteral("quit"));
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    // The platform's own text may have no access key.
+    cancel->setText(QStringLiteral("&Cancel"));
     // Losing work takes a deliberate choice: Return keeps Quorvel running.
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);

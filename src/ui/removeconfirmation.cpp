@@ -19,8 +19,10 @@ bool askToRemoveRunning(QWidget *parent)
     box.setIcon(QMessageBox::Warning);
     box.setText(QStringLiteral("Remove the running job?"));
     box.setInformativeText(QStringLiteral("Its transcription will be stopped."));
-    box.addButton(QStringLiteral("Remove"), QMessageBox::DestructiveRole)->setObjectName(QStringLiteral("remove"));
+    box.addButton(QStringLiteral("&Remove"), QMessageBox::DestructiveRole)->setObjectName(QStringLiteral("remove"));
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    // The platform's own text may have no access key.
+    cancel->setText(QStringLiteral("&Cancel"));
     // Stopping work takes a deliberate choice: Return keeps the job running.
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);

@@ -219,7 +219,7 @@ void SetupView::buildLayout()
     m_command->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_command->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     m_command->setStyleSheet(QStringLiteral("QLabel#command { %1 }").arg(textBoxStyle));
-    m_copy = button(QStringLiteral("Copy"), QStringLiteral("copy"));
+    m_copy = button(QStringLiteral("&Copy"), QStringLiteral("copy"));
     commandRow->addWidget(m_command, 1, Qt::AlignTop);
     commandRow->addWidget(m_copy, 0, Qt::AlignTop);
     column->addLayout(commandRow);
@@ -243,18 +243,18 @@ void SetupView::buildLayout()
     column->addWidget(m_noTerminal);
 
     auto *buttons = new QHBoxLayout;
-    m_checkAgain = button(QStringLiteral("Check Again"), QStringLiteral("checkAgain"));
-    m_openInTerminal = button(QStringLiteral("Open in a Terminal"), QStringLiteral("openInTerminal"));
+    m_checkAgain = button(QStringLiteral("Check &Again"), QStringLiteral("checkAgain"));
+    m_openInTerminal = button(QStringLiteral("Open in a &Terminal"), QStringLiteral("openInTerminal"));
     m_progress = new QProgressBar;
     m_progress->setObjectName(QStringLiteral("progress"));
     m_progress->setAccessibleName(QStringLiteral("Installing"));
     m_progress->setRange(0, 0);
     m_progress->setTextVisible(false);
     m_progress->setFixedWidth(kProgressWidth);
-    m_stop = button(QStringLiteral("Stop"), QStringLiteral("stop"));
-    m_install = button(QStringLiteral("Install for Me"), QStringLiteral("install"));
-    m_close = button(QStringLiteral("Later"), QStringLiteral("close"));
-    auto *models = button(QStringLiteral("Models\u2026"), QStringLiteral("models"));
+    m_stop = button(QStringLiteral("&Stop"), QStringLiteral("stop"));
+    m_install = button(QStringLiteral("&Install for Me"), QStringLiteral("install"));
+    m_close = button(QStringLiteral("&Later"), QStringLiteral("close"));
+    auto *models = button(QStringLiteral("&Models\u2026"), QStringLiteral("models"));
     buttons->addWidget(m_checkAgain);
     buttons->addWidget(models);
     buttons->addStretch(1);
@@ -326,7 +326,7 @@ void SetupView::refresh()
     m_command->setVisible(anyMissing && hasCommand);
     m_command->setText(plan.command());
     m_copy->setVisible(anyMissing && hasCommand);
-    m_copy->setText(m_installer->copied() ? QStringLiteral("Copied") : QStringLiteral("Copy"));
+    m_copy->setText(m_installer->copied() ? QStringLiteral("&Copied") : QStringLiteral("&Copy"));
     const QString notes = notesText(plan, missing);
     m_notes->setText(notes);
     // Read aloud without the markup that shows the commands as code.
@@ -352,7 +352,7 @@ void SetupView::refresh()
     m_stop->setVisible(installing);
     m_install->setVisible(forMe && !installing);
     m_install->setDefault(forMe && !installing);
-    m_close->setText(anyMissing ? QStringLiteral("Later") : QStringLiteral("Done"));
+    m_close->setText(anyMissing ? QStringLiteral("&Later") : QStringLiteral("&Done"));
     m_close->setEnabled(!installing);
     m_close->setDefault(!anyMissing);
 

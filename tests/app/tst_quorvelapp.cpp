@@ -179,7 +179,7 @@ void TestQuorvelApp::sheetClosingItselfClearsShowSetup()
 
     auto *later = sheet->findChild<QPushButton *>(QStringLiteral("close"));
     QVERIFY(later);
-    QCOMPARE(later->text(), QStringLiteral("Later"));
+    QCOMPARE(later->text(), QStringLiteral("&Later"));
     later->click();
     QVERIFY(!m_app->model().showSetup());
     QVERIFY(!m_app->setupView());

@@ -21,18 +21,24 @@ Q_DECLARE_METATYPE(Stage)
 
 namespace {
 
+// An item as it reads: without the "&" of its access key.
+QString shown(const QAction *action)
+{
+    return QString(action->text()).remove(u'&');
+}
+
 QStringList menuTexts(QMenu *menu)
 {
     QStringList texts;
     for (const QAction *action : menu->actions())
-        texts << (action->isSeparator() ? QStringLiteral("—") : action->text());
+        texts << (action->isSeparator() ? QStringLiteral("—") : shown(action));
     return texts;
 }
 
 QAction *menuAction(QMenu *menu, const QString &text)
 {
     for (QAction *action : menu->actions()) {
-        if (action->text() == text)
+        if (shown(action) == text)
             return action;
     }
     return nullptr;
@@ -491,7 +497,7 @@ void TestJobList::keyboardOpensTheRowMenu()
     QStringList items;
     for (QAction *action : menu->actions()) {
         if (!action->isSeparator())
-            items << action->text();
+            items << shown(action);
     }
     // The menu of the selected row: the failed job's.
     QCOMPARE(items, (QStringList{"Retry", "Remove"}));
@@ -548,7 +554,7 @@ void TestJobList::menuKeyOpensOneMenu()
     QStringList items;
     for (QAction *action : menus.first()->actions()) {
         if (!action->isSeparator())
-            items << action->text();
+            items << shown(action);
     }
     QCOMPARE(items, (QStringList{"Retry", "Remove"}));
     menus.first()->close();

@@ -16,6 +16,8 @@
 #include "ui/linkbutton.h"
 #include "ui/mainwindow.h"
 #include "ui/quitconfirmation.h"
+#include "ui/removeconfirmation.h"
+#include "ui/setupview.h"
 #include "ui/textpane.h"
 #include "ui/waitreason.h"
 #include "uifixture.h"
@@ -24,6 +26,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +79,40 @@ const QList<std::pair<Item, QString>> &jobItems()
         {Item::OpenTranscript, QStringLiteral("open")},
     };
     return items;
+}
+
+// What is wrong with the access keys of `texts`, one menu's items or one dialog's buttons: a
+// text without one, or two with the same; "" when nothing is.
+QString accessKeyFault(const QStringList &texts)
+{
+    QHash<QKeySequence, QString> taken;
+    for (const QString &text : texts) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty())
+            return QStringLiteral("\"%1\" has no access key").arg(text);
+        if (taken.contains(key))
+            return QStringLiteral("\"%1\" and \"%2\" share %3").arg(taken.value(key), text, key.toString());
+        taken.insert(key, text);
+    }
+    return {};
+}
+
+QStringList itemTexts(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *item : menu->actions()) {
+        if (!item->isSeparator())
+            texts << item->text();
+    }
+    return texts;
+}
+
+QStringList buttonTexts(const QWidget *dialog)
+{
+    QStringList texts;
+    for (const QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+        texts << button->text();
+    return texts;
 }
 
 // A bin folder holding stand-ins called `names`, and a locator on it.
@@ -155,6 +192,7 @@ private slots:
     void toolsButtonWithEverythingPresent();
     void shownOnce();
     void menus();
+    void accessKeys();
     void menuItemsPerStage_data();
     void menuItemsPerStage();
     void shortcuts();
@@ -250,12 +288,88 @@ void TestMainWindow::menus()
         }
     }
     QCOMPARE(menus, (QStringList{"&File", "&Edit", "&View", "&Jobs", "&Tools", "&Help"}));
-    QCOMPARE(items, (QStringList{"Add Files\u2026|Ctrl+O", "Add Link|Ctrl+L", "Open Output Folder|", "&Quit|Ctrl+Q",
-                                 "Copy Text|", "Select All|Ctrl+A", "Find\u2026|Ctrl+F", "Find Next|F3",
-                                 "Find Previous|Shift+F3", "Show &Toolbar|", "Cancel|", "Retry|", "Remove|Del",
-                                 "Clear Finished|", "Open Transcript|", "Show in Folder|", "Check Tools\u2026|Ctrl+T",
-                                 "Models\u2026|", "About Quorvel|"}));
+    QCOMPARE(items, (QStringList{"&Add Files\u2026|Ctrl+O", "Add &Link|Ctrl+L", "&Open Output Folder|", "&Quit|Ctrl+Q",
+                                 "&Copy Text|", "Select &All|Ctrl+A", "&Find\u2026|Ctrl+F", "Find &Next|F3",
+                                 "Find &Previous|Shift+F3", "Show &Toolbar|", "&Cancel|", "&Retry|", "Re&move|Del",
+                                 "C&lear Finished|", "&Open Transcript|", "&Show in Folder|",
+                                 "&Check Tools\u2026|Ctrl+T", "&Models\u2026|", "&About Quorvel|"}));
     QCOMPARE(window.action(Item::CloseWindow)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
+}
+
+void TestMainWindow::accessKeys()
+{
+    // Every menu item, picker label, check box and dialog button has an access key, none shared
+    // within one menu or dialog; the window's own (menu titles, labels, check boxes) are one set.
+    UiFixture fixture;
+    MainWindow window(&fixture.model);
+    showActive(window);
+    QStringList windowKeys;
+    for (QAction *menuAction : window.menuBar()->actions()) {
+        windowKeys << menuAction->text();
+        QVERIFY2(accessKeyFault(itemTexts(menuAction->menu())).isEmpty(),
+                 qPrintable(accessKeyFault(itemTexts(menuAction->menu()))));
+    }
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
+        if (label->buddy())
+            windowKeys << label->text();
+    }
+    for (const QCheckBox *box : window.findChildren<QCheckBox *>())
+        windowKeys << box->text();
+    QVERIFY2(accessKeyFault(windowKeys).isEmpty(), qPrintable(accessKeyFault(windowKeys)));
+    // An access key names the control to a screen reader without its "&".
+    QCOMPARE(window.contentView()->enginePicker()->accessibleName(), QStringLiteral("Engine"));
+    QCOMPARE(window.contentView()->translateBox()->accessibleName(), QStringLiteral("Translate to English"));
+
+    // A job's menu in each stage, with all its items: a done job has a transcript and a folder.
+    const auto job = fixture.addFile(QStringLiteral("talk.wav"));
+    job->setOutputDir(QUrl::fromLocalFile(fixture.path(QStringLiteral("out"))));
+    job->addOutput(
+        OutputFile{QStringLiteral("txt"), QUrl::fromLocalFile(fixture.path(QStringLiteral("out/talk.txt")))});
+    for (const Stage &stage :
+         {Stage::queued(), Stage::transcribing(), Stage::done(), Stage::failed(QStringLiteral("x"))}) {
+        job->setStage(stage);
+        std::unique_ptr<QMenu> menu(window.contentView()->jobList()->createMenu(job, &window));
+        QVERIFY2(accessKeyFault(itemTexts(menu.get())).isEmpty(), qPrintable(accessKeyFault(itemTexts(menu.get()))));
+    }
+
+    // The transcript's own menu.
+    QStringList paneItems;
+    TextPane *pane = window.contentView()->jobDetail()->textPane();
+    QTimer::singleShot(0, &window, [&paneItems] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            paneItems = itemTexts(menu);
+            menu->close();
+        }
+    });
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(1, 1), pane->mapToGlobal(QPoint(1, 1)));
+    QCoreApplication::sendEvent(pane->viewport(), &request);
+    QVERIFY(!paneItems.isEmpty());
+    QVERIFY2(accessKeyFault(paneItems).isEmpty(), qPrintable(accessKeyFault(paneItems)));
+
+    // The dialogs: the setup sheet (every button, shown or not), About, the quit question.
+    SetupView sheet(&fixture.model);
+    QVERIFY2(accessKeyFault(buttonTexts(&sheet)).isEmpty(), qPrintable(accessKeyFault(buttonTexts(&sheet))));
+    AboutDialog about(fixture.locator);
+    QVERIFY2(accessKeyFault(buttonTexts(&about)).isEmpty(), qPrintable(accessKeyFault(buttonTexts(&about))));
+    QStringList quitButtons;
+    QuitAnswer answer;
+    answerQuitQuestion(&window, &answer, [&quitButtons](QMessageBox *box) {
+        quitButtons = buttonTexts(box);
+        box->reject();
+    });
+    QuitConfirmation::ask(&window, QStringLiteral("The running job will be cancelled."));
+    QVERIFY(answer.asked);
+    QVERIFY2(accessKeyFault(quitButtons).isEmpty(), qPrintable(accessKeyFault(quitButtons)));
+    QStringList removeButtons;
+    QuitAnswer removeAnswer;
+    answerQuestion(&window, QStringLiteral("removeConfirmation"), &removeAnswer, [&removeButtons](QMessageBox *box) {
+        removeButtons = buttonTexts(box);
+        box->reject();
+    });
+    job->setStage(Stage::transcribing());
+    RemoveConfirmation::remove(&window, fixture.model, job);
+    QVERIFY(removeAnswer.asked);
+    QVERIFY2(accessKeyFault(removeButtons).isEmpty(), qPrintable(accessKeyFault(removeButtons)));
 }
 
 void TestMainWindow::menuItemsPerStage_data()

@@ -168,8 +168,8 @@ void TestSetupView::sheetShowsWhatIsMissing()
     QVERIFY(!shown(view, QStringLiteral("log")));
     QVERIFY(shown(view, QStringLiteral("openInTerminal")));
     QVERIFY(shown(view, QStringLiteral("copy")));
-    QCOMPARE(child<QPushButton>(view, QStringLiteral("copy"))->text(), QStringLiteral("Copy"));
-    QCOMPARE(child<QPushButton>(view, QStringLiteral("close"))->text(), QStringLiteral("Later"));
+    QCOMPARE(child<QPushButton>(view, QStringLiteral("copy"))->text(), QStringLiteral("&Copy"));
+    QCOMPARE(child<QPushButton>(view, QStringLiteral("close"))->text(), QStringLiteral("&Later"));
     QCOMPARE(child<QPushButton>(view, QStringLiteral("install"))->isDefault(), installForMe);
     QVERIFY(!child<QPushButton>(view, QStringLiteral("close"))->isDefault());
     for (const Tool &tool : EngineTools::allCases()) {
@@ -230,7 +230,7 @@ void TestSetupView::nothingMissingShowsAllSetAndReturnCloses()
                                 QStringLiteral("install"), QStringLiteral("stop"), QStringLiteral("progress")})
         QVERIFY2(!shown(view, name), qPrintable(name));
     QVERIFY(shown(view, QStringLiteral("checkAgain")));
-    QCOMPARE(child<QPushButton>(view, QStringLiteral("close"))->text(), QStringLiteral("Done"));
+    QCOMPARE(child<QPushButton>(view, QStringLiteral("close"))->text(), QStringLiteral("&Done"));
 
     QSignalSpy finished(&view, &QDialog::finished);
     QTest::keyClick(&view, Qt::Key_Return);
@@ -387,14 +387,14 @@ void TestSetupView::copyPutsTheCommandOnTheClipboard()
     QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
 
     QTest::mouseClick(child<QPushButton>(view, QStringLiteral("copy")), Qt::LeftButton);
-    QCOMPARE(child<QPushButton>(view, QStringLiteral("copy"))->text(), QStringLiteral("Copied"));
+    QCOMPARE(child<QPushButton>(view, QStringLiteral("copy"))->text(), QStringLiteral("&Copied"));
     QVERIFY(view.installer().copied());
     QCOMPARE(QGuiApplication::clipboard()->text(), child<QLabel>(view, QStringLiteral("command"))->text());
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("pipx install yt-dlp"));
 
     // A new sheet starts over.
     SetupView next(&model);
-    QCOMPARE(child<QPushButton>(next, QStringLiteral("copy"))->text(), QStringLiteral("Copy"));
+    QCOMPARE(child<QPushButton>(next, QStringLiteral("copy"))->text(), QStringLiteral("&Copy"));
 }
 
 void TestSetupView::openInTerminalRunsTheCommandShown()
@@ -571,7 +571,7 @@ void TestSetupView::logStartsOverPerRunAndScrollsOnlyWhenItGrows()
     scroll->setValue(0);
     emit model.changed();
     view.installer().setCopied(true);
-    QTRY_COMPARE(child<QPushButton>(view, QStringLiteral("copy"))->text(), QStringLiteral("Copied"));
+    QTRY_COMPARE(child<QPushButton>(view, QStringLiteral("copy"))->text(), QStringLiteral("&Copied"));
     QTest::qWait(4 * kFrameIntervalMs);
     QCOMPARE(scroll->value(), 0);
 
