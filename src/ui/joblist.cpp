@@ -4,6 +4,7 @@
 #include "model/appmodel.h"
 #include "model/queueestimate.h"
 #include "outputs/outputformats.h"
+#include "ui/accessiblenews.h"
 #include "ui/focusring.h"
 #include "ui/joblistmodel.h"
 #include "ui/jobrow.h"
@@ -13,6 +14,7 @@
 #include "ui/style.h"
 #include "ui/symbolicon.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -112,6 +114,8 @@ JobList::JobList(AppModel *model, QWidget *parent)
     connect(m_rows, &QAbstractItemModel::rowsRemoved, this, &JobList::updateBusyAnimation);
     connect(m_clearFinished, &QPushButton::clicked, this, [this] { m_model->clearFinished(); });
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &JobList::takeSelectionFromView);
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this, &JobList::rememberCurrentStage);
+    connect(m_rows, &QAbstractItemModel::dataChanged, this, &JobList::announceStage);
     connect(m_view, &QWidget::customContextMenuRequested, this, &JobList::showContextMenu);
     connect(m_model, &AppModel::changed, this, &JobList::syncWithModel);
     m_footerTimer.setSingleShot(true);
@@ -148,8 +152,35 @@ QLabel *JobList::footer() const
 
 void JobList::updateFooter()
 {
-    m_footer->setText(QueueEstimate::footer(m_model->waitingCount(), m_model->secondsLeft()));
-    m_footer->setAccessibleName(m_footer->text());
+    const QString text = QueueEstimate::footer(m_model->waitingCount(), m_model->secondsLeft());
+    m_footer->setText(text);
+    AccessibleNews::rename(m_footer, text);
+}
+
+void JobList::rememberCurrentStage()
+{
+    const QModelIndex current = m_view->currentIndex();
+    m_spokenJob = current.data(JobListModel::IdRole).toUuid();
+    m_spokenStage = current.isValid() ? current.data(JobListModel::StageKindRole).toInt() : -1;
+}
+
+void JobList::announceStage(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    const QModelIndex current = m_view->currentIndex();
+    if (!current.isValid() || current.row() < topLeft.row() || current.row() > bottomRight.row())
+        return;
+    const QUuid job = m_spokenJob;
+    const int stage = m_spokenStage;
+    rememberCurrentStage();
+    if (job != m_spokenJob || stage == m_spokenStage || !m_view->hasFocus())
+        return;
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(m_view);
+    QAccessibleTableInterface *table = list ? list->tableInterface() : nullptr;
+    QAccessibleInterface *row = table ? table->cellAt(current.row(), 0) : nullptr;
+    if (!row)
+        return;
+    QAccessibleEvent event(row, QAccessible::DescriptionChanged);
+    AccessibleNews::send(&event);
 }
 
 void JobList::syncWithModel(AppModel::Changes what)

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <QUuid>
 #include <QWidget>
 
 #include <memory>
@@ -56,6 +57,10 @@ private:
     void updateBusyAnimation();
     void repaintBusyRows();
     void updateFooter();
+    // Tells a screen reader of a new stage of the focused row, once per stage (its percentage
+    // changes many times a second and is read when the row is visited, not announced).
+    void announceStage(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void rememberCurrentStage();
 
     AppModel *m_model;
     JobListModel *m_rows;
@@ -70,4 +75,7 @@ private:
     // Counting the waiting jobs walks the list: once per change burst is enough.
     QTimer m_footerTimer;
     bool m_syncing = false;
+    // The current row's job and the stage a screen reader last heard of for it.
+    QUuid m_spokenJob;
+    int m_spokenStage = -1;
 };

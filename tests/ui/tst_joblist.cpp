@@ -1,4 +1,5 @@
 #include "job/job.h"
+#include "ui/accessiblenews.h"
 #include "ui/joblist.h"
 #include "ui/joblistmodel.h"
 #include "ui/jobrow.h"
@@ -6,6 +7,7 @@
 #include "ui/style.h"
 #include "uifixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QHelpEvent>
@@ -76,7 +78,97 @@ private slots:
     void onlyTheChangedRowUpdates();
     void addingAJobInsertsOnlyItsRow_data();
     void addingAJobInsertsOnlyItsRow();
+    void footerIsRenamedOnlyWhenItsTextChanges();
+    void focusedRowAnnouncesItsStageNotItsPercent();
 };
+
+namespace {
+
+// What assistive technology hears: the objects renamed, the descriptions of rows told changed.
+QList<QObject *> g_renamed;
+QStringList g_described;
+
+void recordEvent(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::NameChanged)
+        g_renamed << event->object();
+    else if (event->type() == QAccessible::DescriptionChanged && event->accessibleInterface())
+        g_described << event->accessibleInterface()->text(QAccessible::Description);
+}
+
+// Listens as a screen reader would while it lives.
+class Listening final
+{
+public:
+    Listening()
+    {
+        g_renamed.clear();
+        g_described.clear();
+        AccessibleNews::setListener(recordEvent);
+    }
+    ~Listening() { AccessibleNews::setListener({}); }
+    Q_DISABLE_COPY_MOVE(Listening)
+};
+
+} // namespace
+
+void TestJobList::footerIsRenamedOnlyWhenItsTextChanges()
+{
+    // The footer is looked at again on every change of a job; a screen reader hears it only
+    // when it says something new.
+    UiFixture fixture;
+    fixture.addFile(QStringLiteral("waiting.wav"));
+    const auto running = fixture.addFile(QStringLiteral("running.wav"));
+    running->setStage(Stage::transcribing());
+    JobList list(&fixture.model);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QTRY_COMPARE(list.footer()->text(), QStringLiteral("1 waiting"));
+
+    const Listening listening;
+    for (int step = 1; step <= 5; ++step) {
+        running->setProgress(step / 10.0);
+        QTest::qWait(60);
+    }
+    QCOMPARE(g_renamed.count(list.footer()), 0);
+    fixture.addFile(QStringLiteral("another.wav"));
+    QTRY_COMPARE(list.footer()->text(), QStringLiteral("2 waiting"));
+    QTest::qWait(60);
+    QCOMPARE(g_renamed.count(list.footer()), 1);
+    QCOMPARE(list.footer()->accessibleName(), QStringLiteral("2 waiting"));
+}
+
+void TestJobList::focusedRowAnnouncesItsStageNotItsPercent()
+{
+    UiFixture fixture;
+    const auto job = fixture.addFile(QStringLiteral("talk.wav"));
+    const auto other = fixture.addFile(QStringLiteral("other.wav"));
+    fixture.model.setSelection(job->id());
+    JobList list(&fixture.model);
+    list.show();
+    list.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&list));
+    list.view()->setFocus();
+    QTRY_VERIFY(list.view()->hasFocus());
+
+    const Listening listening;
+    job->setStage(Stage::converting());
+    QTRY_COMPARE(g_described.size(), 1);
+    QVERIFY2(g_described.first().startsWith(QStringLiteral("Converting")), qPrintable(g_described.first()));
+    // Many percentages, no word; the next stage, one.
+    for (int step = 1; step <= 5; ++step) {
+        job->setProgress(step / 10.0);
+        QTest::qWait(40);
+    }
+    QCOMPARE(g_described.size(), 1);
+    job->setStage(Stage::transcribing());
+    QTRY_COMPARE(g_described.size(), 2);
+    QVERIFY2(g_described.last().startsWith(QStringLiteral("Transcribing")), qPrintable(g_described.last()));
+    // Another row's stage is not the focused row's news.
+    other->setStage(Stage::converting());
+    QTest::qWait(60);
+    QCOMPARE(g_described.size(), 2);
+}
 
 void TestJobList::rowShowsEachStage_data()
 {
