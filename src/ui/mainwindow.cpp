@@ -12,6 +12,7 @@
 #include "ui/findbar.h"
 #include "ui/jobdetail.h"
 #include "ui/joblist.h"
+#include "ui/modelrefetchprompt.h"
 #include "ui/modelswindow.h"
 #include "ui/openfolder.h"
 #include "ui/opensetup.h"
@@ -67,6 +68,8 @@ MainWindow::MainWindow(AppModel *model, QWidget *parent)
     connect(m_tools, &QAction::triggered, this, [this] { openSetup(*m_model); });
 
     buildMenus();
+    // A job that failed on a damaged model file asks before the file is fetched again.
+    new ModelRefetchPrompt(model, this);
     // A job's changes come in bursts; the items follow once per turn of the event loop.
     m_actionsTimer.setSingleShot(true);
     m_actionsTimer.setInterval(0);
