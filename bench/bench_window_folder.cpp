@@ -1,6 +1,6 @@
-// Adding a folder of 10,000 media files through the main window: the time until the last job
-// is listed against `find` listing the same tree, the longest stall of the event loop while
-// the jobs come in, and the memory each queued job takes.
+// Adding a folder of 10,000 media files through the main window, Add answered as soon as it is
+// asked: the time until the last job is listed against `find` listing the same tree, the
+// longest stall of the event loop while the jobs come in, and the memory each queued job takes.
 
 #include "eventwait.h"
 #include "figure.h"
@@ -23,7 +23,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -99,10 +101,22 @@ Run addFolder(const ToolLocator &locator, const QString &root)
             listed.quit();
     });
     QTimer::singleShot(kWaitMs, &listed, &QEventLoop::quit);
+    // So many files are asked about once listed: Add, as a user would, in the turn after the
+    // window's own handler put the question up. The time the question is up is the user's,
+    // not the listing's.
+    double questionMs = 0;
+    QObject::connect(&model, &AppModel::folderHeld, &window, [&window, &clock, &questionMs] {
+        const double askedMs = clock.nsecsElapsed() / 1e6;
+        QTimer::singleShot(0, &window, [&window, &clock, &questionMs, askedMs] {
+            questionMs = clock.nsecsElapsed() / 1e6 - askedMs;
+            if (auto *box = window.findChild<QMessageBox *>(QStringLiteral("folderQuestion")))
+                box->findChild<QPushButton *>(QStringLiteral("add"))->click();
+        });
+    });
     model.add(QList<QUrl>{QUrl::fromLocalFile(root)});
     listed.exec();
     Run run;
-    run.milliseconds = clock.nsecsElapsed() / 1e6;
+    run.milliseconds = clock.nsecsElapsed() / 1e6 - questionMs;
     // The stall meter keeps going a little while the lengths are asked for and the list paints.
     EventWait::settle(kSettleMs);
     meter.stop();

@@ -29,6 +29,7 @@ AppModel::AppModel(const ToolLocator *locator, QObject *parent)
     connect(m_intake, &Intake::listingChanged, m_queue.get(), &JobQueue::setFolderListing);
     connect(m_intake, &Intake::notice, this, &AppModel::notice);
     connect(m_intake, &Intake::addingFinished, this, &AppModel::addingFinished);
+    connect(m_intake, &Intake::folderHeld, this, &AppModel::folderHeld);
     connect(m_queue.get(), &JobQueue::toolsWanted, this, &AppModel::offerSetup);
     // Another engine needs another program: the tool state and a blocked queue follow it.
     connect(&Preferences::shared(), &Preferences::changed, this, [this](Preferences::Choice choice) {
@@ -252,6 +253,11 @@ bool AppModel::isAdding() const
     return m_intake->isAdding();
 }
 
+void AppModel::answerFolder(bool add)
+{
+    m_intake->answerFolder(add);
+}
+
 void AppModel::list(const QList<std::shared_ptr<Job>> &jobs)
 {
     m_jobs->append(jobs);
@@ -306,6 +312,15 @@ void AppModel::remove(const std::shared_ptr<Job> &job)
 void AppModel::clearFinished()
 {
     m_queue->clearFinished();
+    findSelectedJob();
+    emit changed(Change::Jobs);
+    if (!selectedJob())
+        selectAfterRemoval();
+}
+
+void AppModel::removeWaiting()
+{
+    m_queue->removeWaiting();
     findSelectedJob();
     emit changed(Change::Jobs);
     if (!selectedJob())

@@ -98,6 +98,8 @@ public:
     void addDropped(const QList<QUrl> &urls);
     // Intake::isAdding.
     bool isAdding() const;
+    // Intake::answerFolder, for the folder folderHeld() named.
+    void answerFolder(bool add);
 
     // Queued jobs; does not visit the jobs.
     int waitingCount() const;
@@ -111,6 +113,8 @@ public:
     // A removed selected job hands the selection to the last job.
     void remove(const std::shared_ptr<Job> &job);
     void clearFinished();
+    // Takes every waiting job off the list (a batch added by mistake); the running ones stay.
+    void removeWaiting();
     void toolsInstalled();
     // The engine setting changed: checks the tools the new engine needs, and starts the first
     // queued job if they are there (a queue blocked on the old engine's program goes on). With
@@ -137,6 +141,8 @@ signals:
     void notice(const QString &text);
     // The last folder being listed has ended: everything given to add() is in the list.
     void addingFinished();
+    // Intake::folderHeld: a folder with more files than the intake's limit waits for answerFolder().
+    void folderHeld(const QString &folder, qsizetype count);
 
 private:
     // Selects a job known to be in the list, without looking for it.

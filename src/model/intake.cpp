@@ -7,6 +7,10 @@
 #include "settings/settings.h"
 
 #include <QFileInfo>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 Intake::Intake(QObject *parent)
     : QObject(parent)
@@ -141,8 +145,16 @@ void Intake::pump()
     emit busyChanged(!m_entries.empty());
 }
 
+void Intake::setAskAbove(std::optional<qsizetype> files)
+{
+    m_askAbove = files;
+}
+
 void Intake::pumpBusy()
 {
+    // A listed folder's files go out first, or the user says they do not.
+    if (m_listed)
+        return;
     while (!m_entries.empty()) {
         Entry &front = m_entries.front();
         if (!front.folder.isEmpty()) {
@@ -169,23 +181,61 @@ void Intake::scanFound(const QList<Source> &files)
     jobs.reserve(files.size());
     for (const Source &file : files)
         jobs.append(std::make_shared<Job>(file));
-    if (!jobs.isEmpty())
+    // Made as they are found even when held, while the listing goes on elsewhere.
+    if (m_askAbove)
+        m_held.append(jobs);
+    else if (!jobs.isEmpty())
         emit batch(jobs);
 }
 
 void Intake::scanFinished(qsizetype count, qsizetype unreadFiles, qsizetype unreadFolders)
 {
-    const QString folder = m_entries.front().folder;
-    m_entries.pop_front();
+    m_listed = Listed{m_entries.front().folder, count, unreadFiles, unreadFolders};
     // Not deleted here: this runs inside the scan's own signal.
     m_scan->deleteLater();
     m_scan = nullptr;
     emit listingChanged(false);
+    if (m_askAbove && m_held.size() > *m_askAbove) {
+        m_asking = true;
+        emit folderHeld(m_listed->folder, m_held.size());
+        return;
+    }
+    releaseHeld();
+}
+
+void Intake::answerFolder(bool add)
+{
+    if (!std::exchange(m_asking, false))
+        return;
+    if (!add)
+        m_held.clear();
+    releaseHeld();
+}
+
+void Intake::releaseHeld()
+{
+    if (m_held.isEmpty()) {
+        folderDone();
+        return;
+    }
+    const qsizetype size = std::min(m_held.size(), FolderScan::kBatchFiles);
+    emit batch(m_held.first(size));
+    m_held.remove(0, size);
+    // One batch per turn, as the listing itself delivers them: the window stays responsive.
+    QTimer::singleShot(0, this, &Intake::releaseHeld);
+}
+
+void Intake::folderDone()
+{
+    const Listed listed = *std::exchange(m_listed, std::nullopt);
+    m_entries.pop_front();
     // What could not be read is said in its place: it may be why nothing was found.
-    if (const QString unread = FolderScan::unreadMessage({unreadFiles, unreadFolders}, folder); !unread.isEmpty())
+    if (const QString unread = FolderScan::unreadMessage({listed.unreadFiles, listed.unreadFolders}, listed.folder);
+        !unread.isEmpty())
         emit notice(unread);
-    else if (count == 0)
-        emit notice(QStringLiteral("No video or audio files in \u201c%1\u201d").arg(FileSystem::lastComponent(folder)));
+    else if (listed.count == 0)
+        emit notice(
+            QStringLiteral("No video or audio files in \u201c%1\u201d").arg(FileSystem::lastComponent(listed.folder)));
     pump();
     if (!isAdding())
         emit addingFinished();

@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 
 class FolderScan;
 class Job;
@@ -47,6 +48,15 @@ public:
     bool isAdding() const;
     // This run's choices: its output folder is left out of the folders listed from now on.
     void setRunOptions(const RunOptions &options);
+    // With a limit, a folder's files are held until it has been listed; one with more media
+    // files than `files` then waits for answerFolder(), after emitting folderHeld(), and so
+    // does everything given after it. None (the default, as quorvel-cli wants: the user named
+    // the folder) adds every folder's files as they are found.
+    void setAskAbove(std::optional<qsizetype> files);
+    // The answer for the folder folderHeld() named: its files are added (true), in batches over
+    // the next turns of the event loop, or dropped (false); then what was given after it
+    // follows. Does nothing when no folder waits for an answer.
+    void answerFolder(bool add);
 
 signals:
     // New jobs, in order, to be listed after the ones before.
@@ -60,6 +70,8 @@ signals:
     void notice(const QString &text);
     // The last folder being listed has ended: everything given is out.
     void addingFinished();
+    // A listed folder holds more media files than the limit (setAskAbove): `count` of them.
+    void folderHeld(const QString &folder, qsizetype count);
 
 private:
     // Jobs ready to go out, or a folder to list; taken strictly in order.
@@ -78,8 +90,26 @@ private:
     void pumpBusy();
     void scanFound(const QList<Source> &files);
     void scanFinished(qsizetype count, qsizetype unreadFiles, qsizetype unreadFolders);
+    // Emits one batch of the held files; the next follows on the next turn, and after the last
+    // the folder is done.
+    void releaseHeld();
+    void folderDone();
+
+    // A listed folder whose files are held (setAskAbove), with what its listing found.
+    struct Listed
+    {
+        QString folder;
+        qsizetype count = 0;
+        qsizetype unreadFiles = 0;
+        qsizetype unreadFolders = 0;
+    };
 
     std::deque<Entry> m_entries;
     QPointer<FolderScan> m_scan;
     RunOptions m_runOptions;
+    std::optional<qsizetype> m_askAbove;
+    QList<std::shared_ptr<Job>> m_held;
+    // The folder at the front once listed, until its files are out (or dropped).
+    std::optional<Listed> m_listed;
+    bool m_asking = false;
 };

@@ -10,6 +10,7 @@
 #include "pipeline/jobprocessor.h"
 
 #include <QMetaObject>
+#include <QSet>
 
 #include <algorithm>
 #include <utility>
@@ -206,6 +207,19 @@ void JobQueue::remove(const std::shared_ptr<Job> &job)
 void JobQueue::clearFinished()
 {
     m_jobs->removeIf([](const Job &job) { return job.stage().isFinished(); });
+}
+
+void JobQueue::removeWaiting()
+{
+    QSet<const Job *> waiting;
+    for (const std::shared_ptr<Job> &job : m_jobs->jobs()) {
+        if (job->stage().kind() != Stage::Kind::Queued)
+            continue;
+        waiting.insert(job.get());
+        if (const std::optional<TaskHandle> task = job->task())
+            task->requestStop();
+    }
+    m_jobs->removeIf([&waiting](const Job &job) { return waiting.contains(&job); });
 }
 
 int JobQueue::waitingCount() const

@@ -60,6 +60,8 @@ public:
     void remove(const std::shared_ptr<Job> &job);
     // Takes every done, failed and cancelled job off the list.
     void clearFinished();
+    // Takes every waiting job off the list; one whose task was handed out is asked to stop.
+    void removeWaiting();
 
     // Waiting jobs; does not visit the jobs.
     int waitingCount() const;

@@ -3,6 +3,7 @@
 #include "engines/engineregistry.h"
 #include "job/job.h"
 #include "model/appmodel.h"
+#include "model/intake.h"
 #include "pipeline/modelentrytext.h"
 #include "pipeline/modelplaces.h"
 #include "settings/preferences.h"
@@ -10,6 +11,7 @@
 #include "ui/dropzone.h"
 #include "ui/elidedlabel.h"
 #include "ui/filedialogs.h"
+#include "ui/folderquestion.h"
 #include "ui/jobdetail.h"
 #include "ui/joblist.h"
 #include "ui/linkbutton.h"
@@ -202,6 +204,13 @@ ContentView::ContentView(AppModel *model, QWidget *parent)
 
     connect(m_model, &AppModel::changed, this, &ContentView::updateDetailPane);
     connect(m_model, &AppModel::notice, this, &ContentView::showNotice);
+    // A folder of thousands of files is asked about before any of them is listed; the
+    // question waits for the turn after the listing's own signal.
+    m_model->intake().setAskAbove(FolderQuestion::kAskAboveFiles);
+    connect(m_model, &AppModel::folderHeld, this, [this](const QString &folder, qsizetype count) {
+        QTimer::singleShot(
+            0, this, [this, folder, count] { m_model->answerFolder(FolderQuestion::ask(window(), folder, count)); });
+    });
     // The pickers show the choices wherever they were changed.
     connect(&Preferences::shared(), &Preferences::changed, this, &ContentView::readSettings);
     readSettings();

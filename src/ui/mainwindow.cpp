@@ -190,6 +190,9 @@ void MainWindow::buildMenus()
     });
     connect(addItem(jobs, Item::ClearFinished, QStringLiteral("C&lear Finished")), &QAction::triggered, m_model,
             &AppModel::clearFinished);
+    // The way back from a batch added by mistake.
+    connect(addItem(jobs, Item::RemoveWaiting, QStringLiteral("Remove All &Waiting")), &QAction::triggered, m_model,
+            &AppModel::removeWaiting);
     jobs->addSeparator();
     connect(addItem(jobs, Item::OpenTranscript, QStringLiteral("&Open Transcript")), &QAction::triggered, this, [this] {
         if (const std::shared_ptr<Job> job = m_model->selectedJob())
@@ -212,7 +215,8 @@ void MainWindow::buildMenus()
     connect(addItem(help, Item::About, QStringLiteral("&About Quorvel")), &QAction::triggered, this,
             &MainWindow::showAbout);
 
-    // "Clear Finished" follows every job, not only the selected one: look again before showing.
+    // "Clear Finished" and "Remove All Waiting" follow every job, not only the selected one:
+    // look again before showing.
     for (QMenu *menu : {file, edit, view, jobs, tools, help})
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateActions);
 }
@@ -267,6 +271,7 @@ void MainWindow::updateActions()
     action(Item::Retry)->setEnabled(job && (kind == Stage::Kind::Failed || kind == Stage::Kind::Cancelled));
     action(Item::Remove)->setEnabled(job != nullptr);
     action(Item::ClearFinished)->setEnabled(anyFinished);
+    action(Item::RemoveWaiting)->setEnabled(m_model->listedJobs().queuedCount() > 0);
     action(Item::ShowInFolder)->setEnabled(job && job->outputDir());
     action(Item::OpenTranscript)->setEnabled(job && job->output(OutputFormats::kText));
 }

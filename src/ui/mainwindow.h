@@ -57,6 +57,7 @@ public:
         Retry,
         Remove,
         ClearFinished,
+        RemoveWaiting,
         ShowInFolder,
         OpenTranscript,
         CheckTools,

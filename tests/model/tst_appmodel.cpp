@@ -59,6 +59,7 @@ private slots:
     void removeMovesTheSelectionToTheLastJob_data();
     void removeMovesTheSelectionToTheLastJob();
     void clearFinishedKeepsWaitingAndActiveJobs();
+    void removeWaitingKeepsTheRunningAndFinishedJobs();
     void retryReplacesTheJobInPlace();
     void cancelEndsAWaitingJobOnly();
     void aFileJobRunsThroughTheQueueToDone();
@@ -246,6 +247,23 @@ void TestAppModel::clearFinishedKeepsWaitingAndActiveJobs()
     model->setSelection(model->jobs().at(0)->id());
     model->clearFinished();
     QCOMPARE(model->selectedJob()->title(), QStringLiteral("queued.wav"));
+}
+
+// The way back from a batch added by mistake: what waits goes, what runs or has ended stays.
+void TestAppModel::removeWaitingKeepsTheRunningAndFinishedJobs()
+{
+    const auto model = blockedModel();
+    model->add(QList<QUrl>{
+        QUrl::fromLocalFile(QStringLiteral("/done.wav")), QUrl::fromLocalFile(QStringLiteral("/queued.wav")),
+        QUrl::fromLocalFile(QStringLiteral("/active.wav")), QUrl::fromLocalFile(QStringLiteral("/also queued.wav"))});
+    model->jobs().at(0)->setStage(Stage::done());
+    model->jobs().at(2)->setStage(Stage::transcribing());
+    model->setSelection(model->jobs().at(1)->id());
+
+    model->removeWaiting();
+    QCOMPARE(titles(*model), (QStringList{QStringLiteral("done.wav"), QStringLiteral("active.wav")}));
+    QCOMPARE(model->waitingCount(), 0);
+    QCOMPARE(model->selectedJob()->title(), QStringLiteral("active.wav"));
 }
 
 void TestAppModel::retryReplacesTheJobInPlace()

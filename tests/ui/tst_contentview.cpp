@@ -6,6 +6,7 @@
 #include "ui/elidedlabel.h"
 #include "ui/filedialogs.h"
 #include "ui/focusring.h"
+#include "ui/folderquestion.h"
 #include "ui/jobdetail.h"
 #include "ui/joblist.h"
 #include "ui/joblistmodel.h"
@@ -24,12 +25,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <optional>
 
@@ -59,6 +62,31 @@ QStringList jobSources(const AppModel &model)
     for (const auto &job : model.jobs())
         sources << (job->source().isFile() ? job->source().fileUrl().toLocalFile() : job->source().link());
     return sources;
+}
+
+// What the folder question asked and what the list held when it came.
+struct FolderAnswer
+{
+    QString asked;
+    qsizetype listedWhenAsked = -1;
+    bool cancelWasDefault = false;
+};
+
+// Answers the folder question the view asks once `model` holds a folder back: Add, or else
+// Cancel. The view's own handler asks first, on the next turn, so this finds the question up.
+void answerFolderQuestion(QWidget *view, AppModel &model, bool add, FolderAnswer *answer)
+{
+    QObject::connect(&model, &AppModel::folderHeld, view, [view, &model, add, answer] {
+        answer->listedWhenAsked = model.jobs().size();
+        QTimer::singleShot(0, view, [view, add, answer] {
+            auto *box = view->findChild<QMessageBox *>(QStringLiteral("folderQuestion"));
+            QVERIFY(box && box->isVisible());
+            answer->asked = box->text();
+            QAbstractButton *cancel = box->button(QMessageBox::Cancel);
+            answer->cancelWasDefault = box->defaultButton() == cancel;
+            (add ? box->findChild<QPushButton *>(QStringLiteral("add")) : cancel)->click();
+        });
+    });
 }
 
 } // namespace
@@ -91,6 +119,8 @@ private slots:
     void severalLinksInTheField();
     void aDropOfManyFilesIsOneChangeOfTheList();
     void aDroppedFolderListsEveryMediaFileInOrder();
+    void aLargeFolderIsAskedAboutFirst_data();
+    void aLargeFolderIsAskedAboutFirst();
     void aFolderWithoutMediaSaysSoForAWhile();
     void chooseFolder();
     void footerCountsTheWaitingJobs();
@@ -663,6 +693,9 @@ void TestContentView::aDroppedFolderListsEveryMediaFileInOrder()
     ContentView view(&fixture.model);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
+    // So many files are asked about first; the answer adds them.
+    FolderAnswer answer;
+    answerFolderQuestion(&view, fixture.model, true, &answer);
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(root.path()), QUrl::fromLocalFile(QStringLiteral("/media/after.mp3"))});
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -680,6 +713,53 @@ void TestContentView::aDroppedFolderListsEveryMediaFileInOrder()
     QCOMPARE(view.jobList()->rows()->rowCount(), int(expected.size()));
     QCOMPARE(view.jobList()->rows()->jobAt(int(expected.size()) - 1)->title(), QStringLiteral("after.mp3"));
     QCOMPARE(fixture.model.selectedJob(), fixture.model.jobs().first());
+    QCOMPARE(answer.asked,
+             QStringLiteral("Add %1 files from \u201csemester\u201d?").arg(QLocale().toString(kFolders * kFiles)));
+}
+
+void TestContentView::aLargeFolderIsAskedAboutFirst_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::addColumn<bool>("add");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("at the limit: no question") << int(FolderQuestion::kAskAboveFiles) << true << false;
+    QTest::newRow("above it, Add") << int(FolderQuestion::kAskAboveFiles) + 1 << true << true;
+    QTest::newRow("above it, Cancel") << int(FolderQuestion::kAskAboveFiles) + 1 << false << true;
+}
+
+// A typed "/" would otherwise queue every media file on the disk: nothing of a folder that
+// large is listed before the user agrees, and Cancel adds none of it, while what was given
+// after it still comes.
+void TestContentView::aLargeFolderIsAskedAboutFirst()
+{
+    QFETCH(int, files);
+    QFETCH(bool, add);
+    QFETCH(bool, asks);
+    UiFixture fixture;
+    const QDir root(fixture.path(QStringLiteral("everything")));
+    QVERIFY(QDir().mkpath(root.path()));
+    for (int file = 1; file <= files; ++file) {
+        QFile media(root.filePath(QStringLiteral("%1.mp3").arg(file)));
+        QVERIFY(media.open(QIODevice::WriteOnly));
+    }
+    ContentView view(&fixture.model);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    FolderAnswer answer;
+    answerFolderQuestion(&view, fixture.model, add, &answer);
+    view.linkField()->setText(root.path());
+    QTest::keyClick(view.linkField(), Qt::Key_Return);
+    fixture.model.add(QStringLiteral("/media/after.mp3"));
+    QTRY_VERIFY_WITH_TIMEOUT(!fixture.model.isAdding(), 60'000);
+    QCOMPARE(fixture.model.jobs().size(), (add ? files : 0) + 1);
+    QCOMPARE(fixture.model.jobs().last()->title(), QStringLiteral("after.mp3"));
+    if (!asks) {
+        QVERIFY(answer.asked.isEmpty());
+        return;
+    }
+    QCOMPARE(answer.asked, QStringLiteral("Add %1 files from \u201ceverything\u201d?").arg(QLocale().toString(files)));
+    QCOMPARE(answer.listedWhenAsked, 0);
+    QVERIFY(answer.cancelWasDefault);
 }
 
 void TestContentView::aFolderWithoutMediaSaysSoForAWhile()

@@ -76,7 +76,7 @@ const QList<std::pair<Item, QString>> &jobItems()
         {Item::Find, QStringLiteral("find")},           {Item::Cancel, QStringLiteral("cancel")},
         {Item::Retry, QStringLiteral("retry")},         {Item::Remove, QStringLiteral("remove")},
         {Item::ClearFinished, QStringLiteral("clear")}, {Item::ShowInFolder, QStringLiteral("show")},
-        {Item::OpenTranscript, QStringLiteral("open")},
+        {Item::OpenTranscript, QStringLiteral("open")}, {Item::RemoveWaiting, QStringLiteral("removeWaiting")},
     };
     return items;
 }
@@ -288,11 +288,26 @@ void TestMainWindow::menus()
         }
     }
     QCOMPARE(menus, (QStringList{"&File", "&Edit", "&View", "&Jobs", "&Tools", "&Help"}));
-    QCOMPARE(items, (QStringList{"&Add Files\u2026|Ctrl+O", "Add &Link|Ctrl+L", "&Open Output Folder|", "&Quit|Ctrl+Q",
-                                 "&Copy Text|", "Select &All|Ctrl+A", "&Find\u2026|Ctrl+F", "Find &Next|F3",
-                                 "Find &Previous|Shift+F3", "Show &Toolbar|", "&Cancel|", "&Retry|", "Re&move|Del",
-                                 "C&lear Finished|", "&Open Transcript|", "&Show in Folder|",
-                                 "&Check Tools\u2026|Ctrl+T", "&Models\u2026|", "&About Quorvel|"}));
+    QCOMPARE(items, (QStringList{"&Add Files\u2026|Ctrl+O",
+                                 "Add &Link|Ctrl+L",
+                                 "&Open Output Folder|",
+                                 "&Quit|Ctrl+Q",
+                                 "&Copy Text|",
+                                 "Select &All|Ctrl+A",
+                                 "&Find\u2026|Ctrl+F",
+                                 "Find &Next|F3",
+                                 "Find &Previous|Shift+F3",
+                                 "Show &Toolbar|",
+                                 "&Cancel|",
+                                 "&Retry|",
+                                 "Re&move|Del",
+                                 "C&lear Finished|",
+                                 "Remove All &Waiting|",
+                                 "&Open Transcript|",
+                                 "&Show in Folder|",
+                                 "&Check Tools\u2026|Ctrl+T",
+                                 "&Models\u2026|",
+                                 "&About Quorvel|"}));
     QCOMPARE(window.action(Item::CloseWindow)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
 }
 
@@ -379,7 +394,8 @@ void TestMainWindow::menuItemsPerStage_data()
     QTest::addColumn<QStringList>("enabled");
 
     // Every job gets an output folder once it runs; a done one has its TXT too.
-    QTest::newRow("queued") << "queued" << false << QStringList{"selectAll", "find", "cancel", "remove"};
+    QTest::newRow("queued") << "queued" << false
+                            << QStringList{"selectAll", "find", "cancel", "remove", "removeWaiting"};
     QTest::newRow("downloading") << "downloading" << true
                                  << QStringList{"selectAll", "find", "cancel", "remove", "show"};
     QTest::newRow("converting") << "converting" << true << QStringList{"selectAll", "find", "cancel", "remove", "show"};
