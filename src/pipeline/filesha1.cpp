@@ -6,6 +6,8 @@
 #include <QPromise>
 #include <QThreadPool>
 
+#include <openssl/crypto.h>
+
 #include <memory>
 
 namespace {
@@ -50,6 +52,9 @@ QFuture<QByteArray> FileSha1::start(const QString &path)
             if (whole)
                 result = hash.hexResult();
         }
+        // libcrypto keeps state per thread, freed when the thread ends; a pool thread may end
+        // only after libcrypto's own clean-up at exit, which then leaves that state behind.
+        OPENSSL_thread_stop();
         promise->addResult(result);
         promise->finish();
     });
