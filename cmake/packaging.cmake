@@ -27,6 +27,9 @@ quorvel_gzipped(${PROJECT_SOURCE_DIR}/data/quorvel-cli.1 quorvel-cli.1 ${CMAKE_I
 quorvel_gzipped(${PROJECT_SOURCE_DIR}/data/debian/changelog changelog.Debian ${QUORVEL_DOC_DIR})
 add_custom_target(quorvel_gzipped ALL DEPENDS ${QUORVEL_GZIPPED})
 install(FILES ${PROJECT_SOURCE_DIR}/data/debian/copyright DESTINATION ${QUORVEL_DOC_DIR})
+# lintian's notes that are false for this package, each with its reason.
+install(FILES ${PROJECT_SOURCE_DIR}/data/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+    RENAME quorvel)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvel)

@@ -3,10 +3,11 @@
 # the build tree meanwhile), then checks its files, its control fields and lintian's verdict.
 # It packages what the build tree holds, so it costs a cpack run, not an engine build: a test
 # build's whisper.cpp is tuned to its CPU, the package script's has every CPU variant.
-#   check-package.sh CPACK BUILD_DIR OUT_DIR EXPECTED_FILES VERSION ENGINE_DIR|-
-# ENGINE_DIR: where the bundled whisper-cli lies in the package, "-" for none.
+#   check-package.sh CPACK BUILD_DIR OUT_DIR EXPECTED_FILES VERSION ENGINE_DIR|- hardened|-
+# ENGINE_DIR: where the bundled whisper-cli lies in the package, "-" for none. "hardened": the
+# build has Debian's hardening flags, so lintian must have no hardening note on any binary.
 set -euo pipefail
-cpack=$1 build=$2 out=$3 expected=$4 version=$5 engine=$6
+cpack=$1 build=$2 out=$3 expected=$4 version=$5 engine=$6 hardened=$7
 
 rm -rf "$out"
 mkdir -p "$out"
@@ -58,4 +59,13 @@ fi
 
 # Errors fail the test; the warnings left are listed in the README's packaging note.
 lintian --fail-on error "$deb" || status=1
+# lintian tells the hardening that is missing only among its notes (level I).
+if [[ $hardened == hardened ]]; then
+    notes=$(lintian --display-info \
+        --tags hardening-no-fortify-functions,hardening-no-bindnow,hardening-no-relro,hardening-no-pie "$deb" \
+        2>/dev/null || true)
+    if [[ -n $notes ]]; then
+        echo "built without some of Debian's hardening:"; echo "$notes"; status=1
+    fi
+fi
 exit $status
