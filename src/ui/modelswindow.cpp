@@ -21,6 +21,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -39,6 +40,8 @@ namespace {
 constexpr int kWindowWidth = 760;
 constexpr int kWindowHeight = 440;
 constexpr int kWholePercent = 100;
+// A download's part and lock come and go together: one listing for the lot.
+constexpr int kRefreshDelayMs = 200;
 const QString kNoSize = QStringLiteral("\u2014");
 
 QPointer<ModelsWindow> &sharedWindow()
@@ -78,7 +81,15 @@ ModelsWindow::ModelsWindow(QWidget *parent)
     : QDialog(parent)
     , m_downloads(new ModelDownloads(this))
     , m_dialogs(std::make_unique<FileDialogs>())
+    , m_watcher(new QFileSystemWatcher(this))
 {
+    m_refreshSoon.setSingleShot(true);
+    m_refreshSoon.setInterval(kRefreshDelayMs);
+    connect(&m_refreshSoon, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            refresh();
+    });
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] { m_refreshSoon.start(); });
     setWindowTitle(QStringLiteral("Models"));
     setObjectName(QStringLiteral("modelsWindow"));
     setModal(false);
@@ -276,6 +287,8 @@ void ModelsWindow::showEngine(const QString &engineId)
 void ModelsWindow::refresh()
 {
     ++m_generation;
+    m_refreshSoon.stop();
+    watchFolder();
     m_freeBytes = ModelPlaces::freeBytes(ModelPlaces::folderFor(engineId()));
     const QList<ModelEntry> listed = ModelInventory::list(engineId());
     showEntries(listed);
@@ -397,6 +410,20 @@ void ModelsWindow::updateActions()
         m_progress->setValue(total > 0 ? int(std::min<qint64>(received * kWholePercent / total, kWholePercent)) : 0);
         m_progress->setAccessibleDescription(stateText(*entry));
     }
+}
+
+void ModelsWindow::watchFolder()
+{
+    QString folder = QDir::cleanPath(ModelPlaces::folderFor(engineId()));
+    while (!folder.isEmpty() && !QFileInfo(folder).isDir() && QFileInfo(folder).path() != folder)
+        folder = QFileInfo(folder).path();
+    const QStringList watched = m_watcher->directories();
+    if (watched == QStringList{folder})
+        return;
+    if (!watched.isEmpty())
+        m_watcher->removePaths(watched);
+    if (!folder.isEmpty())
+        m_watcher->addPath(folder);
 }
 
 void ModelsWindow::updateFooter()

@@ -7,12 +7,14 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
 class FileDialogs;
 class ModelDownloads;
 class QComboBox;
+class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -47,7 +49,8 @@ public:
 
     // Shows the models of `engineId`; an unknown id shows the settings' engine.
     void showEngine(const QString &engineId);
-    // Lists the models again from the disk, then settles the other programs' files.
+    // Lists the models again from the disk, then settles the other programs' files. Also done
+    // soon after a file comes or goes in the folder shown (a job's download, quorvel-cli).
     void refresh();
 
     // The folder chooser of "Change…"; tests give one that answers.
@@ -83,6 +86,8 @@ private:
     void updateRow(int row);
     void updateActions();
     void updateFooter();
+    // Watches the folder shown, or its nearest parent while it does not exist.
+    void watchFolder();
     QString stateText(const ModelEntry &entry) const;
     bool lacksSpace(const ModelEntry &entry) const;
     // The entry of the selected row; nothing when no row is selected.
@@ -112,6 +117,8 @@ private:
     QPushButton *m_open = nullptr;
     ModelDownloads *m_downloads = nullptr;
     std::unique_ptr<FileDialogs> m_dialogs;
+    QFileSystemWatcher *m_watcher = nullptr;
+    QTimer m_refreshSoon;
     QList<ModelEntry> m_entries;
     qint64 m_freeBytes = -1;
     // Counts the listings, so that a slow check of an earlier one is not shown over a newer one.

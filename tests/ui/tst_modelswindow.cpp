@@ -121,6 +121,7 @@ private slots:
     void aFolderChangeOffersToMoveTheFiles_data();
     void aFolderChangeOffersToMoveTheFiles();
     void anotherProgramsFileIsCheckedWhileTheWindowIsUsable();
+    void aFileThatComesOrGoesIsShown();
     void downloadFromKeepsOnlyAUsableAddress();
     void opensFromTheMenuThePickerAndTheSetupSheet();
 
@@ -361,6 +362,22 @@ void TestModelsWindow::anotherProgramsFileIsCheckedWhileTheWindowIsUsable()
     QCOMPARE(cell(window, QStringLiteral("tiny"), ModelsWindow::PathColumn),
              ModelStore::path(ModelStore::folder(), *WhisperCppModels::forModel(QStringLiteral("tiny"))));
     QVERIFY(QFileInfo::exists(other));
+}
+
+void TestModelsWindow::aFileThatComesOrGoesIsShown()
+{
+    // A job (or quorvel-cli) fetches a model while the window is open, into a folder not made yet.
+    ModelsWindow window;
+    window.show();
+    QCOMPARE(cell(window, QStringLiteral("base"), ModelsWindow::StateColumn), QStringLiteral("not downloaded"));
+    const QString folder = ModelStore::folder();
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(makeSparse(QDir(folder).filePath(QStringLiteral("ggml-base.bin")), 142 * kMiB));
+    QTRY_COMPARE_WITH_TIMEOUT(cell(window, QStringLiteral("base"), ModelsWindow::StateColumn),
+                              QStringLiteral("on disk"), kWaitMs);
+    QVERIFY(QFile::remove(QDir(folder).filePath(QStringLiteral("ggml-base.bin"))));
+    QTRY_COMPARE_WITH_TIMEOUT(cell(window, QStringLiteral("base"), ModelsWindow::StateColumn),
+                              QStringLiteral("not downloaded"), kWaitMs);
 }
 
 void TestModelsWindow::downloadFromKeepsOnlyAUsableAddress()
