@@ -94,6 +94,6 @@ QString TranscriptLoop::warning() const
                                                         : QStringLiteral("in the line at %1").arg(m_from);
     return QStringLiteral("Whisper may have looped: ") + kOpeningQuote + elided(m_text, kQuotedCharacters)
            + kClosingQuote
-           + QStringLiteral(" repeats %1 times %2. Another model or engine may do better.")
+           + QStringLiteral(" repeats %1 times %2. Skip silence, or another model or engine, may do better.")
                  .arg(QString::number(m_repeats), where);
 }

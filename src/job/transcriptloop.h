@@ -34,8 +34,8 @@ public:
     qsizetype lineLength() const;
 
     // The sentence shown to the user, e.g. "Whisper may have looped: “Thank you.” repeats 41
-    // times from 12:34 to 15:50. Another model or engine may do better." For a phrase within
-    // one line: "… repeats 60 times in the line at 03:10. …". A text longer than
+    // times from 12:34 to 15:50. Skip silence, or another model or engine, may do better."
+    // For a phrase within one line: "… repeats 60 times in the line at 03:10. …". A text longer than
     // kQuotedCharacters user-perceived characters is cut, at a space where one is near, and
     // ends in "…".
     QString warning() const;

@@ -648,7 +648,8 @@ void TestQuorvelCli::aLoopingTranscriptIsWarnedAbout()
     QCOMPARE(result.exitCode, 0);
     QVERIFY(QFileInfo::exists(QDir(outputFolder()).filePath(QStringLiteral("loop/loop.txt"))));
     QVERIFY2(result.err.startsWith(kLoopSentence), qPrintable(result.err));
-    QVERIFY2(result.err.endsWith(QStringLiteral("Another model or engine may do better.\n")), qPrintable(result.err));
+    QVERIFY2(result.err.endsWith(QStringLiteral("Skip silence, or another model or engine, may do better.\n")),
+             qPrintable(result.err));
     // Once, on its own line, and never on standard output.
     QCOMPARE(result.err.count(QLatin1Char('\n')), 1);
     QVERIFY2(!result.out.contains(QStringLiteral("may have looped")), qPrintable(result.out));

@@ -23,13 +23,12 @@ void TestTranscriptLoop::warning_data()
 
     const auto lines = TranscriptLoop::Kind::RepeatedLines;
     const auto phrase = TranscriptLoop::Kind::RepeatedPhrase;
-    const QString tail = QStringLiteral(". Another model or engine may do better.");
+    const QString tail = QStringLiteral(". Skip silence, or another model or engine, may do better.");
 
-    QTest::newRow("repeated lines") << lines << QStringLiteral("Thank you.") << QStringLiteral("12:34")
-                                    << QStringLiteral("15:50")
-                                    << QStringLiteral(
-                                           "Whisper may have looped: \u201CThank you.\u201D repeats 41 times "
-                                           "from 12:34 to 15:50. Another model or engine may do better.");
+    QTest::newRow("repeated lines")
+        << lines << QStringLiteral("Thank you.") << QStringLiteral("12:34") << QStringLiteral("15:50")
+        << QStringLiteral("Whisper may have looped: \u201CThank you.\u201D repeats 41 times "
+                          "from 12:34 to 15:50. Skip silence, or another model or engine, may do better.");
     QTest::newRow("phrase within one line")
         << phrase << QStringLiteral("the") << QStringLiteral("1:03:10") << QStringLiteral("1:03:10")
         << QStringLiteral("Whisper may have looped: \u201Cthe\u201D repeats 41 times in the line at 1:03:10") + tail;

@@ -227,7 +227,7 @@ void TestJobProcessor::aLoopingTranscriptIsFlaggedAndStaysDone_data()
     QTest::newRow("one phrase over and over")
         << QStringLiteral("Thank you.")
         << QStringLiteral("Whisper may have looped: “Thank you.” repeats 12 times from 00:00 to 00:55. "
-                          "Another model or engine may do better.");
+                          "Skip silence, or another model or engine, may do better.");
     QTest::newRow("a normal transcript") << QString() << QString();
 }
 
