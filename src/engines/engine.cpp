@@ -75,6 +75,16 @@ bool Engine::progressFromSegments() const
     return m_descriptor->progress == EngineDescriptor::Progress::FromSegments;
 }
 
+bool Engine::canSkipSilence() const
+{
+    return m_descriptor->silenceSkipping != EngineDescriptor::SilenceSkipping::None;
+}
+
+bool Engine::needsVadModel() const
+{
+    return m_descriptor->silenceSkipping == EngineDescriptor::SilenceSkipping::WithModelFile;
+}
+
 QStringList Engine::arguments(const Request &request) const
 {
     return m_descriptor->arguments(request);

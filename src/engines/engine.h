@@ -36,6 +36,10 @@ public:
     // Whether the end times of the segments drive the progress (against the MP3's length);
     // whisper.cpp reports its progress in lines of its own instead.
     bool progressFromSegments() const;
+    // Whether the program can leave out the stretches without speech ("Skip silence").
+    bool canSkipSilence() const;
+    // Whether it needs a voice-activity model file for that (Request::vadModel).
+    bool needsVadModel() const;
 
     // The program's arguments for `request`, in order.
     QStringList arguments(const Request &request) const;

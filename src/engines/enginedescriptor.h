@@ -26,6 +26,11 @@ struct EngineDescriptor
         // A code of the language catalog, "auto" for detection.
         QString language;
         bool translate = false;
+        // Whether to leave out the stretches without speech; engines that cannot ignore it.
+        bool skipSilence = false;
+        // The voice-activity model file for the engines that load one (whisper.cpp); with
+        // none, silence is not skipped.
+        QString vadModel;
         // Threads for the engines that take a count.
         int threads = 1;
         // How long the subtitle lines may be; the default leaves them as the engine makes them.
@@ -55,6 +60,9 @@ struct EngineDescriptor
     // What the log shows of a run: a summary (program, MP3, model, language, subtitle lines), or
     // the whole command, so that it can be run again by hand in the job's folder.
     enum class LogLine { Summary, Command };
+    // How the program leaves out silence: not at all (OpenAI whisper), with a voice-activity
+    // model file given to it (whisper.cpp), or with a model of its own (faster-whisper).
+    enum class SilenceSkipping { None, WithModelFile, BuiltIn };
 
     // The id stored under "engine" and given to --engine.
     QString id;
@@ -68,6 +76,7 @@ struct EngineDescriptor
     ModelCache modelCache = ModelCache::Quorvel;
     Progress progress = Progress::FromSegments;
     LogLine logLine = LogLine::Summary;
+    SilenceSkipping silenceSkipping = SilenceSkipping::None;
     // The program's arguments for a request, in order.
     QStringList (*arguments)(const Request &request) = nullptr;
     // The arguments a subtitle-lines choice adds (part of arguments(), and shown in the log);

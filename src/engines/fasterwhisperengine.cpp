@@ -10,7 +10,12 @@ namespace {
 QStringList arguments(const EngineDescriptor::Request &request)
 {
     // whisper's --fp16 is unknown to whisper-ctranslate2, which rejects it.
-    return WhisperDialect::arguments(request, {}) << QStringLiteral("--threads") << QString::number(request.threads);
+    QStringList arguments = WhisperDialect::arguments(request, {});
+    arguments << QStringLiteral("--threads") << QString::number(request.threads);
+    // Its Silero model comes with faster-whisper itself.
+    if (request.skipSilence)
+        arguments << QStringLiteral("--vad_filter") << QStringLiteral("True");
+    return arguments;
 }
 
 EngineDescriptor::Reading readLine(const QString &line)
@@ -39,6 +44,7 @@ const EngineDescriptor &FasterWhisperEngine::descriptor()
         .modelCache = EngineDescriptor::ModelCache::HuggingFace,
         .progress = EngineDescriptor::Progress::FromSegments,
         .logLine = EngineDescriptor::LogLine::Command,
+        .silenceSkipping = EngineDescriptor::SilenceSkipping::BuiltIn,
         .arguments = &arguments,
         .subtitleArguments = &WhisperDialect::subtitleArguments,
         .read = &readLine,

@@ -42,6 +42,9 @@ QStringList arguments(const EngineDescriptor::Request &request)
     };
     if (request.translate)
         arguments << QStringLiteral("-tr");
+    // --vad without a model makes whisper-cli fail the run.
+    if (request.skipSilence && !request.vadModel.isEmpty())
+        arguments << QStringLiteral("--vad") << QStringLiteral("-vm") << request.vadModel;
     return arguments << subtitleArguments(request.subtitles);
 }
 
@@ -79,6 +82,7 @@ const EngineDescriptor &WhisperCppEngine::descriptor()
         .modelCache = EngineDescriptor::ModelCache::Quorvel,
         .progress = EngineDescriptor::Progress::FromOwnLines,
         .logLine = EngineDescriptor::LogLine::Command,
+        .silenceSkipping = EngineDescriptor::SilenceSkipping::WithModelFile,
         .arguments = &arguments,
         .subtitleArguments = &subtitleArguments,
         .subtitleLineCount = false,

@@ -34,6 +34,7 @@ const EngineDescriptor &WhisperEngine::descriptor()
         .model = EngineDescriptor::ModelKind::Name,
         .modelCache = EngineDescriptor::ModelCache::Whisper,
         .progress = EngineDescriptor::Progress::FromSegments,
+        .silenceSkipping = EngineDescriptor::SilenceSkipping::None,
         .arguments = &arguments,
         .subtitleArguments = &WhisperDialect::subtitleArguments,
         .read = &readLine,

@@ -9,6 +9,7 @@ JobOptions JobOptions::resolve(const RunOptions &run)
     options.model = run.model.value_or(Settings::whisperModel());
     options.language = run.language.value_or(Settings::language());
     options.translate = run.translate.value_or(Settings::translateToEnglish());
+    options.skipSilence = run.skipSilence.value_or(Settings::skipSilence());
     options.subtitles = Settings::subtitleOption(run.subtitleLines.value_or(Settings::subtitleLines()));
     options.outputDirectory = Settings::outputFolder(run.outputDirectory);
     options.refetchDamagedModel = run.refetchDamagedModel;

@@ -17,6 +17,8 @@ struct JobOptions
     // A code of the language catalog, "auto" for detection.
     QString language;
     bool translate = false;
+    // Whether the engine leaves out silence, where it can (an engine that cannot ignores it).
+    bool skipSilence = false;
     // An entry of the subtitle-lines catalog (its default for an id the catalog does not have).
     SubtitleOption subtitles;
     // The folder the job's own folder goes in, as a plain path (Settings::outputFolder: a

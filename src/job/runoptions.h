@@ -13,6 +13,7 @@ struct RunOptions
     std::optional<QString> model;
     std::optional<QString> language;
     std::optional<bool> translate;
+    std::optional<bool> skipSilence;
     // An id of Settings::subtitleOptions().
     std::optional<QString> subtitleLines;
     // An absolute folder, or one starting with "~".

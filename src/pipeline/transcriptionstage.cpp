@@ -15,6 +15,7 @@
 #include "pipeline/transcriptcheck.h"
 #include "pipeline/whispercppmodels.h"
 #include "process/processrunner.h"
+#include "tools/bundledengine.h"
 #include "tools/toollocator.h"
 
 #include <QDir>
@@ -168,8 +169,8 @@ QCoro::Task<QString> checkedModel(std::shared_ptr<Job> job, ModelFile file, QStr
 } // namespace
 
 QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job, Engine engine, QString model,
-                                             QString language, bool translate, SubtitleOption subtitles,
-                                             const ToolLocator *locator, std::stop_token stop,
+                                             QString language, bool translate, bool skipSilence,
+                                             SubtitleOption subtitles, const ToolLocator *locator, std::stop_token stop,
                                              std::optional<double> mp3Seconds)
 {
     const std::optional<QString> program = locator->find(engine.tool().rawValue());
@@ -215,6 +216,13 @@ QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job,
     request.model = loadedModel;
     request.language = language;
     request.translate = translate;
+    request.skipSilence = skipSilence && engine.canSkipSilence();
+    if (request.skipSilence && engine.needsVadModel()) {
+        request.vadModel = BundledEngine::vadModelBeside(*program).value_or(QString());
+        if (request.vadModel.isEmpty())
+            job->appendLog(QStringLiteral("No voice-activity model beside %1: silence is transcribed too")
+                               .arg(QFileInfo(*program).fileName()));
+    }
     request.threads = EngineThreads::count();
     request.subtitles = subtitles;
     const QStringList arguments = engine.arguments(request);

@@ -52,6 +52,17 @@ void Preferences::setTranslateToEnglish(bool translate)
     emit changed(Choice::Translate);
 }
 
+bool Preferences::skipSilence() const
+{
+    return Settings::skipSilence();
+}
+
+void Preferences::setSkipSilence(bool skip)
+{
+    Settings::setSkipSilence(skip);
+    emit changed(Choice::SkipSilence);
+}
+
 QString Preferences::subtitleLines() const
 {
     return Settings::subtitleLines();

@@ -13,7 +13,7 @@ class Preferences final : public QObject
     Q_DISABLE_COPY_MOVE(Preferences)
 
 public:
-    enum class Choice { Engine, Model, Language, Translate, SubtitleLines, OutputDirectory };
+    enum class Choice { Engine, Model, Language, Translate, SkipSilence, SubtitleLines, OutputDirectory };
     Q_ENUM(Choice)
 
     // The program's one instance, made on first use. Never fails.
@@ -30,6 +30,9 @@ public:
     void setLanguage(const QString &code);
     bool translateToEnglish() const;
     void setTranslateToEnglish(bool translate);
+    // Kept as chosen whatever the engine; only the engines that can skip silence use it.
+    bool skipSilence() const;
+    void setSkipSilence(bool skip);
     // An id of the subtitle-lines catalog.
     QString subtitleLines() const;
     void setSubtitleLines(const QString &id);

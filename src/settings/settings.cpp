@@ -106,6 +106,7 @@ const Setting<QString> engineSetting("engine", [] { return QStringLiteral("whisp
 const Setting<QString> whisperModelSetting("whisperModel", [] { return QStringLiteral("turbo"); });
 const Setting<QString> languageSetting("language", [] { return QStringLiteral("auto"); });
 const Setting<bool> translateToEnglishSetting("translateToEnglish", [] { return false; });
+const Setting<bool> skipSilenceSetting("skipSilence", [] { return false; });
 const Setting<QString> outputDirectorySetting("outputDirectory", &Settings::defaultOutputDirectory);
 const Setting<QString> subtitleLinesSetting("subtitleLines", [] { return Settings::kSubtitlesAsMade.toString(); });
 const Setting<QString> modelsDirectorySetting("modelsDirectory", [] { return QString(); });
@@ -180,6 +181,16 @@ bool Settings::translateToEnglish()
 void Settings::setTranslateToEnglish(bool translate)
 {
     translateToEnglishSetting.write(translate);
+}
+
+bool Settings::skipSilence()
+{
+    return skipSilenceSetting.read();
+}
+
+void Settings::setSkipSilence(bool skip)
+{
+    skipSilenceSetting.write(skip);
 }
 
 QString Settings::outputDirectory()

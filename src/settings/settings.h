@@ -38,6 +38,10 @@ public:
     // Whether the transcriber translates into English. Default false.
     static bool translateToEnglish();
     static void setTranslateToEnglish(bool translate);
+    // Whether the engine leaves out the stretches without speech (voice-activity detection),
+    // for the engines that can. Default false.
+    static bool skipSilence();
+    static void setSkipSilence(bool skip);
     // The output folder as a plain path, stored as given (it may start with "~").
     // Default defaultOutputDirectory(), which also stands in for an empty or blank stored path.
     static QString outputDirectory();

@@ -54,13 +54,18 @@ std::optional<QString> BundledEngine::program()
 
 std::optional<QString> BundledEngine::vadModel()
 {
+    const std::optional<QString> found = program();
+    return found ? vadModelBeside(*found) : std::nullopt;
+}
+
+std::optional<QString> BundledEngine::vadModelBeside(const QString &program)
+{
 #ifdef QUORVEL_VAD_MODEL
-    const std::optional<QString> found = folder();
-    if (!found)
-        return std::nullopt;
-    const QString path = QDir(*found).filePath(QStringLiteral(QUORVEL_VAD_MODEL));
+    const QString path = QFileInfo(program).dir().filePath(QStringLiteral(QUORVEL_VAD_MODEL));
     if (QFileInfo(path).isFile())
         return path;
+#else
+    Q_UNUSED(program)
 #endif
     return std::nullopt;
 }

@@ -22,6 +22,10 @@ public:
     static std::optional<QString> program();
     // The Silero voice-activity model shipped beside it, when it is there.
     static std::optional<QString> vadModel();
+    // The Silero model in the folder of the whisper-cli at `program` (any path), when it is
+    // there: the model that goes with the program that runs. Nothing when the build bundles no
+    // engine, so knows no model file name.
+    static std::optional<QString> vadModelBeside(const QString &program);
     // The bundled whisper.cpp's release, e.g. "1.9.3"; empty when the build bundles none.
     // Known at build time: the program is not run for it.
     static QString version();

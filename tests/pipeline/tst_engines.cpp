@@ -139,7 +139,8 @@ TestEngines::Run TestEngines::transcribe(const Engine &engine, const QProcessEnv
     Run run;
     run.job = std::make_shared<Job>(Source::file(QUrl::fromLocalFile(m_work->filePath(QStringLiteral("talk.wav")))));
     const auto outcome = runToEnd(TranscriptionStage::transcribe(QUrl::fromLocalFile(m_mp3), run.job, engine, model,
-                                                                 language, translate, SubtitleOption(), &locator, {}));
+                                                                 language, translate, false, SubtitleOption(), &locator,
+                                                                 {}));
     run.error = outcome.error;
     for (const QJsonValue &value : QJsonDocument::fromJson(readAll(m_argumentsFile)).array())
         run.arguments << value.toString();

@@ -257,7 +257,7 @@ void TestRealWhisperCpp::faultsGiveTheirMessage()
         const QUrl mp3 = QUrl::fromLocalFile(m_work->filePath(QStringLiteral("gone.mp3")));
         const auto outcome = runToEnd(
             TranscriptionStage::transcribe(mp3, job, EngineRegistry::require(QStringLiteral("whisper-cpp")), kModelId,
-                                           QStringLiteral("auto"), false, SubtitleOption(), &locator, {}));
+                                           QStringLiteral("auto"), false, false, SubtitleOption(), &locator, {}));
         QVERIFY2(describe(outcome.error).startsWith(message), qPrintable(describe(outcome.error)));
         QVERIFY(!job->output(u"txt"));
         return;

@@ -146,9 +146,9 @@ TestTranscriptionStage::Run TestTranscriptionStage::transcribeWith(const ToolLoc
         if (run.progress.last() != job->progress())
             run.progress.append(job->progress());
     });
-    const auto outcome = runToEnd(TranscriptionStage::transcribe(QUrl::fromLocalFile(m_mp3), run.job,
-                                                                 EngineRegistry::require(QStringLiteral("whisper")),
-                                                                 model, language, translate, subtitles, &locator, {}));
+    const auto outcome = runToEnd(TranscriptionStage::transcribe(
+        QUrl::fromLocalFile(m_mp3), run.job, EngineRegistry::require(QStringLiteral("whisper")), model, language,
+        translate, false, subtitles, &locator, {}));
     disconnect(job, nullptr, this, nullptr);
     run.error = outcome.error;
     return run;

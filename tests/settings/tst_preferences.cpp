@@ -62,6 +62,9 @@ void TestPreferences::eachWriteIsStoredAndTold_data()
     QTest::newRow("translate") << std::function<void()>([&] { preferences.setTranslateToEnglish(true); })
                                << Choice::Translate << "translateToEnglish" << QVariant(true)
                                << std::function<QVariant()>([&] { return QVariant(preferences.translateToEnglish()); });
+    QTest::newRow("skip silence") << std::function<void()>([&] { preferences.setSkipSilence(true); })
+                                  << Choice::SkipSilence << "skipSilence" << QVariant(true)
+                                  << std::function<QVariant()>([&] { return QVariant(preferences.skipSilence()); });
     QTest::newRow("subtitle lines") << std::function<void()>(
         [&] { preferences.setSubtitleLines(QStringLiteral("short")); })
                                     << Choice::SubtitleLines << "subtitleLines" << QVariant(QStringLiteral("short"))

@@ -81,6 +81,7 @@ void TestSettings::registeredDefaultsAreReadNotWritten()
     QCOMPARE(Settings::whisperModel(), QStringLiteral("turbo"));
     QCOMPARE(Settings::language(), QStringLiteral("auto"));
     QCOMPARE(Settings::translateToEnglish(), false);
+    QCOMPARE(Settings::skipSilence(), false);
     QCOMPARE(Settings::outputDirectory(), defaultOutput());
     QCOMPARE(Settings::defaultOutputDirectory(), defaultOutput());
 
