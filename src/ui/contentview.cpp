@@ -105,6 +105,21 @@ QLabel *iconLabel(const QString &symbol, const QColor &colour, const QString &na
     return label;
 }
 
+// The names of the engines that can skip silence, for the tooltip of an engine that cannot:
+// "whisper.cpp and faster-whisper".
+QString silenceSkippingEngines()
+{
+    QStringList names;
+    for (const Engine &engine : EngineRegistry::all()) {
+        if (engine.canSkipSilence())
+            names.append(engine.name());
+    }
+    if (names.size() < 2)
+        return names.join(QString());
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
 // Spaces and tabs only: a line break is not blank space here.
 bool isBlank(const QString &text)
 {
@@ -185,7 +200,8 @@ ContentView::ContentView(AppModel *model, QWidget *parent)
     setTabOrder(m_modelPicker, m_languagePicker);
     setTabOrder(m_languagePicker, m_subtitlePicker);
     setTabOrder(m_subtitlePicker, m_translate);
-    setTabOrder(m_translate, m_change);
+    setTabOrder(m_translate, m_skipSilence);
+    setTabOrder(m_skipSilence, m_change);
     setTabOrder(m_change, m_open);
     setTabOrder(m_open, m_jobList->view());
 
@@ -309,7 +325,16 @@ QWidget *ContentView::buildInputArea()
     m_translate = new QCheckBox(QStringLiteral("T&ranslate to English"), area);
     m_translate->setAccessibleName(QStringLiteral("Translate to English"));
     m_translate->setFont(callout);
-    outputChoices->addWidget(m_translate);
+    m_skipSilence = new QCheckBox(QStringLiteral("S&kip silence"), area);
+    m_skipSilence->setObjectName(QStringLiteral("skipSilence"));
+    m_skipSilence->setAccessibleName(QStringLiteral("Skip silence"));
+    m_skipSilence->setFont(callout);
+    // One above the other: side by side they would make the row too wide for a small screen.
+    auto *switches = new QVBoxLayout;
+    switches->setSpacing(0);
+    switches->addWidget(m_translate);
+    switches->addWidget(m_skipSilence);
+    outputChoices->addLayout(switches);
     outputChoices->addStretch();
     column->addLayout(outputChoices);
 
@@ -331,6 +356,8 @@ QWidget *ContentView::buildInputArea()
     });
     connect(m_translate, &QCheckBox::clicked, this,
             [](bool checked) { Preferences::shared().setTranslateToEnglish(checked); });
+    connect(m_skipSilence, &QCheckBox::clicked, this,
+            [](bool checked) { Preferences::shared().setSkipSilence(checked); });
 
     auto *outputRow = new QHBoxLayout;
     outputRow->setSpacing(kOutputSpacing);
@@ -410,6 +437,16 @@ void ContentView::readSettings()
     m_modelPicker->setCurrentIndex(m_modelPicker->findData(preferences.whisperModel()));
     m_languagePicker->setCurrentIndex(m_languagePicker->findData(preferences.language()));
     m_translate->setChecked(preferences.translateToEnglish());
+    // Shown off where the engine has no way to do it; the choice is kept for the engines that do.
+    const std::optional<Engine> engine = EngineRegistry::find(preferences.engine());
+    const bool canSkipSilence = engine && engine->canSkipSilence();
+    m_skipSilence->setEnabled(canSkipSilence);
+    m_skipSilence->setChecked(canSkipSilence && preferences.skipSilence());
+    m_skipSilence->setToolTip(canSkipSilence
+                                  ? QStringLiteral("Leave out the stretches without speech, where an "
+                                                   "engine may otherwise repeat itself")
+                                  : QStringLiteral("%1 cannot skip silence; %2 can")
+                                        .arg(engine ? engine->name() : preferences.engine(), silenceSkippingEngines()));
     // An id the catalog does not have reads as the default, as the pipeline reads it.
     m_subtitlePicker->setCurrentIndex(
         m_subtitlePicker->findData(Settings::subtitleOption(preferences.subtitleLines()).id));
@@ -635,6 +672,11 @@ QComboBox *ContentView::languagePicker() const
 QCheckBox *ContentView::translateBox() const
 {
     return m_translate;
+}
+
+QCheckBox *ContentView::skipSilenceBox() const
+{
+    return m_skipSilence;
 }
 QComboBox *ContentView::subtitlePicker() const
 {

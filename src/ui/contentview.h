@@ -66,6 +66,8 @@ public:
     QComboBox *modelPicker() const;
     QComboBox *languagePicker() const;
     QCheckBox *translateBox() const;
+    // Off and disabled, with a tooltip saying so, for an engine that cannot skip silence.
+    QCheckBox *skipSilenceBox() const;
     QComboBox *subtitlePicker() const;
     ElidedLabel *outputPath() const;
     LinkButton *changeButton() const;
@@ -111,6 +113,7 @@ private:
     QComboBox *m_modelPicker = nullptr;
     QComboBox *m_languagePicker = nullptr;
     QCheckBox *m_translate = nullptr;
+    QCheckBox *m_skipSilence = nullptr;
     QComboBox *m_subtitlePicker = nullptr;
     ElidedLabel *m_outputPath = nullptr;
     LinkButton *m_change = nullptr;

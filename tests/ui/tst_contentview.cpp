@@ -113,6 +113,7 @@ private slots:
     void openCreatesMissingFolder();
     void settingsPickers();
     void subtitlePicker();
+    void skipSilenceFollowsTheEngine();
     void detailPaneFollowsSelection();
     void firstShowChecksToolsOnce();
     void sizes();
@@ -557,6 +558,36 @@ void TestContentView::subtitlePicker()
     Settings::setSubtitleLines(QStringLiteral("huge"));
     ContentView third(&fixture.model);
     QCOMPARE(third.subtitlePicker()->currentData().toString(), Settings::kSubtitlesAsMade.toString());
+}
+
+void TestContentView::skipSilenceFollowsTheEngine()
+{
+    UiFixture fixture;
+    ContentView view(&fixture.model);
+    QCheckBox *box = view.skipSilenceBox();
+    // Off by default, and OpenAI whisper, the default engine, has no way to do it.
+    QCOMPARE(Settings::engine(), QStringLiteral("whisper"));
+    QVERIFY(!box->isChecked());
+    QVERIFY(!box->isEnabled());
+    QCOMPARE(box->toolTip(), QStringLiteral("Whisper cannot skip silence; whisper.cpp and faster-whisper can"));
+
+    const int cpp = view.enginePicker()->findData(QStringLiteral("whisper-cpp"));
+    view.enginePicker()->setCurrentIndex(cpp);
+    emit view.enginePicker()->activated(cpp);
+    QVERIFY(box->isEnabled());
+    QVERIFY(!box->toolTip().contains(QStringLiteral("cannot")));
+    box->click();
+    QCOMPARE(Settings::skipSilence(), true);
+    ContentView again(&fixture.model);
+    QVERIFY(again.skipSilenceBox()->isChecked());
+
+    // Back to whisper: shown off, but the choice stays for the engines that can.
+    const int whisper = view.enginePicker()->findData(QStringLiteral("whisper"));
+    view.enginePicker()->setCurrentIndex(whisper);
+    emit view.enginePicker()->activated(whisper);
+    QVERIFY(!box->isEnabled());
+    QVERIFY(!box->isChecked());
+    QCOMPARE(Settings::skipSilence(), true);
 }
 
 void TestContentView::detailPaneFollowsSelection()

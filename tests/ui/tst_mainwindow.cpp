@@ -812,6 +812,7 @@ void TestMainWindow::smallScreen()
         content->languagePicker(),
         content->subtitlePicker(),
         content->translateBox(),
+        content->skipSilenceBox(),
         content->changeButton(),
         content->openButton(),
     };
