@@ -76,6 +76,9 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
                                        QStringLiteral("ID"));
     const QCommandLineOption translate(QStringLiteral("translate"),
                                        QStringLiteral("Translates the speech into English."));
+    const QCommandLineOption vad(QStringLiteral("vad"),
+                                 QStringLiteral("Skips silence: leaves out the stretches without speech (whisper-cpp "
+                                                "and faster-whisper; whisper has no such option)."));
     const QCommandLineOption output(
         QStringLiteral("output"), QStringLiteral("The folder that receives a folder per job."), QStringLiteral("DIR"));
     const QCommandLineOption log(QStringLiteral("log"),
@@ -93,8 +96,8 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
         QStringLiteral("delete-model"),
         QStringLiteral("Deletes the model NAME of --engine's engine, or the settings' engine, and exits."),
         QStringLiteral("NAME"));
-    parser.addOptions({help, version, engine, model, language, subtitles, translate, output, log, models, downloadModel,
-                       deleteModel});
+    parser.addOptions({help, version, engine, model, language, subtitles, translate, vad, output, log, models,
+                       downloadModel, deleteModel});
     parser.addPositionalArgument(QStringLiteral("inputs"),
                                  QStringLiteral("Files or folders of them, or links with their scheme (https://…), "
                                                 "a playlist's standing for its videos. Put -- before a file whose "
@@ -154,6 +157,15 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
     }
     if (parser.isSet(translate))
         options.run.translate = true;
+    if (parser.isSet(vad)) {
+        // Asked for by name, so not quietly dropped: the engine in use must be able to.
+        const std::optional<Engine> chosen = EngineRegistry::find(options.run.engine.value_or(Settings::engine()));
+        if (chosen && !chosen->canSkipSilence())
+            return fail(QStringLiteral("%1 cannot skip silence; --vad works with --engine whisper-cpp or "
+                                       "--engine faster-whisper.")
+                            .arg(chosen->name()));
+        options.run.skipSilence = true;
+    }
     if (parser.isSet(output)) {
         const QString value = parser.value(output);
         if (value.trimmed().isEmpty())
@@ -173,7 +185,7 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
     if (verbs == 1) {
         if (!parser.positionalArguments().isEmpty())
             return fail(QStringLiteral("a model option takes no file or link."));
-        for (const QCommandLineOption *jobOption : {&model, &language, &subtitles, &translate, &output, &log}) {
+        for (const QCommandLineOption *jobOption : {&model, &language, &subtitles, &translate, &vad, &output, &log}) {
             if (parser.isSet(*jobOption))
                 return fail(QStringLiteral("--%1 is for jobs, not for a model option.").arg(jobOption->names().last()));
         }

@@ -38,6 +38,7 @@ void TestCliOptions::leavesTheSettingsAloneByDefault()
     QVERIFY(!options.run.model);
     QVERIFY(!options.run.language);
     QVERIFY(!options.run.translate);
+    QVERIFY(!options.run.skipSilence);
     QVERIFY(!options.run.outputDirectory);
     QVERIFY(!options.run.engine);
     QVERIFY(!options.run.subtitleLines);
@@ -50,7 +51,7 @@ void TestCliOptions::takesTheGivenChoices()
         {QStringLiteral("--model"), QStringLiteral("tiny"), QStringLiteral("--language"), QStringLiteral("de"),
          QStringLiteral("--translate"), QStringLiteral("--output"), QStringLiteral("out/../texts"),
          QStringLiteral("--log"), QStringLiteral("--engine"), QStringLiteral("whisper-cpp"),
-         QStringLiteral("--subtitles"), QStringLiteral("short"), QStringLiteral("talk.wav")});
+         QStringLiteral("--subtitles"), QStringLiteral("short"), QStringLiteral("--vad"), QStringLiteral("talk.wav")});
     QCOMPARE(options.action, CliOptions::Action::Run);
     QCOMPARE(options.run.model, QStringLiteral("tiny"));
     QCOMPARE(options.run.language, QStringLiteral("de"));
@@ -58,7 +59,11 @@ void TestCliOptions::takesTheGivenChoices()
     QCOMPARE(options.run.outputDirectory, QStringLiteral("/work/here/texts"));
     QCOMPARE(options.run.engine, QStringLiteral("whisper-cpp"));
     QCOMPARE(options.run.subtitleLines, QStringLiteral("short"));
+    QCOMPARE(options.run.skipSilence, true);
     QVERIFY(options.streamLog);
+    const QStringList fasterWithVad = {QStringLiteral("--engine"), QStringLiteral("faster-whisper"),
+                                       QStringLiteral("--vad"), QStringLiteral("x")};
+    QCOMPARE(parse(fasterWithVad).run.skipSilence, true);
     // "~" stays for the pipeline to expand, as it does for the setting.
     QCOMPARE(parse({QStringLiteral("--output"), QStringLiteral("~/t"), QStringLiteral("x")}).run.outputDirectory,
              QStringLiteral("~/t"));
@@ -127,6 +132,12 @@ void TestCliOptions::refuses_data()
     QTest::newRow("unknown subtitle lines")
         << QStringList{QStringLiteral("--subtitles"), QStringLiteral("tiny"), QStringLiteral("x")}
         << QStringLiteral("unknown subtitle lines \"tiny\"; use one of asMade, short, veryShort.");
+    // Asked for by name: not dropped for an engine that has no way to do it.
+    QTest::newRow("--vad with whisper")
+        << QStringList{QStringLiteral("--vad"), QStringLiteral("--engine"), QStringLiteral("whisper"),
+                       QStringLiteral("x")}
+        << QStringLiteral("Whisper cannot skip silence; --vad works with --engine whisper-cpp or --engine "
+                          "faster-whisper.");
     QTest::newRow("missing value") << QStringList{QStringLiteral("x"), QStringLiteral("--model")}
                                    << QStringLiteral("Missing value after '--model'");
     QTest::newRow("empty output") << QStringList{QStringLiteral("--output"), QStringLiteral(" "), QStringLiteral("x")}
@@ -157,6 +168,7 @@ void TestCliOptions::printsHelpAndVersion_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("--help") << QStringLiteral("--help") << QStringLiteral("Usage: quorvel-cli [options] FILE|LINK");
     QTest::newRow("-h") << QStringLiteral("-h") << QStringLiteral("--translate");
+    QTest::newRow("--help names --vad") << QStringLiteral("--help") << QStringLiteral("--vad");
     QTest::newRow("--version") << QStringLiteral("--version") << QStringLiteral("quorvel-cli " QUORVEL_VERSION "\n");
     QTest::newRow("-v") << QStringLiteral("-v") << QStringLiteral("quorvel-cli " QUORVEL_VERSION "\n");
 }
