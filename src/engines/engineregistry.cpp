@@ -4,6 +4,7 @@
 #include "engines/unknownengineerror.h"
 #include "engines/whispercppengine.h"
 #include "engines/whisperengine.h"
+#include "tools/toollocator.h"
 
 #include <algorithm>
 
@@ -49,6 +50,17 @@ std::optional<Engine> EngineRegistry::forTool(const Tool &tool)
     const QList<Engine> &engines = all();
     const auto found = std::find_if(engines.cbegin(), engines.cend(),
                                     [&tool](const Engine &engine) { return engine.tool() == tool; });
+    if (found == engines.cend())
+        return std::nullopt;
+    return *found;
+}
+
+std::optional<Engine> EngineRegistry::builtIn(const ToolLocator &locator)
+{
+    const QList<Engine> &engines = all();
+    const auto found = std::find_if(engines.cbegin(), engines.cend(), [&locator](const Engine &engine) {
+        return locator.isBundled(engine.tool().rawValue());
+    });
     if (found == engines.cend())
         return std::nullopt;
     return *found;

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class ToolLocator;
+
 // The speech-to-text engines Quorvel can drive, in the picker's order, the default engine
 // (OpenAI whisper, the engine setting's default) first. The one list of them: the pickers, the
 // command line's --engine, the tool lists and the transcription stage all come from it. An
@@ -28,4 +30,8 @@ public:
     static Engine require(const QString &id);
     // The engine whose program is `tool`; nothing for the other tools.
     static std::optional<Engine> forTool(const Tool &tool);
+    // The engine whose program came with Quorvel and is there (`locator` finds it in its
+    // bundled folder): whisper.cpp, unless the build bundles no engine or its folder lacks
+    // the program. Nothing then.
+    static std::optional<Engine> builtIn(const ToolLocator &locator);
 };

@@ -4,6 +4,7 @@
 #include "desktop/terminal.h"
 #include "engines/engineregistry.h"
 #include "model/appmodel.h"
+#include "settings/preferences.h"
 #include "tools/installer.h"
 #include "tools/toollocator.h"
 #include "ui/elidedlabel.h"
@@ -162,6 +163,7 @@ void SetupView::buildLayout()
     rows->setSpacing(kRowSpacing);
     // The chosen engine's program, ffmpeg and yt-dlp when a link needs it; the engine cannot
     // change while the sheet is up, as it covers the window's picker.
+    const ToolLocator &locator = m_model->locator();
     for (const Tool &tool : m_model->setupTools()) {
         auto *row = new QHBoxLayout;
         auto *icon = new QLabel;
@@ -171,7 +173,9 @@ void SetupView::buildLayout()
         QFont nameFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         nameFont.setBold(true);
         name->setFont(nameFont);
-        auto *summary = new QLabel(QStringLiteral("— ") + tool.summary());
+        // The program that came with Quorvel has nothing to install, ever.
+        auto *summary = new QLabel(QStringLiteral("— ") + tool.summary()
+                                   + (locator.isBundled(tool.rawValue()) ? QStringLiteral(", built in") : QString()));
         summary->setObjectName(tool.rawValue() + QStringLiteral("Summary"));
         Style::setTextColour(summary, Style::secondary(summary->palette(), Style::Surface::Group));
         auto *path = new ElidedLabel;
@@ -203,6 +207,12 @@ void SetupView::buildLayout()
     m_log->setFrameShape(QFrame::NoFrame);
     m_log->setStyleSheet(QStringLiteral("QPlainTextEdit#log { %1 }").arg(textBoxStyle));
     column->addWidget(m_log);
+
+    m_builtInNote = new QLabel;
+    m_builtInNote->setObjectName(QStringLiteral("builtInNote"));
+    m_builtInNote->setFont(Style::font(font(), Style::Size::Callout));
+    m_builtInNote->setWordWrap(true);
+    column->addWidget(m_builtInNote);
 
     m_instructions = new QLabel;
     m_instructions->setObjectName(QStringLiteral("instructions"));
@@ -255,6 +265,11 @@ void SetupView::buildLayout()
     m_install = button(QStringLiteral("&Install for Me"), QStringLiteral("install"));
     m_close = button(QStringLiteral("&Later"), QStringLiteral("close"));
     auto *models = button(QStringLiteral("&Models\u2026"), QStringLiteral("models"));
+    // The locator is fixed for the sheet's life, and with it the engine that came with Quorvel.
+    const std::optional<Engine> builtIn = EngineRegistry::builtIn(m_model->locator());
+    m_useBuiltIn = button(builtIn ? QStringLiteral("&Use %1 (built in)").arg(builtIn->name())
+                                  : QStringLiteral("&Use the Built-in Engine"),
+                          QStringLiteral("useBuiltIn"));
     buttons->addWidget(m_checkAgain);
     buttons->addWidget(models);
     buttons->addStretch(1);
@@ -262,6 +277,7 @@ void SetupView::buildLayout()
     buttons->addWidget(m_progress);
     buttons->addWidget(m_stop);
     buttons->addWidget(m_install);
+    buttons->addWidget(m_useBuiltIn);
     buttons->addWidget(m_close);
     column->addLayout(buttons);
 
@@ -276,6 +292,7 @@ void SetupView::buildLayout()
         m_close->click();
         ModelsWindow::open(over);
     });
+    connect(m_useBuiltIn, &QPushButton::clicked, this, &SetupView::useBuiltIn);
     connect(m_close, &QPushButton::clicked, this, [this] {
         if (missingTools().isEmpty())
             accept();
@@ -292,6 +309,7 @@ void SetupView::refresh()
     const InstallPlan plan = currentPlan();
     const bool forMe = m_installer->canInstall(plan);
     const bool hasCommand = !plan.steps().isEmpty();
+    const std::optional<Engine> builtIn = builtInOffer();
 
     const int headerPixels = kHeaderIconPoints * logicalDpiY() / kPointsPerInch;
     m_headerIcon->setPixmap(SymbolIcon::glyph(anyMissing ? QStringLiteral("wrench.and.screwdriver.fill")
@@ -321,6 +339,12 @@ void SetupView::refresh()
     if (showLogBox)
         showLog(m_installer->log());
 
+    m_builtInNote->setVisible(builtIn.has_value());
+    if (builtIn) {
+        const std::optional<Engine> chosen = EngineRegistry::find(m_model->engineInUse());
+        m_builtInNote->setText(QStringLiteral("%1 comes with Quorvel, with nothing to install. To keep %2, install it:")
+                                   .arg(builtIn->name(), chosen ? chosen->name() : m_model->engineInUse()));
+    }
     m_instructions->setVisible(anyMissing);
     m_instructions->setText(instructions(plan));
     m_command->setVisible(anyMissing && hasCommand);
@@ -351,14 +375,18 @@ void SetupView::refresh()
     m_progress->setVisible(installing);
     m_stop->setVisible(installing);
     m_install->setVisible(forMe && !installing);
-    m_install->setDefault(forMe && !installing);
+    m_install->setDefault(forMe && !installing && !builtIn);
+    // The first offer: nothing to install, nothing to wait for.
+    m_useBuiltIn->setVisible(builtIn && !installing);
+    m_useBuiltIn->setDefault(builtIn && !installing);
     m_close->setText(anyMissing ? QStringLiteral("&Later") : QStringLiteral("&Done"));
     m_close->setEnabled(!installing);
     m_close->setDefault(!anyMissing);
 
     // The sheet takes the height of what it shows; only resize when that changes.
-    const QString layoutKey = QStringLiteral("%1%2%3%4%5")
+    const QString layoutKey = QStringLiteral("%1%2%3%4%5%6")
                                   .arg(anyMissing)
+                                  .arg(builtIn.has_value())
                                   .arg(showLogBox)
                                   .arg(forMe)
                                   .arg(m_notes->isVisibleTo(this))
@@ -510,6 +538,24 @@ void SetupView::installForMe()
         if (model)
             model->toolsInstalled();
     });
+}
+
+std::optional<Engine> SetupView::builtInOffer() const
+{
+    const std::optional<Engine> builtIn = EngineRegistry::builtIn(m_model->locator());
+    const std::optional<Engine> chosen = EngineRegistry::find(m_model->engineInUse());
+    if (!builtIn || !chosen || *chosen == *builtIn || !missingTools().contains(chosen->tool()))
+        return std::nullopt;
+    return builtIn;
+}
+
+void SetupView::useBuiltIn()
+{
+    const std::optional<Engine> builtIn = builtInOffer();
+    if (!builtIn)
+        return;
+    Preferences::shared().setEngine(builtIn->id());
+    accept();
 }
 
 void SetupView::stopInstalling()

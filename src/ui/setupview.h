@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engines/engine.h"
 #include "tools/installplan.h"
 #include "tools/tool.h"
 
 #include <QDialog>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 class AppModel;
 class ElidedLabel;
@@ -18,7 +21,8 @@ class QTimer;
 
 // The sheet that shows which outside tools are there and installs the missing ones the way
 // this machine installs them (InstallPlan): run by Quorvel (Install for Me), with a command to
-// copy, or with a script opened in a terminal.
+// copy, or with a script opened in a terminal. When the chosen engine's program is missing and
+// the engine that came with Quorvel is there, switching to that one is the sheet's first offer.
 // Window-modal over the main window; owns its installer, so every sheet starts afresh.
 class SetupView final : public QDialog
 {
@@ -68,6 +72,10 @@ private:
     void copyCommand();
     void openInTerminal();
     void installForMe();
+    // Makes the built-in engine the engine setting and closes the sheet.
+    void useBuiltIn();
+    // The built-in engine, when the chosen engine's program is missing and it is another.
+    std::optional<Engine> builtInOffer() const;
     void stopInstalling();
 
     AppModel *m_model;
@@ -81,6 +89,7 @@ private:
     qsizetype m_shownLogLength = 0;
     bool m_logRestarted = false;
     bool m_sawInstalling = false;
+    QLabel *m_builtInNote = nullptr;
     QLabel *m_instructions = nullptr;
     QLabel *m_command = nullptr;
     QPushButton *m_copy = nullptr;
@@ -91,6 +100,7 @@ private:
     QProgressBar *m_progress = nullptr;
     QPushButton *m_stop = nullptr;
     QPushButton *m_install = nullptr;
+    QPushButton *m_useBuiltIn = nullptr;
     QPushButton *m_close = nullptr;
     // Whether a terminal program is there, looked up once per sheet.
     bool m_terminalFound = false;

@@ -1,6 +1,8 @@
 #include "engines/engineregistry.h"
 #include "engines/enginetools.h"
 #include "model/appmodel.h"
+#include "settings/preferences.h"
+#include "settings/settings.h"
 #include "setupsandbox.h"
 #include "testpaths.h"
 #include "tools/installer.h"
@@ -21,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
@@ -69,6 +72,7 @@ private slots:
     void logStartsOverPerRunAndScrollsOnlyWhenItGrows();
     void stopEndsTheInstallation();
     void checkAgainClosesWhenToolsAppeared();
+    void aMissingEngineOffersTheBuiltInOneFirst();
 
 private:
     std::unique_ptr<ToolLocator> locator() const;
@@ -625,6 +629,57 @@ void TestSetupView::checkAgainClosesWhenToolsAppeared()
     QVERIFY(model.missingTools().isEmpty());
     QVERIFY(!model.showSetup());
     QTRY_COMPARE(child<QLabel>(view, QStringLiteral("title"))->text(), QStringLiteral("All set!"));
+}
+
+void TestSetupView::aMissingEngineOffersTheBuiltInOneFirst()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir->filePath(QStringLiteral("settings")));
+    Preferences::shared().setEngine(QStringLiteral("whisper"));
+    // A Debian where Install for Me could fetch whisper, and a whisper-cli that came with Quorvel.
+    addTools({QStringLiteral("ffmpeg"), QStringLiteral("yt-dlp")});
+    addDebianTools(true);
+    const QString bundled = m_dir->filePath(QStringLiteral("engine"));
+    QVERIFY(QDir().mkpath(bundled));
+    QVERIFY(makeExecutable(QDir(bundled).filePath(QStringLiteral("whisper-cli"))));
+    const ToolLocator toolLocator(QStringList{m_bin}, m_childEnvironment, bundled);
+    AppModel model(&toolLocator);
+    model.checkTools(true);
+    {
+        SetupView view(&model);
+        view.show();
+        QVERIFY(shown(view, QStringLiteral("useBuiltIn")));
+        auto *useBuiltIn = child<QPushButton>(view, QStringLiteral("useBuiltIn"));
+        QCOMPARE(useBuiltIn->text(), QStringLiteral("&Use whisper.cpp (built in)"));
+        QCOMPARE(
+            child<QLabel>(view, QStringLiteral("builtInNote"))->text(),
+            QStringLiteral("whisper.cpp comes with Quorvel, with nothing to install. To keep Whisper, install it:"));
+        // The install route stays, second.
+        QVERIFY(shown(view, QStringLiteral("install")));
+        QVERIFY(shown(view, QStringLiteral("command")));
+        QVERIFY(useBuiltIn->isDefault());
+        QVERIFY(!child<QPushButton>(view, QStringLiteral("install"))->isDefault());
+
+        QSignalSpy finished(&view, &QDialog::finished);
+        QTest::keyClick(&view, Qt::Key_Return);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
+        QCOMPARE(Settings::engine(), QStringLiteral("whisper-cpp"));
+        // Nothing was installed.
+        QVERIFY(!QFile::exists(m_record));
+    }
+
+    // The engine setting's one writer told the tool check: nothing is missing now, and the
+    // sheet shows the engine as built in.
+    QVERIFY(model.missingTools().isEmpty());
+    SetupView again(&model);
+    QCOMPARE(child<QLabel>(again, QStringLiteral("title"))->text(), QStringLiteral("All set!"));
+    QCOMPARE(child<QLabel>(again, QStringLiteral("whisper-cliSummary"))->text(),
+             QStringLiteral("— Speech-to-text (whisper.cpp), built in"));
+    QCOMPARE(child<ElidedLabel>(again, QStringLiteral("whisper-cliPath"))->fullText(),
+             QDir(bundled).filePath(QStringLiteral("whisper-cli")));
+    QVERIFY(!shown(again, QStringLiteral("useBuiltIn")));
+    QVERIFY(!shown(again, QStringLiteral("builtInNote")));
+    Preferences::shared().setEngine(QStringLiteral("whisper"));
 }
 
 QTEST_MAIN(TestSetupView)
