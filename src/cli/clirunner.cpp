@@ -2,6 +2,7 @@
 
 #include "base/displaytext.h"
 #include "cli/clireport.h"
+#include "engines/engineregistry.h"
 #include "engines/enginetools.h"
 #include "job/job.h"
 #include "model/appmodel.h"
@@ -88,8 +89,19 @@ QString CliRunner::missingToolsMessage(const QList<Tool> &missing, const ToolLoc
         names.append(tool.rawValue());
     const InstallPlan plan = InstallPlan::make(missing, InstallPlan::machine(locator));
     QString message = QStringLiteral("Missing tools: %1.").arg(names.join(QStringLiteral(", ")));
+    // The engine that came with Quorvel needs nothing installed: the first way out when the
+    // chosen engine's program is what is missing.
+    const std::optional<Engine> builtIn = EngineRegistry::builtIn(locator);
+    const bool engineMissing = std::any_of(missing.cbegin(), missing.cend(),
+                                           [](const Tool &tool) { return EngineRegistry::forTool(tool).has_value(); });
+    const bool offerBuiltIn = builtIn && engineMissing;
+    if (offerBuiltIn)
+        message += QStringLiteral("\n%1 comes with Quorvel, with nothing to install: run again with --engine %2.")
+                       .arg(builtIn->name(), builtIn->id());
     if (!plan.steps().isEmpty())
-        message += QStringLiteral(" Install them with:\n    %1").arg(plan.command());
+        message += (offerBuiltIn ? QStringLiteral("\nOr install them with:\n    %1")
+                                 : QStringLiteral(" Install them with:\n    %1"))
+                       .arg(plan.command());
     message += QLatin1Char('\n');
     for (const InstallPlan::Note &note : plan.notes()) {
         message += note.text + QLatin1Char('\n');

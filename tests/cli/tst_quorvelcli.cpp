@@ -93,6 +93,7 @@ private slots:
     void aPlaylistRunsEachEntry();
     void missingToolsStartNothing();
     void missingToolsMessageFollowsTheSystem();
+    void aMissingEngineNamesTheBuiltInOne();
     void aToolOnTheProgramsOwnPathIsFound();
     void theRunsEngineIsUsed_data();
     void theRunsEngineIsUsed();
@@ -499,6 +500,33 @@ void TestQuorvelCli::missingToolsMessageFollowsTheSystem()
     QVERIFY2(result.err.startsWith(QStringLiteral("Missing tools: whisper. Install them with:\n    ") + command
                                    + QLatin1Char('\n')),
              qPrintable(result.err));
+}
+
+void TestQuorvelCli::aMissingEngineNamesTheBuiltInOne()
+{
+    // whisper is nowhere, but a whisper-cli came with Quorvel.
+    QVERIFY(makeAudio(path(QStringLiteral("here.wav")), kAudioSeconds));
+    const QString bundled = path(QStringLiteral("bundled"));
+    QVERIFY(QDir().mkpath(bundled));
+    QVERIFY(QFile::link(TestPaths::standIn(QStringLiteral("whisper-cli")), QDir(bundled).filePath("whisper-cli")));
+    QProcessEnvironment withEngine = environment(path(QStringLiteral("no-whisper")));
+    withEngine.insert(QStringLiteral("QUORVEL_ENGINE_DIR"), bundled);
+    const QStringList arguments = {QStringLiteral("--model"), kModel, QStringLiteral("--output"), QStringLiteral("out"),
+                                   QStringLiteral("here.wav")};
+    const Result result = run(arguments, withEngine);
+    QCOMPARE(result.exitCode, 3);
+    QVERIFY2(result.err.startsWith(QStringLiteral("Missing tools: whisper.\nwhisper.cpp comes with Quorvel, with "
+                                                  "nothing to install: run again with --engine whisper-cpp.\nOr "
+                                                  "install them with:\n    ")),
+             qPrintable(result.err));
+    QVERIFY2(result.err.contains(QStringLiteral("pipx install openai-whisper")), qPrintable(result.err));
+    QVERIFY(!QFileInfo::exists(outputFolder()));
+
+    // What it says works.
+    const Result again = run(QStringList{QStringLiteral("--engine"), QStringLiteral("whisper-cpp")} + arguments,
+                             withEngine);
+    QCOMPARE(again.exitCode, 0);
+    QVERIFY(QFileInfo::exists(QDir(outputFolder()).filePath(QStringLiteral("here/here.txt"))));
 }
 
 void TestQuorvelCli::aToolOnTheProgramsOwnPathIsFound()
