@@ -57,6 +57,18 @@ if [[ $engine != - ]]; then
     fi
 fi
 
+# The bundled engine's licence: whisper.cpp's and ggml's MIT (Expat) terms, for its folder.
+if [[ $engine != - ]]; then
+    copyright="$work/usr/share/doc/quorvel/copyright"
+    licence=$(awk -v files="Files: usr/$engine/*" '$0 == files { found = 1; next } found && /^Files:/ { exit }
+        found { print }' "$copyright")
+    for wanted in "License: Expat" "whisper.cpp" "ggml" "MIT licence"; do
+        [[ $licence == *"$wanted"* ]] || { echo "the copyright file's entry for usr/$engine/* lacks \"$wanted\""; status=1; }
+    done
+    grep -A1 '^License: Expat$' "$copyright" | grep -q '^ Permission is hereby granted' || {
+        echo "the copyright file has no Expat licence text"; status=1; }
+fi
+
 # Errors fail the test; the warnings left are listed in the README's packaging note.
 lintian --fail-on error "$deb" || status=1
 # lintian tells the hardening that is missing only among its notes (level I).
