@@ -2,6 +2,7 @@
 
 #include "app/appdelegate.h"
 #include "app/canberrasound.h"
+#include "app/desktopstatus.h"
 #include "app/singleinstance.h"
 #include "model/appmodel.h"
 #include "pipeline/stagingfolder.h"
@@ -15,6 +16,7 @@
 #include "ui/style.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QUrl>
 
@@ -87,7 +89,9 @@ QuorvelApp::QuorvelApp(const ToolLocator *locator, QObject *parent)
     , m_model(locator ? std::make_unique<AppModel>(locator) : std::make_unique<AppModel>())
     , m_window(std::make_unique<MainWindow>(m_model.get()))
     , m_delegate(new AppDelegate(this))
+    , m_status(std::make_unique<DesktopStatus>(m_model.get(), m_window.get(), QDBusConnection::sessionBus()))
 {
+    connect(m_status.get(), &DesktopStatus::openRequested, this, &QuorvelApp::activate);
     m_model->setCompletionSound(std::make_shared<CanberraSound>());
     // The files opened so far become jobs, whose queue asks for the tools: once the login shell
     // has answered, so that the window comes up without waiting for it.
@@ -96,9 +100,10 @@ QuorvelApp::QuorvelApp(const ToolLocator *locator, QObject *parent)
     connect(m_model.get(), &AppModel::changed, this, &QuorvelApp::followShowSetup);
 }
 
-// The window goes first: it and the sheet on it refer to the model.
+// What follows the window goes first, then the window: it and the sheet on it refer to the model.
 QuorvelApp::~QuorvelApp()
 {
+    m_status.reset();
     m_window.reset();
 }
 

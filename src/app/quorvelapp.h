@@ -9,13 +9,15 @@
 
 class AppDelegate;
 class AppModel;
+class DesktopStatus;
 class MainWindow;
 class QApplication;
 class SetupView;
 class ToolLocator;
 
 // The application: the one model, the one window, the delegate that turns opened files into
-// jobs, and the setup sheet shown over the window while the model asks for it.
+// jobs, the setup sheet shown over the window while the model asks for it, and what the desktop
+// shows of the queue (the title, the launcher icon, notifications).
 class QuorvelApp final : public QObject
 {
     Q_OBJECT
@@ -55,5 +57,6 @@ private:
     std::unique_ptr<AppModel> m_model;
     std::unique_ptr<MainWindow> m_window;
     AppDelegate *m_delegate;
+    std::unique_ptr<DesktopStatus> m_status;
     QPointer<SetupView> m_sheet;
 };
