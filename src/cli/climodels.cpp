@@ -240,8 +240,9 @@ void CliModels::remove()
         fail(error.message());
         return;
     }
-    write(m_out, QStringLiteral("Deleted %1 (%2)\n")
-                     .arg(DisplayText::forTerminal(entry->path), ModelEntryText::size(entry->bytes)));
+    write(m_out,
+          QStringLiteral("Deleted %1 (%2)\n")
+              .arg(DisplayText::forTerminal(ModelInventory::bytesPath(*entry)), ModelEntryText::size(entry->bytes)));
     end(CliRunner::kExitDone);
 }
 

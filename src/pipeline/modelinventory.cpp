@@ -196,6 +196,14 @@ void ModelInventory::remove(const ModelEntry &entry)
         removeFile(ModelStore::partPath(ModelStore::folder(), *file));
 }
 
+QString ModelInventory::bytesPath(const ModelEntry &entry)
+{
+    const std::optional<ModelFile> file = WhisperCppModels::forModel(entry.modelId);
+    if (entry.downloadable && entry.state == ModelEntry::State::Partial && file)
+        return ModelStore::partPath(QFileInfo(entry.path).path(), *file);
+    return entry.path;
+}
+
 std::optional<ModelEntry> ModelInventory::find(const QString &engineId, const QString &modelId)
 {
     const QList<ModelEntry> entries = list(engineId);

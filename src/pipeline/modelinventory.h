@@ -30,6 +30,9 @@ public:
     // Deletes what the entry is on disk (for whisper.cpp also a partial transfer). Throws
     // PipelineError naming the path when something cannot be removed.
     static void remove(const ModelEntry &entry);
+    // Where the entry's bytes are: its path, or for whisper.cpp's partial transfer the part
+    // beside it. Never throws.
+    static QString bytesPath(const ModelEntry &entry);
     // The entry of `modelId` in list(engineId); nothing for an id the engine does not have.
     static std::optional<ModelEntry> find(const QString &engineId, const QString &modelId);
 };

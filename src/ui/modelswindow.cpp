@@ -481,7 +481,7 @@ void ModelsWindow::deleteSelected()
     box.setText(QStringLiteral("Delete the model %1 (%2)?").arg(entry.modelId, ModelEntryText::size(entry.bytes)));
     box.setInformativeText(
         QStringLiteral("%1 is deleted from the disk. A job that needs the model later downloads it again.")
-            .arg(QDir::toNativeSeparators(entry.path)));
+            .arg(QDir::toNativeSeparators(ModelInventory::bytesPath(entry))));
     box.addButton(QStringLiteral("Delete"), QMessageBox::DestructiveRole)->setObjectName(QStringLiteral("delete"));
     QPushButton *keep = box.addButton(QMessageBox::Cancel);
     keep->setObjectName(QStringLiteral("cancel"));

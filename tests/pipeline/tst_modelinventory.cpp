@@ -124,6 +124,9 @@ void TestModelInventory::whisperCppModelsInQuorvelsFolder()
     QCOMPARE(partial.state, ModelEntry::State::Partial);
     QCOMPARE(partial.percent, 25);
     QCOMPARE(partial.bytes, base.size / 4);
+    // What a delete takes and its question names: the part, as the final file is not there.
+    QCOMPARE(ModelInventory::bytesPath(partial), ModelStore::partPath(models(), base));
+    QCOMPARE(ModelInventory::bytesPath(onDisk), onDisk.path);
     const ModelEntry missing = entryOf(entries, QStringLiteral("medium"));
     QCOMPARE(missing.state, ModelEntry::State::NotDownloaded);
     // What a download would bring, for the free-space check before it.
