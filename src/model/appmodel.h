@@ -137,7 +137,7 @@ signals:
     // After each assignment of an observable field. A job's own fields changing (its stage,
     // say) is the job's change, not the model's.
     void changed(AppModel::Changes what = Change::Everything);
-    // A short message for the window to show for a few seconds.
+    // A short message for the window to show until the user gives it something new.
     void notice(const QString &text);
     // The last folder being listed has ended: everything given to add() is in the list.
     void addingFinished();

@@ -16,6 +16,7 @@
 #include "ui/joblist.h"
 #include "ui/linkbutton.h"
 #include "ui/modelswindow.h"
+#include "ui/noticelabel.h"
 #include "ui/openfolder.h"
 #include "ui/style.h"
 #include "ui/symbolicon.h"
@@ -71,8 +72,6 @@ constexpr int kPlaceholderIconSize = 44;
 constexpr int kPlaceholderSpacing = 10;
 constexpr int kPlaceholderPage = 0;
 constexpr int kDetailPage = 1;
-// Long enough to read a short sentence, short enough not to linger.
-constexpr int kNoticeMs = 4000;
 
 // A labelled picker at `fullWidth` when its row has room, narrower (down to a few characters of
 // its entries) when not. The label's access key (its "&") moves the focus to the picker, whose
@@ -274,16 +273,13 @@ QWidget *ContentView::buildInputArea()
     updateTranscribeEnabled();
     column->addLayout(linkRow);
 
-    m_notice = new QLabel(area);
+    m_notice = new NoticeLabel(area);
     m_notice->setObjectName(QStringLiteral("notice"));
-    m_notice->setAccessibleName(QStringLiteral("Notice"));
     Style::setTextColour(m_notice, secondary);
-    m_notice->hide();
     column->addWidget(m_notice);
-    m_noticeTimer = new QTimer(this);
-    m_noticeTimer->setSingleShot(true);
-    m_noticeTimer->setInterval(kNoticeMs);
-    connect(m_noticeTimer, &QTimer::timeout, m_notice, &QWidget::hide);
+    // What the user types next makes the message stale; emptying the field after a submit
+    // does not.
+    connect(m_link, &QLineEdit::textEdited, m_notice, &NoticeLabel::clearMessage);
 
     const QFont callout = Style::font(font(), Style::Size::Callout);
 
@@ -522,6 +518,7 @@ void ContentView::updateDefaultAction()
 void ContentView::submitLink()
 {
     const QString link = m_link->text();
+    m_notice->clearMessage();
     // Text that added nothing stays, to be put right; the notice says why.
     if (m_model->add(link))
         m_link->clear();
@@ -530,23 +527,25 @@ void ContentView::submitLink()
 void ContentView::chooseFiles()
 {
     const QList<QUrl> files = m_dialogs->chooseMediaFiles(window());
-    if (!files.isEmpty())
-        m_model->add(files);
+    if (files.isEmpty())
+        return;
+    m_notice->clearMessage();
+    m_model->add(files);
 }
 
 void ContentView::chooseMediaFolder()
 {
     const std::optional<QString> chosen = m_dialogs->chooseFolder(
         window(), QStringLiteral("Choose a Folder to Transcribe"), QDir::homePath());
-    if (chosen)
-        m_model->add(QList<QUrl>{QUrl::fromLocalFile(*chosen)});
+    if (!chosen)
+        return;
+    m_notice->clearMessage();
+    m_model->add(QList<QUrl>{QUrl::fromLocalFile(*chosen)});
 }
 
 void ContentView::showNotice(const QString &text)
 {
-    m_notice->setText(text);
-    m_notice->show();
-    m_noticeTimer->start();
+    m_notice->showMessage(text);
 }
 
 void ContentView::chooseOutputDir()
@@ -573,6 +572,7 @@ bool ContentView::handleDrop(const QMimeData *data)
 {
     if (!canAccept(data))
         return false;
+    m_notice->clearMessage();
     QList<QUrl> urls;
     if (data->hasUrls()) {
         for (const QUrl &url : data->urls()) {
@@ -649,7 +649,7 @@ QLineEdit *ContentView::linkField() const
 {
     return m_link;
 }
-QLabel *ContentView::noticeLabel() const
+NoticeLabel *ContentView::noticeLabel() const
 {
     return m_notice;
 }

@@ -12,6 +12,7 @@ class FileDialogs;
 class JobDetail;
 class JobList;
 class LinkButton;
+class NoticeLabel;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -22,7 +23,6 @@ class QScrollArea;
 class QShortcut;
 class QSplitter;
 class QStackedWidget;
-class QTimer;
 
 // The main window's content: the input area (drop zone, link row, settings row, output row),
 // a divider and the split view with the job list and the detail pane. The whole view takes
@@ -46,7 +46,8 @@ public:
     void chooseFiles();
     // A folder whose media files become jobs.
     void chooseMediaFolder();
-    // Shows `text` under the link row for a few seconds.
+    // Shows `text` under the link row until the next input: a text typed in the field, a
+    // link submitted, files or a folder chosen or dropped.
     void showNotice(const QString &text);
     void chooseOutputDir();
     // Creates the output folder if needed and opens it in the file manager ("Open").
@@ -59,8 +60,8 @@ public:
 
     DropZone *dropZone() const;
     QLineEdit *linkField() const;
-    // The transient message under the link row; hidden when there is none.
-    QLabel *noticeLabel() const;
+    // The message under the link row; hidden when there is none.
+    NoticeLabel *noticeLabel() const;
     QPushButton *transcribeButton() const;
     QComboBox *enginePicker() const;
     QComboBox *modelPicker() const;
@@ -104,8 +105,7 @@ private:
     DropZone *m_dropZone = nullptr;
     QLineEdit *m_link = nullptr;
     QPushButton *m_transcribe = nullptr;
-    QLabel *m_notice = nullptr;
-    QTimer *m_noticeTimer = nullptr;
+    NoticeLabel *m_notice = nullptr;
     // Return for "Transcribe" wherever the focus is in the window (setDefault only works in dialogs).
     QShortcut *m_defaultAction = nullptr;
     QMetaObject::Connection m_focusConnection;

@@ -11,6 +11,7 @@
 #include "ui/joblist.h"
 #include "ui/joblistmodel.h"
 #include "ui/linkbutton.h"
+#include "ui/noticelabel.h"
 #include "ui/textpane.h"
 #include "uifixture.h"
 
@@ -37,6 +38,20 @@
 #include <optional>
 
 namespace {
+
+// Counts the times a widget comes into view.
+class ShowCounter final : public QObject
+{
+public:
+    int count = 0;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // Answers the dialogs the way a test tells it to, without opening anything.
 class ScriptedDialogs final : public FileDialogs
@@ -122,7 +137,8 @@ private slots:
     void aDroppedFolderListsEveryMediaFileInOrder();
     void aLargeFolderIsAskedAboutFirst_data();
     void aLargeFolderIsAskedAboutFirst();
-    void aFolderWithoutMediaSaysSoForAWhile();
+    void aFolderWithoutMediaSaysSoUntilTheNextInput_data();
+    void aFolderWithoutMediaSaysSoUntilTheNextInput();
     void chooseFolder();
     void footerCountsTheWaitingJobs();
     void doneJobShowsItsLengthAndSpeed();
@@ -793,21 +809,61 @@ void TestContentView::aLargeFolderIsAskedAboutFirst()
     QVERIFY(answer.cancelWasDefault);
 }
 
-void TestContentView::aFolderWithoutMediaSaysSoForAWhile()
+void TestContentView::aFolderWithoutMediaSaysSoUntilTheNextInput_data()
 {
+    QTest::addColumn<QString>("input");
+    QTest::newRow("typing in the field") << "typing";
+    QTest::newRow("a link submitted") << "link";
+    QTest::newRow("a file dropped") << "drop";
+}
+
+void TestContentView::aFolderWithoutMediaSaysSoUntilTheNextInput()
+{
+    QFETCH(QString, input);
     UiFixture fixture;
     QVERIFY(QDir().mkpath(fixture.path(QStringLiteral("papers"))));
     ContentView view(&fixture.model);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QVERIFY(!view.noticeLabel()->isVisible());
+    NoticeLabel *notice = view.noticeLabel();
+    QVERIFY(!notice->isVisible());
+    ShowCounter shows;
+    notice->installEventFilter(&shows);
+    const QString message = QStringLiteral("No video or audio files in \u201cpapers\u201d");
     fixture.model.add(QList<QUrl>{QUrl::fromLocalFile(fixture.path(QStringLiteral("papers")))});
-    QTRY_VERIFY(view.noticeLabel()->isVisible());
-    QCOMPARE(view.noticeLabel()->text(), QStringLiteral("No video or audio files in \u201cpapers\u201d"));
+    QTRY_VERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), message);
     QVERIFY(fixture.model.jobs().isEmpty());
-    // It goes away on its own; nothing modal was opened.
     QVERIFY(!QApplication::activeModalWidget());
-    QTRY_VERIFY_WITH_TIMEOUT(!view.noticeLabel()->isVisible(), 10'000);
+
+    // A screen reader reads the message itself, as text.
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(notice);
+    QVERIFY(read);
+    QCOMPARE(read->role(), QAccessible::Notification);
+    QCOMPARE(read->text(QAccessible::Name), message);
+    QVERIFY(read->textInterface());
+    QCOMPARE(read->textInterface()->text(0, read->textInterface()->characterCount()), message);
+    // Coming into view is what a screen reader announces (AT-SPI's "showing"): the same message
+    // again comes into view again.
+    QCOMPARE(shows.count, 1);
+    fixture.model.add(QList<QUrl>{QUrl::fromLocalFile(fixture.path(QStringLiteral("papers")))});
+    QTRY_COMPARE(shows.count, 2);
+    QCOMPARE(notice->text(), message);
+
+    // It outlasts the old few seconds, and goes with the next input.
+    QTest::qWait(4500);
+    QVERIFY(notice->isVisible());
+    if (input == QLatin1String("typing")) {
+        QTest::keyClicks(view.linkField(), QStringLiteral("h"));
+    } else if (input == QLatin1String("link")) {
+        view.linkField()->setText(QStringLiteral("https://example.com/watch?v=1"));
+        view.submitLink();
+    } else {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(fixture.path(QStringLiteral("talk.mp4")))});
+        QVERIFY(view.handleDrop(&data));
+    }
+    QVERIFY(!notice->isVisible());
 }
 
 void TestContentView::chooseFolder()
