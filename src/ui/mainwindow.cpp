@@ -297,7 +297,7 @@ void MainWindow::showAbout()
     m_model->whenLocatorReady(this, [this] {
         if (m_about)
             return;
-        auto *about = new AboutDialog(m_model->locator(), this);
+        auto *about = new AboutDialog(m_model->locator(), m_model->engineInUse(), this);
         about->setAttribute(Qt::WA_DeleteOnClose);
         m_about = about;
         about->open();

@@ -4,6 +4,7 @@
 #include "model/appmodel.h"
 #include "settings/settings.h"
 #include "testfiles.h"
+#include "tools/bundledengine.h"
 #include "tools/toollocator.h"
 #include "ui/aboutdialog.h"
 #include "ui/contentview.h"
@@ -22,6 +23,7 @@
 #include "ui/waitreason.h"
 #include "uifixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -43,6 +46,7 @@
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -216,6 +220,8 @@ private slots:
     void fittedSize();
     void windowStateOutlivesTheRun();
     void about();
+    void aboutNamesTheEngine_data();
+    void aboutNamesTheEngine();
     void textsNameTheEngine_data();
     void textsNameTheEngine();
 };
@@ -364,7 +370,7 @@ void TestMainWindow::accessKeys()
     // The dialogs: the setup sheet (every button, shown or not), About, the quit question.
     SetupView sheet(&fixture.model);
     QVERIFY2(accessKeyFault(buttonTexts(&sheet)).isEmpty(), qPrintable(accessKeyFault(buttonTexts(&sheet))));
-    AboutDialog about(fixture.locator);
+    AboutDialog about(fixture.locator, fixture.model.engineInUse());
     QVERIFY2(accessKeyFault(buttonTexts(&about)).isEmpty(), qPrintable(accessKeyFault(buttonTexts(&about))));
     QStringList quitButtons;
     QuitAnswer answer;
@@ -936,11 +942,84 @@ void TestMainWindow::about()
     QCOMPARE(about->findChild<QLabel *>(QStringLiteral("version"))->text(),
              QStringLiteral("Version ") + QStringLiteral(QUORVEL_VERSION));
     QVERIFY(!QStringLiteral(QUORVEL_VERSION).isEmpty());
+    QVERIFY(about->findChild<QLabel *>(QStringLiteral("licence"))->text().contains(QStringLiteral("MIT")));
+    QCOMPARE(about->findChild<QLabel *>(QStringLiteral("engine"))->text(),
+             QStringLiteral("Whisper: whisper not found"));
+
+    // The tools are a list a screen reader reads line by line.
     const QString ffmpeg = fixture.path(QStringLiteral("tools-bin/ffmpeg"));
-    QCOMPARE(about->findChild<QLabel *>(QStringLiteral("tools"))->text(),
-             QStringLiteral("whisper: not found\nffmpeg: ") + ffmpeg + QStringLiteral("\nyt-dlp: not found"));
+    const QStringList lines = {QStringLiteral("whisper: not found"), QStringLiteral("ffmpeg: ") + ffmpeg,
+                               QStringLiteral("yt-dlp: not found")};
+    auto *tools = about->findChild<QListWidget *>(QStringLiteral("tools"));
+    QVERIFY(tools);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(tools);
+    QVERIFY(list);
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Tools found"));
+    QStringList read;
+    for (int row = 0; row < list->childCount(); ++row)
+        read << list->child(row)->text(QAccessible::Name);
+    QCOMPARE(read, lines);
     about->reject();
     QTRY_VERIFY(!window.aboutDialog());
+}
+
+void TestMainWindow::aboutNamesTheEngine_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("install");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("whisper from pipx") << "whisper"
+                                       << "pipx"
+                                       << "Whisper: whisper 20240930, %1/pipx-bin/whisper";
+    QTest::newRow("whisper on the path") << "whisper"
+                                         << "path"
+                                         << "Whisper: whisper (version not known), %1/plain-bin/whisper";
+    QTest::newRow("whisper.cpp bundled") << "whisper-cpp"
+                                         << "bundled"
+                                         << "whisper.cpp: whisper-cli %2, %1/engine/whisper-cli, the one that comes "
+                                            "with Quorvel";
+    QTest::newRow("faster-whisper missing") << "faster-whisper"
+                                            << "none"
+                                            << "faster-whisper: whisper-ctranslate2 not found";
+    QTest::newRow("an unknown engine") << "whisper-9000"
+                                       << "none"
+                                       << "\u201cwhisper-9000\u201d, an engine Quorvel does not know";
+}
+
+void TestMainWindow::aboutNamesTheEngine()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, install);
+    QFETCH(QString, expected);
+    if (install == QLatin1String("bundled") && BundledEngine::version().isEmpty())
+        QSKIP("This build bundles no whisper.cpp");
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    QStringList path;
+    QString bundled;
+    if (install == QLatin1String("pipx")) {
+        // pipx links ~/.local/bin/whisper into the package's own environment.
+        const QString venv = root + QStringLiteral("/venvs/openai-whisper");
+        const QString info = venv + QStringLiteral("/lib/python3.11/site-packages/openai_whisper-20240930.dist-info");
+        QVERIFY(QDir().mkpath(info) && QDir().mkpath(venv + QStringLiteral("/bin"))
+                && QDir().mkpath(root + QStringLiteral("/pipx-bin")));
+        QVERIFY(TestFiles::writeExecutable(venv + QStringLiteral("/bin/whisper"), "#!/bin/sh\n"));
+        QVERIFY(TestFiles::writeFile(info + QStringLiteral("/METADATA"), "Name: openai-whisper\nVersion: 20240930\n"));
+        QVERIFY(QFile::link(venv + QStringLiteral("/bin/whisper"), root + QStringLiteral("/pipx-bin/whisper")));
+        path << root + QStringLiteral("/pipx-bin");
+    } else if (install == QLatin1String("path")) {
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/plain-bin")));
+        QVERIFY(TestFiles::writeExecutable(root + QStringLiteral("/plain-bin/whisper"), "#!/bin/sh\n"));
+        path << root + QStringLiteral("/plain-bin");
+    } else if (install == QLatin1String("bundled")) {
+        bundled = root + QStringLiteral("/engine");
+        QVERIFY(QDir().mkpath(bundled));
+        QVERIFY(TestFiles::writeExecutable(bundled + QStringLiteral("/whisper-cli"), "#!/bin/sh\n"));
+    }
+    const ToolLocator locator(path, QProcessEnvironment(), bundled);
+    QCOMPARE(AboutDialog::engineText(engine, locator), expected.arg(root, BundledEngine::version()));
 }
 
 void TestMainWindow::textsNameTheEngine_data()
