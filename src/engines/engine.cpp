@@ -35,6 +35,13 @@ QString shellWord(const QString &argument)
 
 } // namespace
 
+std::optional<EngineWords> Engine::readWords(const QByteArray &json) const
+{
+    if (!m_descriptor->readWords)
+        return std::nullopt;
+    return m_descriptor->readWords(json);
+}
+
 Engine::Engine(const EngineDescriptor &descriptor)
     : m_descriptor(&descriptor)
 {

@@ -58,6 +58,9 @@ public:
 
     // What a non-segment line means. Never fails; unknown lines are Plain.
     Reading read(const QString &line) const;
+    // The words of the engine's JSON file (Request::wordTimes); nothing for bytes that are not
+    // one, or for an engine that writes none. Never fails.
+    std::optional<EngineWords> readWords(const QByteArray &json) const;
 
     // The same engine: the same descriptor.
     friend bool operator==(const Engine &, const Engine &) = default;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engines/enginewords.h"
 #include "settings/subtitleoption.h"
 #include "tools/tool.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // Everything Quorvel knows about one speech-to-text engine, in one place: its id and label, its
 // program and how that is installed, what model it takes, how its progress is read, and how its
@@ -35,6 +38,8 @@ struct EngineDescriptor
         int threads = 1;
         // How long the subtitle lines may be; the default leaves them as the engine makes them.
         SubtitleOption subtitles;
+        // Whether the engine is to write <folder>/<base>.json with word times (readWords reads it).
+        bool wordTimes = false;
     };
 
     // What one non-segment output line tells the stage.
@@ -86,4 +91,7 @@ struct EngineDescriptor
     bool subtitleLineCount = true;
     // What a non-segment output line means; unknown lines are Plain.
     Reading (*read)(const QString &line) = nullptr;
+    // The words of the JSON file a request with wordTimes makes; nothing for a file that is not
+    // the engine's JSON.
+    std::optional<EngineWords> (*readWords)(const QByteArray &json) = nullptr;
 };

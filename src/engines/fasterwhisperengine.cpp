@@ -48,6 +48,7 @@ const EngineDescriptor &FasterWhisperEngine::descriptor()
         .arguments = &arguments,
         .subtitleArguments = &WhisperDialect::subtitleArguments,
         .read = &readLine,
+        .readWords = &WhisperDialect::readWords,
     };
     return fasterWhisper;
 }

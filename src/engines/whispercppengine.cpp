@@ -4,6 +4,9 @@
 #include "engines/subtitlearguments.h"
 #include "settings/settings.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 namespace {
@@ -45,7 +48,61 @@ QStringList arguments(const EngineDescriptor::Request &request)
     // --vad without a model makes whisper-cli fail the run.
     if (request.skipSilence && !request.vadModel.isEmpty())
         arguments << QStringLiteral("--vad") << QStringLiteral("-vm") << request.vadModel;
+    // The full JSON is the one with each token's times and probability.
+    if (request.wordTimes)
+        arguments << QStringLiteral("-ojf");
     return arguments << subtitleArguments(request.subtitles);
+}
+
+// "[_BEG_]", "[_TT_150]", "<|endoftext|>": tokens that are no text.
+bool isSpecialToken(const QString &text)
+{
+    return (text.startsWith(u"[_") && text.endsWith(u']')) || (text.startsWith(u"<|") && text.endsWith(u"|>"));
+}
+
+// The words of whisper-cli's -ojf file: its tokens, a token that starts with a space starting a
+// word, each word from its first token's start to its last token's end, with the mean of their
+// probabilities. Times are in milliseconds there.
+std::optional<EngineWords> readWords(const QByteArray &json)
+{
+    constexpr double kMillisecondsPerSecond = 1000.0;
+    const QJsonDocument document = QJsonDocument::fromJson(json);
+    if (!document.isObject() || !document.object().value(u"transcription").isArray())
+        return std::nullopt;
+    EngineWords words;
+    words.language = document.object().value(u"result").toObject().value(u"language").toString();
+    for (const QJsonValue segment : document.object().value(u"transcription").toArray()) {
+        QList<TranscriptWord> segmentWords;
+        double probabilities = 0.0;
+        int tokens = 0;
+        const auto close = [&segmentWords, &probabilities, &tokens] {
+            if (tokens > 0)
+                segmentWords.last().probability = probabilities / tokens;
+            probabilities = 0.0;
+            tokens = 0;
+        };
+        for (const QJsonValue token : segment.toObject().value(u"tokens").toArray()) {
+            const QJsonObject object = token.toObject();
+            const QString text = object.value(u"text").toString();
+            const QJsonObject offsets = object.value(u"offsets").toObject();
+            if (text.isEmpty() || isSpecialToken(text) || offsets.isEmpty())
+                continue;
+            const double from = offsets.value(u"from").toDouble() / kMillisecondsPerSecond;
+            const double to = offsets.value(u"to").toDouble() / kMillisecondsPerSecond;
+            if (segmentWords.isEmpty() || text.front().isSpace()) {
+                close();
+                segmentWords.append(TranscriptWord{from, to, text, std::nullopt});
+            } else {
+                segmentWords.last().text += text;
+                segmentWords.last().end = to;
+            }
+            probabilities += object.value(u"p").toDouble();
+            ++tokens;
+        }
+        close();
+        words.segments.append(segmentWords);
+    }
+    return words;
 }
 
 EngineDescriptor::Reading readLine(const QString &line)
@@ -87,6 +144,7 @@ const EngineDescriptor &WhisperCppEngine::descriptor()
         .subtitleArguments = &subtitleArguments,
         .subtitleLineCount = false,
         .read = &readLine,
+        .readWords = &readWords,
     };
     return whisperCpp;
 }

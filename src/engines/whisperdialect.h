@@ -2,7 +2,10 @@
 
 #include "engines/enginedescriptor.h"
 
+#include <QByteArray>
 #include <QStringList>
+
+#include <optional>
 
 // The command line OpenAI whisper and whisper-ctranslate2 share: whisper-ctranslate2 takes
 // whisper's options.
@@ -17,4 +20,7 @@ public:
     static QStringList arguments(const EngineDescriptor::Request &request, const QStringList &precision);
     // The subtitle-line arguments in this dialect; empty for the default.
     static QStringList subtitleArguments(const SubtitleOption &subtitles);
+    // The words of the JSON file both write with --output_format all and --word_timestamps True:
+    // {"language": "en", "segments": [{"words": [{"word", "start", "end", "probability"}]}]}.
+    static std::optional<EngineWords> readWords(const QByteArray &json);
 };

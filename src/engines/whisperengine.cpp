@@ -38,6 +38,7 @@ const EngineDescriptor &WhisperEngine::descriptor()
         .arguments = &arguments,
         .subtitleArguments = &WhisperDialect::subtitleArguments,
         .read = &readLine,
+        .readWords = &WhisperDialect::readWords,
     };
     return whisper;
 }

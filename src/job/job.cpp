@@ -138,6 +138,15 @@ void Job::appendSegment(const TranscriptSegment &segment)
     emit changed(Change::Transcript);
 }
 
+void Job::setWords(const QList<QList<TranscriptWord>> &words)
+{
+    if (words.size() != m_segments.size())
+        return;
+    for (qsizetype i = 0; i < words.size(); ++i)
+        m_segments[i].words = words[i];
+    emit changed(Change::Transcript);
+}
+
 quint64 Job::transcriptResets() const
 {
     return m_transcriptResets;

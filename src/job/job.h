@@ -75,6 +75,9 @@ public:
     void setSegments(const QList<TranscriptSegment> &segments);
     // Extends the transcript by one segment: one change, no copy of what is already there.
     void appendSegment(const TranscriptSegment &segment);
+    // Gives each segment the words at its index, in one change that is no replacement (the text
+    // stays as it is). Does nothing unless there is one list per segment.
+    void setWords(const QList<QList<TranscriptWord>> &words);
     // Counts whole replacements of the transcript, so a view that appends what is new
     // knows when it has to start over.
     quint64 transcriptResets() const;

@@ -11,6 +11,7 @@ JobOptions JobOptions::resolve(const RunOptions &run)
     options.translate = run.translate.value_or(Settings::translateToEnglish());
     options.skipSilence = run.skipSilence.value_or(Settings::skipSilence());
     options.subtitles = Settings::subtitleOption(run.subtitleLines.value_or(Settings::subtitleLines()));
+    options.alsoSave = run.alsoSave.value_or(Settings::alsoSave());
     options.outputDirectory = Settings::outputFolder(run.outputDirectory);
     options.refetchDamagedModel = run.refetchDamagedModel;
     return options;

@@ -4,6 +4,7 @@
 #include "settings/subtitleoption.h"
 
 #include <QString>
+#include <QStringList>
 
 // How one job is transcribed and where its files go, resolved once when it starts from the
 // run's options and the settings, and kept on the job: the pipeline takes this value and reads
@@ -21,6 +22,9 @@ struct JobOptions
     bool skipSilence = false;
     // An entry of the subtitle-lines catalog (its default for an id the catalog does not have).
     SubtitleOption subtitles;
+    // Ids of the output formats the job also saves, beside the engine's own files; not checked
+    // here: one no format has fails the job at its start.
+    QStringList alsoSave;
     // The folder the job's own folder goes in, as a plain path (Settings::outputFolder: a
     // leading "~" expanded; it may still start with "~" for a user the system does not know).
     QString outputDirectory;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -16,6 +17,8 @@ struct RunOptions
     std::optional<bool> skipSilence;
     // An id of Settings::subtitleOptions().
     std::optional<QString> subtitleLines;
+    // Ids of the output formats to also save.
+    std::optional<QStringList> alsoSave;
     // An absolute folder, or one starting with "~".
     std::optional<QString> outputDirectory;
     // A model file found incomplete or damaged is fetched again at once (no one is there to

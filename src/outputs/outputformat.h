@@ -1,21 +1,25 @@
 #pragma once
 
+#include "outputs/outputcontent.h"
+
 #include <QByteArray>
 #include <QString>
-
-class Job;
 
 // One kind of file a job can make from its transcript, as OutputFormats lists it.
 struct OutputFormat
 {
-    // Its id and the file's extension: "txt".
+    // Its id, as settings and --format name it: "txt".
     QString id;
+    // What follows the job's base name in the file's name: "txt" for talk.txt.
+    QString extension;
     // What the job's button and the command line's report call it: "TXT".
     QString label;
     // The symbol on its button (SymbolIcon).
     QString symbol;
     // Quorvel's own writer: the file's bytes, made from the finished job's transcript. Null for
     // the formats the engine writes itself, which every job holds as the engine made them;
-    // a format with a writer is one the user may choose to have too.
-    QByteArray (*write)(const Job &job) = nullptr;
+    // a format with a writer is one the user may choose to have too ("Also save").
+    QByteArray (*write)(const OutputContent &content) = nullptr;
+    // Whether the writer uses word times, which the engine is then asked for.
+    bool wordTimes = false;
 };

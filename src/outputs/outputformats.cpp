@@ -1,11 +1,19 @@
 #include "outputs/outputformats.h"
 
+#include "outputs/csvwriter.h"
+#include "outputs/jsonwriter.h"
+
 const QList<OutputFormat> &OutputFormats::all()
 {
     static const QList<OutputFormat> formats = {
-        {kText.toString(), QStringLiteral("TXT"), QStringLiteral("doc.text")},
-        {kSubRip.toString(), QStringLiteral("SRT"), QStringLiteral("captions.bubble")},
-        {QStringLiteral("vtt"), QStringLiteral("VTT"), QStringLiteral("captions.bubble")},
+        {kText.toString(), QStringLiteral("txt"), QStringLiteral("TXT"), QStringLiteral("doc.text")},
+        {kSubRip.toString(), QStringLiteral("srt"), QStringLiteral("SRT"), QStringLiteral("captions.bubble")},
+        {QStringLiteral("vtt"), QStringLiteral("vtt"), QStringLiteral("VTT"), QStringLiteral("captions.bubble")},
+        // Not talk.json: OpenAI whisper and faster-whisper write their own JSON under that name.
+        {QStringLiteral("json"), QStringLiteral("transcript.json"), QStringLiteral("JSON"), QStringLiteral("doc.text"),
+         &JsonWriter::write, true},
+        {QStringLiteral("csv"), QStringLiteral("csv"), QStringLiteral("CSV"), QStringLiteral("doc.text"),
+         &CsvWriter::write},
     };
     return formats;
 }
@@ -17,6 +25,14 @@ const OutputFormat *OutputFormats::find(QStringView id)
             return &format;
     }
     return nullptr;
+}
+
+QStringList OutputFormats::ids()
+{
+    QStringList ids;
+    for (const OutputFormat &format : all())
+        ids.append(format.id);
+    return ids;
 }
 
 QStringList OutputFormats::chosenIds()

@@ -20,6 +20,8 @@ public:
     static const QList<OutputFormat> &all();
     // The format with this id; nullptr for an id no format has.
     static const OutputFormat *find(QStringView id);
+    // The ids of every format, in order: what settings and --format may name.
+    static QStringList ids();
     // The ids of the formats Quorvel writes itself (the ones a user may choose), in order.
     static QStringList chosenIds();
 };

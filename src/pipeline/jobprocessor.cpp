@@ -59,7 +59,8 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, JobOptions options
             throw CancellationError();
 
         co_await TranscriptionStage::transcribe(mp3, job, engine, options.model, options.language, options.translate,
-                                                options.skipSilence, options.subtitles, locator, stop, mp3Seconds);
+                                                options.skipSilence, options.subtitles, locator, stop, mp3Seconds,
+                                                options.alsoSave);
 
         // A transcript in which the engine looped is still a finished one: the job is done, and
         // says where it looped. The job turns done with its loop already on it.

@@ -9,6 +9,7 @@
 #include "pipeline/modelfetch.h"
 #include "pipeline/modelstore.h"
 #include "pipeline/modelverdicts.h"
+#include "pipeline/ownoutputs.h"
 #include "pipeline/pipelineerror.h"
 #include "pipeline/stagetool.h"
 #include "pipeline/timevalues.h"
@@ -171,8 +172,9 @@ QCoro::Task<QString> checkedModel(std::shared_ptr<Job> job, ModelFile file, QStr
 QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job, Engine engine, QString model,
                                              QString language, bool translate, bool skipSilence,
                                              SubtitleOption subtitles, const ToolLocator *locator, std::stop_token stop,
-                                             std::optional<double> mp3Seconds)
+                                             std::optional<double> mp3Seconds, QStringList alsoSave)
 {
+    const std::vector<const OutputFormat *> ownFormats = OwnOutputs::chosen(alsoSave);
     const std::optional<QString> program = locator->find(engine.tool().rawValue());
     if (!program)
         throw PipelineError(engine.name() + QStringLiteral(" is not installed"));
@@ -225,6 +227,7 @@ QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job,
     }
     request.threads = EngineThreads::count();
     request.subtitles = subtitles;
+    request.wordTimes = OwnOutputs::needWordTimes(ownFormats);
     const QStringList arguments = engine.arguments(request);
     job->appendLog(engine.invocation(mp3.fileName(), shownModel, request));
 
@@ -234,12 +237,15 @@ QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job,
     for (const OutputFormat &format : OutputFormats::all()) {
         if (format.write)
             continue;
-        const QString path = dir.filePath(base + u'.' + format.id);
+        const QString path = dir.filePath(base + u'.' + format.extension);
         engineFiles.push_back(EngineFile{&format, path, FileSystem::modificationStamp(path)});
     }
     const auto text = std::find_if(engineFiles.begin(), engineFiles.end(),
                                    [](const EngineFile &file) { return file.format->id == OutputFormats::kText; });
     Q_ASSERT(text != engineFiles.end());
+    // The engine's own JSON, with the word times when they were asked for.
+    const QString wordsPath = dir.filePath(base + QStringLiteral(".json"));
+    const std::optional<qint64> wordsBefore = FileSystem::modificationStamp(wordsPath);
 
     Job *jobPointer = job.get();
     ProcessRunner::LineHandler onOutput = [jobPointer, state](const QString &line) {
@@ -280,5 +286,15 @@ QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job,
         job->addOutput(output);
     for (const EngineFile &file : engineFiles)
         saved.append(QFileInfo(file.path).fileName());
+    if (!ownFormats.empty()) {
+        std::optional<EngineWords> words;
+        QFile wordsFile(wordsPath);
+        if (request.wordTimes && writtenSince(wordsPath, wordsBefore) && wordsFile.open(QIODevice::ReadOnly))
+            words = engine.readWords(wordsFile.readAll());
+        if (words)
+            job->setWords(words->segments);
+        saved << OwnOutputs::write(*job, ownFormats, folder, base,
+                                   OwnOutputs::content(*job, engine.id(), model, language, words));
+    }
     job->appendLog(QStringLiteral("Saved ") + saved.join(QStringLiteral(", ")) + QStringLiteral(" in ") + folder);
 }

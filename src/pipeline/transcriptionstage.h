@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <memory>
@@ -29,9 +30,11 @@ public:
     // "Transcribing…". Throws PipelineError (the program or the model is missing, the run or the fetch failed),
     // CancellationError, LaunchError or FileSystemError (the model folder cannot be made). `locator` must outlive the
     // call. `mp3Seconds` is the MP3's length when it has been measured already; without it the stage asks ffprobe when
-    // the engine needs it.
+    // the engine needs it. `alsoSave` names the output formats Quorvel writes itself after the
+    // engine's own files (OwnOutputs); an id no format has fails the stage before anything runs.
     static QCoro::Task<> transcribe(QUrl mp3, std::shared_ptr<Job> job, Engine engine, QString model, QString language,
                                     bool translate, bool skipSilence, SubtitleOption subtitles,
                                     const ToolLocator *locator, std::stop_token stop,
-                                    std::optional<double> mp3Seconds = std::nullopt);
+                                    std::optional<double> mp3Seconds = std::nullopt,
+                                    QStringList alsoSave = QStringList());
 };

@@ -74,6 +74,17 @@ void Preferences::setSubtitleLines(const QString &id)
     emit changed(Choice::SubtitleLines);
 }
 
+QStringList Preferences::alsoSave() const
+{
+    return Settings::alsoSave();
+}
+
+void Preferences::setAlsoSave(const QStringList &ids)
+{
+    Settings::setAlsoSave(ids);
+    emit changed(Choice::AlsoSave);
+}
+
 QString Preferences::outputDirectory() const
 {
     return Settings::outputDirectory();

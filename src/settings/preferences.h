@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 // The user's choices as the window shows and changes them: the one place that writes the job
 // settings and tells its listeners which one changed, so that a picker, the tool check and
@@ -13,7 +14,7 @@ class Preferences final : public QObject
     Q_DISABLE_COPY_MOVE(Preferences)
 
 public:
-    enum class Choice { Engine, Model, Language, Translate, SkipSilence, SubtitleLines, OutputDirectory };
+    enum class Choice { Engine, Model, Language, Translate, SkipSilence, SubtitleLines, AlsoSave, OutputDirectory };
     Q_ENUM(Choice)
 
     // The program's one instance, made on first use. Never fails.
@@ -36,6 +37,9 @@ public:
     // An id of the subtitle-lines catalog.
     QString subtitleLines() const;
     void setSubtitleLines(const QString &id);
+    // Ids of the output formats a job also saves.
+    QStringList alsoSave() const;
+    void setAlsoSave(const QStringList &ids);
     // A plain path, as stored (it may start with "~"); never blank.
     QString outputDirectory() const;
     void setOutputDirectory(const QString &path);

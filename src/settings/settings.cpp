@@ -39,6 +39,12 @@ std::optional<QString> typed(const QVariant &value)
 }
 
 template<>
+std::optional<QStringList> typed(const QVariant &value)
+{
+    return StoredValue::words(value);
+}
+
+template<>
 std::optional<bool> typed(const QVariant &value)
 {
     return StoredValue::boolean(value);
@@ -109,6 +115,7 @@ const Setting<bool> translateToEnglishSetting("translateToEnglish", [] { return 
 const Setting<bool> skipSilenceSetting("skipSilence", [] { return false; });
 const Setting<QString> outputDirectorySetting("outputDirectory", &Settings::defaultOutputDirectory);
 const Setting<QString> subtitleLinesSetting("subtitleLines", [] { return Settings::kSubtitlesAsMade.toString(); });
+const Setting<QStringList> alsoSaveSetting("alsoSave", [] { return QStringList(); });
 const Setting<QString> modelsDirectorySetting("modelsDirectory", [] { return QString(); });
 const Setting<QString> modelMirrorSetting("modelMirror", [] { return QString(); });
 const Setting<int> textZoomSetting("textZoom", [] { return Settings::kDefaultTextZoom; });
@@ -219,6 +226,16 @@ QString Settings::subtitleLines()
 void Settings::setSubtitleLines(const QString &id)
 {
     subtitleLinesSetting.write(id);
+}
+
+QStringList Settings::alsoSave()
+{
+    return alsoSaveSetting.read();
+}
+
+void Settings::setAlsoSave(const QStringList &ids)
+{
+    alsoSaveSetting.write(ids);
 }
 
 QString Settings::modelsDirectory()

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -55,6 +56,11 @@ public:
     // it. Default kSubtitlesAsMade, which adds nothing to the engine's arguments.
     static QString subtitleLines();
     static void setSubtitleLines(const QString &id);
+    // The files a job also saves besides the engine's TXT, SRT and VTT: ids of the output
+    // formats ("json", "csv"), not checked against them (a job refuses one no format has).
+    // Stored as a list; a hand-written "json, csv" reads as the same. Default none.
+    static QStringList alsoSave();
+    static void setAlsoSave(const QStringList &ids);
 
     // The folder Quorvel keeps whisper.cpp's model files in, as a plain path; empty (the
     // default) for the default folder of ModelStore.

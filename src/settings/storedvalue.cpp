@@ -7,6 +7,23 @@ std::optional<QString> StoredValue::text(const QVariant &value)
     return std::nullopt;
 }
 
+std::optional<QStringList> StoredValue::words(const QVariant &value)
+{
+    QStringList parts;
+    if (value.typeId() == QMetaType::QStringList)
+        parts = value.toStringList();
+    else if (value.typeId() == QMetaType::QString)
+        parts = value.toString().split(u',');
+    else
+        return std::nullopt;
+    QStringList words;
+    for (const QString &part : parts) {
+        if (!part.trimmed().isEmpty())
+            words.append(part.trimmed());
+    }
+    return words;
+}
+
 std::optional<bool> StoredValue::boolean(const QVariant &value)
 {
     if (value.typeId() == QMetaType::Bool)

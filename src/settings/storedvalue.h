@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -15,6 +16,10 @@ public:
 
     // The value as text; nothing unless it holds text.
     static std::optional<QString> text(const QVariant &value);
+    // A list of words: a stored list, or one text with the words between commas (what a
+    // hand-written "a, b" in the settings file reads as either way). Blanks around each word
+    // and empty words are dropped.
+    static std::optional<QStringList> words(const QVariant &value);
     // The value as a boolean; nothing unless it holds a boolean or exactly the word "true" or
     // "false", which is how a text store hands booleans back.
     static std::optional<bool> boolean(const QVariant &value);

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,6 +76,11 @@ private slots:
     void aFileJobThroughTheQueue_data();
     void aFileJobThroughTheQueue();
     void aMissingModelIsFetchedBeforeTranscribing();
+    void oneJsonShapeForEveryEngine_data();
+    void oneJsonShapeForEveryEngine();
+    void nothingMoreIsWrittenByDefault_data();
+    void nothingMoreIsWrittenByDefault();
+    void anUnknownFormatFailsBeforeTheEngineRuns();
 
 private:
     struct Run
@@ -85,7 +91,7 @@ private:
     };
     Run transcribe(const Engine &engine, const QProcessEnvironment &knobs,
                    const QString &language = QStringLiteral("auto"), bool translate = false,
-                   const QString &model = QStringLiteral("turbo"));
+                   const QString &model = QStringLiteral("turbo"), const QStringList &alsoSave = {});
 
     QTemporaryDir m_home;
     std::unique_ptr<QTemporaryDir> m_work;
@@ -131,16 +137,18 @@ void TestEngines::cleanup()
 }
 
 TestEngines::Run TestEngines::transcribe(const Engine &engine, const QProcessEnvironment &knobs,
-                                         const QString &language, bool translate, const QString &model)
+                                         const QString &language, bool translate, const QString &model,
+                                         const QStringList &alsoSave)
 {
     QProcessEnvironment environment = knobs;
     environment.insert(QStringLiteral("WHISPER_STANDIN_ARGS_FILE"), m_argumentsFile);
     const ToolLocator locator = locatorFor(m_tools, environment);
     Run run;
     run.job = std::make_shared<Job>(Source::file(QUrl::fromLocalFile(m_work->filePath(QStringLiteral("talk.wav")))));
+    run.job->setMediaSeconds(kAudioSeconds);
     const auto outcome = runToEnd(TranscriptionStage::transcribe(QUrl::fromLocalFile(m_mp3), run.job, engine, model,
                                                                  language, translate, false, SubtitleOption(), &locator,
-                                                                 {}));
+                                                                 {}, std::nullopt, alsoSave));
     run.error = outcome.error;
     for (const QJsonValue &value : QJsonDocument::fromJson(readAll(m_argumentsFile)).array())
         run.arguments << value.toString();
@@ -458,6 +466,117 @@ void TestEngines::aMissingModelIsFetchedBeforeTranscribing()
     QVERIFY2(job->stage().message().contains(u"404"), qPrintable(job->stage().message()));
     QVERIFY(!QFile::exists(modelPath(QStringLiteral("tiny"))));
     QVERIFY(!job->log().contains(u"$ whisper-cli"));
+}
+
+void TestEngines::oneJsonShapeForEveryEngine_data()
+{
+    QTest::addColumn<QString>("engine");
+    // What the engine is asked for to write its word times.
+    QTest::addColumn<QStringList>("wordTimesArguments");
+
+    QTest::newRow("whisper") << "whisper" << QStringList{"--word_timestamps", "True"};
+    QTest::newRow("whisper.cpp") << "whisper-cpp" << QStringList{"-ojf"};
+    QTest::newRow("faster-whisper") << "faster-whisper" << QStringList{"--word_timestamps", "True"};
+}
+
+// Every engine's own JSON becomes one shape, with the segments the job shows and each word's times.
+void TestEngines::oneJsonShapeForEveryEngine()
+{
+    QFETCH(QString, engine);
+    QFETCH(QStringList, wordTimesArguments);
+    const Run run = transcribe(*EngineRegistry::find(engine), {}, QStringLiteral("auto"), false,
+                               QStringLiteral("turbo"), {QStringLiteral("json"), QStringLiteral("csv")});
+    QVERIFY2(!run.error, qPrintable(describe(run.error)));
+    const auto from = std::search(run.arguments.cbegin(), run.arguments.cend(), wordTimesArguments.cbegin(),
+                                  wordTimesArguments.cend());
+    QVERIFY2(from != run.arguments.cend(), qPrintable(run.arguments.join(u' ')));
+
+    const QString json = QDir(m_folder).filePath(QStringLiteral("talk.transcript.json"));
+    const QString csv = QDir(m_folder).filePath(QStringLiteral("talk.csv"));
+    QStringList formats;
+    for (const OutputFile &output : run.job->outputs())
+        formats.append(output.format);
+    QCOMPARE(formats, (QStringList{"txt", "srt", "vtt", "json", "csv"}));
+    QCOMPARE(run.job->output(u"json"), std::optional<QUrl>(QUrl::fromLocalFile(json)));
+    QCOMPARE(run.job->output(u"csv"), std::optional<QUrl>(QUrl::fromLocalFile(csv)));
+
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(readAll(json), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QJsonObject root = document.object();
+    QCOMPARE(root.keys(), (QStringList{"duration", "engine", "language", "model", "segments"}));
+    QCOMPARE(root.value(u"language").toString(), QStringLiteral("en"));
+    QCOMPARE(root.value(u"duration").toDouble(), kAudioSeconds);
+    QCOMPARE(root.value(u"engine").toString(), engine);
+    QCOMPARE(root.value(u"model").toString(), QStringLiteral("turbo"));
+    const QJsonArray segments = root.value(u"segments").toArray();
+    QCOMPARE(segments.size(), run.job->segments().size());
+    QVERIFY(!segments.isEmpty());
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        const QJsonObject segment = segments.at(i).toObject();
+        const TranscriptSegment &shown = run.job->segments().at(i);
+        QCOMPARE(segment.value(u"start").toDouble(), shown.start);
+        QCOMPARE(segment.value(u"end").toDouble(), shown.end);
+        QCOMPARE(segment.value(u"text").toString(), shown.text);
+        // The words make up the segment's text, in order, inside its time.
+        const QJsonArray words = segment.value(u"words").toArray();
+        QVERIFY(!words.isEmpty());
+        QString spelled;
+        double last = shown.start;
+        for (const QJsonValue value : words) {
+            const QJsonObject word = value.toObject();
+            QCOMPARE(word.keys(), (QStringList{"end", "probability", "start", "word"}));
+            QVERIFY(word.value(u"start").toDouble() >= last - 1e-9);
+            QVERIFY(word.value(u"end").toDouble() >= word.value(u"start").toDouble());
+            QVERIFY(word.value(u"end").toDouble() <= shown.end + 1e-9);
+            const double probability = word.value(u"probability").toDouble();
+            QVERIFY(probability > 0.0 && probability <= 1.0);
+            last = word.value(u"end").toDouble();
+            spelled += word.value(u"word").toString();
+        }
+        QCOMPARE(spelled.trimmed(), shown.text.trimmed());
+        QCOMPARE(shown.words.size(), words.size());
+    }
+
+    const QList<QByteArray> rows = readAll(csv).split('\n');
+    QCOMPARE(rows.first(), QByteArray("start,end,text\r"));
+    QCOMPARE(rows.size(), segments.size() + 2);
+}
+
+void TestEngines::nothingMoreIsWrittenByDefault_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QStringList>("files");
+
+    // Whisper's own TSV and JSON come from --output_format all, as they always have.
+    const QStringList python = {"talk.json", "talk.mp3", "talk.srt", "talk.tsv", "talk.txt", "talk.vtt"};
+    QTest::newRow("whisper") << "whisper" << python;
+    QTest::newRow("whisper.cpp") << "whisper-cpp" << QStringList{"talk.mp3", "talk.srt", "talk.txt", "talk.vtt"};
+    QTest::newRow("faster-whisper") << "faster-whisper" << python;
+}
+
+void TestEngines::nothingMoreIsWrittenByDefault()
+{
+    QFETCH(QString, engine);
+    QFETCH(QStringList, files);
+    const Run run = transcribe(*EngineRegistry::find(engine), {});
+    QVERIFY2(!run.error, qPrintable(describe(run.error)));
+    QCOMPARE(QDir(m_folder).entryList(QDir::Files, QDir::Name), files);
+    QVERIFY(!run.arguments.contains(QStringLiteral("--word_timestamps")));
+    QVERIFY(!run.arguments.contains(QStringLiteral("-ojf")));
+    QCOMPARE(run.job->outputs().size(), 3);
+    for (const TranscriptSegment &segment : run.job->segments())
+        QVERIFY(segment.words.isEmpty());
+}
+
+void TestEngines::anUnknownFormatFailsBeforeTheEngineRuns()
+{
+    const Run run = transcribe(*EngineRegistry::find(QStringLiteral("whisper-cpp")), {}, QStringLiteral("auto"), false,
+                               QStringLiteral("turbo"), {QStringLiteral("json"), QStringLiteral("xml")});
+    QCOMPARE(describe(run.error),
+             QStringLiteral("There is no output format \"xml\"; the formats are txt, srt, vtt, json, csv"));
+    QVERIFY(!QFile::exists(m_argumentsFile));
+    QCOMPARE(run.job->stage(), Stage::queued());
 }
 
 QTEST_GUILESS_MAIN(TestEngines)

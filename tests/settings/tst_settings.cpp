@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +31,8 @@ private slots:
     void languages();
     void engines();
     void subtitleLines();
+    void alsoSave_data();
+    void alsoSave();
     void subtitleOptions_data();
     void subtitleOptions();
 
@@ -306,6 +310,43 @@ void TestSettings::engines()
     // Stored as given: the engine registry, above the settings, is the one to refuse an id.
     Settings::setEngine(QStringLiteral("foo"));
     QCOMPARE(Settings::engine(), QStringLiteral("foo"));
+}
+
+void TestSettings::alsoSave_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QStringList>("ids");
+
+    // As the settings file holds them, written by Quorvel or by hand.
+    QTest::newRow("a list") << QByteArray("alsoSave=json, csv") << QStringList{"json", "csv"};
+    QTest::newRow("quoted") << QByteArray("alsoSave=\"json,csv\"") << QStringList{"json", "csv"};
+    QTest::newRow("one") << QByteArray("alsoSave=csv") << QStringList{"csv"};
+    QTest::newRow("blanks and empty words") << QByteArray("alsoSave=\" json ,, \"") << QStringList{"json"};
+    QTest::newRow("empty") << QByteArray("alsoSave=") << QStringList();
+    QTest::newRow("not there") << QByteArray() << QStringList();
+}
+
+// Off by default: a job's folder holds what the engine writes, nothing more.
+void TestSettings::alsoSave()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QStringList, ids);
+    Settings::registerDefaults();
+    const QString path = QSettings().fileName();
+    {
+        QFile file(path);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("[General]\n" + line + "\n") > 0);
+    }
+    QCOMPARE(Settings::alsoSave(), ids);
+
+    Settings::setAlsoSave({QStringLiteral("csv"), QStringLiteral("json")});
+    QSettings().sync();
+    QCOMPARE(Settings::alsoSave(), (QStringList{"csv", "json"}));
+    Settings::setAlsoSave({});
+    QSettings().sync();
+    QCOMPARE(Settings::alsoSave(), QStringList());
 }
 
 void TestSettings::subtitleLines()

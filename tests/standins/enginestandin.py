@@ -108,8 +108,65 @@ def print_segments(out, found, knobs, line, after_each=None):
     out.flush()
 
 
-def write_outputs(out_base, found, subtitles, formats=("txt", "srt", "vtt"), strip=True, extra=None):
-    """Writes <out_base>.<format> for each format; only the TXT without subtitles."""
+def words_of(start, end, text):
+    """(start, end, word, probability) of each word of a segment, as the engines split it: each
+    word with the space before it, the segment's time shared out by length."""
+    words = [" " + word for word in text.split()]
+    total = sum(len(word) for word in words) or 1
+    found = []
+    at = start
+    for index, word in enumerate(words):
+        until = end if index == len(words) - 1 else at + (end - start) * len(word) / total
+        found.append((round(at, 3), round(until, 3), word, round(0.9 - 0.01 * (index % 5), 4)))
+        at = until
+    return found
+
+
+def whisper_json(found, language, word_timestamps):
+    """The JSON OpenAI whisper and whisper-ctranslate2 write: the result of transcribe()."""
+    segments = []
+    for i, (s, e, t) in enumerate(found):
+        segment = {"id": i, "seek": 0, "start": s, "end": e, "text": t, "tokens": [50364 + i],
+                   "temperature": 0.0, "avg_logprob": -0.25, "compression_ratio": 1.2, "no_speech_prob": 0.01}
+        if word_timestamps:
+            segment["words"] = [{"word": w, "start": ws, "end": we, "probability": p}
+                                for ws, we, w, p in words_of(s, e, t)]
+        segments.append(segment)
+    return {"text": "".join(t for _, _, t in found), "segments": segments, "language": language}
+
+
+def whisper_cpp_json(found, language, model, translate, full):
+    """What whisper-cli's -oj writes, and with -ojf its tokens too: a word of more than four
+    characters in two tokens, between the special tokens it starts and ends a segment with."""
+    def times(t0, t1):
+        return {"timestamps": {"from": timestamp(t0, True, ","), "to": timestamp(t1, True, ",")},
+                "offsets": {"from": int(round(t0 * 1000)), "to": int(round(t1 * 1000))}}
+
+    transcription = []
+    for s, e, t in found:
+        segment = times(s, e)
+        segment["text"] = t
+        if full:
+            tokens = [dict(text="[_BEG_]", **times(s, s), id=50364, p=0.99, t_dtw=-1)]
+            for ws, we, word, probability in words_of(s, e, t):
+                pieces = [word[:len(word) // 2], word[len(word) // 2:]] if len(word) > 4 else [word]
+                middle = round(ws + (we - ws) / 2, 3)
+                bounds = [(ws, middle), (middle, we)] if len(pieces) == 2 else [(ws, we)]
+                for piece, (ps, pe) in zip(pieces, bounds):
+                    tokens.append(dict(text=piece, **times(ps, pe), id=1000, p=probability, t_dtw=-1))
+            tokens.append(dict(text="[_TT_%d]" % int(e * 50), **times(e, e), id=50365, p=0.5, t_dtw=-1))
+            segment["tokens"] = tokens
+        transcription.append(segment)
+    return {"systeminfo": "AVX = 1 | AVX2 = 1 | stand-in", "model": {"type": "base", "multilingual": True,
+                                                                    "vocab": 51865, "mels": 80, "ftype": 1},
+            "params": {"model": model, "language": language, "translate": translate},
+            "result": {"language": language}, "transcription": transcription}
+
+
+def write_outputs(out_base, found, subtitles, formats=("txt", "srt", "vtt"), strip=True, extra=None,
+                  word_timestamps=False, json_content=None):
+    """Writes <out_base>.<format> for each format; only the TXT without subtitles. The JSON is
+    json_content when given, else OpenAI whisper's."""
     def text_of(text):
         return text.strip() if strip else text
 
@@ -132,9 +189,7 @@ def write_outputs(out_base, found, subtitles, formats=("txt", "srt", "vtt"), str
                 out.write("start\tend\ttext\n")
                 out.write("".join(f"{int(s * 1000)}\t{int(e * 1000)}\t{t.strip()}\n" for s, e, t in found))
             elif extension == "json":
-                json.dump({"text": "".join(t for _, _, t in found),
-                           "segments": [{"id": i, "start": s, "end": e, "text": t}
-                                        for i, (s, e, t) in enumerate(found)],
-                           "language": extra or "en"}, out)
+                json.dump(json_content if json_content is not None
+                          else whisper_json(found, extra or "en", word_timestamps), out)
         written.append(target)
     return written

@@ -1,5 +1,6 @@
 #include "job/job.h"
 #include "job/transcripttext.h"
+#include "outputs/outputformats.h"
 #include "pipeline/loopscan.h"
 #include "testfiles.h"
 #include "ui/contentview.h"
@@ -355,8 +356,9 @@ void TestJobDetail::fileRowFitsTheNarrowestPane()
     const auto job = fixture.addFile(QStringLiteral("talk.mov"));
     const QString folder = fixture.path(QStringLiteral("talk"));
     job->setOutputDir(QUrl::fromLocalFile(folder));
-    for (const QString format : {QStringLiteral("txt"), QStringLiteral("srt"), QStringLiteral("vtt")})
-        job->addOutput(OutputFile{format, QUrl::fromLocalFile(folder + QStringLiteral("/talk.") + format)});
+    for (const OutputFormat &format : OutputFormats::all())
+        job->addOutput(
+            OutputFile{format.id, QUrl::fromLocalFile(folder + QStringLiteral("/talk.") + format.extension)});
     job->setMp3(QUrl::fromLocalFile(folder + QStringLiteral("/talk.mp3")));
     job->setStage(Stage::done());
     fixture.model.setSelection(job->id());

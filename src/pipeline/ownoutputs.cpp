@@ -1,0 +1,83 @@
+#include "pipeline/ownoutputs.h"
+
+#include "job/job.h"
+#include "outputs/outputformats.h"
+#include "pipeline/pipelineerror.h"
+#include "settings/settings.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QStringView kAutoLanguage = u"auto";
+
+// The catalog's code for a language the job shows by name ("English"), or by code already.
+QString languageCode(const QString &shown)
+{
+    for (const LanguageOption &option : Settings::languages()) {
+        if (option.code != kAutoLanguage
+            && (option.name.compare(shown, Qt::CaseInsensitive) == 0 || option.code == shown))
+            return option.code;
+    }
+    return {};
+}
+
+} // namespace
+
+std::vector<const OutputFormat *> OwnOutputs::chosen(const QStringList &ids)
+{
+    const QStringList known = OutputFormats::ids();
+    for (const QString &id : ids) {
+        if (!known.contains(id))
+            throw PipelineError(QStringLiteral("There is no output format \"%1\"; the formats are %2")
+                                    .arg(id, known.join(QStringLiteral(", "))));
+    }
+    std::vector<const OutputFormat *> formats;
+    for (const OutputFormat &format : OutputFormats::all()) {
+        if (format.write && ids.contains(format.id))
+            formats.push_back(&format);
+    }
+    return formats;
+}
+
+bool OwnOutputs::needWordTimes(const std::vector<const OutputFormat *> &formats)
+{
+    return std::any_of(formats.begin(), formats.end(), [](const OutputFormat *format) { return format->wordTimes; });
+}
+
+OutputContent OwnOutputs::content(const Job &job, const QString &engine, const QString &model, const QString &language,
+                                  const std::optional<EngineWords> &words)
+{
+    OutputContent content;
+    content.segments = job.segments();
+    content.engine = engine;
+    content.model = model;
+    content.duration = job.mediaSeconds();
+    if (words && !words->language.isEmpty())
+        content.language = words->language;
+    else if (language != kAutoLanguage)
+        content.language = language;
+    else if (job.detectedLanguage())
+        content.language = languageCode(*job.detectedLanguage());
+    return content;
+}
+
+QStringList OwnOutputs::write(Job &job, const std::vector<const OutputFormat *> &formats, const QString &folder,
+                              const QString &base, const OutputContent &content)
+{
+    QStringList names;
+    for (const OutputFormat *format : formats) {
+        const QString name = base + u'.' + format->extension;
+        const QString path = QDir(folder).filePath(name);
+        // Written whole under another name and then put in place, so no half file is left.
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(format->write(content)) < 0 || !file.commit())
+            throw PipelineError(QStringLiteral("Could not save %1: %2").arg(path, file.errorString()));
+        job.addOutput(OutputFile{format->id, QUrl::fromLocalFile(path)});
+        names.append(name);
+    }
+    return names;
+}
