@@ -2,6 +2,7 @@
 
 #include "base/filesystem.h"
 #include "engines/engineregistry.h"
+#include "outputs/outputformats.h"
 #include "process/programarguments.h"
 #include "settings/settings.h"
 
@@ -47,6 +48,17 @@ QString subtitleChoices()
     return choices.join(QStringLiteral(", "));
 }
 
+// The labels of the files every engine writes: "TXT, SRT, VTT".
+QStringList engineFormatLabels()
+{
+    QStringList labels;
+    for (const OutputFormat &format : OutputFormats::all()) {
+        if (!format.write)
+            labels.append(format.label);
+    }
+    return labels;
+}
+
 } // namespace
 
 CliOptions CliOptions::parse(const QStringList &arguments, const QString &currentDirectory)
@@ -74,6 +86,12 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
     const QCommandLineOption subtitles(QStringLiteral("subtitles"),
                                        QStringLiteral("How long subtitle lines may be: %1.").arg(subtitleChoices()),
                                        QStringLiteral("ID"));
+    const QCommandLineOption format(
+        QStringLiteral("format"),
+        QStringLiteral("The files to write, comma-separated or the option repeated: %1. %2 are always written; "
+                       "the others instead of the settings' \"Also save\" choice.")
+            .arg(OutputFormats::ids().join(QStringLiteral(", ")), engineFormatLabels().join(QStringLiteral(", "))),
+        QStringLiteral("F"));
     const QCommandLineOption translate(QStringLiteral("translate"),
                                        QStringLiteral("Translates the speech into English."));
     const QCommandLineOption vad(QStringLiteral("vad"),
@@ -96,7 +114,7 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
         QStringLiteral("delete-model"),
         QStringLiteral("Deletes the model NAME of --engine's engine, or the settings' engine, and exits."),
         QStringLiteral("NAME"));
-    parser.addOptions({help, version, engine, model, language, subtitles, translate, vad, output, log, models,
+    parser.addOptions({help, version, engine, model, language, subtitles, format, translate, vad, output, log, models,
                        downloadModel, deleteModel});
     parser.addPositionalArgument(QStringLiteral("inputs"),
                                  QStringLiteral("Files or folders of them, or links with their scheme (https://…), "
@@ -155,6 +173,19 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
                             .arg(value, known.join(QStringLiteral(", "))));
         options.run.subtitleLines = value;
     }
+    if (parser.isSet(format)) {
+        const QStringList known = OutputFormats::ids();
+        QStringList chosen;
+        for (const QString &value : parser.values(format)) {
+            for (const QString &id : value.split(u',')) {
+                if (!known.contains(id.trimmed()))
+                    return fail(QStringLiteral("unknown format \"%1\"; use one or more of %2.")
+                                    .arg(id.trimmed(), known.join(QStringLiteral(", "))));
+                chosen.append(id.trimmed());
+            }
+        }
+        options.run.alsoSave = chosen;
+    }
     if (parser.isSet(translate))
         options.run.translate = true;
     if (parser.isSet(vad)) {
@@ -185,7 +216,8 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
     if (verbs == 1) {
         if (!parser.positionalArguments().isEmpty())
             return fail(QStringLiteral("a model option takes no file or link."));
-        for (const QCommandLineOption *jobOption : {&model, &language, &subtitles, &translate, &vad, &output, &log}) {
+        for (const QCommandLineOption *jobOption :
+             {&model, &language, &subtitles, &format, &translate, &vad, &output, &log}) {
             if (parser.isSet(*jobOption))
                 return fail(QStringLiteral("--%1 is for jobs, not for a model option.").arg(jobOption->names().last()));
         }

@@ -4,6 +4,7 @@
 #include "engines/engineregistry.h"
 #include "engines/unknownengineerror.h"
 #include "model/appmodel.h"
+#include "outputs/outputformats.h"
 #include "pipeline/stagingfolder.h"
 #include "process/processrunner.h"
 #include "process/programarguments.h"
@@ -59,6 +60,18 @@ int main(int argc, char *argv[])
         std::fputs(qPrintable(QStringLiteral("quorvel-cli: %1 (the engine setting).\n").arg(unknown.message())),
                    stderr);
         return EarlyAnswer::kBadUsageExitCode;
+    }
+    // So with a format id: every job would fail on it.
+    if (!options.run.alsoSave) {
+        for (const QString &id : Settings::alsoSave()) {
+            if (!OutputFormats::find(id)) {
+                std::fputs(qPrintable(QStringLiteral("quorvel-cli: Unknown format \"%1\": use %2 (the Also save "
+                                                     "setting), or --format.\n")
+                                          .arg(id, OutputFormats::ids().join(QStringLiteral(", ")))),
+                           stderr);
+                return EarlyAnswer::kBadUsageExitCode;
+            }
+        }
     }
     const QList<Tool> missing = CliRunner::missingTools(options.inputs, model.engineInUse(), locator);
     if (!missing.isEmpty()) {

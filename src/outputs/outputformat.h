@@ -22,4 +22,7 @@ struct OutputFormat
     QByteArray (*write)(const OutputContent &content) = nullptr;
     // Whether the writer uses word times, which the engine is then asked for.
     bool wordTimes = false;
+    // The text of its "Also save" box, with the box's access key ("JS&ON"); only for the
+    // formats with a writer.
+    QString choiceText;
 };

@@ -11,9 +11,9 @@ const QList<OutputFormat> &OutputFormats::all()
         {QStringLiteral("vtt"), QStringLiteral("vtt"), QStringLiteral("VTT"), QStringLiteral("captions.bubble")},
         // Not talk.json: OpenAI whisper and faster-whisper write their own JSON under that name.
         {QStringLiteral("json"), QStringLiteral("transcript.json"), QStringLiteral("JSON"), QStringLiteral("doc.text"),
-         &JsonWriter::write, true},
+         &JsonWriter::write, true, QStringLiteral("JS&ON")},
         {QStringLiteral("csv"), QStringLiteral("csv"), QStringLiteral("CSV"), QStringLiteral("doc.text"),
-         &CsvWriter::write},
+         &CsvWriter::write, false, QStringLiteral("&CSV")},
     };
     return formats;
 }

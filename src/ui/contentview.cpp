@@ -4,6 +4,7 @@
 #include "job/job.h"
 #include "model/appmodel.h"
 #include "model/intake.h"
+#include "outputs/outputformats.h"
 #include "pipeline/modelentrytext.h"
 #include "pipeline/modelplaces.h"
 #include "settings/preferences.h"
@@ -202,7 +203,12 @@ ContentView::ContentView(AppModel *model, QWidget *parent)
     setTabOrder(m_translate, m_skipSilence);
     setTabOrder(m_skipSilence, m_change);
     setTabOrder(m_change, m_open);
-    setTabOrder(m_open, m_jobList->view());
+    QWidget *last = m_open;
+    for (const auto &[id, box] : m_alsoSave) {
+        setTabOrder(last, box);
+        last = box;
+    }
+    setTabOrder(last, m_jobList->view());
 
     // Return anywhere in the window runs "Transcribe", as a dialog's default button would; the
     // shortcut is off while the focus is on a widget that takes Return itself, so the key
@@ -376,6 +382,28 @@ QWidget *ContentView::buildInputArea()
     outputRow->addWidget(m_change);
     outputRow->addWidget(m_open);
     outputRow->addStretch(1);
+    // The files Quorvel can write beside the engine's own, one box each, off by default.
+    auto *alsoSave = new QLabel(QStringLiteral("Also save:"), area);
+    Style::setTextColour(alsoSave, secondary);
+    alsoSave->setFont(callout);
+    outputRow->addWidget(alsoSave);
+    for (const QString &id : OutputFormats::chosenIds()) {
+        const OutputFormat *format = OutputFormats::find(id);
+        auto *box = new QCheckBox(format->choiceText, area);
+        box->setObjectName(QStringLiteral("alsoSave-") + id);
+        box->setAccessibleName(QStringLiteral("Also save ") + format->label);
+        box->setFont(callout);
+        outputRow->addWidget(box);
+        m_alsoSave.emplace_back(id, box);
+        connect(box, &QCheckBox::clicked, this, [this] {
+            QStringList ids;
+            for (const auto &[format, check] : m_alsoSave) {
+                if (check->isChecked())
+                    ids.append(format);
+            }
+            Preferences::shared().setAlsoSave(ids);
+        });
+    }
     connect(m_change, &QPushButton::clicked, this, &ContentView::chooseOutputDir);
     connect(m_open, &QPushButton::clicked, this, &ContentView::openOutputFolder);
     column->addLayout(outputRow);
@@ -396,7 +424,9 @@ QWidget *ContentView::buildPlaceholder()
     auto *text = new QLabel(QStringLiteral("Drop a file or paste a link to start"), placeholder);
     text->setAlignment(Qt::AlignCenter);
     Style::setTextColour(text, Style::secondary(palette()));
-    auto *formats = new QLabel(QStringLiteral("Output: MP3 \u00b7 TXT \u00b7 SRT \u00b7 VTT"), placeholder);
+    auto *formats = new QLabel(placeholder);
+    formats->setObjectName(QStringLiteral("outputFormats"));
+    m_outputFormats = formats;
     formats->setAlignment(Qt::AlignCenter);
     formats->setFont(Style::font(formats->font(), Style::Size::Caption));
     Style::setTextColour(formats, tertiary);
@@ -447,6 +477,16 @@ void ContentView::readSettings()
     m_subtitlePicker->setCurrentIndex(
         m_subtitlePicker->findData(Settings::subtitleOption(preferences.subtitleLines()).id));
     m_outputPath->setFullText(abbreviatedPath(preferences.outputFolder()));
+    const QStringList alsoSave = preferences.alsoSave();
+    for (const auto &[id, box] : m_alsoSave)
+        box->setChecked(alsoSave.contains(id));
+    // What a job writes: the MP3, the engine's files and the ones chosen besides.
+    QStringList written = {QStringLiteral("MP3")};
+    for (const OutputFormat &format : OutputFormats::all()) {
+        if (!format.write || alsoSave.contains(format.id))
+            written.append(format.label);
+    }
+    m_outputFormats->setText(QStringLiteral("Output: ") + written.join(QStringLiteral(" \u00b7 ")));
 }
 
 void ContentView::followEngine(const Engine &engine)

@@ -3,6 +3,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class AppModel;
 class DropZone;
@@ -118,6 +120,10 @@ private:
     ElidedLabel *m_outputPath = nullptr;
     LinkButton *m_change = nullptr;
     LinkButton *m_open = nullptr;
+    // The "Also save" box of each format Quorvel writes itself, by the format's id.
+    std::vector<std::pair<QString, QCheckBox *>> m_alsoSave;
+    // The placeholder's list of the files a job writes.
+    QLabel *m_outputFormats = nullptr;
     QScrollArea *m_inputScroll = nullptr;
     QSplitter *m_splitter = nullptr;
     JobList *m_jobList = nullptr;

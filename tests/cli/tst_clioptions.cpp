@@ -42,6 +42,7 @@ void TestCliOptions::leavesTheSettingsAloneByDefault()
     QVERIFY(!options.run.outputDirectory);
     QVERIFY(!options.run.engine);
     QVERIFY(!options.run.subtitleLines);
+    QVERIFY(!options.run.alsoSave);
     QVERIFY(!options.streamLog);
 }
 
@@ -69,6 +70,14 @@ void TestCliOptions::takesTheGivenChoices()
              QStringLiteral("~/t"));
     QCOMPARE(parse({QStringLiteral("--output"), QStringLiteral("~root/t"), QStringLiteral("x")}).run.outputDirectory,
              QStringLiteral("~root/t"));
+    // Formats comma-separated or repeated; the engine's own ones may be named too, and alone
+    // they choose nothing besides them for this run.
+    QCOMPARE(parse({QStringLiteral("--format"), QStringLiteral("json, csv"), QStringLiteral("--format"),
+                    QStringLiteral("txt"), QStringLiteral("x")})
+                 .run.alsoSave,
+             (QStringList{"json", "csv", "txt"}));
+    QCOMPARE(parse({QStringLiteral("--format"), QStringLiteral("srt"), QStringLiteral("x")}).run.alsoSave,
+             QStringList{"srt"});
 }
 
 void TestCliOptions::takesEachCatalogId_data()
@@ -147,6 +156,18 @@ void TestCliOptions::refuses_data()
         << QStringList{QStringLiteral("--output"), QStringLiteral("~no-such-user-q/x"), QStringLiteral("x")}
         << QStringLiteral("unknown user \"no-such-user-q\" in the output folder \"~no-such-user-q/x\".");
     QTest::newRow("no input") << QStringList{QStringLiteral("--log")} << QStringLiteral("no file or link given");
+    QTest::newRow("unknown format") << QStringList{
+        QStringLiteral("--format"), QStringLiteral("json,xml"),
+        QStringLiteral("x")} << QStringLiteral("unknown format \"xml\"; use one or more of txt, srt, vtt, json, csv.");
+    QTest::newRow("format in capitals") << QStringList{QStringLiteral("--format"), QStringLiteral("JSON"),
+                                                       QStringLiteral("x")}
+                                        << QStringLiteral("unknown format \"JSON\"");
+    QTest::newRow("empty format") << QStringList{QStringLiteral("--format"), QStringLiteral("json,"),
+                                                 QStringLiteral("x")}
+                                  << QStringLiteral("unknown format \"\"");
+    QTest::newRow("format with a model option")
+        << QStringList{QStringLiteral("--models"), QStringLiteral("--format"), QStringLiteral("json")}
+        << QStringLiteral("--format is for jobs, not for a model option.");
 }
 
 void TestCliOptions::refuses()

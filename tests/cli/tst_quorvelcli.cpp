@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -100,6 +101,8 @@ private slots:
     void theRunsEngineDecidesTheMissingTools();
     void anUnknownEngineInTheSettingsStartsNothing();
     void theRunsSubtitleLinesReachTheEngine();
+    void theRunsFormatsAreWrittenAndReported();
+    void anUnknownFormatInTheSettingsStartsNothing();
     void aLoopingTranscriptIsWarnedAbout_data();
     void aLoopingTranscriptIsWarnedAbout();
     void aSignalCancelsTheRunningTool_data();
@@ -644,6 +647,58 @@ void TestQuorvelCli::theRunsSubtitleLinesReachTheEngine()
                                        QStringLiteral("--max_line_width"),  QStringLiteral("42"),
                                        QStringLiteral("--max_line_count"),  QStringLiteral("2")};
     QVERIFY2(arguments.join(u' ').contains(lineArguments.join(u' ')), qPrintable(arguments.join(u' ')));
+}
+
+void TestQuorvelCli::theRunsFormatsAreWrittenAndReported()
+{
+    QVERIFY(makeAudio(path(QStringLiteral("here.wav")), kAudioSeconds));
+    const Result result = run({QStringLiteral("--format"), QStringLiteral("json,csv"), QStringLiteral("--output"),
+                               QStringLiteral("out"), QStringLiteral("here.wav")},
+                              environment(path(QStringLiteral("tools"))));
+    QCOMPARE(result.exitCode, 0);
+    const QDir folder(QDir(outputFolder()).filePath(QStringLiteral("here")));
+    QStringList reported;
+    for (const QString &extension : {"txt", "srt", "vtt", "transcript.json", "csv"}) {
+        const QString file = folder.filePath(QStringLiteral("here.") + extension);
+        QVERIFY2(QFileInfo(file).size() > 0, qPrintable(file));
+        reported.append(QStringLiteral("here.wav: ") + file);
+    }
+    QCOMPARE(result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(3), reported);
+    QFile json(folder.filePath(QStringLiteral("here.transcript.json")));
+    QVERIFY(json.open(QIODevice::ReadOnly));
+    QCOMPARE(QJsonDocument::fromJson(json.readAll()).object().value(u"engine").toString(), QStringLiteral("whisper"));
+
+    // Without --format, nothing but what the engine writes.
+    const Result plain = run({QStringLiteral("--output"), QStringLiteral("out"), QStringLiteral("here.wav")},
+                             environment(path(QStringLiteral("tools"))));
+    QCOMPARE(plain.exitCode, 0);
+    const QDir second(QDir(outputFolder()).filePath(QStringLiteral("here 2")));
+    QVERIFY(QFileInfo::exists(second.filePath(QStringLiteral("here.txt"))));
+    QVERIFY(second.entryList({QStringLiteral("*.csv"), QStringLiteral("*.transcript.json")}, QDir::Files).isEmpty());
+}
+
+void TestQuorvelCli::anUnknownFormatInTheSettingsStartsNothing()
+{
+    const QString settingsFolder = path(QStringLiteral("home/.config/Quorvel"));
+    QVERIFY(QDir().mkpath(settingsFolder));
+    QFile settings(QDir(settingsFolder).filePath(QStringLiteral("Quorvel.conf")));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    QVERIFY(settings.write("[General]\nalsoSave=\"json,pdf\"\n") > 0);
+    settings.close();
+    QVERIFY(makeAudio(path(QStringLiteral("here.wav")), kAudioSeconds));
+
+    const Result result = run({QStringLiteral("--output"), QStringLiteral("out"), QStringLiteral("here.wav")},
+                              environment(path(QStringLiteral("tools"))));
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.err, QStringLiteral("quorvel-cli: Unknown format \"pdf\": use txt, srt, vtt, json, csv (the Also "
+                                        "save setting), or --format.\n"));
+    QVERIFY(!QFileInfo::exists(outputFolder()));
+
+    // --format wins over the setting for the run.
+    const Result chosen = run({QStringLiteral("--format"), QStringLiteral("csv"), QStringLiteral("--output"),
+                               QStringLiteral("out"), QStringLiteral("here.wav")},
+                              environment(path(QStringLiteral("tools"))));
+    QCOMPARE(chosen.exitCode, 0);
 }
 
 void TestQuorvelCli::aLoopingTranscriptIsWarnedAbout_data()

@@ -1,5 +1,7 @@
 #include "job/job.h"
+#include "job/joboptions.h"
 #include "model/listedjobs.h"
+#include "settings/preferences.h"
 #include "settings/settings.h"
 #include "ui/contentview.h"
 #include "ui/dropzone.h"
@@ -129,6 +131,7 @@ private slots:
     void settingsPickers();
     void subtitlePicker();
     void skipSilenceFollowsTheEngine();
+    void alsoSaveBoxes();
     void detailPaneFollowsSelection();
     void firstShowChecksToolsOnce();
     void sizes();
@@ -604,6 +607,34 @@ void TestContentView::skipSilenceFollowsTheEngine()
     QVERIFY(!box->isEnabled());
     QVERIFY(!box->isChecked());
     QCOMPARE(Settings::skipSilence(), true);
+}
+
+void TestContentView::alsoSaveBoxes()
+{
+    UiFixture fixture;
+    ContentView view(&fixture.model);
+    auto *json = view.findChild<QCheckBox *>(QStringLiteral("alsoSave-json"));
+    auto *csv = view.findChild<QCheckBox *>(QStringLiteral("alsoSave-csv"));
+    const auto *formats = view.findChild<QLabel *>(QStringLiteral("outputFormats"));
+    QVERIFY(json && csv && formats);
+    // Off by default: the jobs write what the engine writes.
+    QVERIFY(!json->isChecked() && !csv->isChecked());
+    QCOMPARE(json->accessibleName(), QStringLiteral("Also save JSON"));
+    QCOMPARE(formats->text(), QStringLiteral("Output: MP3 \u00b7 TXT \u00b7 SRT \u00b7 VTT"));
+
+    csv->click();
+    QCOMPARE(Settings::alsoSave(), QStringList{"csv"});
+    json->click();
+    QCOMPARE(Settings::alsoSave(), (QStringList{"json", "csv"}));
+    QCOMPARE(formats->text(), QStringLiteral("Output: MP3 \u00b7 TXT \u00b7 SRT \u00b7 VTT \u00b7 JSON \u00b7 CSV"));
+    // What the next job to start takes.
+    QCOMPARE(JobOptions::resolve(RunOptions()).alsoSave, (QStringList{"json", "csv"}));
+
+    // Another window shows the same choice; a change from elsewhere reaches this one.
+    ContentView again(&fixture.model);
+    QVERIFY(again.findChild<QCheckBox *>(QStringLiteral("alsoSave-json"))->isChecked());
+    Preferences::shared().setAlsoSave({});
+    QVERIFY(!json->isChecked() && !csv->isChecked());
 }
 
 void TestContentView::detailPaneFollowsSelection()
