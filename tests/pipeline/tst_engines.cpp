@@ -254,6 +254,9 @@ void TestEngines::readsEachEnginesLines_data()
         << c << "whisper_print_progress_callback: progress =  45%" << progress << QString() << 0.45;
     QTest::newRow("whisper.cpp progress 100")
         << c << "whisper_print_progress_callback: progress = 100%" << progress << QString() << 1.0;
+    // The real program has printed 272 %: the bar stops at its end.
+    QTest::newRow("whisper.cpp progress past 100")
+        << c << "whisper_print_progress_callback: progress = 272%" << progress << QString() << 1.0;
     QTest::newRow("whisper.cpp code to name")
         << c << "whisper_full_with_state: auto-detected language: fr (p = 0.987654)" << language << "French" << 0.0;
     QTest::newRow("whisper.cpp unknown code shown as it is")
@@ -388,9 +391,11 @@ void TestEngines::aFileJobThroughTheQueue()
     knobs.insert(QStringLiteral("WHISPER_STANDIN_DETECTED"), QStringLiteral("fr"));
     knobs.insert(QStringLiteral("WHISPER_STANDIN_SEGMENTS"), QStringLiteral("3"));
     // whisper.cpp reports once per 30 s window it has decoded: a minute of segments gives a line
-    // on the way.
-    if (engine == QStringLiteral("whisper-cpp"))
+    // on the way; its last one can pass 100 %.
+    if (engine == QStringLiteral("whisper-cpp")) {
         knobs.insert(QStringLiteral("WHISPER_STANDIN_SEGMENT_SECONDS"), QStringLiteral("20"));
+        knobs.insert(QStringLiteral("WHISPER_STANDIN_LAST_PROGRESS"), QStringLiteral("272"));
+    }
     const ToolLocator locator = locatorFor(m_tools, knobs);
     Settings::setEngine(engine);
     Settings::setOutputDirectory(m_work->filePath(QStringLiteral("queue")));
