@@ -93,6 +93,19 @@ std::optional<int> fromCpuinfo(const QList<int> &cpus, const QString &path)
     return static_cast<int>(cores.size());
 }
 
+// The first number of /proc/loadavg: runnable tasks, averaged over a minute.
+std::optional<double> loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    bool ok = false;
+    const double load = QString::fromLatin1(file.readLine()).section(u' ', 0, 0).toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return load;
+}
+
 QList<int> usableCpus()
 {
     QList<int> cpus;
@@ -123,17 +136,31 @@ std::optional<int> EngineThreads::physicalCores(const QList<int> &usableCpus, co
     return fromCpuinfo(usableCpus, cpuinfoPath);
 }
 
+int EngineThreads::forLoad(std::optional<int> cores, int usableCpus, std::optional<double> load)
+{
+    const int usable = std::max(usableCpus, 1);
+    const int available = cores ? std::max(*cores, 1) : std::min(usable, kUnknownTopology);
+    const double idleShare = load ? std::clamp((usable - *load) / usable, 0.0, 1.0) : 1.0;
+    return std::clamp(static_cast<int>(available * idleShare), 1, std::min(available, kMost));
+}
+
 int EngineThreads::count(const QList<int> &usableCpus, const QString &sysCpuFolder, const QString &cpuinfoPath)
 {
-    const std::optional<int> cores = physicalCores(usableCpus, sysCpuFolder, cpuinfoPath);
-    const int chosen = cores ? std::min(*cores, kMost)
-                             : std::min(static_cast<int>(usableCpus.size()), kUnknownTopology);
-    return std::max(chosen, 1);
+    return forLoad(physicalCores(usableCpus, sysCpuFolder, cpuinfoPath), static_cast<int>(usableCpus.size()),
+                   std::nullopt);
 }
 
 int EngineThreads::count()
 {
-    static const int chosen = count(usableCpus(), QStringLiteral("/sys/devices/system/cpu"),
-                                    QStringLiteral("/proc/cpuinfo"));
-    return chosen;
+    struct Machine
+    {
+        std::optional<int> cores;
+        int cpus = 0;
+    };
+    static const Machine machine = [] {
+        const QList<int> cpus = usableCpus();
+        return Machine{physicalCores(cpus, QStringLiteral("/sys/devices/system/cpu"), QStringLiteral("/proc/cpuinfo")),
+                       static_cast<int>(cpus.size())};
+    }();
+    return forLoad(machine.cores, machine.cpus, loadAverage());
 }

@@ -6,9 +6,10 @@
 #include <optional>
 
 // How many threads an engine that takes a count (whisper.cpp's -t, faster-whisper's --threads)
-// is given. ggml's threads wait for each other at every step, so one per logical CPU is much
-// slower as soon as anything else runs: one per physical core this process may use, and no more
-// than kMost.
+// is given. ggml's threads wait for each other at every step, so a thread that has no core of
+// its own holds all the others up (measured: with the machine's cores busy, -t 8 took 30x as
+// long as -t 1): one per physical core this process may use that the load leaves idle, and no
+// more than kMost.
 class EngineThreads final
 {
 public:
@@ -19,15 +20,20 @@ public:
     // The count when the cores cannot be told apart: whisper.cpp's own default.
     static constexpr int kUnknownTopology = 4;
 
-    // The count for this machine, from the CPUs this process may run on (its affinity) and
-    // their cores in /sys/devices/system/cpu, else /proc/cpuinfo. Worked out once. Never fails:
-    // at least 1.
+    // The count for this machine now: its physical cores (physicalCores() of the CPUs this
+    // process may run on, from /sys/devices/system/cpu, else /proc/cpuinfo; worked out once)
+    // through forLoad() with the 1-minute load average of /proc/loadavg. Never fails: at least 1.
     static int count();
 
+    // The count for `cores` physical cores (nothing when unknown) among `usableCpus` logical
+    // CPUs, with `load` runnable tasks on average (nothing when unknown): cores × the share of
+    // the CPUs the load leaves idle (rounded down), at least 1, at most kMost; with unknown
+    // cores, min(usable CPUs, kUnknownTopology) stands for them. Pure; never fails.
+    static int forLoad(std::optional<int> cores, int usableCpus, std::optional<double> load);
+
     // The count for `usableCpus` (logical CPU numbers) read from `sysCpuFolder` (laid out as
-    // /sys/devices/system/cpu) or, when that tells nothing, from `cpuinfoPath` (as /proc/cpuinfo):
-    // the physical cores among them, capped at kMost; min(usable CPUs, kUnknownTopology) when
-    // neither tells. Never fails: at least 1.
+    // /sys/devices/system/cpu) or, when that tells nothing, from `cpuinfoPath` (as /proc/cpuinfo),
+    // on an idle machine: forLoad() with no load.
     static int count(const QList<int> &usableCpus, const QString &sysCpuFolder, const QString &cpuinfoPath);
 
     // The number of physical cores (distinct package and core ids) among `usableCpus`, first

@@ -79,6 +79,8 @@ private slots:
     void count_data();
     void count();
     void thisMachine();
+    void theLoadLeavesFewerCores_data();
+    void theLoadLeavesFewerCores();
 };
 
 void TestEngineThreads::count_data()
@@ -148,7 +150,45 @@ void TestEngineThreads::thisMachine()
     }
     if (cpus != QThread::idealThreadCount())
         QSKIP("this process may not run on every CPU");
-    QCOMPARE(EngineThreads::count(), std::min(static_cast<int>(cores.size()), EngineThreads::kMost));
+    QList<int> all;
+    for (int cpu = 0; cpu < cpus; ++cpu)
+        all.append(cpu);
+    QCOMPARE(
+        EngineThreads::physicalCores(all, QStringLiteral("/sys/devices/system/cpu"), QStringLiteral("/proc/cpuinfo")),
+        std::optional<int>(static_cast<int>(cores.size())));
+    const int now = EngineThreads::count();
+    QVERIFY(now >= 1 && now <= std::min(static_cast<int>(cores.size()), EngineThreads::kMost));
+}
+
+void TestEngineThreads::theLoadLeavesFewerCores_data()
+{
+    QTest::addColumn<std::optional<int>>("cores");
+    QTest::addColumn<int>("cpus");
+    QTest::addColumn<std::optional<double>>("load");
+    QTest::addColumn<int>("expected");
+
+    const std::optional<double> unknown;
+    QTest::newRow("idle") << std::optional<int>(4) << 8 << std::optional<double>(0.0) << 4;
+    QTest::newRow("load unknown") << std::optional<int>(4) << 8 << unknown << 4;
+    QTest::newRow("half the CPUs busy") << std::optional<int>(4) << 8 << std::optional<double>(4.0) << 2;
+    QTest::newRow("a little load") << std::optional<int>(6) << 6 << std::optional<double>(0.5) << 5;
+    QTest::newRow("overloaded: one") << std::optional<int>(15) << 15 << std::optional<double>(70.0) << 1;
+    QTest::newRow("many cores, idle: capped")
+        << std::optional<int>(32) << 64 << std::optional<double>(0.2) << EngineThreads::kMost;
+    QTest::newRow("many cores, half busy: still capped")
+        << std::optional<int>(32) << 64 << std::optional<double>(32.0) << EngineThreads::kMost;
+    QTest::newRow("many cores, nearly all busy") << std::optional<int>(32) << 64 << std::optional<double>(60.0) << 2;
+    QTest::newRow("cores unknown") << std::optional<int>() << 15 << std::optional<double>(0.0)
+                                   << EngineThreads::kUnknownTopology;
+}
+
+void TestEngineThreads::theLoadLeavesFewerCores()
+{
+    QFETCH(std::optional<int>, cores);
+    QFETCH(int, cpus);
+    QFETCH(std::optional<double>, load);
+    QFETCH(int, expected);
+    QCOMPARE(EngineThreads::forLoad(cores, cpus, load), expected);
 }
 
 QTEST_GUILESS_MAIN(TestEngineThreads)

@@ -221,12 +221,18 @@ void TestEngines::passesEachEnginesArguments()
             argument = QDir(m_folder).filePath(QStringLiteral("talk"));
         else if (argument == u"MODEL")
             argument = modelPath(QStringLiteral("small"));
-        else if (argument == u"THREADS")
-            argument = QString::number(EngineThreads::count());
     }
-    logLine.replace(QStringLiteral("THREADS"), QString::number(EngineThreads::count()));
 
     const Run run = transcribe(chosen, {}, language, translate, QStringLiteral("small"));
+    // The thread count follows the machine's load, so it is the run's own, within its bounds
+    // (OpenAI whisper takes none).
+    const qsizetype threadsAt = expected.indexOf(QStringLiteral("THREADS"));
+    if (threadsAt >= 0) {
+        const int threads = run.arguments.value(threadsAt).toInt();
+        QVERIFY2(threads >= 1 && threads <= EngineThreads::kMost, qPrintable(run.arguments.join(u' ')));
+        expected[threadsAt] = QString::number(threads);
+        logLine.replace(QStringLiteral("THREADS"), QString::number(threads));
+    }
     // The stand-ins reject what their real programs reject, so a run that succeeds also
     // proves the arguments are ones the engine takes.
     QVERIFY2(!run.error, qPrintable(describe(run.error)));

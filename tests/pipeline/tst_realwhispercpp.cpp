@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -205,13 +206,15 @@ void TestRealWhisperCpp::jobsGiveTheSentences()
                  qPrintable(file->toLocalFile() + u'\n' + text));
     }
     QVERIFY(TranscriptText::of(job->segments()).contains(first));
-    // The command that ran, as the log shows it.
-    const QString command = QStringLiteral("$ whisper-cli -m ggml-tiny.bin -f %1 -l auto -of %2 -otxt -osrt -ovtt "
-                                           "-pp -t %3")
-                                .arg(job->mp3()->fileName(), QFileInfo(job->mp3()->fileName()).completeBaseName())
-                                .arg(EngineThreads::count())
-                            + (translate ? QStringLiteral(" -tr\n") : QStringLiteral("\n"));
-    QVERIFY2(job->log().contains(command), qPrintable(job->log()));
+    // The command that ran, as the log shows it (the thread count follows the machine's load).
+    const QRegularExpression command(
+        QRegularExpression::escape(
+            QStringLiteral("$ whisper-cli -m ggml-tiny.bin -f %1 -l auto -of %2 -otxt -osrt "
+                           "-ovtt -pp -t ")
+                .arg(job->mp3()->fileName(), QFileInfo(job->mp3()->fileName()).completeBaseName()))
+        + QStringLiteral("[1-%1]").arg(EngineThreads::kMost)
+        + (translate ? QStringLiteral(" -tr\n") : QStringLiteral("\n")));
+    QVERIFY2(command.match(job->log()).hasMatch(), qPrintable(job->log()));
 }
 
 void TestRealWhisperCpp::faultsGiveTheirMessage_data()
