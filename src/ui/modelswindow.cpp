@@ -231,6 +231,8 @@ void ModelsWindow::buildLayout()
     column->addLayout(footer);
 
     auto *close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    // The platform's own text may have no access key.
+    close->button(QDialogButtonBox::Close)->setText(QStringLiteral("Clos&e"));
     column->addWidget(close);
 
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -482,8 +484,9 @@ void ModelsWindow::deleteSelected()
     box.setInformativeText(
         QStringLiteral("%1 is deleted from the disk. A job that needs the model later downloads it again.")
             .arg(QDir::toNativeSeparators(ModelInventory::bytesPath(entry))));
-    box.addButton(QStringLiteral("Delete"), QMessageBox::DestructiveRole)->setObjectName(QStringLiteral("delete"));
+    box.addButton(QStringLiteral("&Delete"), QMessageBox::DestructiveRole)->setObjectName(QStringLiteral("delete"));
     QPushButton *keep = box.addButton(QMessageBox::Cancel);
+    keep->setText(QStringLiteral("&Cancel"));
     keep->setObjectName(QStringLiteral("cancel"));
     box.setDefaultButton(keep);
     box.setEscapeButton(keep);
@@ -525,11 +528,12 @@ void ModelsWindow::changeFolder()
             .arg(files.size() == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(files.size()),
                  ModelEntryText::size(ModelFolderMove::bytes(files)), QDir::toNativeSeparators(from),
                  QDir::toNativeSeparators(to)));
-    QPushButton *moveButton = box.addButton(QStringLiteral("Move"), QMessageBox::AcceptRole);
+    QPushButton *moveButton = box.addButton(QStringLiteral("&Move"), QMessageBox::AcceptRole);
     moveButton->setObjectName(QStringLiteral("move"));
-    QPushButton *leave = box.addButton(QStringLiteral("Leave Them"), QMessageBox::DestructiveRole);
+    QPushButton *leave = box.addButton(QStringLiteral("&Leave Them"), QMessageBox::DestructiveRole);
     leave->setObjectName(QStringLiteral("leave"));
     QPushButton *keep = box.addButton(QMessageBox::Cancel);
+    keep->setText(QStringLiteral("&Cancel"));
     keep->setObjectName(QStringLiteral("cancel"));
     box.setDefaultButton(moveButton);
     box.setEscapeButton(keep);

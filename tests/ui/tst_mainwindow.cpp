@@ -16,6 +16,7 @@
 #include "ui/joblistmodel.h"
 #include "ui/linkbutton.h"
 #include "ui/mainwindow.h"
+#include "ui/modelswindow.h"
 #include "ui/quitconfirmation.h"
 #include "ui/removeconfirmation.h"
 #include "ui/setupview.h"
@@ -114,8 +115,11 @@ QStringList itemTexts(const QMenu *menu)
 QStringList buttonTexts(const QWidget *dialog)
 {
     QStringList texts;
-    for (const QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
-        texts << button->text();
+    // Buttons of a picture alone (a table's corner) have no text to take a key.
+    for (const QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+        if (!button->text().isEmpty())
+            texts << button->text();
+    }
     return texts;
 }
 
@@ -367,9 +371,12 @@ void TestMainWindow::accessKeys()
     QVERIFY(!paneItems.isEmpty());
     QVERIFY2(accessKeyFault(paneItems).isEmpty(), qPrintable(accessKeyFault(paneItems)));
 
-    // The dialogs: the setup sheet (every button, shown or not), About, the quit question.
+    // The dialogs: the setup sheet (every button, shown or not), the Models window, About, the
+    // quit and remove questions.
     SetupView sheet(&fixture.model);
     QVERIFY2(accessKeyFault(buttonTexts(&sheet)).isEmpty(), qPrintable(accessKeyFault(buttonTexts(&sheet))));
+    ModelsWindow models;
+    QVERIFY2(accessKeyFault(buttonTexts(&models)).isEmpty(), qPrintable(accessKeyFault(buttonTexts(&models))));
     AboutDialog about(fixture.locator, fixture.model.engineInUse());
     QVERIFY2(accessKeyFault(buttonTexts(&about)).isEmpty(), qPrintable(accessKeyFault(buttonTexts(&about))));
     QStringList quitButtons;
