@@ -2,6 +2,7 @@
 
 #include "samples.h"
 
+#include "engines/enginethreads.h"
 #include "job/job.h"
 #include "model/appmodel.h"
 
@@ -10,7 +11,6 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
-#include <QThread>
 #include <QUrl>
 
 namespace BenchJobs {
@@ -86,7 +86,8 @@ bool runByHand(const QString &toolFolder, const QProcessEnvironment &environment
     request.base = QFileInfo(mp3).completeBaseName();
     request.model = model;
     request.language = QStringLiteral("auto");
-    request.threads = QThread::idealThreadCount();
+    // The count the transcription stage gives, so that both run the same command.
+    request.threads = EngineThreads::count();
     const QStringList transcribe = engine.arguments(request);
     // The source is probed for the conversion's progress; the MP3's length comes from its header.
     return runTool(tools.filePath(QStringLiteral("ffprobe")), probeArguments(input), environment)
