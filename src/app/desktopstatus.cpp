@@ -8,6 +8,7 @@
 #include "ui/jobdetail.h"
 #include "ui/singleline.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QUuid>
 #include <QWidget>
@@ -70,8 +71,8 @@ void DesktopStatus::jobChanged(Job *job, Job::Changes what)
 
 void DesktopStatus::jobEnded(const Job &job)
 {
-    // The user watching the window sees it end there.
-    if (m_window->isActiveWindow())
+    // The user at the window, or at a dialog over it, sees it end there.
+    if (m_window->isActiveWindow() || QApplication::activeWindow())
         return;
     const Stage stage = job.stage();
     const QString title = singleLine(job.title());

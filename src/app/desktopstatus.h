@@ -16,10 +16,10 @@ class QWidget;
 
 // What the desktop shows of the queue outside the window's contents: the window title names
 // the running job and its progress ("45% – talk.mp4 – Quorvel"), the launcher icon shows that
-// progress and the number of jobs waiting, and a job that ends, done or failed, while the
-// window is not the active one brings a desktop notification whose "Open" selects the job and
-// asks for the window (openRequested()). Title and launcher follow at most every
-// kUpdateIntervalMs; a notification goes at once.
+// progress and the number of jobs waiting, and a job that ends, done or failed, while no
+// window of the application (the window, a dialog over it) is the active one brings a desktop notification whose "Open"
+// selects the job and asks for the window (openRequested()). Title and launcher follow at most every kUpdateIntervalMs;
+// a notification goes at once.
 class DesktopStatus final : public QObject
 {
     Q_OBJECT

@@ -201,6 +201,7 @@ void TestDesktopStatus::notifiesWhenAJobEndsAway_data()
         << "<no audio>";
     QTest::newRow("cancelled") << Stage::cancelled() << false << true << QString() << QString();
     QTest::newRow("done in the active window") << Stage::done() << true << true << QString() << QString();
+    QTest::newRow("done under an active dialog") << Stage::done() << true << true << QString() << QString();
 }
 
 void TestDesktopStatus::notifiesWhenAJobEndsAway()
@@ -221,10 +222,15 @@ void TestDesktopStatus::notifiesWhenAJobEndsAway()
     QVERIFY(service.registerService(kNotifications));
 
     QWidget window;
+    // A dialog of the window's own, such as the setup sheet, may hold the focus instead.
+    QWidget dialog(&window, Qt::Dialog);
+    QWidget *active = QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("dialog")) ? &dialog
+                                                                                                     : &window;
     if (windowActive) {
         window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        active->show();
+        active->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(active));
     }
     const auto job = fixture.addFile(QStringLiteral("talk.mp4"));
     DesktopStatus status(&fixture.model, &window, connect(QStringLiteral("app")));
