@@ -14,7 +14,6 @@
 #include <QUrl>
 #include <QUuid>
 
-#include <deque>
 #include <optional>
 
 // One transcription request and everything learnt while processing it. Lives on the main
@@ -153,7 +152,9 @@ private:
     QList<TranscriptSegment> m_segments;
     quint64 m_transcriptResets = 0;
     // The log's text in stretches that begin and end on cluster boundaries, each with its
-    // length and cluster count, so a cut finds its place without counting the whole log.
+    // length and cluster count, so a cut finds its place without counting the whole log. A list
+    // rather than a deque: it takes no memory until the first line, and a folder makes
+    // thousands of jobs that have none yet; dropping its first element costs no copy.
     struct LogStretch
     {
         qsizetype units;
@@ -161,7 +162,7 @@ private:
     };
 
     QString m_log;
-    std::deque<LogStretch> m_logStretches;
+    QList<LogStretch> m_logStretches;
     qsizetype m_logCharacters = 0;
     qint64 m_logTrimmed = 0;
     std::optional<QString> m_detectedLanguage;
