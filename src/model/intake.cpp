@@ -6,6 +6,7 @@
 #include "model/linktext.h"
 #include "settings/settings.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -218,10 +219,17 @@ void Intake::releaseHeld()
         folderDone();
         return;
     }
-    const qsizetype size = std::min(m_held.size(), FolderScan::kBatchFiles);
-    emit batch(m_held.first(size));
-    m_held.remove(0, size);
-    // One batch per turn, as the listing itself delivers them: the window stays responsive.
+    // Batches go out for a bounded time per turn, as the listing itself delivers them: the
+    // window stays responsive, and a folder comes in within a few turns rather than one a batch.
+    QElapsedTimer turn;
+    turn.start();
+    qsizetype released = 0;
+    do {
+        const qsizetype size = std::min(m_held.size() - released, FolderScan::kBatchFiles);
+        emit batch(m_held.sliced(released, size));
+        released += size;
+    } while (released < m_held.size() && turn.elapsed() < FolderScan::kTurnMs);
+    m_held.remove(0, released);
     QTimer::singleShot(0, this, &Intake::releaseHeld);
 }
 

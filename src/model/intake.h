@@ -90,8 +90,8 @@ private:
     void pumpBusy();
     void scanFound(const QList<Source> &files);
     void scanFinished(qsizetype count, qsizetype unreadFiles, qsizetype unreadFolders);
-    // Emits one batch of the held files; the next follows on the next turn, and after the last
-    // the folder is done.
+    // Emits batches of the held files for up to FolderScan::kTurnMs; the rest follow on the next
+    // turns, and after the last the folder is done.
     void releaseHeld();
     void folderDone();
 
