@@ -93,19 +93,6 @@ std::optional<int> fromCpuinfo(const QList<int> &cpus, const QString &path)
     return static_cast<int>(cores.size());
 }
 
-// The first number of /proc/loadavg: runnable tasks, averaged over a minute.
-std::optional<double> loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    bool ok = false;
-    const double load = QString::fromLatin1(file.readLine()).section(u' ', 0, 0).toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    return load;
-}
-
 QList<int> usableCpus()
 {
     QList<int> cpus;
@@ -150,6 +137,29 @@ int EngineThreads::count(const QList<int> &usableCpus, const QString &sysCpuFold
                    std::nullopt);
 }
 
+std::optional<double> EngineThreads::loadFrom(const QString &loadavgPath)
+{
+    QFile file(loadavgPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // "0.52 0.58 0.59 3/771 12345": the averages, then the tasks runnable right now (the
+    // reader among them) over all tasks.
+    const QStringList fields = QString::fromLatin1(file.readLine()).split(u' ', Qt::SkipEmptyParts);
+    constexpr int kAverageField = 0;
+    constexpr int kNowField = 3;
+    if (fields.size() <= kNowField)
+        return std::nullopt;
+    bool averageOk = false;
+    bool nowOk = false;
+    const double average = fields.at(kAverageField).toDouble(&averageOk);
+    const int runnableNow = fields.at(kNowField).section(u'/', 0, 0).toInt(&nowOk);
+    if (!averageOk || !nowOk)
+        return std::nullopt;
+    // The reader itself is runnable while it reads.
+    const double now = std::max(runnableNow - 1, 0);
+    return std::min(average, now);
+}
+
 int EngineThreads::count()
 {
     struct Machine
@@ -162,5 +172,5 @@ int EngineThreads::count()
         return Machine{physicalCores(cpus, QStringLiteral("/sys/devices/system/cpu"), QStringLiteral("/proc/cpuinfo")),
                        static_cast<int>(cpus.size())};
     }();
-    return forLoad(machine.cores, machine.cpus, loadAverage());
+    return forLoad(machine.cores, machine.cpus, loadFrom(QStringLiteral("/proc/loadavg")));
 }

@@ -22,8 +22,15 @@ public:
 
     // The count for this machine now: its physical cores (physicalCores() of the CPUs this
     // process may run on, from /sys/devices/system/cpu, else /proc/cpuinfo; worked out once)
-    // through forLoad() with the 1-minute load average of /proc/loadavg. Never fails: at least 1.
+    // through forLoad() with loadFrom("/proc/loadavg"). Never fails: at least 1.
     static int count();
+
+    // The load other programs put on the machine, from a file laid out as /proc/loadavg: the
+    // smaller of the 1-minute average and the tasks runnable at this moment (less the reader).
+    // The average alone still counts an engine that has just ended, which would starve the next
+    // job of a queue; the moment alone can catch a short burst. Nothing when the file cannot
+    // be read or parsed.
+    static std::optional<double> loadFrom(const QString &loadavgPath);
 
     // The count for `cores` physical cores (nothing when unknown) among `usableCpus` logical
     // CPUs, with `load` runnable tasks on average (nothing when unknown): cores × the share of

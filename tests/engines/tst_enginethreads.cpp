@@ -2,6 +2,7 @@
 #include "testfiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -81,6 +82,8 @@ private slots:
     void thisMachine();
     void theLoadLeavesFewerCores_data();
     void theLoadLeavesFewerCores();
+    void theLoadIsWhatOthersPutOnTheMachine_data();
+    void theLoadIsWhatOthersPutOnTheMachine();
 };
 
 void TestEngineThreads::count_data()
@@ -189,6 +192,34 @@ void TestEngineThreads::theLoadLeavesFewerCores()
     QFETCH(std::optional<double>, load);
     QFETCH(int, expected);
     QCOMPARE(EngineThreads::forLoad(cores, cpus, load), expected);
+}
+
+void TestEngineThreads::theLoadIsWhatOthersPutOnTheMachine_data()
+{
+    QTest::addColumn<QByteArray>("loadavg");
+    QTest::addColumn<std::optional<double>>("expected");
+
+    // The engine of the job before has just ended: the average still counts its threads.
+    QTest::newRow("an engine just ended") << QByteArray("7.90 3.10 1.20 1/412 9000\n") << std::optional<double>(0.0);
+    QTest::newRow("another program busy all along")
+        << QByteArray("4.02 4.00 3.97 5/412 9000\n") << std::optional<double>(4.0);
+    QTest::newRow("a burst of a moment") << QByteArray("0.50 0.40 0.30 12/412 9000\n") << std::optional<double>(0.5);
+    QTest::newRow("not a load file") << QByteArray("hello\n") << std::optional<double>();
+    QTest::newRow("empty") << QByteArray() << std::optional<double>();
+}
+
+void TestEngineThreads::theLoadIsWhatOthersPutOnTheMachine()
+{
+    QFETCH(QByteArray, loadavg);
+    QFETCH(std::optional<double>, expected);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile file(folder.filePath(QStringLiteral("loadavg")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(loadavg), loadavg.size());
+    file.close();
+    QCOMPARE(EngineThreads::loadFrom(file.fileName()), expected);
+    QCOMPARE(EngineThreads::loadFrom(folder.filePath(QStringLiteral("none"))), std::optional<double>());
 }
 
 QTEST_GUILESS_MAIN(TestEngineThreads)
