@@ -65,36 +65,42 @@ Fault damaged(const QString &detail)
     return {Fault::Kind::Damaged, detail};
 }
 
-// Reads the file's little-endian numbers, and skips what the check need not read.
+// Reads the little-endian numbers of a file mapped into memory, and skips what the check need
+// not read. Mapped, because the walk reads a few bytes at a time between long skips: 50,000
+// vocabulary words and every tensor's data. Through read and seek calls it took about 100 ms
+// for a small model; mapped, it touches only the pages it reads.
 class Reader final
 {
 public:
-    explicit Reader(QFile &file)
-        : m_file(file)
+    Reader(const uchar *data, qint64 size)
+        : m_data(data)
+        , m_size(size)
     {
     }
 
     // False at the end of the file.
     bool number(qint32 &value)
     {
-        std::array<char, sizeof(qint32)> bytes{};
-        if (m_file.read(bytes.data(), bytes.size()) != qint64(bytes.size()))
+        if (m_size - m_at < qint64(sizeof(qint32)))
             return false;
-        value = qFromLittleEndian<qint32>(bytes.data());
+        value = qFromLittleEndian<qint32>(m_data + m_at);
+        m_at += qint64(sizeof(qint32));
         return true;
     }
 
     // False when the file ends first.
     bool skip(qint64 bytes)
     {
-        const qint64 target = m_file.pos() + bytes;
-        if (target > m_file.size())
+        if (bytes < 0 || bytes > m_size - m_at)
             return false;
-        return m_file.seek(target);
+        m_at += bytes;
+        return true;
     }
 
 private:
-    QFile &m_file;
+    const uchar *m_data;
+    qint64 m_size;
+    qint64 m_at = 0;
 };
 
 std::optional<qint64> tensorBytes(qint32 type, qint64 elements)
@@ -116,7 +122,13 @@ std::optional<Fault> ModelCheck::structure(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return damaged(QStringLiteral("it cannot be read: %1").arg(file.errorString()));
-    Reader reader(file);
+    if (file.size() == 0)
+        return incomplete(QStringLiteral("it ends inside its header, after 0 bytes"));
+    const uchar *data = file.map(0, file.size());
+    // A file system that cannot map files leaves the check to whisper.cpp's own loading.
+    if (data == nullptr)
+        return std::nullopt;
+    Reader reader(data, file.size());
 
     qint32 magic = 0;
     if (!reader.number(magic))
