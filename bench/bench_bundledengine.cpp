@@ -167,12 +167,13 @@ int main(int argc, char *argv[])
     const QString mp3 = QDir(root.path()).filePath(QStringLiteral("talk.mp3"));
     run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-i"), input, mp3});
     const int cpus = QThread::idealThreadCount();
-    const int chosen = EngineThreads::count();
-    const QList<int> counts = {chosen, cpus, kEngineDefaultThreads};
+    QList<int> counts;
     bool ok = true;
     std::vector<double> times;
     {
         const BusyCpus busy(cpus / 2);
+        // What a job would be given now, with the busy programs running.
+        counts = {EngineThreads::count(), cpus, kEngineDefaultThreads};
         times = timeThreadCounts(bundledProgram, model, mp3, root.path(), counts, ok);
     }
     for (qsizetype i = 0; i < counts.size(); ++i)

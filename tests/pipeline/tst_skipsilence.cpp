@@ -64,6 +64,17 @@ qsizetype cueCount(const QString &srtPath)
     return QString::fromUtf8(TestFiles::readAll(srtPath)).count(QStringLiteral(" --> "));
 }
 
+// The arguments with the thread count's value left out: it follows the machine's load at the
+// moment each run starts, so two runs may differ in it alone.
+QStringList withoutThreadCount(QStringList arguments)
+{
+    for (qsizetype at = 0; at + 1 < arguments.size(); ++at) {
+        if (arguments.at(at) == QStringLiteral("-t") || arguments.at(at) == QStringLiteral("--threads"))
+            arguments[at + 1] = QStringLiteral("N");
+    }
+    return arguments;
+}
+
 } // namespace
 
 class TestSkipSilence final : public QObject
@@ -172,7 +183,7 @@ void TestSkipSilence::eachEngineIsToldItsOwnWay()
     const Run run = transcribe(locatorFor(m_tools, environment), chosen, m_mp3, skipSilence);
     // The stand-ins reject what their real programs reject: a run that succeeds took them.
     QVERIFY2(!run.error, qPrintable(describe(run.error)));
-    QCOMPARE(run.arguments, plain.arguments + added);
+    QCOMPARE(withoutThreadCount(run.arguments), withoutThreadCount(plain.arguments + added));
 }
 
 void TestSkipSilence::whisperCppWithoutItsModelTranscribesEverythingAndSaysSo()
