@@ -246,6 +246,15 @@ Listing readFolder(const QString &folder, const OutputRoot &outputRoot)
     return listing;
 }
 
+// The threads that read folders ahead, shared by all walks and kept between them: joining a
+// pool of its own at the end of each walk took about a millisecond. A task owns all it uses,
+// and one left over from a walk that stopped early reads nothing.
+QThreadPool &readers()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
 // Walks a tree depth first and hands its files on in order, while a pool of threads reads the
 // folders ahead of it: reading and sorting is most of the work, and folders read apart.
 class Walker
@@ -257,13 +266,6 @@ public:
         , m_outputRoot(outputRoot)
     {
         m_clock.start();
-    }
-
-    ~Walker()
-    {
-        // Folders read ahead for a walk that stopped early are not wanted.
-        m_pool.clear();
-        m_pool.waitForDone();
     }
 
     FolderScan::Unread walk(const QString &root)
@@ -281,7 +283,7 @@ private:
         });
         std::future<Listing> listing = task->get_future();
         // Deeper folders first, so the pool reads in about the order the walk goes.
-        m_pool.start([task] { (*task)(); }, depth);
+        readers().start([task] { (*task)(); }, depth);
         return listing;
     }
 
@@ -325,8 +327,6 @@ private:
     QElapsedTimer m_clock;
     const OutputRoot m_outputRoot;
     FolderScan::Unread m_unread;
-    // Last: its threads are done before the rest goes.
-    QThreadPool m_pool;
 };
 
 } // namespace

@@ -55,7 +55,8 @@ public:
 
     // The whole walk, delivered on the calling thread: `deliver` gets the media files as file
     // sources, in order, in batches of at most kBatchFiles. The folders are read on a pool of
-    // threads of its own, all done when this returns. Stops early when `stop` is requested.
+    // threads that the walks share; a folder still being read when a stopped walk returns is
+    // read for nothing and dropped. Stops early when `stop` is requested.
     // Returns what it could not read.
     static Unread walk(const QString &folder, std::stop_token stop, const std::function<void(QList<Source>)> &deliver,
                        const QString &outputRoot = {});
