@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whisper.cpp that comes with Quorvel, with a model of the real tiny model's compute: a file
 // job through Quorvel against the same ffprobe, ffmpeg and whisper-cli run by hand, and the
 // thread count Quorvel chooses against every CPU and whisper.cpp's own 4 while another program

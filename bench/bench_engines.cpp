@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Quorvel's own cost with each speech-to-text engine: one ordinary file job through the queue
 // against the same programs run by hand, with each engine's stand-in.
 

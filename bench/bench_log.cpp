@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the job's log and transcript cost grows with their size, and what 100 finished jobs
 // with full logs hold in memory.
 

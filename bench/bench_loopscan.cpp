@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How long the loop scan of a finished transcript takes, and that it grows linearly.
 
 #include "figure.h"

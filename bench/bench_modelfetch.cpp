@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The model fetch next to curl: the same 1 GiB file from the same local server, round by round,
 // for throughput; and how much resident memory the fetch adds while the file streams to disk.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Quorvel's own cost next to the tools it drives: one ordinary file job, and a transcription
 // that floods the app with output, each against the same programs run by hand.
 

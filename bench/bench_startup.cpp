@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up: from launch to the first painted Quorvel window while the login shell takes 1.5 s
 // to answer, against a bare Qt window showing one line of text. Runs itself as the two
 // children it times.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window under a flood of tool output: a transcription printing 200,000 segments and
 // 200,000 log lines while the main window shows the job, first on the Transcript tab, then on
 // the Log tab, against the same job with no window; and the longest stall of the event loop.

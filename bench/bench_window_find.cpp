@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Find in the transcript of a long recording, in the shown window: a transcript of 200,000
 // segments searched for a word in most of them, one in a few and one in none, the needle typed
 // a letter at a time as a user types it. The whole search is to end within 100 ms of the last

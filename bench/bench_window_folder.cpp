@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Adding a folder of 10,000 media files through the main window, Add answered as soon as it is
 // asked: the time until the last job is listed against `find` listing the same tree, the
 // longest stall of the event loop while the jobs come in, and the memory each queued job takes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of one output line of the selected job in the main window, with 10 and with 10,000
 // jobs waiting behind it, side by side: a line adds to the job's transcript and log, and the
 // window follows; nothing it does may visit the waiting jobs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opening the Models window over 20 models on disk, over 12 GB of (sparse) files, nine of
 // them other programs' whisper.cpp files that must be checked by SHA-1 before they count: the
 // longest stall of the main thread while the window opens and the files are hashed, the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Many jobs handed to the main window at once, at 200 and at 4,000 jobs side by side: the cost
 // per job of adding them, and of running them through the queue (each starts, fails at once on
 // a file that is not there, and the next one starts). Neither may grow with the queue.

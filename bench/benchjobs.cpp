@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "benchjobs.h"
 
 #include "samples.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "eventwait.h"
 
 #include <QEventLoop>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Waiting on the main thread's event loop without spinning it: a benchmark that polls the loop

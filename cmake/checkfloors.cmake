@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake -DSOURCE_DIR=<src> -P checkfloors.cmake
 # Fails when the folders under <src> include each other in a loop, or when a folder includes one
 # it must stay below. Each folder of src/ is a floor: it may include its own headers and those of

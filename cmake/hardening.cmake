@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Debian's hardening flags, from dpkg-buildflags as a Debian package build takes them: fortified
 # libc calls, the stack protector, format checks, and a read-only relocation table bound at
 # start (relro, bindnow). Quorvel's programs and the bundled engine are built with them, so

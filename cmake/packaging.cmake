@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Man pages, the Debian documentation files and the .deb (cpack -G DEB, see scripts/package.sh).
 # The version in every one of them is the project's.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Stages the built whisper-cli into one folder: the program, the shared libraries it loads
 # (by their run-time names; the libraries' link-time names are left out), ggml's CPU variants
 # when they are modules, and the voice-activity model. Everything stripped: nobody debugs

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # whisper.cpp's `whisper-cli`, built from one pinned release and shipped beside Quorvel, so a
 # fresh machine transcribes with nothing else to install. It is built as a project of its own
 # (its options and warnings stay out of ours) and staged with its libraries and the Silero

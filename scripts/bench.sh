@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds Quorvel in Release and runs the benchmarks. Each prints one
 # line per figure with its target; the script exits non-zero when a figure misses its target.
 set -uo pipefail

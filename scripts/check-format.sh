@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Fails, naming the files, when a tracked C++ file differs from what the project's .clang-format
 # makes of it. Fix with `clang-format -i FILE…` (or `git clang-format` on a change).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian/Ubuntu packages that building, running and testing Quorvel need.
 # Idempotent: only missing packages are installed, and the script says which.
 set -euo pipefail

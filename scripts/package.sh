@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds Quorvel in Release and makes the Debian package
 # build/quorvel_<version>_amd64.deb with CPack; lintian then checks it. The package's
 # whisper.cpp carries every CPU variant and picks the best at run time (a longer build, about

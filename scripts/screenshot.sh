@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Photographs the real Quorvel window under Xvfb with jobs in several stages: a failed job
 # (a missing file), a done job, one being transcribed and one waiting. The stand-in whisper
 # from tests/standins does the "transcription", slowed down so the stages can be seen.

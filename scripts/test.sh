@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds Quorvel in Release and runs the whole test suite.
 #   --sanitize  builds in build-asan instead (Debug, AddressSanitizer and UndefinedBehaviorSanitizer,
 #               GCC's) and runs the suite there: a finding fails the test that met it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/desktopstatus.h"
 
 #include "app/desktopnotifications.h"

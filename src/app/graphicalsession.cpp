@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/graphicalsession.h"
 
 #include <QByteArray>

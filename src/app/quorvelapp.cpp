@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/quorvelapp.h"
 
 #include "app/appdelegate.h"

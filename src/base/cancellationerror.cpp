@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "base/cancellationerror.h"
 
 const char *CancellationError::what() const noexcept

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "base/filesystem.h"
 
 #include "base/filesystemerror.h"

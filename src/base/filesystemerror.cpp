@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "base/filesystemerror.h"
 
 FileSystemError::FileSystemError(const QString &path, const QString &reason)

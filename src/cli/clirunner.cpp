@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/clirunner.h"
 
 #include "base/displaytext.h"

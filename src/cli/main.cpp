@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/climodels.h"
 #include "cli/clioptions.h"
 #include "cli/clirunner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/installscript.h"
 
 #include "desktop/privatefolder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/privatefolder.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engines/engine.h"
 
 #include <QFileInfo>

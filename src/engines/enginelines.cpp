@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engines/enginelines.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engines/fasterwhisperengine.h"
 
 #include "engines/enginelines.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engines/subtitlearguments.h"
 
 QStringList SubtitleArguments::of(const SubtitleOption &option, Dialect dialect)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engines/unknownengineerror.h"
 
 UnknownEngineError::UnknownEngineError(const QString &id, const QStringList &known)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engines/whispercppengine.h"
 
 #include "engines/enginelines.h"

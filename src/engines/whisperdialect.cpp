@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engines/whisperdialect.h"
 
 #include "engines/subtitlearguments.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engines/whisperengine.h"
 
 #include "engines/enginelines.h"

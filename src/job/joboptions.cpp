@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "job/joboptions.h"
 
 #include "settings/settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "job/source.h"
 
 #include "base/filesystem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "job/transcriptloop.h"
 
 #include <QTextBoundaryFinder>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/appmodel.h"
 
 #include "engines/enginetools.h"

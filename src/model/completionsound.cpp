@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/completionsound.h"
 
 CompletionSound::~CompletionSound() = default;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The sound played once when a job is done. The desktop plays the real one; tests count.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/durationprober.h"
 
 #include "base/filesystem.h"

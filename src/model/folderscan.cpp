@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/folderscan.h"
 
 #include "base/filesystem.h"

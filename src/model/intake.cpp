@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/intake.h"
 
 #include "base/filesystem.h"

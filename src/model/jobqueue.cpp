@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/jobqueue.h"
 
 #include "job/job.h"

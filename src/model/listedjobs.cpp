@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/listedjobs.h"
 
 ListedJobs::ListedJobs(QObject *parent)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/mediafiles.h"
 
 const QStringList &MediaFiles::videoExtensions()

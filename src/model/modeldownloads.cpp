@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/modeldownloads.h"
 
 #include "base/cancellationerror.h"

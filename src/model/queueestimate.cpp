@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/queueestimate.h"
 
 #include <QStringList>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/toolcheck.h"
 
 #include "engines/enginetools.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "outputs/outputformats.h"
 
 #include "outputs/csvwriter.h"

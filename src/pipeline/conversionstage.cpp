@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pipeline/conversionstage.h"
 
 #include "base/filesystem.h"

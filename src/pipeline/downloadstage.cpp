@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pipeline/downloadstage.h"
 
 #include "base/filesystem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pipeline/filesha1.h"
 
 #include "pipeline/sha1.h"

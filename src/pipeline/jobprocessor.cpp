@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pipeline/jobprocessor.h"
 
 #include "base/cancellationerror.h"

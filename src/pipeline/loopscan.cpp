@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pipeline/loopscan.h"
 
 #include "job/transcripttext.h"

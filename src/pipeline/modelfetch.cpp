@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pipeline/modelfetch.h"
 
 #include "base/cancellationerror.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pipeline/modelfoldermove.h"
 
 #include "base/filesystem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pipeline/modelinventory.h"
 
 #include "base/filesystem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pipeline/modelplaces.h"
 
 #include "engines/engineregistry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pipeline/modelstore.h"
 
 #include "base/filesystem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pipeline/modelverdicts.h"
 
 #include "base/filesystem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pipeline/ownoutputs.h"
 
 #include "job/job.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pipeline/pipelineerror.h"
 
 PipelineError::PipelineError(const QString &message)

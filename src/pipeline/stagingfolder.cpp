@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pipeline/stagingfolder.h"
 
 #include "base/filesystem.h"

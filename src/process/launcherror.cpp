@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "process/launcherror.h"
 
 LaunchError::LaunchError(const QString &description)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "process/processrunner.h"
 
 #include "process/launcherror.h"

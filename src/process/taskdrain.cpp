@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "process/taskdrain.h"
 
 #include <QTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "process/taskhandle.h"
 
 TaskHandle::TaskHandle() = default;

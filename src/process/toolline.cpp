@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "process/toolline.h"
 
 QString ToolLine::trimBlanks(QStringView text)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The names the settings store is kept under, the same for every Quorvel program, so that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/storedvalue.h"
 
 std::optional<QString> StoredValue::text(const QVariant &value)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/installcommand.h"
 
 QStringList InstallCommand::formulae(const QList<Tool> &tools)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/installer.h"
 
 #include "process/processrunner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/installplan.h"
 
 #include "tools/installcommand.h"

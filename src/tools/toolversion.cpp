@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/toolversion.h"
 
 #include "tools/bundledengine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/aboutdialog.h"
 
 #include "engines/engineregistry.h"

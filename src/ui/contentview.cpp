@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/contentview.h"
 
 #include "engines/engineregistry.h"

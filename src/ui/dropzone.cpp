@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/dropzone.h"
 
 #include "ui/style.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/filedrag.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/focusring.h"
 
 #include <QEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/folderquestion.h"
 
 #include "base/displaytext.h"

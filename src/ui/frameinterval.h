@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // How often views fold a job's many changes into one update: about once per display frame.

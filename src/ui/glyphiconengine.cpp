@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/glyphiconengine.h"
 
 #include "ui/symbolicon.h"

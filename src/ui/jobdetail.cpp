@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/jobdetail.h"
 
 #include "ui/elidedlabel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/joblist.h"
 
 #include "job/job.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/joblistmodel.h"
 
 #include "job/job.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/jobrow.h"
 
 #include "ui/joblistmodel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/modelrefetchprompt.h"
 
 #include "model/appmodel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/modelswindow.h"
 
 #include "base/filesystemerror.h"

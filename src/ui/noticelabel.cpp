@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/noticelabel.h"
 
 #include "ui/noticelabelaccessible.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/noticelabelaccessible.h"
 
 #include "ui/noticelabel.h"

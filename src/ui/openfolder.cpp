@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/openfolder.h"
 
 #include "job/job.h"

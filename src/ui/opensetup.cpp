@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/opensetup.h"
 
 #include "model/appmodel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/quitconfirmation.h"
 
 #include "job/job.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/removeconfirmation.h"
 
 #include "job/job.h"

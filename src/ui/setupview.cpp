@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/setupview.h"
 
 #include "desktop/installscript.h"

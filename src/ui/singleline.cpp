@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/singleline.h"
 
 #include "base/displaytext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/textpaneaccessible.h"
 
 #include "ui/textpane.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/waitreason.h"
 
 #include "job/job.h"

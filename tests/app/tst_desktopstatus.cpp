@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/desktopstatus.h"
 #include "app/launcherentry.h"
 #include "app/quorvelapp.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real quorvel program: it starts and keeps running, a second launch hands its files
 // to the running one and exits, it answers --help and --version without a display, and a stop
 // signal quits it with its tools stopped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Outside text shown on a terminal and in the window: escape sequences, colours and
 // bidirectional overrides made visible, everything else left alone.
 

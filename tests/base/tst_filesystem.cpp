@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Folder creation under a race: several writers (threads here, processes or machines on a
 // shared folder in use) asking for the same name at once.
 

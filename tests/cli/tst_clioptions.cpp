@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quorvel-cli's command line: what each option chooses for the run, and the refusals.
 
 #include "cli/clioptions.h"

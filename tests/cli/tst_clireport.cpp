@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/clireport.h"
 #include "job/job.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real quorvel-cli with the real ffmpeg and the stand-in engines, with no display: jobs
 // done and failed, each engine chosen for the run, missing tools, a loop warning, a stop by
 // signal or by kill, and names a shell would mangle.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/installscript.h"
 #include "desktop/terminal.h"
 #include "setupsandbox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engines/engineregistry.h"
 #include "engines/enginetools.h"
 #include "engines/unknownengineerror.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engines/subtitlearguments.h"
 #include "settings/settings.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "job/transcripttext.h"
 
 #include <QTest>

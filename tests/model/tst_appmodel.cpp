@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "countingsound.h"
 #include "engines/engineregistry.h"
 #include "job/job.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engines/engineregistry.h"
 #include "ggmlfiles.h"
 #include "job/job.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/linktext.h"
 
 #include <QTest>

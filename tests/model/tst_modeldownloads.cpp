@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Downloads asked for outside any job, against the local model server: one that is stopped and
 // then resumed, a damaged one, the address each setting leads to, and ids with no file.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The bundled whisper.cpp was configured for the CPU choice its build asked for: tuned to this
 # machine (GGML_NATIVE) unless QUORVEL_WHISPER_CPP_PORTABLE, else every x86-64 variant picked at
 # run time (GGML_BACKEND_DL with GGML_CPU_ALL_VARIANTS), staged as one module per variant. The

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the .deb from the existing build tree into a folder of its own (other tests run in
 # the build tree meanwhile), then checks its files, its control fields and lintian's verdict.
 # It packages what the build tree holds, so it costs a cpack run, not an engine build: a test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "job/job.h"
 #include "pipeline/downloadstage.h"
 #include "pipelinefixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engines/engineregistry.h"
 #include "engines/enginethreads.h"
 #include "ggmlfiles.h"

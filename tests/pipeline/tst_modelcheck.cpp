@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ggmlfiles.h"
 #include "pipeline/modelcheck.h"
 #include "pipeline/modelverdicts.h"

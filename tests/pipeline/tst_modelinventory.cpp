@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each engine's models as a temporary home holds them: Quorvel's folder, a partial transfer,
 // whisper's cache, a Hugging Face cache, other programs' ggml files checked before use, delete,
 // and a change of the models folder that takes the files along.

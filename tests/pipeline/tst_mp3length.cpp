@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pipeline/mp3length.h"
 #include "pipelinefixture.h"
 #include "testfiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pipeline/playliststage.h"
 
 #include "job/job.h"

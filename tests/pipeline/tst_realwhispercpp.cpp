@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Jobs through the real whisper-cli that comes with Quorvel, with small models that
 // ../shared/tools/make-ggml-model.py writes and the real program "hears" known sentences from.
 

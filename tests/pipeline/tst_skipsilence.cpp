@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Skip silence" through the transcription stage: what each engine is given for it, whisper.cpp
 // without its voice-activity model, and the real bundled whisper-cli with the real Silero model
 // on speech with long silences.

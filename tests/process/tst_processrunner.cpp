@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "process/launcherror.h"
 #include "process/linesplitter.h"
 #include "process/processrunner.h"

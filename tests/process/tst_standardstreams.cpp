@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Started with standard input, output and error closed, a program keeps them on the null
 // device, so that the pipes it makes later land elsewhere.
 

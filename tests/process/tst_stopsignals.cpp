@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // StopSignals: each handled signal reaches the main thread as a Qt signal instead of ending
 // the program, a signal ignored from the start stays ignored, and the previous handlers come
 // back when it goes.

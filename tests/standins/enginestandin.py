@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What the speech-to-text stand-ins (whisper, whisper-cli, whisper-ctranslate2) share.
 
 Every stand-in takes the same knobs, by environment variable, all optional:

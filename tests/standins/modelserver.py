@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """A local HTTP server for model-file fetches in the tests and benchmarks.
 
 Serves the files of --directory on 127.0.0.1 (port 0 picks a free one; "port N" goes to stdout

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "countingsound.h"
 
 void CountingSound::play()

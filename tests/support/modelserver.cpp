@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "modelserver.h"
 
 #include "testpaths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pipelinefixture.h"
 
 #include "base/cancellationerror.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "setupsandbox.h"
 
 #include "testfiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testpaths.h"
 
 #include <QDir>

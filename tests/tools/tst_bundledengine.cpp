@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/bundledengine.h"
 
 #include "testfiles.h"

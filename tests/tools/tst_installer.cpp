@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engines/engineregistry.h"
 #include "tools/installer.h"
 #include "tools/toollocator.h"

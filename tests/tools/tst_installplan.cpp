@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engines/enginetools.h"
 #include "tools/installplan.h"
 #include "tools/platform.h"

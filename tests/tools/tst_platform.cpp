@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/platform.h"
 
 #include "testfiles.h"

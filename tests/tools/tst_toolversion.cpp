@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/bundledengine.h"
 #include "tools/toollocator.h"
 #include "tools/toolversion.h"

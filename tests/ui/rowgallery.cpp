@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Paints the job list's rows, one job in every stage, with the real JobRow in the real JobList,
 // and saves them side by side: each row unselected, then the same row selected; in the
 // platform's palette, then in Fusion's dark one. scripts/screenshot.sh runs it; not a test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engines/engineregistry.h"
 #include "model/appmodel.h"
 #include "settings/preferences.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/findbar.h"
 #include "ui/textpane.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ggmlfiles.h"
 #include "job/job.h"
 #include "model/appmodel.h"

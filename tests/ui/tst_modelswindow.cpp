@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Models window over a temporary home and the local model server: its rows for each
 // engine, a download with progress stopped and resumed, delete with its question, a change of
 // the folder that offers to move the files, another program's file checked off the main

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A text drawn on one line: line breaks as spaces, other control characters and
 // bidirectional overrides as visible placeholders.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "job/stage.h"
 #include "ui/jobrow.h"
 #include "ui/style.h"

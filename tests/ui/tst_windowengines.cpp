@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/quorvelapp.h"
 #include "engines/engineregistry.h"
 #include "ggmlfiles.h"

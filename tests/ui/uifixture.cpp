@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "uifixture.h"
 
 #include "job/job.h"
