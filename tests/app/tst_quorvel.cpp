@@ -124,14 +124,7 @@ void TestQuorvel::aStartClearsWhatAKilledRunLeft()
         QVERIFY(part.open(QIODevice::WriteOnly));
     }
     QProcess holder;
-    holder.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import fcntl, os, sys, time\n"
-                                 "fcntl.flock(os.open(sys.argv[1], os.O_RDONLY), fcntl.LOCK_EX)\n"
-                                 "print('held', flush=True)\n"
-                                 "time.sleep(60)\n"),
-                  held});
-    QVERIFY(holder.waitForReadyRead(kStartMs));
+    QVERIFY(PipelineFixture::holdLock(holder, held));
 
     m_first.setProcessEnvironment(environment());
     m_first.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "pipeline/stagingfolder.h"
+#include "pipelinefixture.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -72,19 +73,11 @@ void TestStagingFolder::anAbandonedFolderGoesOneInUseStays()
 
     // Another program holds the first, as a running Quorvel does.
     QProcess holder;
-    holder.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import fcntl, os, sys, time\n"
-                                 "fcntl.flock(os.open(sys.argv[1], os.O_RDONLY), fcntl.LOCK_EX)\n"
-                                 "print('held', flush=True)\n"
-                                 "time.sleep(60)\n"),
-                  held});
     const auto stopHolder = qScopeGuard([&holder] {
         holder.kill();
         holder.waitForFinished();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(holder.canReadLine() || holder.state() == QProcess::NotRunning, kWaitMs);
-    QCOMPARE(holder.readLine(), QByteArray("held\n"));
+    QVERIFY(PipelineFixture::holdLock(holder, held));
 
     QCOMPARE(StagingFolder::removeAbandoned(root.path()), 1);
     const QStringList expected = {StagingFolder::kPrefix.toString() + QStringLiteral("held"),

@@ -136,6 +136,22 @@ double probeDuration(const QString &path)
     return ok ? value : -1;
 }
 
+bool holdLock(QProcess &holder, const QString &path)
+{
+    holder.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import fcntl, os, sys, time\n"
+                                 "fcntl.flock(os.open(sys.argv[1], os.O_RDONLY), fcntl.LOCK_EX)\n"
+                                 "print('held', flush=True)\n"
+                                 "time.sleep(60)\n"),
+                  path});
+    while (!holder.canReadLine()) {
+        if (!holder.waitForReadyRead(kLongWaitMs))
+            return false;
+    }
+    return holder.readLine() == QByteArrayLiteral("held\n");
+}
+
 QStringList processesMentioning(const QString &text)
 {
     QStringList found;

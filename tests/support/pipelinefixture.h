@@ -46,6 +46,11 @@ bool makePlaylistPage(const QString &folder, const QString &page, const QString 
 // The length of a media file by ffprobe, or a negative number.
 double probeDuration(const QString &path);
 
+// Starts `holder` as another program that takes an exclusive flock on `path` (a folder or file)
+// and keeps it until killed, as a running Quorvel holds its staging folder; true once it holds
+// the lock, false when it ended first or said nothing in time.
+bool holdLock(QProcess &holder, const QString &path);
+
 // Processes still running whose command line mentions `text` (a test's own temp folder).
 QStringList processesMentioning(const QString &text);
 
