@@ -4,12 +4,12 @@
 #include "app/quorvelapp.h"
 #include "job/job.h"
 #include "model/appmodel.h"
+#include "privatebus.h"
 #include "uifixture.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -89,7 +89,6 @@ class TestDesktopStatus final : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void cleanup();
     void windowTitle_data();
     void windowTitle();
@@ -104,8 +103,7 @@ private:
     // Two connections to the private bus, for the service side and Quorvel's side.
     QDBusConnection connect(const QString &name);
 
-    QProcess m_daemon;
-    QString m_address;
+    PrivateBus m_bus;
     QStringList m_connections;
 };
 
@@ -113,12 +111,8 @@ void TestDesktopStatus::initTestCase()
 {
     QuorvelApp::setApplicationNames();
     // A bus of the test's own: nothing reaches the desktop's notifications or dock.
-    m_daemon.start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-    QVERIFY2(m_daemon.waitForStarted(), "dbus-daemon is missing (scripts/install-deps.sh installs it)");
-    QTRY_VERIFY_WITH_TIMEOUT(m_daemon.canReadLine(), 10000);
-    m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    QVERIFY(!m_address.isEmpty());
+    const QString error = m_bus.start();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void TestDesktopStatus::cleanup()
@@ -129,18 +123,12 @@ void TestDesktopStatus::cleanup()
     m_connections.clear();
 }
 
-void TestDesktopStatus::cleanupTestCase()
-{
-    m_daemon.terminate();
-    m_daemon.waitForFinished();
-}
-
 QDBusConnection TestDesktopStatus::connect(const QString &name)
 {
     const QString unique = QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char(' ')
                            + QString::fromLatin1(QTest::currentDataTag()) + QLatin1Char(' ') + name;
     m_connections.append(unique);
-    return QDBusConnection::connectToBus(m_address, unique);
+    return QDBusConnection::connectToBus(m_bus.address(), unique);
 }
 
 void TestDesktopStatus::windowTitle_data()

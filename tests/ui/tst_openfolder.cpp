@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "job/job.h"
+#include "privatebus.h"
 #include "ui/openfolder.h"
 #include "uifixture.h"
 
@@ -9,7 +10,6 @@
 #include <QDBusError>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -60,32 +60,20 @@ class TestOpenFolder final : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void wording();
     void showInFolder_data();
     void showInFolder();
     void jobPicksItsFirstFile();
 
 private:
-    QProcess m_daemon;
-    QString m_address;
+    PrivateBus m_bus;
 };
 
 void TestOpenFolder::initTestCase()
 {
     // A bus of the test's own: nothing reaches the desktop's file manager.
-    m_daemon.start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-    QVERIFY2(m_daemon.waitForStarted(), "dbus-daemon is missing (scripts/install-deps.sh installs it)");
-    QTRY_VERIFY_WITH_TIMEOUT(m_daemon.canReadLine(), 10000);
-    m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    QVERIFY(!m_address.isEmpty());
-}
-
-void TestOpenFolder::cleanupTestCase()
-{
-    m_daemon.terminate();
-    m_daemon.waitForFinished();
+    const QString error = m_bus.start();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void TestOpenFolder::wording()
@@ -114,11 +102,11 @@ void TestOpenFolder::showInFolder()
     const QUrl file = QUrl::fromLocalFile(folder + QStringLiteral("/talk 1.txt"));
 
     const QString name = QString::fromLatin1(QTest::currentDataTag());
-    QDBusConnection service = QDBusConnection::connectToBus(m_address, name + QStringLiteral(" service"));
+    QDBusConnection service = QDBusConnection::connectToBus(m_bus.address(), name + QStringLiteral(" service"));
     QDBusConnection client = answer == Answer::NoBus
                                  ? QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
                                                                  name + QStringLiteral(" client"))
-                                 : QDBusConnection::connectToBus(m_address, name + QStringLiteral(" client"));
+                                 : QDBusConnection::connectToBus(m_bus.address(), name + QStringLiteral(" client"));
     QVERIFY(service.isConnected());
     QCOMPARE(client.isConnected(), answer != Answer::NoBus);
     FakeFileManager manager(answer == Answer::Fails);
