@@ -56,7 +56,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The bundled engine's own libraries are the package's, found beside it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${QUORVEL_ENGINE_DIR})
-# whisper itself comes from pipx (or Homebrew); the setup sheet says how.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ffmpeg, yt-dlp, pipx")
+# whisper itself comes from pipx (or Homebrew); the setup sheet says how. Without Qt's own
+# translations the window works, its standard buttons in English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ffmpeg, yt-dlp, pipx, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -9,11 +9,15 @@ packages=(
     build-essential cmake pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools libgl-dev
     qcoro-qt6-dev libcanberra-dev libssl-dev
+    # build: Qt Linguist's lupdate and lrelease, and their CMake functions
+    qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
     # build: whisper.cpp's source from its repository when no local copy is given
     git
     # run time: the tools Quorvel drives, and pipx for the Python engines (the setup sheet
     # installs whisper with it)
     ffmpeg yt-dlp python3 pipx
+    # run time: Qt's own texts (standard buttons, file dialogs) in the user's language
+    qt6-translations-l10n
     # tests: a virtual display, desktop-file checks, screenshots
     xvfb xauth x11-utils imagemagick fonts-dejavu-core
     # tests: a private session bus with a stand-in file manager

@@ -36,7 +36,7 @@ fi
 field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Package) == quorvel ]] || { echo "Package: $(field Package)"; status=1; }
 [[ $(field Version) == "$version"-* ]] || { echo "Version: $(field Version)"; status=1; }
-[[ $(field Recommends) == "ffmpeg, yt-dlp, pipx" ]] || { echo "Recommends: $(field Recommends)"; status=1; }
+[[ $(field Recommends) == "ffmpeg, yt-dlp, pipx, qt6-translations-l10n" ]] || { echo "Recommends: $(field Recommends)"; status=1; }
 # From the shared libraries the programs link.
 for library in libqt6core6 libqt6widgets6 libc6; do
     [[ $(field Depends) == *"$library "* ]] || { echo "Depends lacks $library: $(field Depends)"; status=1; }
