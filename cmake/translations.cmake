@@ -1,0 +1,14 @@
+# SPDX-License-Identifier: MIT
+# The languages Quorvel is translated into, and how lupdate keeps their .ts files: one run over
+# the whole of src/, so that a text in any library (core, ui, cli, app) gets its entry.
+
+set(QUORVEL_LANGUAGES de fr es pt_BR zh_CN ru)
+set(QUORVEL_TS_FILES)
+foreach(language IN LISTS QUORVEL_LANGUAGES)
+    list(APPEND QUORVEL_TS_FILES ${PROJECT_SOURCE_DIR}/translations/quorvel_${language}.ts)
+endforeach()
+# lupdate's options, shared with scripts/check-translations.sh: no source locations, so that a
+# moved line leaves the .ts files alone, and no entries for texts that are gone.
+file(STRINGS ${PROJECT_SOURCE_DIR}/translations/lupdate-options QUORVEL_LUPDATE_OPTIONS)
+# Where the compiled translations lie among the programs' resources.
+set(QUORVEL_TRANSLATIONS_PREFIX /i18n)
