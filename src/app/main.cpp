@@ -2,6 +2,7 @@
 #include "app/commandline.h"
 #include "app/graphicalsession.h"
 #include "app/quorvelapp.h"
+#include "base/translations.h"
 #include "process/programarguments.h"
 #include "process/standardstreams.h"
 
@@ -17,5 +18,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> answered = line.answer())
         return *answered;
     const std::unique_ptr<QApplication> application = GraphicalSession::open(argc, argv);
+    // Before the first widget. The command line's answers above stay in English, as --help does.
+    Translations::install(*application);
     return QuorvelApp::run(*application, line.files);
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "base/translations.h"
 #include "cli/climodels.h"
 #include "cli/clioptions.h"
 #include "cli/clirunner.h"
@@ -32,6 +33,9 @@ int main(int argc, char *argv[])
         return *answered;
 
     QCoreApplication application(argc, argv);
+    // Before the first message to the user. The command line's answers above stay in English, as
+    // --help does.
+    Translations::install(application);
     ApplicationNames::apply();
     Settings::registerDefaults();
 
