@@ -18,6 +18,7 @@
 #include "ui/joblist.h"
 #include "ui/linkbutton.h"
 #include "ui/modelswindow.h"
+#include "ui/namelist.h"
 #include "ui/noticelabel.h"
 #include "ui/openfolder.h"
 #include "ui/style.h"
@@ -76,16 +77,22 @@ constexpr int kPlaceholderPage = 0;
 constexpr int kDetailPage = 1;
 
 // A labelled picker at `fullWidth` when its row has room, narrower (down to a few characters of
-// its entries) when not. The label's access key (its "&") moves the focus to the picker, whose
-// accessible name is the label without it.
-QWidget *pickerBox(const QString &label, QComboBox *picker, int fullWidth, const QFont &font, QWidget *parent)
+// its entries) when not. `fullWidth` is laid out for the English `label`; a translated label
+// takes the room it needs itself, so the picker keeps its own width in every language. The
+// label's access key (its "&") moves the focus to the picker, whose accessible name is the
+// label without it.
+QWidget *pickerBox(const char *label, QComboBox *picker, int fullWidth, const QFont &font, QWidget *parent)
 {
+    const QString text = ContentView::tr(label);
+    const QFontMetrics metrics(font);
+    const int labelWidthChange = metrics.horizontalAdvance(QString(text).remove(u'&'))
+                                 - metrics.horizontalAdvance(QString::fromUtf8(label).remove(u'&'));
     auto *box = new QWidget(parent);
     auto *layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *name = new QLabel(label, box);
+    auto *name = new QLabel(text, box);
     picker->setParent(box);
-    picker->setAccessibleName(QString(label).remove(u'&'));
+    picker->setAccessibleName(QString(text).remove(u'&'));
     picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     picker->setMinimumContentsLength(kPickerMinimumCharacters);
     name->setBuddy(picker);
@@ -93,7 +100,7 @@ QWidget *pickerBox(const QString &label, QComboBox *picker, int fullWidth, const
     picker->setFont(font);
     layout->addWidget(name);
     layout->addWidget(picker, 1);
-    box->setMaximumWidth(fullWidth);
+    box->setMaximumWidth(fullWidth + labelWidthChange);
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return box;
 }
@@ -115,10 +122,7 @@ QString silenceSkippingEngines()
         if (engine.canSkipSilence())
             names.append(engine.name());
     }
-    if (names.size() < 2)
-        return names.join(QString());
-    const QString last = names.takeLast();
-    return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return NameList::join(names);
 }
 
 // Spaces and tabs only: a line break is not blank space here.
@@ -188,9 +192,10 @@ ContentView::ContentView(AppModel *model, QWidget *parent)
     // when the window is short.
     m_splitter->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     m_splitter->setMinimumHeight(kSplitMinimumLines * fontMetrics().lineSpacing());
-    m_splitter->setAccessibleName(QStringLiteral("Jobs and details"));
+    m_splitter->setAccessibleName(tr("Jobs and details"));
     for (int index = 1; index < m_splitter->count(); ++index)
-        m_splitter->handle(index)->setAccessibleName(QStringLiteral("Job list width"));
+        //: The handle between the job list and the detail, as a screen reader names it.
+        m_splitter->handle(index)->setAccessibleName(tr("Job list width"));
     layout->addWidget(m_splitter, 1);
 
     setTabOrder(m_dropZone->chooseButton(), m_dropZone->chooseFolderButton());
@@ -259,18 +264,20 @@ QWidget *ContentView::buildInputArea()
     column->addWidget(m_dropZone);
 
     auto *linkRow = new QHBoxLayout;
-    linkRow->addWidget(iconLabel(QStringLiteral("link"), secondary, QStringLiteral("Link"), area));
+    //: The link field's icon, as a screen reader names it.
+    linkRow->addWidget(iconLabel(QStringLiteral("link"), secondary, tr("Link"), area));
     m_link = new QLineEdit(area);
     m_link->setObjectName(QStringLiteral("link"));
-    m_link->setPlaceholderText(QStringLiteral("Paste a video link (YouTube, Vimeo, X, \u2026)"));
-    m_link->setAccessibleName(QStringLiteral("Video link"));
+    m_link->setPlaceholderText(tr("Paste a video link (YouTube, Vimeo, X, \u2026)"));
+    m_link->setAccessibleName(tr("Video link"));
     // Drops anywhere, the field included, go to the window and become jobs.
     m_link->setAcceptDrops(false);
     // A line edit cuts pasted text at 32,767 characters without a word; a link is the model's
     // to judge, whole.
     m_link->setMaxLength(std::numeric_limits<int>::max());
     linkRow->addWidget(m_link, 1);
-    m_transcribe = new QPushButton(QStringLiteral("Transcribe"), area);
+    //: The button that adds the link in the field as a job.
+    m_transcribe = new QPushButton(tr("Transcribe"), area);
     m_transcribe->setAccessibleName(m_transcribe->text());
     m_transcribe->setDefault(true);
     linkRow->addWidget(m_transcribe);
@@ -296,7 +303,8 @@ QWidget *ContentView::buildInputArea()
     m_enginePicker = new QComboBox(area);
     for (const Engine &engine : EngineRegistry::all())
         m_enginePicker->addItem(engine.label(), engine.id());
-    engineRow->addWidget(pickerBox(QStringLiteral("E&ngine"), m_enginePicker, kEnginePickerWidth, callout, area),
+    //: The speech-to-text program a job runs (whisper.cpp, faster-whisper, …).
+    engineRow->addWidget(pickerBox(QT_TR_NOOP("E&ngine"), m_enginePicker, kEnginePickerWidth, callout, area),
                          kEnginePickerWidth);
     m_modelPicker = new QComboBox(area);
     // The texts name the chosen engine's sizes and limits: followEngine() writes them.
@@ -304,8 +312,9 @@ QWidget *ContentView::buildInputArea()
         m_modelPicker->addItem(option.id, option.id);
     // The last entry is no model: it opens the Models window.
     m_modelPicker->insertSeparator(m_modelPicker->count());
-    m_modelPicker->addItem(QStringLiteral("Manage Models\u2026"));
-    engineRow->addWidget(pickerBox(QStringLiteral("&Model"), m_modelPicker, kModelPickerWidth, callout, area),
+    m_modelPicker->addItem(tr("Manage Models\u2026"));
+    //: The speech model the engine uses (tiny, base, small, …).
+    engineRow->addWidget(pickerBox(QT_TR_NOOP("&Model"), m_modelPicker, kModelPickerWidth, callout, area),
                          kModelPickerWidth);
     engineRow->addStretch();
     column->addLayout(engineRow);
@@ -316,21 +325,23 @@ QWidget *ContentView::buildInputArea()
     for (const LanguageOption &option : Settings::languages())
         m_languagePicker->addItem(option.name, option.code);
     outputChoices->addWidget(
-        pickerBox(QStringLiteral("&Language"), m_languagePicker, kLanguagePickerWidth, callout, area),
+        //: The language spoken in the files.
+        pickerBox(QT_TR_NOOP("&Language"), m_languagePicker, kLanguagePickerWidth, callout, area),
         kLanguagePickerWidth);
     m_subtitlePicker = new QComboBox(area);
     for (const SubtitleOption &option : Settings::subtitleOptions())
         m_subtitlePicker->addItem(option.name, option.id);
     outputChoices->addWidget(
-        pickerBox(QStringLiteral("&Subtitles"), m_subtitlePicker, kSubtitlePickerWidth, callout, area),
+        //: How long the lines of the SRT and VTT subtitles are.
+        pickerBox(QT_TR_NOOP("&Subtitles"), m_subtitlePicker, kSubtitlePickerWidth, callout, area),
         kSubtitlePickerWidth);
-    m_subtitlePicker->setAccessibleName(QStringLiteral("Subtitle lines"));
-    m_translate = new QCheckBox(QStringLiteral("T&ranslate to English"), area);
-    m_translate->setAccessibleName(QStringLiteral("Translate to English"));
+    m_subtitlePicker->setAccessibleName(tr("Subtitle lines"));
+    m_translate = new QCheckBox(tr("T&ranslate to English"), area);
+    m_translate->setAccessibleName(tr("Translate to English"));
     m_translate->setFont(callout);
-    m_skipSilence = new QCheckBox(QStringLiteral("S&kip silence"), area);
+    m_skipSilence = new QCheckBox(tr("S&kip silence"), area);
     m_skipSilence->setObjectName(QStringLiteral("skipSilence"));
-    m_skipSilence->setAccessibleName(QStringLiteral("Skip silence"));
+    m_skipSilence->setAccessibleName(tr("Skip silence"));
     m_skipSilence->setFont(callout);
     // One above the other: side by side they would make the row too wide for a small screen.
     auto *switches = new QVBoxLayout;
@@ -364,14 +375,17 @@ QWidget *ContentView::buildInputArea()
 
     auto *outputRow = new QHBoxLayout;
     outputRow->setSpacing(kOutputSpacing);
-    outputRow->addWidget(iconLabel(QStringLiteral("folder"), secondary, QStringLiteral("Output folder"), area));
-    auto *saveTo = new QLabel(QStringLiteral("Save to:"), area);
+    outputRow->addWidget(iconLabel(QStringLiteral("folder"), secondary, tr("Output folder"), area));
+    //: Before the folder the files are written to.
+    auto *saveTo = new QLabel(tr("Save to:"), area);
     Style::setTextColour(saveTo, secondary);
     m_outputPath = new ElidedLabel(area);
     m_outputPath->setObjectName(QStringLiteral("outputPath"));
-    m_change = new LinkButton(QStringLiteral("Change\u2026"), area);
+    //: Chooses another output folder.
+    m_change = new LinkButton(tr("Change\u2026"), area);
     m_change->setAccessibleName(m_change->text());
-    m_open = new LinkButton(QStringLiteral("Open"), area);
+    //: Opens the output folder in the file manager.
+    m_open = new LinkButton(tr("Open"), area);
     m_open->setAccessibleName(m_open->text());
     for (QWidget *widget : {static_cast<QWidget *>(saveTo), static_cast<QWidget *>(m_outputPath),
                             static_cast<QWidget *>(m_change), static_cast<QWidget *>(m_open)})
@@ -384,7 +398,8 @@ QWidget *ContentView::buildInputArea()
     outputRow->addWidget(m_open);
     outputRow->addStretch(1);
     // The files Quorvel can write beside the engine's own, one box each, off by default.
-    auto *alsoSave = new QLabel(QStringLiteral("Also save:"), area);
+    //: Before the boxes of the files that can be written besides TXT, SRT and VTT (JSON, CSV).
+    auto *alsoSave = new QLabel(tr("Also save:"), area);
     Style::setTextColour(alsoSave, secondary);
     alsoSave->setFont(callout);
     outputRow->addWidget(alsoSave);
@@ -392,7 +407,8 @@ QWidget *ContentView::buildInputArea()
         const OutputFormat *format = OutputFormats::find(id);
         auto *box = new QCheckBox(format->choiceText, area);
         box->setObjectName(QStringLiteral("alsoSave-") + id);
-        box->setAccessibleName(QStringLiteral("Also save ") + format->label);
+        //: A check box as a screen reader names it; %1 is a file format ("JSON").
+        box->setAccessibleName(tr("Also save %1").arg(format->label));
         box->setFont(callout);
         outputRow->addWidget(box);
         m_alsoSave.emplace_back(id, box);
@@ -421,8 +437,9 @@ QWidget *ContentView::buildPlaceholder()
     icon->setPixmap(
         SymbolIcon::icon(QStringLiteral("waveform"), tertiary).pixmap(kPlaceholderIconSize, kPlaceholderIconSize));
     icon->setAlignment(Qt::AlignCenter);
-    icon->setAccessibleName(QStringLiteral("Waveform"));
-    auto *text = new QLabel(QStringLiteral("Drop a file or paste a link to start"), placeholder);
+    //: The picture over "Drop a file or paste a link to start", as a screen reader names it.
+    icon->setAccessibleName(tr("Waveform"));
+    auto *text = new QLabel(tr("Drop a file or paste a link to start"), placeholder);
     text->setAlignment(Qt::AlignCenter);
     Style::setTextColour(text, Style::secondary(palette()));
     auto *formats = new QLabel(placeholder);
@@ -469,11 +486,15 @@ void ContentView::readSettings()
     const bool canSkipSilence = engine && engine->canSkipSilence();
     m_skipSilence->setEnabled(canSkipSilence);
     m_skipSilence->setChecked(canSkipSilence && preferences.skipSilence());
-    m_skipSilence->setToolTip(canSkipSilence
-                                  ? QStringLiteral("Leave out the stretches without speech, where an "
-                                                   "engine may otherwise repeat itself")
-                                  : QStringLiteral("%1 cannot skip silence; %2 can")
-                                        .arg(engine ? engine->name() : preferences.engine(), silenceSkippingEngines()));
+    if (canSkipSilence) {
+        m_skipSilence->setToolTip(
+            tr("Leave out the stretches without speech, where an engine may otherwise repeat itself"));
+    } else {
+        //: %1 is the chosen engine's name, %2 the names of those that can ("whisper.cpp and
+        //: faster-whisper").
+        m_skipSilence->setToolTip(tr("%1 cannot skip silence; %2 can")
+                                      .arg(engine ? engine->name() : preferences.engine(), silenceSkippingEngines()));
+    }
     // An id the catalog does not have reads as the default, as the pipeline reads it.
     m_subtitlePicker->setCurrentIndex(
         m_subtitlePicker->findData(Settings::subtitleOption(preferences.subtitleLines()).id));
@@ -487,7 +508,8 @@ void ContentView::readSettings()
         if (!format.write || alsoSave.contains(format.id))
             written.append(format.label);
     }
-    m_outputFormats->setText(QStringLiteral("Output: ") + written.join(QStringLiteral(" \u00b7 ")));
+    //: Under "Drop a file or paste a link to start": %1 is the files a job writes ("MP3 · TXT · SRT").
+    m_outputFormats->setText(tr("Output: %1").arg(written.join(QStringLiteral(" \u00b7 "))));
 }
 
 void ContentView::followEngine(const Engine &engine)
@@ -497,8 +519,10 @@ void ContentView::followEngine(const Engine &engine)
     for (int index = 0; index < models.size(); ++index) {
         const ModelOption &option = models.at(index);
         const QString size = ModelEntryText::size(ModelPlaces::downloadBytes(engine.id(), option.id));
-        const QString about = option.note.isEmpty() ? size : option.note + QStringLiteral(", ") + size;
-        m_modelPicker->setItemText(index, option.id + QStringLiteral(" \u2014 ") + about);
+        //: A model picker entry's note and download size: "fastest, 75 MB".
+        const QString about = option.note.isEmpty() ? size : tr("%1, %2").arg(option.note, size);
+        //: A model picker entry: %1 is the model's name ("base"), %2 about it ("fastest, 75 MB").
+        m_modelPicker->setItemText(index, tr("%1 \u2014 %2").arg(option.id, about));
     }
     const QList<SubtitleOption> &subtitles = Settings::subtitleOptions();
     for (int index = 0; index < subtitles.size(); ++index) {
@@ -576,8 +600,8 @@ void ContentView::chooseFiles()
 
 void ContentView::chooseMediaFolder()
 {
-    const std::optional<QString> chosen = m_dialogs->chooseFolder(
-        window(), QStringLiteral("Choose a Folder to Transcribe"), QDir::homePath());
+    const std::optional<QString> chosen = m_dialogs->chooseFolder(window(), tr("Choose a Folder to Transcribe"),
+                                                                  QDir::homePath());
     if (!chosen)
         return;
     m_notice->clearMessage();
@@ -591,7 +615,7 @@ void ContentView::showNotice(const QString &text)
 
 void ContentView::chooseOutputDir()
 {
-    const std::optional<QString> chosen = m_dialogs->chooseFolder(window(), QStringLiteral("Choose Where to Save"),
+    const std::optional<QString> chosen = m_dialogs->chooseFolder(window(), tr("Choose Where to Save"),
                                                                   Preferences::shared().outputFolder());
     if (chosen)
         Preferences::shared().setOutputDirectory(*chosen);

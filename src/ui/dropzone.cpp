@@ -33,8 +33,8 @@ DropZone::DropZone(QWidget *parent)
     : QWidget(parent)
     , m_icon(new QLabel(this))
     , m_subtitle(new QLabel(this))
-    , m_choose(new QPushButton(QStringLiteral("Choose Files\u2026"), this))
-    , m_chooseFolder(new QPushButton(QStringLiteral("Choose Folder\u2026"), this))
+    , m_choose(new QPushButton(tr("Choose Files\u2026"), this))
+    , m_chooseFolder(new QPushButton(tr("Choose Folder\u2026"), this))
 {
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -43,12 +43,13 @@ DropZone::DropZone(QWidget *parent)
     layout->setContentsMargins(kContentInset, 0, kContentInset, 0);
     layout->setSpacing(kContentSpacing);
     m_icon->setFixedSize(kIconSize, kIconSize);
-    m_icon->setAccessibleName(QStringLiteral("Media files"));
+    //: The drop box's picture, as a screen reader names it.
+    m_icon->setAccessibleName(tr("Media files"));
     layout->addWidget(m_icon, 0, Qt::AlignVCenter);
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(kTextSpacing);
-    auto *title = new QLabel(QStringLiteral("Drop video or audio files here"), this);
+    auto *title = new QLabel(tr("Drop video or audio files here"), this);
     QFont headline = title->font();
     headline.setBold(true);
     title->setFont(headline);
@@ -99,7 +100,8 @@ QPushButton *DropZone::chooseFolderButton() const
 
 void DropZone::setEngineName(const QString &name)
 {
-    m_subtitle->setText(QStringLiteral("They're converted to MP3, then transcribed with %1.").arg(name));
+    //: %1 is the speech engine's name, such as whisper.cpp.
+    m_subtitle->setText(tr("They're converted to MP3, then transcribed with %1.").arg(name));
 }
 
 QString DropZone::subtitle() const

@@ -25,10 +25,15 @@ QStringList FileDialogs::mediaFilters()
     const QString video = patterns(MediaFiles::videoExtensions());
     const QString audio = patterns(MediaFiles::audioExtensions());
     return {
-        QStringLiteral("Video and audio files (%1 %2)").arg(video, audio),
-        QStringLiteral("Video files (%1)").arg(video),
-        QStringLiteral("Audio files (%1)").arg(audio),
-        QStringLiteral("All files (*)"),
+        //: A file dialog's filter; %1 and %2 are the patterns of the video and the audio files.
+        //: The dialog reads the patterns from the parentheses at the end: keep them there.
+        tr("Video and audio files (%1 %2)").arg(video, audio),
+        //: A file dialog's filter; %1 is the patterns of the files ("*.mp4 *.mkv …").
+        tr("Video files (%1)").arg(video),
+        //: A file dialog's filter; %1 is the patterns of the files ("*.mp3 *.wav …").
+        tr("Audio files (%1)").arg(audio),
+        //: A file dialog's filter; keep "(*)" as it is.
+        tr("All files (*)"),
     };
 }
 
@@ -48,7 +53,8 @@ std::optional<QString> FileDialogs::chooseFolder(QWidget *parent, const QString 
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setDirectory(startPath);
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Choose"));
+    //: The button that takes the folder chosen in the dialog.
+    dialog.setLabelText(QFileDialog::Accept, tr("Choose"));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QList<QUrl> urls = dialog.selectedUrls();

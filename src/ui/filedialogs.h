@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -12,6 +13,8 @@ class QWidget;
 // The window's file and folder dialogs, behind a seam so tests can answer them.
 class FileDialogs
 {
+    Q_DECLARE_TR_FUNCTIONS(FileDialogs)
+
 public:
     FileDialogs() = default;
     virtual ~FileDialogs();

@@ -12,11 +12,15 @@
 #include <QShortcut>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kSpacing = 6;
-// The field is wide enough for a phrase; the count takes the room "9999 of 9999" needs.
+// The field is wide enough for a phrase; the count takes the room its longest text needs in the
+// user's language, for up to this many matches.
 constexpr int kFieldWidth = 220;
+constexpr qsizetype kWidestCount = 9999;
 
 } // namespace
 
@@ -36,27 +40,34 @@ FindBar::FindBar(TextPane *pane, QWidget *parent)
     layout->setSpacing(kSpacing);
 
     m_field->setObjectName(QStringLiteral("findField"));
-    m_field->setPlaceholderText(QStringLiteral("Find in text"));
-    m_field->setAccessibleName(QStringLiteral("Find"));
+    m_field->setPlaceholderText(tr("Find in text"));
+    //: The find bar's field, as a screen reader names it.
+    m_field->setAccessibleName(tr("Find"));
     m_field->setClearButtonEnabled(true);
     m_field->setMaximumWidth(kFieldWidth);
     layout->addWidget(m_field, 1);
 
     m_count->setObjectName(QStringLiteral("findCount"));
     m_count->setTextFormat(Qt::PlainText);
-    m_count->setMinimumWidth(QFontMetrics(m_count->font()).horizontalAdvance(QStringLiteral("9999 of 9999")));
+    const QFontMetrics countMetrics(m_count->font());
+    int countWidth = 0;
+    for (const QString &text :
+         {countText(kWidestCount - 1, kWidestCount, true), countText(-1, kWidestCount, true), countText(-1, 0, true)})
+        countWidth = std::max(countWidth, countMetrics.horizontalAdvance(text));
+    m_count->setMinimumWidth(countWidth);
     Style::setTextColour(m_count, Style::secondary(m_count->palette()));
     layout->addWidget(m_count);
 
     m_previous->setArrowType(Qt::UpArrow);
-    m_previous->setToolTip(QStringLiteral("Previous match (Shift+F3)"));
-    m_previous->setAccessibleName(QStringLiteral("Previous match"));
+    m_previous->setToolTip(tr("Previous match (Shift+F3)"));
+    m_previous->setAccessibleName(tr("Previous match"));
     m_next->setArrowType(Qt::DownArrow);
-    m_next->setToolTip(QStringLiteral("Next match (F3)"));
-    m_next->setAccessibleName(QStringLiteral("Next match"));
-    m_close->setText(QStringLiteral("Done"));
-    m_close->setToolTip(QStringLiteral("Close the find bar (Escape)"));
-    m_close->setAccessibleName(QStringLiteral("Close find"));
+    m_next->setToolTip(tr("Next match (F3)"));
+    m_next->setAccessibleName(tr("Next match"));
+    //: The button that closes the find bar.
+    m_close->setText(tr("Done"));
+    m_close->setToolTip(tr("Close the find bar (Escape)"));
+    m_close->setAccessibleName(tr("Close find"));
     for (QToolButton *button : {m_previous, m_next, m_close}) {
         button->setAutoRaise(true);
         layout->addWidget(button);
@@ -94,10 +105,11 @@ QLineEdit *FindBar::field() const
 QString FindBar::countText(qsizetype current, qsizetype count, bool complete)
 {
     if (count == 0)
-        return complete ? QStringLiteral("No matches") : QString();
+        return complete ? tr("No matches") : QString();
     if (current < 0)
         return count == 1 ? QStringLiteral("1 match") : QStringLiteral("%1 matches").arg(count);
-    return QStringLiteral("%1 of %2").arg(current + 1).arg(count);
+    //: The current match and how many there are: "3 of 12".
+    return tr("%1 of %2").arg(current + 1).arg(count);
 }
 
 void FindBar::open()

@@ -46,7 +46,7 @@ JobList::JobList(AppModel *model, QWidget *parent)
     , m_delegate(new JobRow(this))
     , m_pages(new QStackedWidget(this))
     , m_view(new QListView(this))
-    , m_clearFinished(new LinkButton(QStringLiteral("Clear Finished"), this))
+    , m_clearFinished(new LinkButton(tr("Clear Finished"), this))
     , m_footer(new QLabel(this))
 {
     auto *layout = new QVBoxLayout(this);
@@ -62,8 +62,9 @@ JobList::JobList(AppModel *model, QWidget *parent)
     emptyIcon->setPixmap(SymbolIcon::icon(QStringLiteral("text.bubble"), Style::tertiary(palette()))
                              .pixmap(kEmptyIconSize, kEmptyIconSize));
     emptyIcon->setAlignment(Qt::AlignCenter);
-    emptyIcon->setAccessibleName(QStringLiteral("No transcriptions"));
-    auto *emptyText = new QLabel(QStringLiteral("No transcriptions yet"), empty);
+    //: The picture over "No transcriptions yet", as a screen reader names it.
+    emptyIcon->setAccessibleName(tr("No transcriptions"));
+    auto *emptyText = new QLabel(tr("No transcriptions yet"), empty);
     emptyText->setObjectName(QStringLiteral("emptyText"));
     emptyText->setAlignment(Qt::AlignCenter);
     Style::setTextColour(emptyText, Style::secondary(palette()));
@@ -77,7 +78,8 @@ JobList::JobList(AppModel *model, QWidget *parent)
     listLayout->setContentsMargins(0, 0, 0, 0);
     listLayout->setSpacing(0);
     m_view->setObjectName(QStringLiteral("jobListView"));
-    m_view->setAccessibleName(QStringLiteral("Jobs"));
+    //: The job list, as a screen reader names it.
+    m_view->setAccessibleName(tr("Jobs"));
     m_view->setModel(m_rows);
     m_view->setItemDelegate(m_delegate);
     m_view->setUniformItemSizes(true);
@@ -236,31 +238,34 @@ QMenu *JobList::createMenu(const std::shared_ptr<Job> &job, QWidget *parent)
     const std::weak_ptr<Job> weak = job;
     const Stage stage = job->stage();
     if (stage.kind() == Stage::Kind::Queued || stage.isActive()) {
-        menu->addAction(QStringLiteral("&Cancel"), this, [this, weak] {
+        //: Menu item: stop this job.
+        menu->addAction(tr("&Cancel"), this, [this, weak] {
             if (const auto job = weak.lock())
                 m_model->cancel(job);
         });
     }
     if (stage.kind() == Stage::Kind::Failed || stage.kind() == Stage::Kind::Cancelled) {
-        menu->addAction(QStringLiteral("&Retry"), this, [this, weak] {
+        //: Menu item: run this failed or cancelled job again.
+        menu->addAction(tr("&Retry"), this, [this, weak] {
             if (const auto job = weak.lock())
                 m_model->retry(job);
         });
     }
     if (job->output(OutputFormats::kText)) {
-        menu->addAction(QStringLiteral("&Open Transcript"), this, [weak] {
+        menu->addAction(tr("&Open Transcript"), this, [weak] {
             if (const auto job = weak.lock())
                 openTranscript(*job);
         });
     }
     if (job->outputDir()) {
-        menu->addAction(QLatin1Char('&') + showInFolderText(), this, [weak] {
+        menu->addAction(showInFolderItem(), this, [weak] {
             if (const auto job = weak.lock())
                 showJobInFolder(*job);
         });
     }
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Re&move"), this, [this, weak] {
+    //: Menu item: take this job off the list.
+    menu->addAction(tr("Re&move"), this, [this, weak] {
         if (const auto job = weak.lock())
             RemoveConfirmation::remove(this, *m_model, job);
     });

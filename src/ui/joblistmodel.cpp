@@ -49,7 +49,9 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
         return accessibleTitle(index.row());
     case Qt::AccessibleDescriptionRole:
         // The stage as the row shows it, its percentage, and what the row's warning mark says.
-        return job.loop() ? accessibleStage(job) + QStringLiteral(". ") + job.loop()->warning() : accessibleStage(job);
+        //: Read aloud for a job's row: %1 is its stage ("Done"), %2 the warning of a transcript that
+        //: repeats itself.
+        return job.loop() ? tr("%1. %2").arg(accessibleStage(job), job.loop()->warning()) : accessibleStage(job);
     case StageLabelRole:
         return WaitReason::stageLabel(*m_model, job);
     case IdRole:
@@ -80,7 +82,9 @@ QString JobListModel::accessibleTitle(int row) const
     }
     if (count < 2)
         return title;
-    return QStringLiteral("%1, %2 of %3").arg(title).arg(position).arg(count);
+    //: Read aloud for one of several jobs with the same title: %1 is the title, %2 the job's place
+    //: among them, %3 how many there are ("talk.mp4, 2 of 3").
+    return tr("%1, %2 of %3").arg(title, QString::number(position), QString::number(count));
 }
 
 QString JobListModel::accessibleStage(const Job &job) const
@@ -88,7 +92,8 @@ QString JobListModel::accessibleStage(const Job &job) const
     const Stage stage = job.stage();
     const QString label = WaitReason::stageLabel(*m_model, job);
     const QString percent = stage.isActive() ? JobDetail::percentText(job.progress()) : QString();
-    return percent.isEmpty() ? label : label + QLatin1Char(' ') + percent;
+    //: Read aloud for a running job: %1 is its stage ("Transcribing…"), %2 how far it is ("45%").
+    return percent.isEmpty() ? label : tr("%1 %2").arg(label, percent);
 }
 
 std::shared_ptr<Job> JobListModel::jobAt(int row) const

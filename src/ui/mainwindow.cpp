@@ -47,13 +47,15 @@ MainWindow::MainWindow(AppModel *model, QWidget *parent)
     : QMainWindow(parent)
     , m_model(model)
     , m_content(new ContentView(model, this))
-    , m_tools(new QAction(QStringLiteral("Tools"), this))
+    //: The toolbar button that opens the check of the programs Quorvel needs.
+    , m_tools(new QAction(tr("Tools"), this))
 {
     setWindowTitle(QStringLiteral("Quorvel"));
     setUnifiedTitleAndToolBarOnMac(true);
     setCentralWidget(m_content);
 
-    m_toolbar = new QToolBar(QStringLiteral("Toolbar"), this);
+    //: The toolbar's name, as its context menu shows it.
+    m_toolbar = new QToolBar(tr("Toolbar"), this);
     m_toolbar->setObjectName(QStringLiteral("toolbar"));
     m_toolbar->setMovable(false);
     m_toolbar->setFloatable(false);
@@ -64,7 +66,7 @@ MainWindow::MainWindow(AppModel *model, QWidget *parent)
     // context menu); the choice is kept.
     m_toolbar->setVisible(Settings::toolbarShown());
     QAction *showToolbar = m_toolbar->toggleViewAction();
-    showToolbar->setText(QStringLiteral("Show &Toolbar"));
+    showToolbar->setText(tr("Show &Toolbar"));
     connect(showToolbar, &QAction::triggered, this, [](bool shown) { Settings::setToolbarShown(shown); });
     connect(m_tools, &QAction::triggered, this, [this] { openSetup(*m_model); });
 
@@ -119,28 +121,28 @@ void MainWindow::buildMenus()
 {
     QMenuBar *bar = menuBar();
 
-    QMenu *file = bar->addMenu(QStringLiteral("&File"));
-    connect(addItem(file, Item::AddFiles, QStringLiteral("&Add Files\u2026"), QKeySequence(Qt::CTRL | Qt::Key_O)),
+    QMenu *file = bar->addMenu(tr("&File"));
+    connect(addItem(file, Item::AddFiles, tr("&Add Files\u2026"), QKeySequence(Qt::CTRL | Qt::Key_O)),
             &QAction::triggered, m_content, &ContentView::chooseFiles);
-    connect(addItem(file, Item::AddLink, QStringLiteral("Add &Link"), QKeySequence(Qt::CTRL | Qt::Key_L)),
-            &QAction::triggered, m_content, &ContentView::focusLinkField);
-    connect(addItem(file, Item::OpenOutputFolder, QStringLiteral("&Open Output Folder")), &QAction::triggered,
-            m_content, &ContentView::openOutputFolder);
+    connect(addItem(file, Item::AddLink, tr("Add &Link"), QKeySequence(Qt::CTRL | Qt::Key_L)), &QAction::triggered,
+            m_content, &ContentView::focusLinkField);
+    connect(addItem(file, Item::OpenOutputFolder, tr("&Open Output Folder")), &QAction::triggered, m_content,
+            &ContentView::openOutputFolder);
     file->addSeparator();
     // Quitting and closing the one window are the same; both go through closeEvent.
-    connect(addItem(file, Item::Quit, QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered,
-            this, &QWidget::close);
-    connect(addItem(nullptr, Item::CloseWindow, QStringLiteral("Close Window"), QKeySequence(Qt::CTRL | Qt::Key_W)),
+    connect(addItem(file, Item::Quit, tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered, this,
+            &QWidget::close);
+    connect(addItem(nullptr, Item::CloseWindow, tr("Close Window"), QKeySequence(Qt::CTRL | Qt::Key_W)),
             &QAction::triggered, this, &QWidget::close);
 
-    QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
-    connect(addItem(edit, Item::CopyText, QStringLiteral("&Copy Text")), &QAction::triggered, this, [this] {
+    QMenu *edit = bar->addMenu(tr("&Edit"));
+    connect(addItem(edit, Item::CopyText, tr("&Copy Text")), &QAction::triggered, this, [this] {
         const std::shared_ptr<Job> job = m_model->selectedJob();
         if (const std::optional<QUrl> text = job ? job->output(OutputFormats::kText) : std::nullopt)
             JobDetail::copyText(*text);
     });
-    connect(addItem(edit, Item::SelectAll, QStringLiteral("Select &All"), QKeySequence::SelectAll), &QAction::triggered,
-            this, [this] {
+    connect(addItem(edit, Item::SelectAll, tr("Select &All"), QKeySequence::SelectAll), &QAction::triggered, this,
+            [this] {
                 JobDetail *detail = m_content->jobDetail();
                 if (!detail || !m_model->selectedJob())
                     return;
@@ -153,35 +155,37 @@ void MainWindow::buildMenus()
         JobDetail *detail = m_content->jobDetail();
         return detail && m_model->selectedJob() ? detail->findBar() : nullptr;
     };
-    connect(addItem(edit, Item::Find, QStringLiteral("&Find\u2026"), QKeySequence::Find), &QAction::triggered, this,
+    connect(addItem(edit, Item::Find, tr("&Find\u2026"), QKeySequence::Find), &QAction::triggered, this, [findBar] {
+        if (FindBar *bar = findBar())
+            bar->open();
+    });
+    connect(addItem(edit, Item::FindNext, tr("Find &Next"), QKeySequence(Qt::Key_F3)), &QAction::triggered, this,
             [findBar] {
-                if (FindBar *bar = findBar())
-                    bar->open();
-            });
-    connect(addItem(edit, Item::FindNext, QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3)), &QAction::triggered,
-            this, [findBar] {
                 if (FindBar *bar = findBar())
                     bar->findNext();
             });
-    connect(addItem(edit, Item::FindPrevious, QStringLiteral("Find &Previous"), QKeySequence(Qt::SHIFT | Qt::Key_F3)),
+    connect(addItem(edit, Item::FindPrevious, tr("Find &Previous"), QKeySequence(Qt::SHIFT | Qt::Key_F3)),
             &QAction::triggered, this, [findBar] {
                 if (FindBar *bar = findBar())
                     bar->findPrevious();
             });
 
-    QMenu *view = bar->addMenu(QStringLiteral("&View"));
+    QMenu *view = bar->addMenu(tr("&View"));
     view->addAction(m_toolbar->toggleViewAction());
 
-    QMenu *jobs = bar->addMenu(QStringLiteral("&Jobs"));
-    connect(addItem(jobs, Item::Cancel, QStringLiteral("&Cancel")), &QAction::triggered, this, [this] {
+    QMenu *jobs = bar->addMenu(tr("&Jobs"));
+    //: Menu item: stop the selected job.
+    connect(addItem(jobs, Item::Cancel, tr("&Cancel")), &QAction::triggered, this, [this] {
         if (const std::shared_ptr<Job> job = m_model->selectedJob())
             m_model->cancel(job);
     });
-    connect(addItem(jobs, Item::Retry, QStringLiteral("&Retry")), &QAction::triggered, this, [this] {
+    //: Menu item: run the selected failed or cancelled job again.
+    connect(addItem(jobs, Item::Retry, tr("&Retry")), &QAction::triggered, this, [this] {
         if (const std::shared_ptr<Job> job = m_model->selectedJob())
             m_model->retry(job);
     });
-    QAction *remove = addItem(jobs, Item::Remove, QStringLiteral("Re&move"), QKeySequence(Qt::Key_Delete));
+    //: Menu item: take the selected job off the list.
+    QAction *remove = addItem(jobs, Item::Remove, tr("Re&move"), QKeySequence(Qt::Key_Delete));
     // Delete removes while the list has the focus, never from a text field or a picker.
     remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     m_content->jobList()->view()->addAction(remove);
@@ -189,32 +193,31 @@ void MainWindow::buildMenus()
         if (const std::shared_ptr<Job> job = m_model->selectedJob())
             RemoveConfirmation::remove(this, *m_model, job);
     });
-    connect(addItem(jobs, Item::ClearFinished, QStringLiteral("C&lear Finished")), &QAction::triggered, m_model,
+    connect(addItem(jobs, Item::ClearFinished, tr("C&lear Finished")), &QAction::triggered, m_model,
             &AppModel::clearFinished);
     // The way back from a batch added by mistake.
-    connect(addItem(jobs, Item::RemoveWaiting, QStringLiteral("Remove All &Waiting")), &QAction::triggered, m_model,
+    connect(addItem(jobs, Item::RemoveWaiting, tr("Remove All &Waiting")), &QAction::triggered, m_model,
             &AppModel::removeWaiting);
     jobs->addSeparator();
-    connect(addItem(jobs, Item::OpenTranscript, QStringLiteral("&Open Transcript")), &QAction::triggered, this, [this] {
+    connect(addItem(jobs, Item::OpenTranscript, tr("&Open Transcript")), &QAction::triggered, this, [this] {
         if (const std::shared_ptr<Job> job = m_model->selectedJob())
             openTranscript(*job);
     });
     // The same call as the detail's button.
-    connect(addItem(jobs, Item::ShowInFolder, QLatin1Char('&') + showInFolderText()), &QAction::triggered, this,
-            [this] {
-                if (const std::shared_ptr<Job> job = m_model->selectedJob())
-                    showJobInFolder(*job);
-            });
+    connect(addItem(jobs, Item::ShowInFolder, showInFolderItem()), &QAction::triggered, this, [this] {
+        if (const std::shared_ptr<Job> job = m_model->selectedJob())
+            showJobInFolder(*job);
+    });
 
-    QMenu *tools = bar->addMenu(QStringLiteral("&Tools"));
-    connect(addItem(tools, Item::CheckTools, QStringLiteral("&Check Tools\u2026"), QKeySequence(Qt::CTRL | Qt::Key_T)),
+    QMenu *tools = bar->addMenu(tr("&Tools"));
+    connect(addItem(tools, Item::CheckTools, tr("&Check Tools\u2026"), QKeySequence(Qt::CTRL | Qt::Key_T)),
             &QAction::triggered, this, [this] { openSetup(*m_model); });
-    connect(addItem(tools, Item::Models, QStringLiteral("&Models\u2026")), &QAction::triggered, this,
+    //: Menu item: opens the window for downloading and deleting speech models.
+    connect(addItem(tools, Item::Models, tr("&Models\u2026")), &QAction::triggered, this,
             [this] { ModelsWindow::open(this); });
 
-    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
-    connect(addItem(help, Item::About, QStringLiteral("&About Quorvel")), &QAction::triggered, this,
-            &MainWindow::showAbout);
+    QMenu *help = bar->addMenu(tr("&Help"));
+    connect(addItem(help, Item::About, tr("&About Quorvel")), &QAction::triggered, this, &MainWindow::showAbout);
 
     // "Clear Finished" and "Remove All Waiting" follow every job, not only the selected one:
     // look again before showing.
@@ -229,8 +232,9 @@ void MainWindow::followModel(AppModel::Changes what)
         updateToolsIcon();
         // The engine's program is the one the check looks for; a new engine is checked at once.
         const std::optional<Engine> engine = EngineRegistry::find(Preferences::shared().engine());
-        m_tools->setToolTip(engine ? QStringLiteral("Check %1, ffmpeg and yt-dlp").arg(engine->name())
-                                   : QStringLiteral("Check ffmpeg and yt-dlp"));
+        //: Tooltip of the Tools button; %1 is the engine's name, such as whisper.cpp.
+        m_tools->setToolTip(engine ? tr("Check %1, ffmpeg and yt-dlp").arg(engine->name())
+                                   : tr("Check ffmpeg and yt-dlp"));
     }
     // Appended jobs are new and queued, and the tools and the tab enable nothing here: while a
     // folder comes in, the pass over every job below would be repeated for each batch.

@@ -4,6 +4,7 @@
 #include "job/job.h"
 #include "outputs/outputformats.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -41,9 +42,22 @@ void openFolder(const QUrl &url)
 QString showInFolderText()
 {
 #ifdef Q_OS_MACOS
-    return QStringLiteral("Show in Finder");
+    //: A button: shows the job's files in the macOS file manager.
+    return QCoreApplication::translate("OpenFolder", "Show in Finder");
 #else
-    return QStringLiteral("Show in Folder");
+    //: A button: shows the job's files in the file manager.
+    return QCoreApplication::translate("OpenFolder", "Show in Folder");
+#endif
+}
+
+QString showInFolderItem()
+{
+#ifdef Q_OS_MACOS
+    //: A menu item: shows the job's files in the macOS file manager.
+    return QCoreApplication::translate("OpenFolder", "&Show in Finder");
+#else
+    //: A menu item: shows the job's files in the file manager.
+    return QCoreApplication::translate("OpenFolder", "&Show in Folder");
 #endif
 }
 

@@ -12,8 +12,10 @@ class QUrl;
 void openFolder(const QUrl &url);
 
 // The words for showing a file in the file manager: "Show in Finder" on macOS, "Show in
-// Folder" elsewhere.
+// Folder" elsewhere, in the user's language.
 QString showInFolderText();
+// The same words as a menu item, with its access key ("&Show in Folder").
+QString showInFolderItem();
 
 // Asks the file manager to open the folder of the local `file` with the file highlighted,
 // through the freedesktop org.freedesktop.FileManager1.ShowItems call on the session bus. When

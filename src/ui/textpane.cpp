@@ -767,10 +767,10 @@ void TextPane::mouseDoubleClickEvent(QMouseEvent *event)
 void TextPane::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
-    QAction *copyAction = menu.addAction(QStringLiteral("&Copy"), this, &TextPane::copy);
+    QAction *copyAction = menu.addAction(tr("&Copy"), this, &TextPane::copy);
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setEnabled(hasSelection());
-    QAction *selectAllAction = menu.addAction(QStringLiteral("Select &All"), this, &TextPane::selectAll);
+    QAction *selectAllAction = menu.addAction(tr("Select &All"), this, &TextPane::selectAll);
     selectAllAction->setShortcut(QKeySequence::SelectAll);
     selectAllAction->setEnabled(!m_text.isEmpty());
     menu.exec(event->globalPos());

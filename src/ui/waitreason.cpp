@@ -3,21 +3,18 @@
 
 #include "job/job.h"
 #include "model/appmodel.h"
+#include "ui/namelist.h"
 
 #include <QStringList>
 
 namespace {
 
-// "a", "a and b", "a, b and c".
-QString names(const QList<Tool> &tools)
+QStringList names(const QList<Tool> &tools)
 {
     QStringList list;
     for (const Tool &tool : tools)
         list.append(tool.rawValue());
-    if (list.size() < 2)
-        return list.join(QString());
-    const QString last = list.takeLast();
-    return list.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return list;
 }
 
 } // namespace
@@ -26,7 +23,8 @@ QString WaitReason::label(const QList<Tool> &missing)
 {
     if (missing.isEmpty())
         return {};
-    return QStringLiteral("Waiting for ") + names(missing);
+    //: A job's line while programs it needs are missing; %1 is their names ("whisper and ffmpeg").
+    return tr("Waiting for %1").arg(NameList::join(names(missing)));
 }
 
 QString WaitReason::advice(const QList<Tool> &missing)

@@ -3,6 +3,7 @@
 
 #include "tools/tool.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -12,6 +13,8 @@ class Job;
 // What a job held back by missing tools tells the user, in its row and its detail.
 class WaitReason final
 {
+    Q_DECLARE_TR_FUNCTIONS(WaitReason)
+
 public:
     WaitReason() = delete;
 
