@@ -25,6 +25,7 @@
 #include "ui/waitreason.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFontDatabase>
@@ -37,6 +38,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -45,6 +47,7 @@ constexpr int kInset = 16;
 constexpr int kSpacing = 10;
 constexpr int kStageSpacing = 8;
 constexpr int kFileSpacing = 8;
+// The tab bar's width at the least; wider where a tab's name needs more.
 constexpr int kTabWidth = 220;
 constexpr int kTitleLines = 2;
 constexpr int kTextMinimumLines = 4;
@@ -52,6 +55,44 @@ constexpr int kTextMinimumLines = 4;
 constexpr int kProgressSteps = 1000;
 constexpr int kTranscriptTab = 0;
 constexpr int kLogTab = 1;
+
+QString transcriptText()
+{
+    //: The tab, and the text area's name, of a job's transcript.
+    return QCoreApplication::translate("JobDetail", "Transcript");
+}
+
+QString logText()
+{
+    //: The tab, and the text area's name, of a job's log.
+    return QCoreApplication::translate("JobDetail", "Log");
+}
+
+// The stage line's part that says how far a running job is.
+QString stageLinePercent(const QString &percent)
+{
+    //: In a job's stage line; %1 is its progress, such as 45%.
+    return QCoreApplication::translate("JobDetail", "\u00b7 %1", "progress").arg(percent);
+}
+
+// A width at which each of the expanding `bar`'s tabs, all as wide, holds its whole name.
+int evenTabsWidth(const QTabBar &bar)
+{
+    if (bar.count() == 0)
+        return kTabWidth;
+    const QFontMetrics metrics(bar.font());
+    int names = 0;
+    int widest = 0;
+    for (int index = 0; index < bar.count(); ++index) {
+        const int name = metrics.horizontalAdvance(bar.tabText(index));
+        names += name;
+        widest = std::max(widest, name);
+    }
+    // What each tab adds to its name (padding, frame) is what the bar's natural width holds
+    // beyond the names.
+    const int chrome = std::max(0, bar.sizeHint().width() - names) / bar.count();
+    return std::max(kTabWidth, bar.count() * (widest + chrome));
+}
 
 } // namespace
 
@@ -66,13 +107,15 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     , m_actionButton(new QPushButton(this))
     , m_waitRow(new QWidget(this))
     , m_waitLabel(new QLabel(m_waitRow))
-    , m_openTools(new QPushButton(QStringLiteral("Open Tools\u2026"), m_waitRow))
+    , m_openTools(new QPushButton(tr("Open Tools\u2026"), m_waitRow))
     , m_progress(new QProgressBar(this))
     , m_fileRow(new QWidget(this))
     , m_showInFolder(new QPushButton(showInFolderText(), m_fileRow))
     , m_loopRow(new QWidget(this))
     , m_loopWarning(new QLabel(m_loopRow))
-    , m_showLoop(new QPushButton(QStringLiteral("Show"), m_loopRow))
+    , m_showLoop(new QPushButton(
+          //: Beside the warning of a loop in the transcript: selects the first repeated line.
+          tr("Show"), m_loopRow))
     , m_tabs(new NamedTabBar(this))
     , m_text(new TextPane(this))
     , m_findBar(new FindBar(m_text, this))
@@ -116,7 +159,7 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     }
     // The percentage keeps one width from 0 to 100 %, so the line does not wobble.
     m_percentLabel->setMinimumWidth(
-        QFontMetrics(m_percentLabel->font()).horizontalAdvance(QStringLiteral("\u00b7 100%")));
+        QFontMetrics(m_percentLabel->font()).horizontalAdvance(stageLinePercent(percentText(1.0))));
     // A long failure message gives way at its end (its full text is the tooltip) instead of
     // widening the pane.
     m_stageLabel->setElideMode(Qt::ElideRight);
@@ -134,7 +177,7 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     m_waitLabel->setTextFormat(Qt::PlainText);
     m_waitLabel->setWordWrap(true);
     m_openTools->setObjectName(QStringLiteral("openTools"));
-    m_openTools->setAccessibleName(QStringLiteral("Open Tools"));
+    m_openTools->setAccessibleName(tr("Open Tools"));
     m_openTools->setAutoDefault(false);
     waitLayout->addWidget(m_waitLabel, 1);
     waitLayout->addWidget(m_openTools, 0, Qt::AlignTop);
@@ -142,7 +185,7 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     connect(m_openTools, &QPushButton::clicked, this, [this] { openSetup(*m_model); });
 
     m_progress->setObjectName(QStringLiteral("progress"));
-    m_progress->setAccessibleName(QStringLiteral("Progress"));
+    m_progress->setAccessibleName(tr("Progress"));
     m_progress->setTextVisible(false);
     layout->addWidget(m_progress);
 
@@ -158,10 +201,12 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
         m_outputButtons.emplace_back(format.id, makeFileButton(format.label, format.symbol));
         buttons.push_back(m_outputButtons.back().second);
     }
-    m_mp3 = makeFileButton(QStringLiteral("MP3"), QStringLiteral("music.note"));
-    m_copyText = new QPushButton(SymbolIcon::icon(QStringLiteral("doc.on.doc")), QStringLiteral("Copy Text"),
-                                 m_fileRow);
-    m_copySrt = new QPushButton(SymbolIcon::icon(QStringLiteral("doc.on.doc")), QStringLiteral("Copy SRT"), m_fileRow);
+    //: The button that opens the job's audio file; the name of the file format.
+    m_mp3 = makeFileButton(tr("MP3"), QStringLiteral("music.note"));
+    //: Puts the whole transcript's text on the clipboard.
+    m_copyText = new QPushButton(SymbolIcon::icon(QStringLiteral("doc.on.doc")), tr("Copy Text"), m_fileRow);
+    //: Puts the SRT subtitles' text on the clipboard; SRT is the file format's name.
+    m_copySrt = new QPushButton(SymbolIcon::icon(QStringLiteral("doc.on.doc")), tr("Copy SRT"), m_fileRow);
     buttons.insert(buttons.end(), {m_mp3, m_copyText, m_copySrt});
     for (QPushButton *button : buttons) {
         button->setFont(small);
@@ -188,22 +233,22 @@ JobDetail::JobDetail(AppModel *model, QWidget *parent)
     loop->addWidget(m_loopWarning, 1);
     m_showLoop->setObjectName(QStringLiteral("showLoop"));
     m_showLoop->setAutoDefault(false);
-    m_showLoop->setAccessibleName(QStringLiteral("Show the repeated line"));
-    m_showLoop->setToolTip(QStringLiteral("Select the first repeated line in the transcript"));
+    m_showLoop->setAccessibleName(tr("Show the repeated line"));
+    m_showLoop->setToolTip(tr("Select the first repeated line in the transcript"));
     loop->addWidget(m_showLoop, 0, Qt::AlignTop);
     layout->addWidget(m_loopRow);
 
     m_tabs->setObjectName(QStringLiteral("tabs"));
-    m_tabs->setAccessibleName(QStringLiteral("Transcript or log"));
-    m_tabs->addTab(QStringLiteral("Transcript"));
-    m_tabs->addTab(QStringLiteral("Log"));
-    m_tabs->setFixedWidth(kTabWidth);
+    m_tabs->setAccessibleName(tr("Transcript or log"));
+    m_tabs->addTab(transcriptText());
+    m_tabs->addTab(logText());
+    m_tabs->setFixedWidth(evenTabsWidth(*m_tabs));
     m_tabs->setExpanding(true);
     m_tabs->setDrawBase(false);
     layout->addWidget(m_tabs);
 
     m_text->setObjectName(QStringLiteral("text"));
-    m_text->setAccessibleName(QStringLiteral("Transcript"));
+    m_text->setAccessibleName(transcriptText());
     // Read-only text is selectable with the mouse only, unless told otherwise.
     m_text->setAcceptDrops(false);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -295,27 +340,32 @@ QString JobDetail::percentText(std::optional<double> progress)
     if (!progress || !std::isfinite(*progress) || *progress < 0.0 || *progress > 1.0)
         return {};
     const auto percent = static_cast<long long>(std::trunc(*progress * 100.0));
-    return QString::asprintf("%lld", percent) + QLatin1Char('%');
+    //: A job's progress; %1 is a whole number from 0 to 100.
+    return tr("%1%").arg(percent);
 }
 
 QString JobDetail::placeholder(const Stage &stage, const std::optional<Engine> &engine)
 {
     switch (stage.kind()) {
     case Stage::Kind::Queued:
-        return QStringLiteral("Waiting in queue\u2026");
+        return tr("Waiting in queue\u2026");
     case Stage::Kind::Downloading:
     case Stage::Kind::Converting:
-        return QStringLiteral("Preparing audio\u2026");
+        return tr("Preparing audio\u2026");
     case Stage::Kind::DownloadingModel:
-        return QStringLiteral("Fetching the speech model (only the first time)\u2026");
+        return tr("Fetching the speech model (only the first time)\u2026");
     case Stage::Kind::Transcribing:
         // whisper.cpp's model file arrives in a stage of its own before this one.
         if (!engine)
-            return QStringLiteral("Loading the model\u2026");
-        return QStringLiteral("Loading %1 model\u2026").arg(engine->name())
-               + (engine->needsModelFile() ? QString() : QStringLiteral(" (the first run downloads it)"));
+            return tr("Loading the model\u2026");
+        if (engine->needsModelFile())
+            //: %1 is the speech-to-text engine's name, such as whisper.cpp.
+            return tr("Loading %1 model\u2026").arg(engine->name());
+        //: %1 is the speech-to-text engine's name, such as faster-whisper, which fetches its model itself.
+        return tr("Loading %1 model\u2026 (the first run downloads it)").arg(engine->name());
     case Stage::Kind::Failed:
-        return QStringLiteral("Something went wrong \u2014 see the Log tab.");
+        //: "Log" is the name of the tab that shows the job's log.
+        return tr("Something went wrong \u2014 see the Log tab.");
     case Stage::Kind::Done:
     case Stage::Kind::Cancelled:
         break;
@@ -386,20 +436,27 @@ void JobDetail::updateHeader(const Job &job)
     const std::optional<QString> language = job.detectedLanguage();
     m_languageLabel->setVisible(language.has_value());
     if (language)
-        m_languageLabel->setText(QStringLiteral("\u00b7 Language: ") + *language);
+        //: In a job's stage line; %1 is the language the engine detected in the speech.
+        m_languageLabel->setText(tr("\u00b7 Language: %1").arg(*language));
     const QString percent = stage.isActive() ? percentText(job.progress()) : QString();
     m_percentLabel->setVisible(!percent.isEmpty());
-    m_percentLabel->setText(percent.isEmpty() ? QString() : QStringLiteral("\u00b7 ") + percent);
+    m_percentLabel->setText(percent.isEmpty() ? QString() : stageLinePercent(percent));
     const std::optional<double> audio = job.mediaSeconds();
     const std::optional<double> work = job.workSeconds();
     const bool summary = stage.kind() == Stage::Kind::Done && audio && work;
     m_summaryLabel->setVisible(summary);
-    m_summaryLabel->setText(summary ? QStringLiteral("\u00b7 ") + QueueEstimate::jobSummary(*audio, *work) : QString());
+    QString summaryText;
+    if (summary)
+        //: In a done job's stage line; %1 says how long its audio was and how fast it went.
+        summaryText = tr("\u00b7 %1", "summary").arg(QueueEstimate::jobSummary(*audio, *work));
+    m_summaryLabel->setText(summaryText);
 
     const bool retry = stage.kind() == Stage::Kind::Failed || stage.kind() == Stage::Kind::Cancelled;
     const bool cancel = stage.kind() == Stage::Kind::Queued || stage.isActive();
     m_actionButton->setVisible(retry || cancel);
-    m_actionButton->setText(retry ? QStringLiteral("Retry") : QStringLiteral("Cancel"));
+    //: Cancels the selected job.
+    const QString cancelText = tr("Cancel", "job");
+    m_actionButton->setText(retry ? tr("Retry") : cancelText);
     setAccessibleNameIfChanged(m_actionButton, m_actionButton->text());
 
     m_progress->setVisible(stage.isActive());
@@ -553,7 +610,7 @@ void JobDetail::showAs(Shown shown)
         font.setPointSizeF(this->font().pointSizeF() * Style::scale(Style::Size::Small));
     }
     m_text->setTextFont(font);
-    setAccessibleNameIfChanged(m_text, shown == Shown::Log ? QStringLiteral("Log") : QStringLiteral("Transcript"));
+    setAccessibleNameIfChanged(m_text, shown == Shown::Log ? logText() : transcriptText());
     m_shown = shown;
 }
 
