@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGuiApplication>
@@ -38,6 +39,7 @@ namespace {
 
 constexpr int kMargin = 24;
 constexpr int kSectionSpacing = 16;
+// The sheet's width, unless what it shows needs more.
 constexpr int kSheetWidth = 640;
 constexpr int kHeaderSpacing = 12;
 constexpr int kTitleSpacing = 2;
@@ -73,6 +75,18 @@ QPushButton *button(const QString &text, const QString &name)
     // Only the buttons named for Return take it, not whichever has focus.
     pushButton->setAutoDefault(false);
     return pushButton;
+}
+
+QString copyText()
+{
+    //: Copies the install command to the clipboard.
+    return QCoreApplication::translate("SetupView", "&Copy");
+}
+
+QString laterText()
+{
+    //: Closes the sheet while tools are still missing.
+    return QCoreApplication::translate("SetupView", "&Later");
 }
 
 } // namespace
@@ -146,7 +160,7 @@ void SetupView::buildLayout()
     QFont titleFont = Style::font(font(), Style::Size::Title2);
     titleFont.setBold(true);
     m_title->setFont(titleFont);
-    auto *subtitle = new QLabel(QStringLiteral("Quorvel uses these free command-line tools."));
+    auto *subtitle = new QLabel(tr("Quorvel uses these free command-line tools."));
     subtitle->setObjectName(QStringLiteral("subtitle"));
     Style::setTextColour(subtitle, Style::secondary(subtitle->palette()));
     titles->addWidget(m_title);
@@ -175,8 +189,11 @@ void SetupView::buildLayout()
         nameFont.setBold(true);
         name->setFont(nameFont);
         // The program that came with Quorvel has nothing to install, ever.
-        auto *summary = new QLabel(QStringLiteral("— ") + tool.summary()
-                                   + (locator.isBundled(tool.rawValue()) ? QStringLiteral(", built in") : QString()));
+        //: After a tool's name; %1 says what the tool does.
+        const QString summaryText = tr("\u2014 %1").arg(tool.summary());
+        //: After a tool's name; %1 says what the tool does. The tool came with Quorvel.
+        const QString bundledText = tr("\u2014 %1, built in").arg(tool.summary());
+        auto *summary = new QLabel(locator.isBundled(tool.rawValue()) ? bundledText : summaryText);
         summary->setObjectName(tool.rawValue() + QStringLiteral("Summary"));
         Style::setTextColour(summary, Style::secondary(summary->palette(), Style::Surface::Group));
         auto *path = new ElidedLabel;
@@ -199,7 +216,7 @@ void SetupView::buildLayout()
 
     m_log = new QPlainTextEdit;
     m_log->setObjectName(QStringLiteral("log"));
-    m_log->setAccessibleName(QStringLiteral("Installation log"));
+    m_log->setAccessibleName(tr("Installation log"));
     m_log->setReadOnly(true);
     m_log->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_log->setFont(monospaced(Style::Size::Caption));
@@ -230,7 +247,7 @@ void SetupView::buildLayout()
     m_command->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_command->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     m_command->setStyleSheet(QStringLiteral("QLabel#command { %1 }").arg(textBoxStyle));
-    m_copy = button(QStringLiteral("&Copy"), QStringLiteral("copy"));
+    m_copy = button(copyText(), QStringLiteral("copy"));
     commandRow->addWidget(m_command, 1, Qt::AlignTop);
     commandRow->addWidget(m_copy, 0, Qt::AlignTop);
     column->addLayout(commandRow);
@@ -244,8 +261,7 @@ void SetupView::buildLayout()
     Style::setTextColour(m_notes, Style::secondary(m_notes->palette()));
     column->addWidget(m_notes);
 
-    m_noTerminal = new QLabel(
-        QStringLiteral("No terminal program was found. Copy the command and run it in a terminal."));
+    m_noTerminal = new QLabel(tr("No terminal program was found. Copy the command and run it in a terminal."));
     m_noTerminal->setObjectName(QStringLiteral("noTerminal"));
     m_noTerminal->setWordWrap(true);
     m_noTerminal->setFont(Style::font(font(), Style::Size::Callout));
@@ -254,23 +270,29 @@ void SetupView::buildLayout()
     column->addWidget(m_noTerminal);
 
     auto *buttons = new QHBoxLayout;
-    m_checkAgain = button(QStringLiteral("Check &Again"), QStringLiteral("checkAgain"));
-    m_openInTerminal = button(QStringLiteral("Open in a &Terminal"), QStringLiteral("openInTerminal"));
+    //: Looks for the tools again.
+    m_checkAgain = button(tr("Check &Again"), QStringLiteral("checkAgain"));
+    //: Runs the install command in a terminal window.
+    m_openInTerminal = button(tr("Open in a &Terminal"), QStringLiteral("openInTerminal"));
     m_progress = new QProgressBar;
     m_progress->setObjectName(QStringLiteral("progress"));
-    m_progress->setAccessibleName(QStringLiteral("Installing"));
+    //: The name screen readers give the progress of an installation.
+    m_progress->setAccessibleName(tr("Installing"));
     m_progress->setRange(0, 0);
     m_progress->setTextVisible(false);
     m_progress->setFixedWidth(kProgressWidth);
-    m_stop = button(QStringLiteral("&Stop"), QStringLiteral("stop"));
-    m_install = button(QStringLiteral("&Install for Me"), QStringLiteral("install"));
-    m_close = button(QStringLiteral("&Later"), QStringLiteral("close"));
-    auto *models = button(QStringLiteral("&Models\u2026"), QStringLiteral("models"));
+    //: Stops the installation that runs.
+    m_stop = button(tr("&Stop"), QStringLiteral("stop"));
+    //: Quorvel runs the install command itself.
+    m_install = button(tr("&Install for Me"), QStringLiteral("install"));
+    m_close = button(laterText(), QStringLiteral("close"));
+    //: Opens the Models window.
+    auto *models = button(tr("&Models\u2026"), QStringLiteral("models"));
     // The locator is fixed for the sheet's life, and with it the engine that came with Quorvel.
     const std::optional<Engine> builtIn = EngineRegistry::builtIn(m_model->locator());
-    m_useBuiltIn = button(builtIn ? QStringLiteral("&Use %1 (built in)").arg(builtIn->name())
-                                  : QStringLiteral("&Use the Built-in Engine"),
-                          QStringLiteral("useBuiltIn"));
+    //: Makes the engine that came with Quorvel the one in use; %1 is its name, such as whisper.cpp.
+    const QString useNamed = builtIn ? tr("&Use %1 (built in)").arg(builtIn->name()) : QString();
+    m_useBuiltIn = button(builtIn ? useNamed : tr("&Use the Built-in Engine"), QStringLiteral("useBuiltIn"));
     buttons->addWidget(m_checkAgain);
     buttons->addWidget(models);
     buttons->addStretch(1);
@@ -317,20 +339,24 @@ void SetupView::refresh()
                                                          : QStringLiteral("checkmark.seal.fill"),
                                               Style::glyphIn(anyMissing ? Style::orange() : Style::green(), palette()))
                                 .pixmap(headerPixels, headerPixels));
-    m_headerIcon->setAccessibleName(anyMissing ? QStringLiteral("Tools missing")
-                                               : QStringLiteral("All tools installed"));
-    m_title->setText(anyMissing ? QStringLiteral("Some tools need to be installed") : QStringLiteral("All set!"));
+    m_headerIcon->setAccessibleName(anyMissing ? tr("Tools missing") : tr("All tools installed"));
+    m_title->setText(anyMissing ? tr("Some tools need to be installed") : tr("All set!"));
 
     const ToolLocator &locator = m_model->locator();
     // Where a missing tool was looked for: one that is there but not found is then easy to tell.
-    const QString notFound = QStringLiteral("Not found in ") + locator.searchPath().join(QLatin1Char(':'));
+    //: %1 is the list of folders looked in, separated by colons as in PATH.
+    const QString notFound = tr("Not found in %1").arg(locator.searchPath().join(QLatin1Char(':')));
     for (const ToolRow &row : std::as_const(m_rows)) {
         const bool present = !missing.contains(row.tool);
         row.icon->setPixmap(
             SymbolIcon::glyph(present ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("xmark.circle.fill"),
                               Style::glyphIn(present ? Style::green() : Style::red(), palette(), Style::Surface::Group))
                 .pixmap(kRowIconPixels, kRowIconPixels));
-        row.icon->setAccessibleName(present ? QStringLiteral("Installed") : QStringLiteral("Missing"));
+        //: A tool's state, read by screen readers beside its name.
+        const QString installed = tr("Installed");
+        //: A tool's state, read by screen readers beside its name.
+        const QString missingText = tr("Missing");
+        row.icon->setAccessibleName(present ? installed : missingText);
         // Looked up afresh: a tool installed a moment ago shows its path before the next check.
         row.path->setFullText(locator.find(row.tool.rawValue()).value_or(notFound));
     }
@@ -343,7 +369,8 @@ void SetupView::refresh()
     m_builtInNote->setVisible(builtIn.has_value());
     if (builtIn) {
         const std::optional<Engine> chosen = EngineRegistry::find(m_model->engineInUse());
-        m_builtInNote->setText(QStringLiteral("%1 comes with Quorvel, with nothing to install. To keep %2, install it:")
+        //: %1 is the engine that came with Quorvel, %2 the engine chosen, whose program is missing.
+        m_builtInNote->setText(tr("%1 comes with Quorvel, with nothing to install. To keep %2, install it:")
                                    .arg(builtIn->name(), chosen ? chosen->name() : m_model->engineInUse()));
     }
     m_instructions->setVisible(anyMissing);
@@ -351,7 +378,9 @@ void SetupView::refresh()
     m_command->setVisible(anyMissing && hasCommand);
     m_command->setText(plan.command());
     m_copy->setVisible(anyMissing && hasCommand);
-    m_copy->setText(m_installer->copied() ? QStringLiteral("&Copied") : QStringLiteral("&Copy"));
+    //: The Copy button after the command was copied to the clipboard.
+    const QString copiedText = tr("&Copied");
+    m_copy->setText(m_installer->copied() ? copiedText : copyText());
     const QString notes = notesText(plan, missing);
     m_notes->setText(notes);
     // Read aloud without the markup that shows the commands as code.
@@ -363,8 +392,8 @@ void SetupView::refresh()
     // the sheet says so from the start.
     const bool onlyCopy = hasCommand && !forMe && !m_terminalFound;
     if (onlyCopy && plan.needsAdministrator())
-        m_noTerminal->setText(QStringLiteral("Neither PolicyKit's pkexec nor a terminal program was found. Copy the "
-                                             "command and run it in a terminal as the administrator."));
+        m_noTerminal->setText(tr("Neither PolicyKit's pkexec nor a terminal program was found. Copy the "
+                                 "command and run it in a terminal as the administrator."));
     if (!anyMissing)
         m_noTerminal->setVisible(false);
     else if (onlyCopy)
@@ -380,7 +409,9 @@ void SetupView::refresh()
     // The first offer: nothing to install, nothing to wait for.
     m_useBuiltIn->setVisible(builtIn && !installing);
     m_useBuiltIn->setDefault(builtIn && !installing);
-    m_close->setText(anyMissing ? QStringLiteral("&Later") : QStringLiteral("&Done"));
+    //: Closes the sheet once every tool is there.
+    const QString doneText = tr("&Done");
+    m_close->setText(anyMissing ? laterText() : doneText);
     m_close->setEnabled(!installing);
     m_close->setDefault(!anyMissing);
 
@@ -403,7 +434,10 @@ void SetupView::fitHeight()
     // Wrapped text asks for a height of its own guessing; at the sheet's fixed width it needs
     // less, and the rest would spread between the sections.
     layout()->activate();
-    resize(kSheetWidth, layout()->totalHeightForWidth(kSheetWidth));
+    // The sheet widens only where what it shows needs more room, as longer words may.
+    const int width = std::max(kSheetWidth, layout()->minimumSize().width());
+    setFixedWidth(width);
+    resize(width, layout()->totalHeightForWidth(width));
     centreOverWindow();
 }
 
@@ -468,16 +502,17 @@ InstallPlan SetupView::currentPlan() const
 QString SetupView::instructions(const InstallPlan &plan) const
 {
     if (plan.steps().isEmpty())
-        return QStringLiteral("Quorvel knows no way to install these here:");
+        return tr("Quorvel knows no way to install these here:");
     if (plan.needsTerminal())
-        return QStringLiteral("Homebrew isn't installed. Run this in a terminal to install Homebrew and the tools:");
+        return tr("Homebrew isn't installed. Run this in a terminal to install Homebrew and the tools:");
     if (!m_installer->canInstall(plan))
-        return QStringLiteral("Run this in a terminal:");
+        return tr("Run this in a terminal:");
     if (plan.usesHomebrew())
-        return QStringLiteral("Install automatically with Homebrew, or run this in a terminal:");
+        return tr("Install automatically with Homebrew, or run this in a terminal:");
     if (plan.needsAdministrator())
-        return QStringLiteral("Install for Me asks for the administrator's password. Or run this in a terminal:");
-    return QStringLiteral("Install automatically, or run this in a terminal:");
+        //: "Install for Me" is the name of the sheet's button.
+        return tr("Install for Me asks for the administrator's password. Or run this in a terminal:");
+    return tr("Install automatically, or run this in a terminal:");
 }
 
 QList<Tool> SetupView::missingTools() const
@@ -504,8 +539,10 @@ QString SetupView::notesText(const InstallPlan &plan, const QList<Tool> &missing
     // The Python engines fetch their models themselves on first use.
     for (const Tool &tool : missing) {
         if (EngineRegistry::forTool(tool) && !tool.pipxPackage().isEmpty())
-            paragraphs.append(
-                QStringLiteral("The first use of %1 downloads the chosen model (75 MB – 3 GB).").arg(tool.rawValue()));
+            //: %1 is the engine's program, such as faster-whisper.
+            paragraphs.append(tr("The first use of %1 downloads the chosen model (75 MB \u2013 3 GB).")
+                                  .arg(tool.rawValue())
+                                  .toHtmlEscaped());
     }
     return paragraphs.join(QStringLiteral("<br>"));
 }

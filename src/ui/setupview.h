@@ -56,7 +56,8 @@ private:
     };
 
     void buildLayout();
-    // Takes the height the content needs at the sheet's width, then centres over the window.
+    // Takes the width the content needs (kSheetWidth at the least) and the height it needs at
+    // that width, then centres over the window.
     void fitHeight();
     void centreOverWindow();
     void scheduleRefresh();
