@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -55,15 +56,21 @@ QString engineNote(const Engine &engine)
 {
     switch (engine.modelCache()) {
     case EngineDescriptor::ModelCache::Quorvel:
-        return QStringLiteral("Quorvel downloads whisper.cpp's models when a job needs one; download them here ahead "
-                              "of time. Files other programs downloaded are used where they are.");
+        return QCoreApplication::translate("ModelsWindow",
+                                           "Quorvel downloads whisper.cpp's models when a job needs one; download "
+                                           "them here ahead of time. Files other programs downloaded are used where "
+                                           "they are.");
     case EngineDescriptor::ModelCache::Whisper:
-        return QStringLiteral("%1 downloads its own models the first time one is used, into its cache; Quorvel "
-                              "shows and deletes them here.")
+        //: %1 is the engine's name, such as OpenAI whisper.
+        return QCoreApplication::translate("ModelsWindow",
+                                           "%1 downloads its own models the first time one is used, into its cache; "
+                                           "Quorvel shows and deletes them here.")
             .arg(engine.name());
     case EngineDescriptor::ModelCache::HuggingFace:
-        return QStringLiteral("%1 downloads its own models into the Hugging Face cache the first time one is used; "
-                              "Quorvel shows and deletes them here.")
+        //: %1 is the engine's name, such as faster-whisper.
+        return QCoreApplication::translate("ModelsWindow",
+                                           "%1 downloads its own models into the Hugging Face cache the first time "
+                                           "one is used; Quorvel shows and deletes them here.")
             .arg(engine.name());
     }
     Q_UNREACHABLE();
@@ -74,6 +81,18 @@ QString engineNote(const Engine &engine)
 QString storedFolder(const QString &folder)
 {
     return QDir::cleanPath(folder) == QDir::cleanPath(ModelStore::defaultFolder()) ? QString() : folder;
+}
+
+QString downloadText()
+{
+    //: Downloads the selected model's file.
+    return QCoreApplication::translate("ModelsWindow", "&Download");
+}
+
+QString cancelText()
+{
+    //: Closes the question and leaves everything as it is.
+    return QCoreApplication::translate("ModelsWindow", "&Cancel");
 }
 
 } // namespace
@@ -91,7 +110,8 @@ ModelsWindow::ModelsWindow(QWidget *parent)
             refresh();
     });
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] { m_refreshSoon.start(); });
-    setWindowTitle(QStringLiteral("Models"));
+    //: The window's title: the speech models on disk.
+    setWindowTitle(tr("Models"));
     setObjectName(QStringLiteral("modelsWindow"));
     setModal(false);
     buildLayout();
@@ -136,10 +156,11 @@ void ModelsWindow::buildLayout()
     auto *column = new QVBoxLayout(this);
 
     auto *engineRow = new QHBoxLayout;
-    auto *engineLabel = new QLabel(QStringLiteral("&Engine:"), this);
+    //: The speech-to-text engine whose models the window shows.
+    auto *engineLabel = new QLabel(tr("&Engine:"), this);
     m_enginePicker = new QComboBox(this);
     m_enginePicker->setObjectName(QStringLiteral("engine"));
-    m_enginePicker->setAccessibleName(QStringLiteral("Engine"));
+    m_enginePicker->setAccessibleName(tr("Engine"));
     for (const Engine &engine : EngineRegistry::all())
         m_enginePicker->addItem(engine.label(), engine.id());
     engineLabel->setBuddy(m_enginePicker);
@@ -157,10 +178,17 @@ void ModelsWindow::buildLayout()
 
     m_table = new QTreeWidget(this);
     m_table->setObjectName(QStringLiteral("models"));
-    m_table->setAccessibleName(QStringLiteral("Models"));
+    m_table->setAccessibleName(tr("Models"));
     m_table->setColumnCount(ColumnCount);
-    m_table->setHeaderLabels(
-        {QStringLiteral("Model"), QStringLiteral("File or folder"), QStringLiteral("Size"), QStringLiteral("State")});
+    //: A column header of the models table: the model's name.
+    const QString model = tr("Model");
+    //: A column header of the models table: where the model is on disk.
+    const QString place = tr("File or folder");
+    //: A column header of the models table: the model's size on disk or to download.
+    const QString size = tr("Size");
+    //: A column header of the models table: downloaded, not downloaded, downloading…
+    const QString state = tr("State");
+    m_table->setHeaderLabels({model, place, size, state});
     m_table->setRootIsDecorated(false);
     m_table->setUniformRowHeights(true);
     m_table->setAllColumnsShowFocus(true);
@@ -174,17 +202,18 @@ void ModelsWindow::buildLayout()
 
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("progress"));
-    m_progress->setAccessibleName(QStringLiteral("Download progress"));
+    m_progress->setAccessibleName(tr("Download progress"));
     m_progress->setRange(0, kWholePercent);
     m_progress->setVisible(false);
     column->addWidget(m_progress);
 
     auto *actions = new QHBoxLayout;
-    m_download = new QPushButton(QStringLiteral("&Download"), this);
+    m_download = new QPushButton(downloadText(), this);
     m_download->setObjectName(QStringLiteral("download"));
-    m_cancel = new QPushButton(QStringLiteral("&Cancel Download"), this);
+    m_cancel = new QPushButton(tr("&Cancel Download"), this);
     m_cancel->setObjectName(QStringLiteral("cancel"));
-    m_delete = new QPushButton(QStringLiteral("De&lete\u2026"), this);
+    //: Deletes the selected model's file, after asking.
+    m_delete = new QPushButton(tr("De&lete\u2026"), this);
     m_delete->setObjectName(QStringLiteral("delete"));
     for (QPushButton *button : {m_download, m_cancel, m_delete}) {
         button->setAutoDefault(false);
@@ -201,11 +230,12 @@ void ModelsWindow::buildLayout()
     column->addWidget(m_message);
 
     auto *mirrorRow = new QHBoxLayout;
-    m_mirrorLabel = new QLabel(QStringLiteral("Download &from:"), this);
+    //: Where whisper.cpp's models are downloaded from: the model repository or a mirror.
+    m_mirrorLabel = new QLabel(tr("Download &from:"), this);
     m_mirror = new QLineEdit(this);
     m_mirror->setObjectName(QStringLiteral("mirror"));
-    m_mirror->setAccessibleName(QStringLiteral("Download from"));
-    m_mirror->setPlaceholderText(QStringLiteral("The model repository (leave blank), or a mirror's folder address"));
+    m_mirror->setAccessibleName(tr("Download from"));
+    m_mirror->setPlaceholderText(tr("The model repository (leave blank), or a mirror's folder address"));
     m_mirror->setClearButtonEnabled(true);
     m_mirror->setText(Settings::modelMirror());
     m_mirrorLabel->setBuddy(m_mirror);
@@ -218,12 +248,14 @@ void ModelsWindow::buildLayout()
     m_folder->setObjectName(QStringLiteral("folder"));
     m_folder->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_folder->setWordWrap(true);
-    m_change = new QPushButton(QStringLiteral("C&hange\u2026"), this);
+    //: Chooses another folder for the models.
+    m_change = new QPushButton(tr("C&hange\u2026"), this);
     m_change->setObjectName(QStringLiteral("change"));
-    m_change->setAccessibleName(QStringLiteral("Change the models folder"));
-    m_open = new QPushButton(QStringLiteral("&Open"), this);
+    m_change->setAccessibleName(tr("Change the models folder"));
+    //: Opens the models folder in the file manager.
+    m_open = new QPushButton(tr("&Open", "folder"), this);
     m_open->setObjectName(QStringLiteral("open"));
-    m_open->setAccessibleName(QStringLiteral("Open the models folder"));
+    m_open->setAccessibleName(tr("Open the models folder"));
     footer->addWidget(m_folder, 1);
     for (QPushButton *button : {m_change, m_open}) {
         button->setAutoDefault(false);
@@ -233,7 +265,8 @@ void ModelsWindow::buildLayout()
 
     auto *close = new QDialogButtonBox(QDialogButtonBox::Close, this);
     // The platform's own text may have no access key.
-    close->button(QDialogButtonBox::Close)->setText(QStringLiteral("Clos&e"));
+    //: Closes the Models window; the access key differs from the engine picker's.
+    close->button(QDialogButtonBox::Close)->setText(tr("Clos&e"));
     column->addWidget(close);
 
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -249,7 +282,8 @@ void ModelsWindow::buildLayout()
     connect(m_mirror, &QLineEdit::editingFinished, this, &ModelsWindow::storeMirror);
 
     // Delete in the table asks, as the button does.
-    auto *remove = new QAction(QStringLiteral("Delete"), m_table);
+    //: Deletes the selected model's file, after asking.
+    auto *remove = new QAction(tr("Delete"), m_table);
     remove->setShortcut(QKeySequence::Delete);
     remove->setShortcutContext(Qt::WidgetShortcut);
     m_table->addAction(remove);
@@ -343,7 +377,8 @@ void ModelsWindow::updateRow(int row)
     const bool known = entry.bytes > 0;
     item->setText(SizeColumn, known ? ModelEntryText::size(entry.bytes) : kNoSize);
     item->setData(SizeColumn, Qt::AccessibleTextRole,
-                  known ? ModelEntryText::size(entry.bytes) : QStringLiteral("unknown size"));
+                  //: Read by screen readers for a model whose size is not known.
+                  known ? ModelEntryText::size(entry.bytes) : tr("unknown size"));
     item->setTextAlignment(SizeColumn, Qt::AlignRight | Qt::AlignVCenter);
     item->setText(StateColumn, stateText(entry));
 }
@@ -354,16 +389,20 @@ QString ModelsWindow::stateText(const ModelEntry &entry) const
         const qint64 received = m_downloads->received(entry.modelId);
         const qint64 total = m_downloads->total(entry.modelId);
         if (m_downloads->lastLine(entry.modelId).startsWith(QStringLiteral("Waiting for another download")))
-            return QStringLiteral("waiting for another download");
+            //: A model's state: another window or quorvel-cli downloads the same file.
+            return tr("waiting for another download");
         if (total <= 0)
-            return QStringLiteral("downloading (%1)").arg(ModelEntryText::size(received));
-        return QStringLiteral("downloading %1% (%2 of %3)")
+            //: A model's state; %1 is the size received so far, such as 12.5 MB.
+            return tr("downloading (%1)").arg(ModelEntryText::size(received));
+        //: A model's state; %1 is the percentage done, %2 the size received, %3 the file's size.
+        return tr("downloading %1% (%2 of %3)")
             .arg(std::min<qint64>(received * kWholePercent / total, kWholePercent))
             .arg(ModelEntryText::size(received), ModelEntryText::size(total));
     }
     const QString state = ModelEntryText::state(entry);
     if (lacksSpace(entry))
-        return state + QStringLiteral(" \u2014 not enough free space");
+        //: %1 is a model's state, such as "not downloaded".
+        return tr("%1 \u2014 not enough free space").arg(state);
     return state;
 }
 
@@ -397,8 +436,9 @@ void ModelsWindow::updateActions()
     const bool fetchable = entry && entry->downloadable
                            && (entry->state == State::NotDownloaded || entry->state == State::Partial);
     m_download->setEnabled(!m_moving && fetchable && !running && !lacksSpace(*entry));
-    m_download->setText(entry && entry->state == State::Partial ? QStringLiteral("&Resume Download")
-                                                                : QStringLiteral("&Download"));
+    //: Goes on with a model's download that was stopped part of the way.
+    const QString resume = tr("&Resume Download");
+    m_download->setText(entry && entry->state == State::Partial ? resume : downloadText());
     m_cancel->setEnabled(running);
     // Another program's file is that program's to delete.
     m_delete->setEnabled(!m_moving && entry && !running
@@ -432,9 +472,12 @@ void ModelsWindow::watchFolder()
 void ModelsWindow::updateFooter()
 {
     const QString folder = QDir::toNativeSeparators(ModelPlaces::folderFor(engineId()));
-    const QString free = m_freeBytes >= 0 ? ModelEntryText::size(m_freeBytes) + QStringLiteral(" free")
-                                          : QStringLiteral("free space unknown");
-    m_folder->setText(QStringLiteral("Folder: %1 (%2)").arg(folder, free));
+    if (m_freeBytes >= 0)
+        //: %1 is the models folder, %2 the free space on its disk, such as 12.5 GB.
+        m_folder->setText(tr("Folder: %1 (%2 free)").arg(folder, ModelEntryText::size(m_freeBytes)));
+    else
+        //: %1 is the models folder.
+        m_folder->setText(tr("Folder: %1 (free space unknown)").arg(folder));
     m_open->setEnabled(!folder.isEmpty());
 }
 
@@ -457,11 +500,14 @@ void ModelsWindow::cancel()
 void ModelsWindow::downloadEnded(const QString &modelId, bool cancelled, const QString &error)
 {
     if (cancelled)
-        say(QStringLiteral("The download of %1 was stopped; Resume Download goes on from there.").arg(modelId));
+        //: %1 is the model, such as base.en; "Resume Download" is the name of a button.
+        say(tr("The download of %1 was stopped; Resume Download goes on from there.").arg(modelId));
     else if (!error.isEmpty())
-        say(QStringLiteral("Could not download %1: %2").arg(modelId, error));
+        //: %1 is the model, such as base.en; %2 the reason.
+        say(tr("Could not download %1: %2").arg(modelId, error));
     else
-        say(QStringLiteral("%1 is downloaded.").arg(modelId));
+        //: %1 is the model, such as base.en.
+        say(tr("%1 is downloaded.").arg(modelId));
     refresh();
 }
 
@@ -473,21 +519,23 @@ void ModelsWindow::deleteSelected()
     const ModelEntry entry = *selected;
     const std::optional<ModelFile> file = WhisperCppModels::forModel(entry.modelId);
     if (entry.downloadable && file && ModelStore::transferRuns(ModelStore::folder(), *file)) {
-        say(QStringLiteral("%1 is being downloaded by another window or quorvel-cli; stop that first.")
-                .arg(entry.modelId));
+        //: %1 is the model, such as base.en.
+        say(tr("%1 is being downloaded by another window or quorvel-cli; stop that first.").arg(entry.modelId));
         return;
     }
     QMessageBox box(this);
     box.setObjectName(QStringLiteral("deleteConfirmation"));
     box.setIcon(QMessageBox::Warning);
-    box.setWindowTitle(QStringLiteral("Delete Model"));
-    box.setText(QStringLiteral("Delete the model %1 (%2)?").arg(entry.modelId, ModelEntryText::size(entry.bytes)));
-    box.setInformativeText(
-        QStringLiteral("%1 is deleted from the disk. A job that needs the model later downloads it again.")
-            .arg(QDir::toNativeSeparators(ModelInventory::bytesPath(entry))));
-    box.addButton(QStringLiteral("&Delete"), QMessageBox::DestructiveRole)->setObjectName(QStringLiteral("delete"));
+    box.setWindowTitle(tr("Delete Model"));
+    //: %1 is the model, such as base.en; %2 its size, such as 142 MB.
+    box.setText(tr("Delete the model %1 (%2)?").arg(entry.modelId, ModelEntryText::size(entry.bytes)));
+    //: %1 is the model's file or folder.
+    box.setInformativeText(tr("%1 is deleted from the disk. A job that needs the model later downloads it again.")
+                               .arg(QDir::toNativeSeparators(ModelInventory::bytesPath(entry))));
+    //: Deletes the model's file.
+    box.addButton(tr("&Delete"), QMessageBox::DestructiveRole)->setObjectName(QStringLiteral("delete"));
     QPushButton *keep = box.addButton(QMessageBox::Cancel);
-    keep->setText(QStringLiteral("&Cancel"));
+    keep->setText(cancelText());
     keep->setObjectName(QStringLiteral("cancel"));
     box.setDefaultButton(keep);
     box.setEscapeButton(keep);
@@ -496,7 +544,8 @@ void ModelsWindow::deleteSelected()
         return;
     try {
         ModelInventory::remove(entry);
-        say(QStringLiteral("%1 is deleted.").arg(entry.modelId));
+        //: %1 is the model, such as base.en.
+        say(tr("%1 is deleted.").arg(entry.modelId));
     } catch (const PipelineError &error) {
         say(error.message());
     }
@@ -506,8 +555,8 @@ void ModelsWindow::deleteSelected()
 void ModelsWindow::changeFolder()
 {
     const QString from = ModelStore::folder();
-    const std::optional<QString> chosen = m_dialogs->chooseFolder(
-        this, QStringLiteral("Choose a Folder for whisper.cpp's Models"), from);
+    const std::optional<QString> chosen = m_dialogs->chooseFolder(this, tr("Choose a Folder for whisper.cpp's Models"),
+                                                                  from);
     if (!chosen || QDir::cleanPath(*chosen) == QDir::cleanPath(from))
         return;
     const QString to = QDir::cleanPath(*chosen);
@@ -521,20 +570,22 @@ void ModelsWindow::changeFolder()
     QMessageBox box(this);
     box.setObjectName(QStringLiteral("moveConfirmation"));
     box.setIcon(QMessageBox::Question);
-    box.setWindowTitle(QStringLiteral("Move Models"));
-    box.setText(QStringLiteral("Move the models to the new folder?"));
+    box.setWindowTitle(tr("Move Models"));
+    box.setText(tr("Move the models to the new folder?"));
     box.setInformativeText(
         QStringLiteral("%1 (%2) in %3 can move to %4. Left where they are, they are not used "
                        "any more, and a job downloads again what it needs.")
             .arg(files.size() == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(files.size()),
                  ModelEntryText::size(ModelFolderMove::bytes(files)), QDir::toNativeSeparators(from),
                  QDir::toNativeSeparators(to)));
-    QPushButton *moveButton = box.addButton(QStringLiteral("&Move"), QMessageBox::AcceptRole);
+    //: Moves the model files to the new folder.
+    QPushButton *moveButton = box.addButton(tr("&Move"), QMessageBox::AcceptRole);
     moveButton->setObjectName(QStringLiteral("move"));
-    QPushButton *leave = box.addButton(QStringLiteral("&Leave Them"), QMessageBox::DestructiveRole);
+    //: Leaves the model files in the old folder and uses the new one.
+    QPushButton *leave = box.addButton(tr("&Leave Them"), QMessageBox::DestructiveRole);
     leave->setObjectName(QStringLiteral("leave"));
     QPushButton *keep = box.addButton(QMessageBox::Cancel);
-    keep->setText(QStringLiteral("&Cancel"));
+    keep->setText(cancelText());
     keep->setObjectName(QStringLiteral("cancel"));
     box.setDefaultButton(moveButton);
     box.setEscapeButton(keep);
@@ -551,7 +602,8 @@ void ModelsWindow::changeFolder()
 QCoro::Task<> ModelsWindow::move(QPointer<ModelsWindow> window, QStringList files, QString to)
 {
     window->m_moving = true;
-    window->say(QStringLiteral("Moving the models to %1\u2026").arg(QDir::toNativeSeparators(to)));
+    //: %1 is the new models folder.
+    window->say(tr("Moving the models to %1\u2026").arg(QDir::toNativeSeparators(to)));
     window->updateActions();
     QString failure;
     try {
@@ -566,8 +618,9 @@ QCoro::Task<> ModelsWindow::move(QPointer<ModelsWindow> window, QStringList file
     if (!window)
         co_return;
     window->m_moving = false;
-    window->say(failure.isEmpty() ? QStringLiteral("The models are in %1.").arg(QDir::toNativeSeparators(to))
-                                  : failure);
+    //: %1 is the new models folder.
+    const QString moved = tr("The models are in %1.").arg(QDir::toNativeSeparators(to));
+    window->say(failure.isEmpty() ? moved : failure);
     window->refresh();
 }
 
@@ -576,7 +629,8 @@ void ModelsWindow::storeMirror()
     const QString text = m_mirror->text().trimmed();
     const QString problem = text.isEmpty() ? QString() : ModelStore::addressProblem(text);
     if (!problem.isEmpty()) {
-        say(QStringLiteral("\u201c%1\u201d cannot be downloaded from: %2.").arg(text, problem));
+        //: %1 is the address typed in "Download from"; %2 what is wrong with it.
+        say(tr("\u201c%1\u201d cannot be downloaded from: %2.").arg(text, problem));
         return;
     }
     if (text != Settings::modelMirror())
