@@ -12,13 +12,15 @@ bool FolderQuestion::ask(QWidget *parent, const QString &folder, qsizetype count
 {
     QMessageBox box(parent);
     box.setObjectName(QStringLiteral("folderQuestion"));
-    box.setWindowTitle(QStringLiteral("Add Folder"));
+    box.setWindowTitle(tr("Add Folder"));
     box.setWindowModality(Qt::WindowModal);
     box.setIcon(QMessageBox::Question);
     box.setText(QStringLiteral("Add %1 files from \u201c%2\u201d?")
                     .arg(QLocale().toString(count), DisplayText::forWindow(FileSystem::lastComponent(folder))));
-    box.setInformativeText(QStringLiteral("Each becomes a job in the queue."));
-    box.addButton(QStringLiteral("Add"), QMessageBox::AcceptRole)->setObjectName(QStringLiteral("add"));
+    //: Each of the folder's files.
+    box.setInformativeText(tr("Each becomes a job in the queue."));
+    //: Adds the folder's files as jobs.
+    box.addButton(tr("Add"), QMessageBox::AcceptRole)->setObjectName(QStringLiteral("add"));
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
     // Thousands of jobs take a deliberate choice: Return adds nothing.
     box.setDefaultButton(cancel);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -10,6 +11,8 @@ class QWidget;
 // added only once the user agrees: removing thousands of jobs by hand is no way back.
 class FolderQuestion final
 {
+    Q_DECLARE_TR_FUNCTIONS(FolderQuestion)
+
 public:
     // Folders with more media files than this are asked about.
     static constexpr qsizetype kAskAboveFiles = 300;

@@ -5,9 +5,20 @@
 #include "model/listedjobs.h"
 #include "pipeline/modelverdicts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+
+namespace {
+
+QString modelFileText()
+{
+    //: The title of the questions about a damaged speech model file.
+    return QCoreApplication::translate("ModelRefetchPrompt", "Model File");
+}
+
+} // namespace
 
 ModelRefetchPrompt::ModelRefetchPrompt(AppModel *model, QWidget *window)
     : QObject(window)
@@ -33,14 +44,16 @@ void ModelRefetchPrompt::ask(const QString &path, const QString &message)
     auto *box = new QMessageBox(m_window);
     box->setObjectName(QStringLiteral("modelRefetch"));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowTitle(QStringLiteral("Model File"));
+    box->setWindowTitle(modelFileText());
     box->setWindowModality(Qt::WindowModal);
     box->setIcon(QMessageBox::Warning);
-    box->setText(QStringLiteral("Fetch the model file again?"));
+    box->setText(tr("Fetch the model file again?"));
     box->setInformativeText(message);
-    QPushButton *fetch = box->addButton(QStringLiteral("Fetch Again"), QMessageBox::AcceptRole);
+    //: Removes the damaged model file and downloads it again.
+    QPushButton *fetch = box->addButton(tr("Fetch Again"), QMessageBox::AcceptRole);
     fetch->setObjectName(QStringLiteral("fetchAgain"));
-    QPushButton *later = box->addButton(QStringLiteral("Not Now"), QMessageBox::RejectRole);
+    //: Leaves the model file and the failed jobs as they are.
+    QPushButton *later = box->addButton(tr("Not Now"), QMessageBox::RejectRole);
     later->setObjectName(QStringLiteral("notNow"));
     box->setDefaultButton(fetch);
     box->setEscapeButton(later);
@@ -55,8 +68,8 @@ void ModelRefetchPrompt::answer(const QString &path, bool fetch)
     if (!fetch)
         return;
     if (QFile::exists(path) && !QFile::remove(path)) {
-        QMessageBox::warning(m_window, QStringLiteral("Model File"),
-                             QStringLiteral("The model file %1 cannot be removed.").arg(path));
+        //: %1 is the model file's path.
+        QMessageBox::warning(m_window, modelFileText(), tr("The model file %1 cannot be removed.").arg(path));
         return;
     }
     ModelVerdicts::forget(path);

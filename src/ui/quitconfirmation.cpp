@@ -21,7 +21,7 @@ QString QuitConfirmation::message(int running, int waiting)
     if (running > 0 && waiting > 0)
         return QStringLiteral("The running job will be cancelled and %1 dropped.").arg(waitingJobs(waiting));
     if (running > 0)
-        return QStringLiteral("The running job will be cancelled.");
+        return tr("The running job will be cancelled.");
     if (waiting > 0)
         return QStringLiteral("%1 will be dropped.").arg(waitingJobs(waiting));
     return {};
@@ -45,15 +45,16 @@ bool QuitConfirmation::ask(QWidget *parent, const QString &message)
 {
     QMessageBox box(parent);
     box.setObjectName(QStringLiteral("quitConfirmation"));
-    box.setWindowTitle(QStringLiteral("Quit Quorvel"));
+    box.setWindowTitle(tr("Quit Quorvel"));
     box.setWindowModality(Qt::WindowModal);
     box.setIcon(QMessageBox::Warning);
-    box.setText(QStringLiteral("Quit Quorvel?"));
+    box.setText(tr("Quit Quorvel?"));
     box.setInformativeText(message);
-    box.addButton(QStringLiteral("&Quit"), QMessageBox::DestructiveRole)->setObjectName(QStringLiteral("quit"));
+    box.addButton(tr("&Quit"), QMessageBox::DestructiveRole)->setObjectName(QStringLiteral("quit"));
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
     // The platform's own text may have no access key.
-    cancel->setText(QStringLiteral("&Cancel"));
+    //: Keeps Quorvel running.
+    cancel->setText(tr("&Cancel"));
     // Losing work takes a deliberate choice: Return keeps Quorvel running.
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class AppModel;
@@ -9,6 +10,8 @@ class QWidget;
 // The question asked before quitting would cancel the running job or drop waiting ones.
 class QuitConfirmation final
 {
+    Q_DECLARE_TR_FUNCTIONS(QuitConfirmation)
+
 public:
     QuitConfirmation() = delete;
 

@@ -4,6 +4,7 @@
 #include "job/job.h"
 #include "model/appmodel.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -15,15 +16,18 @@ bool askToRemoveRunning(QWidget *parent)
 {
     QMessageBox box(parent);
     box.setObjectName(QStringLiteral("removeConfirmation"));
-    box.setWindowTitle(QStringLiteral("Remove Job"));
+    box.setWindowTitle(QCoreApplication::translate("RemoveConfirmation", "Remove Job"));
     box.setWindowModality(Qt::WindowModal);
     box.setIcon(QMessageBox::Warning);
-    box.setText(QStringLiteral("Remove the running job?"));
-    box.setInformativeText(QStringLiteral("Its transcription will be stopped."));
-    box.addButton(QStringLiteral("&Remove"), QMessageBox::DestructiveRole)->setObjectName(QStringLiteral("remove"));
+    box.setText(QCoreApplication::translate("RemoveConfirmation", "Remove the running job?"));
+    box.setInformativeText(QCoreApplication::translate("RemoveConfirmation", "Its transcription will be stopped."));
+    //: Removes the running job from the list.
+    box.addButton(QCoreApplication::translate("RemoveConfirmation", "&Remove"), QMessageBox::DestructiveRole)
+        ->setObjectName(QStringLiteral("remove"));
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
     // The platform's own text may have no access key.
-    cancel->setText(QStringLiteral("&Cancel"));
+    //: Keeps the job running.
+    cancel->setText(QCoreApplication::translate("RemoveConfirmation", "&Cancel"));
     // Stopping work takes a deliberate choice: Return keeps the job running.
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
