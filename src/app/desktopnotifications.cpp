@@ -71,7 +71,9 @@ void DesktopNotifications::send(const Request &request)
     hints.insert(QStringLiteral("category"),
                  request.kind == Kind::Done ? QStringLiteral("transfer.complete") : QStringLiteral("transfer.error"));
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(kNormalUrgency));
-    const QStringList actions = {kDefaultAction, QStringLiteral("Open"), kOpenAction, QStringLiteral("Open")};
+    //: A desktop notification's button: selects the job and brings the window forward.
+    const QString open = tr("Open", "notification");
+    const QStringList actions = {kDefaultAction, open, kOpenAction, open};
     QDBusMessage message = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     // The one shown before gives way, if the user has not closed it.
     const uint replaces = m_keys.contains(m_lastId) ? m_lastId : 0;

@@ -14,12 +14,6 @@
 #include <QUuid>
 #include <QWidget>
 
-namespace {
-
-const QString kTitleSeparator = QStringLiteral(" \u2013 ");
-
-} // namespace
-
 DesktopStatus::DesktopStatus(AppModel *model, QWidget *window, const QDBusConnection &bus, QObject *parent)
     : QObject(parent)
     , m_model(model)
@@ -50,8 +44,12 @@ QString DesktopStatus::windowTitle(const QString &jobTitle, std::optional<double
     if (jobTitle.isEmpty())
         return application;
     const QString percent = JobDetail::percentText(progress);
-    return (percent.isEmpty() ? QString() : percent + kTitleSeparator) + singleLine(jobTitle) + kTitleSeparator
-           + application;
+    if (percent.isEmpty())
+        //: The window's title while a job runs: %1 is the job's title, %2 the application's name.
+        return tr("%1 \u2013 %2").arg(singleLine(jobTitle), application);
+    //: The window's title while a job runs: %1 is its progress (such as 45%), %2 the job's title,
+    //: %3 the application's name.
+    return tr("%1 \u2013 %2 \u2013 %3").arg(percent, singleLine(jobTitle), application);
 }
 
 void DesktopStatus::jobChanged(Job *job, Job::Changes what)
@@ -83,9 +81,12 @@ void DesktopStatus::jobEnded(const Job &job)
         body = QueueEstimate::jobSummary(*job.mediaSeconds(), *job.workSeconds());
     else if (!done)
         body = singleLine(stage.message());
+    //: A desktop notification's title; %1 is the job's title, such as talk.mp4.
+    const QString doneTitle = tr("Done: %1").arg(title);
+    //: A desktop notification's title; %1 is the job's title, such as talk.mp4.
+    const QString failedTitle = tr("Failed: %1").arg(title);
     m_notifications->notify(done ? DesktopNotifications::Kind::Done : DesktopNotifications::Kind::Failed,
-                            (done ? QStringLiteral("Done: ") : QStringLiteral("Failed: ")) + title, body,
-                            job.id().toString(QUuid::WithoutBraces));
+                            done ? doneTitle : failedTitle, body, job.id().toString(QUuid::WithoutBraces));
 }
 
 void DesktopStatus::open(const QString &key)
