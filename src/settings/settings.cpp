@@ -4,12 +4,14 @@
 #include "base/filesystem.h"
 #include "settings/storedvalue.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 #include <QVariantMap>
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -316,43 +318,81 @@ QString Settings::defaultOutputDirectory()
     return QDir(QDir::homePath()).filePath(QStringLiteral("Documents/Quorvel"));
 }
 
-const QList<ModelOption> &Settings::models()
+QList<ModelOption> Settings::models()
 {
-    static const QList<ModelOption> models = {
-        {QStringLiteral("tiny"), QStringLiteral("fastest")},
-        {QStringLiteral("base"), QString()},
-        {QStringLiteral("small"), QString()},
-        {QStringLiteral("medium"), QString()},
-        {QStringLiteral("turbo"), QStringLiteral("fast & accurate")},
-        {QStringLiteral("large-v3"), QStringLiteral("most accurate")},
+    struct Entry
+    {
+        const char *id;
+        const char *note;
     };
+    static constexpr Entry kModels[] = {
+        //: What the model picker says of the smallest model.
+        {"tiny", QT_TRANSLATE_NOOP("Model", "fastest")},
+        {"base", nullptr},
+        {"small", nullptr},
+        {"medium", nullptr},
+        //: What the model picker says of the turbo model.
+        {"turbo", QT_TRANSLATE_NOOP("Model", "fast & accurate")},
+        //: What the model picker says of the largest model.
+        {"large-v3", QT_TRANSLATE_NOOP("Model", "most accurate")},
+    };
+    QList<ModelOption> models;
+    models.reserve(std::size(kModels));
+    for (const Entry &entry : kModels)
+        models.append(
+            {QString::fromLatin1(entry.id), entry.note ? QCoreApplication::translate("Model", entry.note) : QString()});
     return models;
 }
 
-const QList<LanguageOption> &Settings::languages()
+QList<LanguageOption> Settings::languages()
 {
-    static const QList<LanguageOption> languages = {
-        {QStringLiteral("auto"), QStringLiteral("Auto-detect")}, {QStringLiteral("en"), QStringLiteral("English")},
-        {QStringLiteral("tr"), QStringLiteral("Turkish")},       {QStringLiteral("de"), QStringLiteral("German")},
-        {QStringLiteral("fr"), QStringLiteral("French")},        {QStringLiteral("es"), QStringLiteral("Spanish")},
-        {QStringLiteral("it"), QStringLiteral("Italian")},       {QStringLiteral("pt"), QStringLiteral("Portuguese")},
-        {QStringLiteral("nl"), QStringLiteral("Dutch")},         {QStringLiteral("ru"), QStringLiteral("Russian")},
-        {QStringLiteral("uk"), QStringLiteral("Ukrainian")},     {QStringLiteral("ar"), QStringLiteral("Arabic")},
-        {QStringLiteral("fa"), QStringLiteral("Persian")},       {QStringLiteral("hi"), QStringLiteral("Hindi")},
-        {QStringLiteral("ja"), QStringLiteral("Japanese")},      {QStringLiteral("ko"), QStringLiteral("Korean")},
-        {QStringLiteral("zh"), QStringLiteral("Chinese")},
+    struct Entry
+    {
+        const char *code;
+        const char *name;
     };
+    static constexpr Entry kLanguages[] = {
+        //: The language picker's entry that lets the engine detect the spoken language.
+        {"auto", QT_TRANSLATE_NOOP("Language", "Auto-detect")}, {"en", QT_TRANSLATE_NOOP("Language", "English")},
+        {"tr", QT_TRANSLATE_NOOP("Language", "Turkish")},       {"de", QT_TRANSLATE_NOOP("Language", "German")},
+        {"fr", QT_TRANSLATE_NOOP("Language", "French")},        {"es", QT_TRANSLATE_NOOP("Language", "Spanish")},
+        {"it", QT_TRANSLATE_NOOP("Language", "Italian")},       {"pt", QT_TRANSLATE_NOOP("Language", "Portuguese")},
+        {"nl", QT_TRANSLATE_NOOP("Language", "Dutch")},         {"ru", QT_TRANSLATE_NOOP("Language", "Russian")},
+        {"uk", QT_TRANSLATE_NOOP("Language", "Ukrainian")},     {"ar", QT_TRANSLATE_NOOP("Language", "Arabic")},
+        {"fa", QT_TRANSLATE_NOOP("Language", "Persian")},       {"hi", QT_TRANSLATE_NOOP("Language", "Hindi")},
+        {"ja", QT_TRANSLATE_NOOP("Language", "Japanese")},      {"ko", QT_TRANSLATE_NOOP("Language", "Korean")},
+        {"zh", QT_TRANSLATE_NOOP("Language", "Chinese")},
+    };
+    QList<LanguageOption> languages;
+    languages.reserve(std::size(kLanguages));
+    for (const Entry &entry : kLanguages)
+        languages.append({QString::fromLatin1(entry.code), QCoreApplication::translate("Language", entry.name)});
     return languages;
 }
 
-const QList<SubtitleOption> &Settings::subtitleOptions()
+QList<SubtitleOption> Settings::subtitleOptions()
 {
-    // 42 and 32 characters are the usual limits of broadcast and of phone-sized subtitles.
-    static const QList<SubtitleOption> options = {
-        {kSubtitlesAsMade.toString(), QStringLiteral("As Whisper makes them"), 0, 0},
-        {QStringLiteral("short"), QStringLiteral("Short"), 42, 2},
-        {QStringLiteral("veryShort"), QStringLiteral("Very short"), 32, 1},
+    struct Entry
+    {
+        QStringView id;
+        const char *name;
+        int lineWidth;
+        int lineCount;
     };
+    // 42 and 32 characters are the usual limits of broadcast and of phone-sized subtitles.
+    static constexpr Entry kOptions[] = {
+        //: The subtitle-lines choice that keeps the engine's own line lengths.
+        {kSubtitlesAsMade, QT_TRANSLATE_NOOP("Subtitles", "As Whisper makes them"), 0, 0},
+        //: Subtitle lines of at most 42 characters.
+        {u"short", QT_TRANSLATE_NOOP("Subtitles", "Short"), 42, 2},
+        //: Subtitle lines of at most 32 characters.
+        {u"veryShort", QT_TRANSLATE_NOOP("Subtitles", "Very short"), 32, 1},
+    };
+    QList<SubtitleOption> options;
+    options.reserve(std::size(kOptions));
+    for (const Entry &entry : kOptions)
+        options.append({entry.id.toString(), QCoreApplication::translate("Subtitles", entry.name), entry.lineWidth,
+                        entry.lineCount});
     return options;
 }
 
@@ -360,16 +400,16 @@ QString Settings::subtitleLabel(const SubtitleOption &option, int lines)
 {
     if (option.lineWidth <= 0)
         return option.name;
-    return QStringLiteral("%1: %2 characters, %3 %4")
+    //: The subtitle-lines picker's entry: %1 is the choice's name ("Short"), %2 how many characters a line may
+    //: hold (42 or 32), %n how many lines a subtitle may have.
+    return QCoreApplication::translate("Subtitles", "%1: %2 characters, %n line(s)", nullptr, lines)
         .arg(option.name)
-        .arg(option.lineWidth)
-        .arg(lines)
-        .arg(lines == 1 ? QStringLiteral("line") : QStringLiteral("lines"));
+        .arg(option.lineWidth);
 }
 
 SubtitleOption Settings::subtitleOption(const QString &id)
 {
-    const QList<SubtitleOption> &options = subtitleOptions();
+    const QList<SubtitleOption> options = subtitleOptions();
     const auto found = std::find_if(options.cbegin(), options.cend(),
                                     [&id](const SubtitleOption &option) { return option.id == id; });
     return found != options.cend() ? *found : options.first();

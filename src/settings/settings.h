@@ -108,15 +108,17 @@ public:
 
     // The catalogs, in the pickers' order (the engines are the engine registry's): the models
     // (ids every engine maps to a model of its own) and the languages ("auto" for detection).
-    // Built once; never fail.
-    static const QList<ModelOption> &models();
-    static const QList<LanguageOption> &languages();
+    // Their names and notes are made on each call in the language of the translators
+    // installed then; the ids never change. Never fail.
+    static QList<ModelOption> models();
+    static QList<LanguageOption> languages();
     // The first entry, lines as the engine makes them, is the default.
-    static const QList<SubtitleOption> &subtitleOptions();
+    static QList<SubtitleOption> subtitleOptions();
     // The catalog entry with this id; the default entry for an id the catalog does not have.
     static SubtitleOption subtitleOption(const QString &id);
-    // The picker's text of `option` when its subtitles have at most `lines` lines: "Short: 42
-    // characters, 2 lines"; the name alone for the default.
+    // The picker's text of `option` when its subtitles have at most `lines` lines, in the
+    // installed language: "Short: 42 characters, 2 line(s)" in the source's words (an English
+    // translation picks "line" or "lines"); the name alone for the default.
     static QString subtitleLabel(const SubtitleOption &option, int lines);
 
     static constexpr QStringView kSubtitlesAsMade = u"asMade";

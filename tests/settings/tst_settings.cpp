@@ -9,6 +9,32 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
+
+namespace {
+
+// A few of the catalogs' words in German, the lines' count picking between two forms.
+class GermanCatalogs final : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int n) const override
+    {
+        const QByteArrayView where(context);
+        const QByteArrayView text(source);
+        if (where == "Language" && text == "German")
+            return QStringLiteral("Deutsch");
+        if (where == "Model" && text == "fastest")
+            return QStringLiteral("am schnellsten");
+        if (where == "Subtitles" && text == "Short")
+            return QStringLiteral("Kurz");
+        if (where == "Subtitles" && text == "%1: %2 characters, %n line(s)")
+            return n == 1 ? QStringLiteral("%1: %2 Zeichen, %n Zeile") : QStringLiteral("%1: %2 Zeichen, %n Zeilen");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
 
 class TestSettings final : public QObject
 {
@@ -36,6 +62,7 @@ private slots:
     void alsoSave();
     void subtitleOptions_data();
     void subtitleOptions();
+    void catalogsInTheInstalledLanguage();
 
 private:
     QString defaultOutput() const;
@@ -384,10 +411,10 @@ void TestSettings::subtitleOptions_data()
 
     QTest::newRow("as made, the default")
         << 0 << Settings::kSubtitlesAsMade.toString() << QStringLiteral("As Whisper makes them") << 0 << 0;
-    QTest::newRow("short") << 1 << QStringLiteral("short") << QStringLiteral("Short: 42 characters, 2 lines") << 42
+    QTest::newRow("short") << 1 << QStringLiteral("short") << QStringLiteral("Short: 42 characters, 2 line(s)") << 42
                            << 2;
     QTest::newRow("very short") << 2 << QStringLiteral("veryShort")
-                                << QStringLiteral("Very short: 32 characters, 1 line") << 32 << 1;
+                                << QStringLiteral("Very short: 32 characters, 1 line(s)") << 32 << 1;
 }
 
 void TestSettings::subtitleOptions()
@@ -398,12 +425,36 @@ void TestSettings::subtitleOptions()
     QFETCH(int, lineWidth);
     QFETCH(int, lineCount);
     QCOMPARE(Settings::subtitleOptions().size(), 3);
-    const SubtitleOption &option = Settings::subtitleOptions().at(index);
+    const SubtitleOption option = Settings::subtitleOptions().at(index);
     QCOMPARE(option.id, id);
     QCOMPARE(Settings::subtitleLabel(option, option.lineCount), label);
     QCOMPARE(option.lineWidth, lineWidth);
     QCOMPARE(option.lineCount, lineCount);
     QCOMPARE(Settings::subtitleOption(id), option);
+}
+
+// The names are made when asked for: a translator installed after a first read still counts,
+// and the ids, which the settings store, stay as they are.
+void TestSettings::catalogsInTheInstalledLanguage()
+{
+    QCOMPARE(Settings::languages().at(3).name, QStringLiteral("German"));
+    GermanCatalogs german;
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    const LanguageOption language = Settings::languages().at(3);
+    const ModelOption model = Settings::models().first();
+    const SubtitleOption option = Settings::subtitleOption(QStringLiteral("short"));
+    const QString one = Settings::subtitleLabel(option, 1);
+    const QString two = Settings::subtitleLabel(option, 2);
+    QCoreApplication::removeTranslator(&german);
+
+    QCOMPARE(language.code, QStringLiteral("de"));
+    QCOMPARE(language.name, QStringLiteral("Deutsch"));
+    QCOMPARE(model.id, QStringLiteral("tiny"));
+    QCOMPARE(model.note, QStringLiteral("am schnellsten"));
+    QCOMPARE(option.id, QStringLiteral("short"));
+    QCOMPARE(one, QStringLiteral("Kurz: 42 Zeichen, 1 Zeile"));
+    QCOMPARE(two, QStringLiteral("Kurz: 42 Zeichen, 2 Zeilen"));
+    QCOMPARE(Settings::languages().at(3).name, QStringLiteral("German"));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -572,7 +572,7 @@ void TestContentView::subtitlePicker()
     emit picker->activated(shortLines);
     QCOMPARE(Settings::subtitleLines(), QStringLiteral("short"));
     ContentView again(&fixture.model);
-    QCOMPARE(again.subtitlePicker()->currentText(), QStringLiteral("Short: 42 characters, 2 lines"));
+    QCOMPARE(again.subtitlePicker()->currentText(), QStringLiteral("Short: 42 characters, 2 line(s)"));
 
     // A stored id the catalog does not have shows, and runs as, the default.
     Settings::setSubtitleLines(QStringLiteral("huge"));
