@@ -110,12 +110,15 @@ QCoro::Task<> Installer::runSteps(QPointer<Installer> installer, QList<InstallPl
         co_return;
     QString ending;
     if (stop.stop_requested())
-        ending = QStringLiteral("\nStopped.\n");
+        //: The install log's last line after the user stopped it.
+        ending = tr("Stopped.");
     else if (failure)
-        ending = QStringLiteral("\nFailed: ") + *failure + QLatin1Char('\n');
+        //: The install log's last line: %1 is why it failed, a sentence of its own.
+        ending = tr("Failed: %1").arg(*failure);
     else
-        ending = QStringLiteral("\nFinished.\n");
-    installer->m_log += ending;
+        //: The install log's last line after every command succeeded.
+        ending = tr("Finished.");
+    installer->m_log += QLatin1Char('\n') + ending + QLatin1Char('\n');
     installer->m_isInstalling = false;
     emit installer->changed();
     if (onDone)
@@ -133,7 +136,8 @@ QCoro::Task<std::optional<QString>> Installer::runStep(QPointer<Installer> insta
         shown.prepend(kPkexec);
     installer->appendLog(QStringLiteral("$ ") + shown.join(QLatin1Char(' ')) + QLatin1Char('\n'));
     if (!program) {
-        QString notFound = QStringLiteral("%1 was not found.").arg(step.program);
+        //: %1 is a program's name, such as pipx.
+        QString notFound = tr("%1 was not found.").arg(step.program);
         co_return notFound;
     }
 
@@ -169,11 +173,12 @@ QCoro::Task<std::optional<QString>> Installer::runStep(QPointer<Installer> insta
         co_return std::nullopt;
     QString why;
     if (step.administrator && status == kPkexecDismissed)
-        why = QStringLiteral("the administrator's password was not given.");
+        why = tr("the administrator's password was not given.");
     else if (step.administrator && status == kPkexecNotAuthorized)
-        why = QStringLiteral("this user may not install as the administrator.");
+        why = tr("this user may not install as the administrator.");
     else
-        why = QStringLiteral("%1 exited with code %2.").arg(step.program).arg(status);
+        //: %1 is a program's name, %2 the number it exited with.
+        why = tr("%1 exited with code %2.").arg(step.program).arg(status);
     co_return why;
 }
 

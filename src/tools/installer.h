@@ -36,7 +36,8 @@ public:
     bool isInstalling() const;
     // Each command line ("$ " first) and every line its program printed in the running or
     // last run, each ending in a line feed, then how the run ended: "Finished." when every
-    // command succeeded, "Stopped." after a stop, else "Failed: " and why; empty before the
+    // command succeeded, "Stopped." after a stop, else "Failed: " and why, in the language
+    // installed then (the command lines and the programs' lines as they are); empty before the
     // first run.
     const QString &log() const;
     // Whether the user has copied the install command; only kept here for the sheet, and

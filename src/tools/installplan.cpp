@@ -126,15 +126,15 @@ void InstallPlan::addSystemRoute(const QList<Tool> &missing, const Machine &mach
                   ? QString()
                   : QStringList{kSudo, manager.typed.join(QLatin1Char(' ')), manager.pipxPackage}.join(QLatin1Char(' '))
                         + QStringLiteral(" && ");
-        m_notes.append({QStringLiteral("The distribution's yt-dlp often lags behind the video sites, so it may fail "
-                                       "on them. For the newest yt-dlp, in your own folder instead:"),
+        m_notes.append({tr("The distribution's yt-dlp often lags behind the video sites, so it may fail on them. For "
+                           "the newest yt-dlp, in your own folder instead:"),
                         pipxFirst + joined(pipxStep(Tool::ytdlp().pipxPackage()))});
     }
     if (machine.brew) {
         const QStringList formulae = InstallCommand::formulae(missing);
         if (!formulae.isEmpty() && !usesHomebrew())
-            m_notes.append({QStringLiteral("Or with Homebrew:"),
-                            (QStringList{kBrew, kInstall} + formulae).join(QLatin1Char(' '))});
+            //: Leads to a command that installs the missing tools with Homebrew instead.
+            m_notes.append({tr("Or with Homebrew:"), (QStringList{kBrew, kInstall} + formulae).join(QLatin1Char(' '))});
     }
 }
 
@@ -176,8 +176,9 @@ void InstallPlan::addPipxSteps(const QList<Tool> &tools)
 void InstallPlan::addUncoveredNotes()
 {
     for (const Tool &tool : std::as_const(m_uncovered)) {
-        m_notes.append({QStringLiteral("%1 has no package Quorvel knows of here; install it with your system's "
-                                       "package manager or from its own site.")
+        //: %1 is a program's name, such as whisper-cli.
+        m_notes.append({tr("%1 has no package Quorvel knows of here; install it with your system's package manager "
+                           "or from its own site.")
                             .arg(tool.rawValue()),
                         QString()});
     }

@@ -4,6 +4,7 @@
 #include "tools/platform.h"
 #include "tools/tool.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,8 @@ class ToolLocator;
 // macOS, and on other systems where brew is found, Homebrew does. Pure: nothing here runs.
 class InstallPlan final
 {
+    Q_DECLARE_TR_FUNCTIONS(InstallPlan)
+
 public:
     // One command of the plan.
     struct Step
@@ -36,8 +39,8 @@ public:
         friend bool operator==(const Step &, const Step &) = default;
     };
 
-    // A way to know of beside the plan's command: a sentence and the command it leads to
-    // (empty for a note without one).
+    // A way to know of beside the plan's command: a sentence, in the language installed when
+    // the plan was made, and the command it leads to (empty for a note without one).
     struct Note
     {
         QString text;

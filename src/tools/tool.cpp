@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "tools/tool.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <utility>
 
-Tool::Tool(QString rawValue, QString summary, QString formula, QString pipxPackage)
+Tool::Tool(QString rawValue, UserText summary, QString formula, QString pipxPackage)
     : m_rawValue(std::move(rawValue))
     , m_summary(std::move(summary))
     , m_formula(std::move(formula))
@@ -15,13 +16,15 @@ Tool::Tool(QString rawValue, QString summary, QString formula, QString pipxPacka
 
 Tool Tool::ffmpeg()
 {
-    return Tool(QStringLiteral("ffmpeg"), QStringLiteral("Converts video to MP3"), QStringLiteral("ffmpeg"), QString());
+    return Tool(QStringLiteral("ffmpeg"), UserText("Tool", QT_TRANSLATE_NOOP("Tool", "Converts video to MP3")),
+                QStringLiteral("ffmpeg"), QString());
 }
 
 Tool Tool::ytdlp()
 {
-    return Tool(QStringLiteral("yt-dlp"), QStringLiteral("Downloads audio from video links"), QStringLiteral("yt-dlp"),
-                QStringLiteral("yt-dlp"));
+    return Tool(QStringLiteral("yt-dlp"),
+                UserText("Tool", QT_TRANSLATE_NOOP("Tool", "Downloads audio from video links")),
+                QStringLiteral("yt-dlp"), QStringLiteral("yt-dlp"));
 }
 
 QString Tool::rawValue() const
@@ -31,7 +34,7 @@ QString Tool::rawValue() const
 
 QString Tool::summary() const
 {
-    return m_summary;
+    return m_summary.text();
 }
 
 QString Tool::formula() const

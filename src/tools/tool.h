@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/usertext.h"
 #include "tools/platform.h"
 
 #include <QString>
@@ -12,9 +13,10 @@
 class Tool final
 {
 public:
-    // The program whose executable is called `rawValue`, doing `summary`, installed with the
-    // Homebrew formula `formula` and/or the pipx package `pipxPackage` (either may be empty).
-    Tool(QString rawValue, QString summary, QString formula, QString pipxPackage);
+    // The program whose executable is called `rawValue`, doing `summary` (a sentence made when
+    // shown), installed with the Homebrew formula `formula` and/or the pipx package
+    // `pipxPackage` (either may be empty).
+    Tool(QString rawValue, UserText summary, QString formula, QString pipxPackage);
 
     // The tools every setup uses besides its engine's program; never fail.
     static Tool ffmpeg();
@@ -23,7 +25,7 @@ public:
     // The executable's file name, also the tool's identity: "whisper", "whisper-cli",
     // "whisper-ctranslate2", "ffmpeg", "yt-dlp".
     QString rawValue() const;
-    // What the tool does, as the setup sheet shows it.
+    // What the tool does, as the setup sheet shows it, in the installed language.
     QString summary() const;
     // The Homebrew package that provides it; empty when Homebrew has none (whisper-ctranslate2).
     QString formula() const;
@@ -39,7 +41,7 @@ public:
 
 private:
     QString m_rawValue;
-    QString m_summary;
+    UserText m_summary;
     QString m_formula;
     QString m_pipxPackage;
 };

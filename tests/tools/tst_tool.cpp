@@ -44,8 +44,8 @@ void TestTool::describesEachTool()
 
 void TestTool::identityIsTheProgram()
 {
-    const Tool program(QStringLiteral("whisper"), QStringLiteral("Speech-to-text"), QStringLiteral("openai-whisper"),
-                       QStringLiteral("openai-whisper"));
+    const Tool program(QStringLiteral("whisper"), UserText::verbatim(QStringLiteral("Speech-to-text")),
+                       QStringLiteral("openai-whisper"), QStringLiteral("openai-whisper"));
     const QSet<Tool> tools{program, Tool::ffmpeg(), Tool::ytdlp(), program, Tool::ffmpeg()};
     QCOMPARE(tools.size(), 3);
     QVERIFY(Tool::ffmpeg() != Tool::ytdlp());

@@ -25,8 +25,8 @@ private slots:
 
 namespace {
 
-const Tool kWhisper(QStringLiteral("whisper"), QStringLiteral("speech to text"), QStringLiteral("openai-whisper"),
-                    QStringLiteral("openai-whisper"));
+const Tool kWhisper(QStringLiteral("whisper"), UserText::verbatim(QStringLiteral("speech to text")),
+                    QStringLiteral("openai-whisper"), QStringLiteral("openai-whisper"));
 
 // A venv under `root` holding `program` in its bin folder and the package `distInfo`
 // (e.g. "openai_whisper-20240930.dist-info") with `metadata`; its program linked from
@@ -96,8 +96,8 @@ void TestToolVersion::theBundledEngineIsItsRelease()
     const QString engine = dir.filePath(QStringLiteral("engine"));
     QVERIFY(QDir().mkpath(engine));
     QVERIFY(TestFiles::writeExecutable(engine + QStringLiteral("/whisper-cli"), "#!/bin/sh\n"));
-    const Tool cli(QStringLiteral("whisper-cli"), QStringLiteral("speech to text"), QStringLiteral("whisper-cpp"),
-                   QString());
+    const Tool cli(QStringLiteral("whisper-cli"), UserText::verbatim(QStringLiteral("speech to text")),
+                   QStringLiteral("whisper-cpp"), QString());
     const ToolLocator locator(QStringList{}, QProcessEnvironment(), engine);
     QCOMPARE(ToolVersion::of(cli, locator), BundledEngine::version());
 }
