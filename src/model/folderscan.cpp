@@ -19,6 +19,7 @@
 #include <climits>
 #include <cstring>
 #include <future>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -408,16 +409,19 @@ FolderScan::Unread FolderScan::walk(const QString &folder, std::stop_token stop,
 
 QString FolderScan::unreadMessage(const Unread &unread, const QString &folder)
 {
-    const auto count = [](qsizetype number, const QString &one, const QString &many) {
-        return number == 1 ? QStringLiteral("1 ") + one : QStringLiteral("%L1 ").arg(number) + many;
-    };
-    QStringList parts;
-    if (unread.files > 0)
-        parts << count(unread.files, QStringLiteral("file"), QStringLiteral("files"));
-    if (unread.folders > 0)
-        parts << count(unread.folders, QStringLiteral("folder"), QStringLiteral("folders"));
-    if (parts.isEmpty())
-        return {};
-    return QStringLiteral("%1 could not be read in \u201c%2\u201d")
-        .arg(parts.join(QStringLiteral(" and ")), FileSystem::lastComponent(folder));
+    const QString name = FileSystem::lastComponent(folder);
+    const int files = int(std::min<qsizetype>(unread.files, std::numeric_limits<int>::max()));
+    const int folders = int(std::min<qsizetype>(unread.folders, std::numeric_limits<int>::max()));
+    if (files > 0 && folders > 0) {
+        //: %1 is "3 files", %2 "2 folders", %3 the folder's name.
+        return tr("%1 and %2 could not be read in \u201c%3\u201d")
+            .arg(tr("%Ln file(s)", nullptr, files), tr("%Ln folder(s)", nullptr, folders), name);
+    }
+    if (files > 0)
+        //: %1 is the folder's name.
+        return tr("%Ln file(s) could not be read in \u201c%1\u201d", nullptr, files).arg(name);
+    if (folders > 0)
+        //: %1 is the folder's name.
+        return tr("%Ln folder(s) could not be read in \u201c%1\u201d", nullptr, folders).arg(name);
+    return {};
 }

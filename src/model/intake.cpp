@@ -27,7 +27,8 @@ bool Intake::add(const QString &text)
     const QString item = text.trimmed();
     if (entries.isEmpty() && !item.isEmpty()) {
         // Said under the field, where the text was typed: nothing was added for it.
-        emit notice(QStringLiteral("\u201c%1\u201d is not a link or a file").arg(item));
+        //: %1 is the text the user typed or pasted.
+        emit notice(tr("\u201c%1\u201d is not a link or a file").arg(item));
         return false;
     }
     take(std::move(entries));
@@ -243,8 +244,8 @@ void Intake::folderDone()
         !unread.isEmpty())
         emit notice(unread);
     else if (listed.count == 0)
-        emit notice(
-            QStringLiteral("No video or audio files in \u201c%1\u201d").arg(FileSystem::lastComponent(listed.folder)));
+        //: %1 is the folder's name.
+        emit notice(tr("No video or audio files in \u201c%1\u201d").arg(FileSystem::lastComponent(listed.folder)));
     pump();
     if (!isAdding())
         emit addingFinished();

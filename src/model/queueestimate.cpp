@@ -12,20 +12,6 @@ constexpr int kSecondsPerMinute = 60;
 constexpr int kMinutesPerHour = 60;
 constexpr int kSecondsPerHour = kSecondsPerMinute * kMinutesPerHour;
 
-QString about(double seconds)
-{
-    if (seconds < kSecondsPerMinute)
-        return QStringLiteral("less than a minute left");
-    const auto minutes = static_cast<qint64>(std::llround(seconds / kSecondsPerMinute));
-    if (minutes < kMinutesPerHour)
-        return QStringLiteral("about %1 min left").arg(minutes);
-    const qint64 hours = minutes / kMinutesPerHour;
-    const qint64 rest = minutes % kMinutesPerHour;
-    if (rest == 0)
-        return QStringLiteral("about %1 h left").arg(hours);
-    return QStringLiteral("about %1 h %2 min left").arg(hours).arg(rest);
-}
-
 } // namespace
 
 std::optional<double> QueueEstimate::secondsLeft(const Measured &measured, const QList<Pending> &pending)
@@ -46,12 +32,32 @@ std::optional<double> QueueEstimate::secondsLeft(const Measured &measured, const
 
 QString QueueEstimate::footer(int waiting, std::optional<double> secondsLeft)
 {
-    QStringList parts;
-    if (waiting > 0)
-        parts << QStringLiteral("%1 waiting").arg(waiting);
-    if (secondsLeft && std::isfinite(*secondsLeft) && *secondsLeft > 0)
-        parts << about(*secondsLeft);
-    return parts.join(QStringLiteral(" \u00b7 "));
+    const bool estimated = secondsLeft && std::isfinite(*secondsLeft) && *secondsLeft > 0;
+    if (!estimated)
+        //: The job list's footer: how many jobs wait.
+        return waiting > 0 ? tr("%n waiting", nullptr, waiting) : QString();
+    const QString left = timeLeft(*secondsLeft);
+    if (waiting <= 0)
+        return left;
+    //: The job list's footer: how many jobs wait, then how long the rest will take ("about 25 min left").
+    return tr("%n waiting \u00b7 %1", nullptr, waiting).arg(left);
+}
+
+QString QueueEstimate::timeLeft(double seconds)
+{
+    if (seconds < kSecondsPerMinute)
+        return tr("less than a minute left");
+    const auto minutes = static_cast<qint64>(std::llround(seconds / kSecondsPerMinute));
+    if (minutes < kMinutesPerHour)
+        //: Minutes, abbreviated as the job list's footer has little room.
+        return tr("about %n min left", nullptr, int(minutes));
+    const qint64 hours = minutes / kMinutesPerHour;
+    const qint64 rest = minutes % kMinutesPerHour;
+    if (rest == 0)
+        //: Hours, abbreviated as the job list's footer has little room.
+        return tr("about %n h left", nullptr, int(hours));
+    //: %1 hours and %2 minutes, abbreviated as the job list's footer has little room.
+    return tr("about %1 h %2 min left").arg(hours).arg(rest);
 }
 
 QString QueueEstimate::jobSummary(double audioSeconds, double workSeconds)
@@ -65,12 +71,15 @@ QString QueueEstimate::jobSummary(double audioSeconds, double workSeconds)
     const double faster = std::floor(factor * kTenths + kSlack) / kTenths;
     QString speed;
     if (faster >= 1 || factor <= 0) {
-        speed = QStringLiteral("%1\u00d7 real time").arg(QString::number(faster, 'f', 1));
+        //: How fast a job went: %1 is how many times faster than the audio plays ("3.9").
+        speed = tr("%1\u00d7 real time").arg(QString::number(faster, 'f', 1));
     } else {
         const double slower = std::ceil(workSeconds / audioSeconds * kTenths - kSlack) / kTenths;
-        speed = QStringLiteral("%1\u00d7 slower than real time").arg(QString::number(slower, 'f', 1));
+        //: How fast a job went: %1 is how many times slower than the audio plays ("2.5").
+        speed = tr("%1\u00d7 slower than real time").arg(QString::number(slower, 'f', 1));
     }
-    return QStringLiteral("%1 of audio in %2 \u00b7 %3").arg(clock(audioSeconds), clock(workSeconds), speed);
+    //: A done job: %1 is its audio's length, %2 how long the work took (both M:SS), %3 how fast that was.
+    return tr("%1 of audio in %2 \u00b7 %3").arg(clock(audioSeconds), clock(workSeconds), speed);
 }
 
 QString QueueEstimate::clock(double seconds)

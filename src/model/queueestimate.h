@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -10,6 +11,8 @@
 // run, and the texts that tell it.
 class QueueEstimate final
 {
+    Q_DECLARE_TR_FUNCTIONS(QueueEstimate)
+
 public:
     // What this run has measured so far.
     struct Measured
@@ -37,12 +40,17 @@ public:
     // work already. None until a job is done.
     static std::optional<double> secondsLeft(const Measured &measured, const QList<Pending> &pending);
 
-    // "4 waiting · about 25 min left", "about 3 min left", "4 waiting", or "" with nothing to tell.
+    // "4 waiting · about 25 min left", "about 3 min left", "4 waiting", or "" with nothing to
+    // tell, in the installed language.
     static QString footer(int waiting, std::optional<double> secondsLeft);
     // "12:34 of audio in 3:10 · 3.9× real time" from real time up (the factor cut to one
     // decimal), "0:10 of audio in 0:25 · 2.5× slower than real time" below it (the slowness
-    // rounded up to one). No work time reads as "0.0× real time".
+    // rounded up to one). No work time reads as "0.0× real time". In the installed language.
     static QString jobSummary(double audioSeconds, double workSeconds);
     // M:SS, or H:MM:SS from one hour on; whole seconds, rounded.
     static QString clock(double seconds);
+
+private:
+    // "about 25 min left", for a positive number of seconds.
+    static QString timeLeft(double seconds);
 };

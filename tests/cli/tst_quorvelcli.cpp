@@ -440,7 +440,7 @@ void TestQuorvelCli::aFolderLeavesOutItsOwnOutputAndSaysWhatItCouldNotRead()
     const Result unread = run(arguments, tools);
     ::unlink(latin1.constData());
     QCOMPARE(unread.exitCode, 1);
-    QCOMPARE(unread.err, QStringLiteral("1 file could not be read in \u201cmedia\u201d\n"));
+    QCOMPARE(unread.err, QStringLiteral("1 file(s) could not be read in \u201cmedia\u201d\n"));
     QCOMPARE(linesEndingWith(unread.out, QStringLiteral(": Done")), done);
 }
 
