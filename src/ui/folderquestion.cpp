@@ -4,9 +4,11 @@
 #include "base/displaytext.h"
 #include "base/filesystem.h"
 
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
+#include <limits>
 
 bool FolderQuestion::ask(QWidget *parent, const QString &folder, qsizetype count)
 {
@@ -15,8 +17,11 @@ bool FolderQuestion::ask(QWidget *parent, const QString &folder, qsizetype count
     box.setWindowTitle(tr("Add Folder"));
     box.setWindowModality(Qt::WindowModal);
     box.setIcon(QMessageBox::Question);
-    box.setText(QStringLiteral("Add %1 files from \u201c%2\u201d?")
-                    .arg(QLocale().toString(count), DisplayText::forWindow(FileSystem::lastComponent(folder))));
+    // A count beyond int's range is a folder no one would add either.
+    const int files = int(std::min<qsizetype>(count, std::numeric_limits<int>::max()));
+    //: %Ln is how many media files the folder holds, %1 the folder's name.
+    box.setText(tr("Add %Ln file(s) from \u201c%1\u201d?", nullptr, files)
+                    .arg(DisplayText::forWindow(FileSystem::lastComponent(folder))));
     //: Each of the folder's files.
     box.setInformativeText(tr("Each becomes a job in the queue."));
     //: Adds the folder's files as jobs.

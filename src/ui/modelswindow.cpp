@@ -572,12 +572,13 @@ void ModelsWindow::changeFolder()
     box.setIcon(QMessageBox::Question);
     box.setWindowTitle(tr("Move Models"));
     box.setText(tr("Move the models to the new folder?"));
-    box.setInformativeText(
-        QStringLiteral("%1 (%2) in %3 can move to %4. Left where they are, they are not used "
-                       "any more, and a job downloads again what it needs.")
-            .arg(files.size() == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(files.size()),
-                 ModelEntryText::size(ModelFolderMove::bytes(files)), QDir::toNativeSeparators(from),
-                 QDir::toNativeSeparators(to)));
+    //: %n is how many model files there are, %1 their size (such as 3 KB), %2 the folder they are
+    //: in, %3 the new folder.
+    box.setInformativeText(tr("%n file(s) (%1) in %2 can move to %3. Left where they are, they are not used "
+                              "any more, and a job downloads again what it needs.",
+                              nullptr, int(files.size()))
+                               .arg(ModelEntryText::size(ModelFolderMove::bytes(files)), QDir::toNativeSeparators(from),
+                                    QDir::toNativeSeparators(to)));
     //: Moves the model files to the new folder.
     QPushButton *moveButton = box.addButton(tr("&Move"), QMessageBox::AcceptRole);
     moveButton->setObjectName(QStringLiteral("move"));

@@ -7,23 +7,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace {
-
-QString waitingJobs(int waiting)
-{
-    return waiting == 1 ? QStringLiteral("1 waiting job") : QStringLiteral("%1 waiting jobs").arg(waiting);
-}
-
-} // namespace
-
 QString QuitConfirmation::message(int running, int waiting)
 {
     if (running > 0 && waiting > 0)
-        return QStringLiteral("The running job will be cancelled and %1 dropped.").arg(waitingJobs(waiting));
+        return tr("The running job will be cancelled and %n waiting job(s) dropped.", nullptr, waiting);
     if (running > 0)
         return tr("The running job will be cancelled.");
     if (waiting > 0)
-        return QStringLiteral("%1 will be dropped.").arg(waitingJobs(waiting));
+        return tr("%n waiting job(s) will be dropped.", nullptr, waiting);
     return {};
 }
 

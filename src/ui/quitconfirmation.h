@@ -16,8 +16,8 @@ public:
     QuitConfirmation() = delete;
 
     // The sentence that says what quitting now loses: "The running job will be cancelled and
-    // 3 waiting jobs dropped.", adapted when nothing runs or one job waits; empty when
-    // nothing runs or waits (quitting loses nothing).
+    // 3 waiting job(s) dropped." (the plural form the language's translation gives), adapted
+    // when nothing runs; empty when nothing runs or waits (quitting loses nothing).
     static QString message(int running, int waiting);
     // The same for the jobs of `model`: its active jobs and its queued ones.
     static QString message(const AppModel &model);

@@ -793,7 +793,7 @@ void TestContentView::aDroppedFolderListsEveryMediaFileInOrder()
     QCOMPARE(view.jobList()->rows()->jobAt(int(expected.size()) - 1)->title(), QStringLiteral("after.mp3"));
     QCOMPARE(fixture.model.selectedJob(), fixture.model.jobs().first());
     QCOMPARE(answer.asked,
-             QStringLiteral("Add %1 files from \u201csemester\u201d?").arg(QLocale().toString(kFolders * kFiles)));
+             QStringLiteral("Add %1 file(s) from \u201csemester\u201d?").arg(QLocale().toString(kFolders * kFiles)));
 }
 
 void TestContentView::aLargeFolderIsAskedAboutFirst_data()
@@ -836,7 +836,8 @@ void TestContentView::aLargeFolderIsAskedAboutFirst()
         QVERIFY(answer.asked.isEmpty());
         return;
     }
-    QCOMPARE(answer.asked, QStringLiteral("Add %1 files from \u201ceverything\u201d?").arg(QLocale().toString(files)));
+    QCOMPARE(answer.asked,
+             QStringLiteral("Add %1 file(s) from \u201ceverything\u201d?").arg(QLocale().toString(files)));
     QCOMPARE(answer.listedWhenAsked, 0);
     QVERIFY(answer.cancelWasDefault);
 }
