@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/terminal.h"
 
+#include "tools/installcommand.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -10,7 +13,13 @@ namespace {
 
 // Keeps the terminal open after the script, so its last lines can be read. The script and its
 // interpreter arrive as arguments; nothing of theirs is part of this text.
-const QString kHoldOpenWrapper = QStringLiteral("\"$@\"; echo; printf 'Press Return to close. '; read _");
+QString holdOpenWrapper()
+{
+    //: Printed in the terminal after the install script; the window closes on Return.
+    const QString prompt = QCoreApplication::translate("Terminal", "Press Return to close. ");
+    return QStringLiteral("\"$@\"; echo; printf '%s' ") + InstallCommand::shellQuoted(prompt)
+           + QStringLiteral("; read _");
+}
 
 QString findProgram(const QString &name, const QStringList &searchPath)
 {
@@ -36,7 +45,7 @@ QStringList runArguments(const QString &terminal, const QStringList &invocation)
 
 QStringList Terminal::scriptInvocation(const QString &scriptPath, const QString &bash)
 {
-    QStringList invocation = {QStringLiteral("/bin/sh"), QStringLiteral("-c"), kHoldOpenWrapper, QStringLiteral("sh")};
+    QStringList invocation = {QStringLiteral("/bin/sh"), QStringLiteral("-c"), holdOpenWrapper(), QStringLiteral("sh")};
     if (QFileInfo(bash).isExecutable()) {
         // As its first line says, but through the interpreter: a temporary folder mounted
         // noexec would refuse to run the script itself.

@@ -10,8 +10,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QTest>
+#include <QTranslator>
+
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,8 +25,33 @@ namespace {
 constexpr int kWaitMs = 20000;
 
 const QString kClosing = QStringLiteral(
-    "    echo\n    echo \"Finished. Return to Quorvel and click 'Check Again'.\"\nelse\n    status=$?\n    echo\n"
-    "    echo \"Failed: the command exited with code $status. Its messages above say why.\"\nfi\n");
+    "    echo\n    printf '%s\\n' 'Finished. Return to Quorvel and click '\\''Check Again'\\''.'\nelse\n"
+    "    status=$?\n    echo\n"
+    "    printf '%s%s%s\\n' 'Failed: the command exited with code ' \"$status\" '. Its messages above say why.'\nfi\n");
+
+// Words a translation may hold that a shell would take for its own: quotes, substitutions,
+// escapes and printf's conversions.
+const QString kShellWords = QStringLiteral("'$HOME' \"$(id)\" `id` \\n %s");
+
+// A translation of the script's sentences, as a language's file would give them.
+class ScriptTranslator final : public QTranslator
+{
+public:
+    explicit ScriptTranslator(QHash<QString, QString> texts)
+        : m_texts(std::move(texts))
+    {
+    }
+
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return m_texts.value(QString::fromUtf8(source));
+    }
+
+    bool isEmpty() const override { return false; }
+
+private:
+    QHash<QString, QString> m_texts;
+};
 // The command of a machine, as the setup sheet offers it.
 QString commandFor(const QList<Tool> &missing, Platform::Family family)
 {
@@ -42,6 +71,8 @@ private slots:
     void scriptHasItsLines();
     void lastWordsTellTheOutcome_data();
     void lastWordsTellTheOutcome();
+    void translatedWordsArePrintedAsTheyAre_data();
+    void translatedWordsArePrintedAsTheyAre();
     void scriptLandsInTheRuntimeFolder();
     void scriptFallsBackToAPrivateTemporaryFolder();
     void sharedOrForeignFoldersAreRefused_data();
@@ -67,7 +98,7 @@ void TestInstallScript::scriptHasItsLines()
 {
     QCOMPARE(InstallScript::text(QStringLiteral("brew install ffmpeg")),
              QStringLiteral("#!/bin/bash\n"
-                            "echo \"Installing tools for Quorvel…\"\n"
+                            "printf '%s\\n' 'Installing tools for Quorvel…'\n"
                             "printf '%s\\n' '$ brew install ffmpeg'\n"
                             "if brew install ffmpeg; then\n")
                  + kClosing);
@@ -98,6 +129,51 @@ void TestInstallScript::lastWordsTellTheOutcome()
     const QStringList lines = QString::fromUtf8(run.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.last(), lastLine);
     QCOMPARE(lines.filter(QStringLiteral("Finished")).size(), lastLine.startsWith("Finished") ? 1 : 0);
+}
+
+void TestInstallScript::translatedWordsArePrintedAsTheyAre_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("lastLine");
+    const QString done = QStringLiteral("Fertig: \u201e%1\u201c ") + kShellWords;
+    QTest::newRow("done, the key a letter of the name")
+        << "true"
+        << "Erneut &pr\u00fcfen" << done.arg(QStringLiteral("Erneut pr\u00fcfen"));
+    QTest::newRow("done, the key after the name")
+        << "true"
+        << "\u91cd\u65b0\u68c0\u67e5(&A)" << done.arg(QStringLiteral("\u91cd\u65b0\u68c0\u67e5"));
+    QTest::newRow("failed") << "sh -c 'exit 3'"
+                            << "Erneut &pr\u00fcfen" << QStringLiteral("Fehler 3 ") + kShellWords;
+}
+
+void TestInstallScript::translatedWordsArePrintedAsTheyAre()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, button);
+    QFETCH(QString, lastLine);
+    ScriptTranslator translator({
+        {QStringLiteral("Installing tools for Quorvel\u2026"), QStringLiteral("Installation ") + kShellWords},
+        {QStringLiteral("Check &Again"), button},
+        {QStringLiteral("Finished. Return to Quorvel and click '%1'."),
+         QStringLiteral("Fertig: \u201e%1\u201c ") + kShellWords},
+        {QStringLiteral("Failed: the command exited with code %1. Its messages above say why."),
+         QStringLiteral("Fehler %1 ") + kShellWords},
+    });
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const std::optional<QString> path = InstallScript::write(command);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(path);
+
+    QProcess run;
+    run.setProcessEnvironment(m_childEnvironment);
+    run.setWorkingDirectory(m_home);
+    run.start(QStringLiteral("/bin/bash"), {*path});
+    QVERIFY(run.waitForFinished(kWaitMs));
+    QCOMPARE(run.readAllStandardError(), QByteArray());
+    const QStringList lines = QString::fromUtf8(run.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.first(), QStringLiteral("Installation ") + kShellWords);
+    QCOMPARE(lines.last(), lastLine);
 }
 
 void TestInstallScript::scriptLandsInTheRuntimeFolder()
