@@ -369,6 +369,14 @@
         <extracomment>Adds the folder&apos;s files as jobs.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>Add %Ln file(s) from “%1”?</source>
+        <extracomment>%Ln is how many media files the folder holds, %1 the folder&apos;s name.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FolderScan</name>
@@ -422,6 +430,24 @@
     <message>
         <source>%1 has no package Quorvel knows of here; install it with your system&apos;s package manager or from its own site.</source>
         <extracomment>%1 is a program&apos;s name, such as whisper-cli.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstallScript</name>
+    <message>
+        <source>Installing tools for Quorvel…</source>
+        <extracomment>Printed in the terminal before the install command runs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished. Return to Quorvel and click &apos;%1&apos;.</source>
+        <extracomment>Printed in the terminal once the install command succeeded; %1 is the setup sheet&apos;s button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: the command exited with code %1. Its messages above say why.</source>
+        <extracomment>Printed in the terminal when the install command failed; %1 is its exit code.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1135,6 +1161,14 @@
         <extracomment>%1 is the address typed in &quot;Download from&quot;; %2 what is wrong with it.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) (%1) in %2 can move to %3. Left where they are, they are not used any more, and a job downloads again what it needs.</source>
+        <extracomment>%n is how many model files there are, %1 their size (such as 3 KB), %2 the folder they are in, %3 the new folder.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NameList</name>
@@ -1261,6 +1295,20 @@
         <source>&amp;Cancel</source>
         <extracomment>Keeps Quorvel running.</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The running job will be cancelled and %n waiting job(s) dropped.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting job(s) will be dropped.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1466,6 +1514,14 @@
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <source>Press Return to close. </source>
+        <extracomment>Printed in the terminal after the install script; the window closes on Return.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
