@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "job/job.h"
 #include "job/transcripttext.h"
+#include "longertranslator.h"
 #include "outputs/outputformats.h"
 #include "pipeline/loopscan.h"
 #include "testfiles.h"
@@ -113,6 +114,8 @@ private slots:
     void actionButtonCallsTheModel();
     void tabsFollowTheModel();
     void tabListIsNamedForWhatItHolds();
+    void tabsHoldTheirNames_data();
+    void tabsHoldTheirNames();
     void tabFollowsTheJobsState();
     void alreadyFailedJobKeepsTheTab();
     void logAppendsAndStartsOverAfterACut();
@@ -701,6 +704,37 @@ void TestJobDetail::tabsFollowTheModel()
     // Any value other than 0 is the log.
     fixture.model.setDetailTab(7);
     QTRY_COMPARE(tabs->currentIndex(), kLogTab);
+}
+
+void TestJobDetail::tabsHoldTheirNames_data()
+{
+    QTest::addColumn<bool>("longer");
+    QTest::newRow("English") << false;
+    QTest::newRow("longer words") << true;
+}
+
+void TestJobDetail::tabsHoldTheirNames()
+{
+    QFETCH(bool, longer);
+    LongerTranslator translator({QStringLiteral("JobDetail")});
+    if (longer)
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    UiFixture fixture;
+    JobDetail detail(&fixture.model);
+    QCoreApplication::removeTranslator(&translator);
+    detail.setJob(fixture.addFile(QStringLiteral("talk.mov")));
+    detail.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&detail));
+
+    // Each tab shows its whole name inside the bar, however long the language makes it.
+    const auto *tabs = part<QTabBar>(detail, "tabs");
+    for (int index = 0; index < tabs->count(); ++index) {
+        const QString name = tabs->tabText(index);
+        QCOMPARE(name.endsWith(LongerTranslator::kTail), longer);
+        const QRect place = tabs->tabRect(index);
+        QVERIFY2(tabs->rect().contains(place), qPrintable(name));
+        QVERIFY2(place.width() > tabs->fontMetrics().horizontalAdvance(name), qPrintable(name));
+    }
 }
 
 void TestJobDetail::tabListIsNamedForWhatItHolds()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engines/engineregistry.h"
 #include "engines/enginetools.h"
+#include "longertranslator.h"
 #include "model/appmodel.h"
 #include "settings/preferences.h"
 #include "settings/settings.h"
@@ -60,6 +61,8 @@ private slots:
     void toolPathsAreShown();
     void longToolPathIsElided();
     void sectionsAreSixteenApart();
+    void buttonsAndLabelsShowWhole_data();
+    void buttonsAndLabelsShowWhole();
     void centredOverTheWindow();
     void saysWhenNoTerminalStarts();
     void copyPutsTheCommandOnTheClipboard();
@@ -334,6 +337,46 @@ void TestSetupView::sectionsAreSixteenApart()
         QCOMPARE(geometry.height(), needed);
         if (index > 0)
             QCOMPARE(geometry.top() - shownItems.at(index - 1)->geometry().bottom() - 1, 16);
+    }
+}
+
+void TestSetupView::buttonsAndLabelsShowWhole_data()
+{
+    QTest::addColumn<bool>("longer");
+    QTest::newRow("English") << false;
+    QTest::newRow("longer words") << true;
+}
+
+void TestSetupView::buttonsAndLabelsShowWhole()
+{
+    QFETCH(bool, longer);
+    // Every tool missing on Debian with a terminal there: the most buttons in one row.
+    addDebianTools(false);
+    setEnvironment("TERMINAL", QFile::encodeName(TestPaths::standIn(QStringLiteral("terminal-record"))));
+    const auto toolLocator = locator();
+    AppModel model(toolLocator.get());
+    model.checkTools(true);
+    LongerTranslator translator({QStringLiteral("SetupView")});
+    if (longer)
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    SetupView view(&model);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(child<QPushButton>(view, QStringLiteral("install"))->text().endsWith(LongerTranslator::kTail), longer);
+    // The English sheet keeps its width; a longer language's widens it as far as its words need.
+    if (!longer)
+        QCOMPARE(view.width(), 640);
+    const QList<QWidget *> parts = view.findChildren<QWidget *>();
+    for (const QWidget *widget : parts) {
+        const auto *label = qobject_cast<const QLabel *>(widget);
+        const bool whole = qobject_cast<const QPushButton *>(widget) || (label && !label->wordWrap());
+        if (!whole || !widget->isVisibleTo(&view))
+            continue;
+        const QRect place(widget->mapTo(&view, QPoint()), widget->size());
+        QVERIFY2(view.rect().contains(place), qPrintable(widget->objectName()));
+        QVERIFY2(widget->width() >= widget->minimumSizeHint().width(), qPrintable(widget->objectName()));
     }
 }
 
