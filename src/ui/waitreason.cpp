@@ -31,8 +31,14 @@ QString WaitReason::advice(const QList<Tool> &missing)
 {
     if (missing.isEmpty())
         return {};
-    const QString pronoun = missing.size() == 1 ? QStringLiteral("it") : QStringLiteral("them");
-    return label(missing) + QStringLiteral(" \u2014 install ") + pronoun + QStringLiteral(" from Tools");
+    const QString list = NameList::join(names(missing));
+    // One program is "it", a list of them "them" whatever their number: a pattern each.
+    if (missing.size() == 1)
+        //: %1 is the missing program's name ("whisper"); "Tools" is the window's Tools button.
+        return tr("Waiting for %1 \u2014 install it from Tools").arg(list);
+    //: %1 is the missing programs' names ("whisper and ffmpeg"); "Tools" is the window's Tools
+    //: button.
+    return tr("Waiting for %1 \u2014 install them from Tools").arg(list);
 }
 
 QString WaitReason::stageLabel(const AppModel &model, const Job &job)
