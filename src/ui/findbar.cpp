@@ -107,7 +107,8 @@ QString FindBar::countText(qsizetype current, qsizetype count, bool complete)
     if (count == 0)
         return complete ? tr("No matches") : QString();
     if (current < 0)
-        return count == 1 ? QStringLiteral("1 match") : QStringLiteral("%1 matches").arg(count);
+        //: How many matches there are, before one is the current match.
+        return tr("%n match(es)", nullptr, int(count));
     //: The current match and how many there are: "3 of 12".
     return tr("%1 of %2").arg(current + 1).arg(count);
 }

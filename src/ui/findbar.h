@@ -24,8 +24,9 @@ public:
     ~FindBar() override;
 
     QLineEdit *field() const;
-    // What the count says: empty while nothing is looked for (or found yet), "No matches" once
-    // the whole text has none, "n of m" with a current match, "m matches" before there is one.
+    // What the count says, in the user's language: empty while nothing is looked for (or found
+    // yet), "No matches" once the whole text has none, "n of m" with a current match, "m
+    // match(es)" before there is one.
     static QString countText(qsizetype current, qsizetype count, bool complete);
 
 public slots:
