@@ -14,6 +14,7 @@
 
 namespace {
 
+// The box's height, unless its texts need more: a translation may wrap them to more lines.
 constexpr int kHeight = 84;
 constexpr qreal kCornerRadius = 12.0;
 constexpr qreal kStrokeWidth = 2.0;
@@ -23,6 +24,8 @@ constexpr qreal kDashOff = 5.0 / kStrokeWidth;
 constexpr qreal kIdleStrokeOpacity = 0.5;
 constexpr qreal kTargetedFillOpacity = 0.08;
 constexpr int kContentInset = 20;
+// Room between the wrapped texts and the dashed line when they make the box taller.
+constexpr int kVerticalInset = 8;
 constexpr int kContentSpacing = 14;
 constexpr int kTextSpacing = 4;
 constexpr int kIconSize = 30;
@@ -36,11 +39,11 @@ DropZone::DropZone(QWidget *parent)
     , m_choose(new QPushButton(tr("Choose Files\u2026"), this))
     , m_chooseFolder(new QPushButton(tr("Choose Folder\u2026"), this))
 {
-    setFixedHeight(kHeight);
+    setMinimumHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(kContentInset, 0, kContentInset, 0);
+    layout->setContentsMargins(kContentInset, kVerticalInset, kContentInset, kVerticalInset);
     layout->setSpacing(kContentSpacing);
     m_icon->setFixedSize(kIconSize, kIconSize);
     //: The drop box's picture, as a screen reader names it.

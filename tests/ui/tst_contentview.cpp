@@ -136,6 +136,7 @@ private slots:
     void detailPaneFollowsSelection();
     void firstShowChecksToolsOnce();
     void sizes();
+    void dropZoneShowsLongerTextsWhole();
     void severalLinksInTheField();
     void aDropOfManyFilesIsOneChangeOfTheList();
     void aDroppedFolderListsEveryMediaFileInOrder();
@@ -689,6 +690,25 @@ void TestContentView::sizes()
     QCOMPARE(view.splitter()->sizes().first(), 280);
 }
 
+void TestContentView::dropZoneShowsLongerTextsWhole()
+{
+    // A translation's texts can wrap to more lines than the box's height holds in English: the
+    // box grows to show them.
+    DropZone zone;
+    zone.setEngineName(QStringLiteral("faster-whisper (mit einem sehr langen Namen, wie ihn eine "
+                                      "\u00dcbersetzung haben k\u00f6nnte)"));
+    zone.resize(420, zone.height());
+    zone.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&zone));
+    QTRY_VERIFY(zone.height() > 84);
+    for (const QLabel *label : zone.findChildren<QLabel *>()) {
+        if (!label->wordWrap())
+            continue;
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->text()));
+        QVERIFY2(zone.rect().contains(label->geometry()), qPrintable(label->text()));
+    }
+}
+
 void TestContentView::severalLinksInTheField()
 {
     UiFixture fixture;
@@ -925,9 +945,9 @@ void TestContentView::footerCountsTheWaitingJobs()
     fixture.addFile(QStringLiteral("a.wav"));
     fixture.addFile(QStringLiteral("b.wav"));
     fixture.addFile(QStringLiteral("c.wav"))->setStage(Stage::transcribing());
-    QTRY_COMPARE(view.jobList()->footer()->text(), QStringLiteral("2 waiting"));
+    QTRY_COMPARE(view.jobList()->footer()->fullText(), QStringLiteral("2 waiting"));
     fixture.model.cancel(fixture.model.jobs().first());
-    QTRY_COMPARE(view.jobList()->footer()->text(), QStringLiteral("1 waiting"));
+    QTRY_COMPARE(view.jobList()->footer()->fullText(), QStringLiteral("1 waiting"));
 }
 
 void TestContentView::doneJobShowsItsLengthAndSpeed()
