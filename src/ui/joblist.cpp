@@ -6,6 +6,7 @@
 #include "model/queueestimate.h"
 #include "outputs/outputformats.h"
 #include "ui/accessiblenews.h"
+#include "ui/elidedlabel.h"
 #include "ui/focusring.h"
 #include "ui/joblistmodel.h"
 #include "ui/jobrow.h"
@@ -47,7 +48,7 @@ JobList::JobList(AppModel *model, QWidget *parent)
     , m_pages(new QStackedWidget(this))
     , m_view(new QListView(this))
     , m_clearFinished(new LinkButton(tr("Clear Finished"), this))
-    , m_footer(new QLabel(this))
+    , m_footer(new ElidedLabel(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -102,7 +103,11 @@ JobList::JobList(AppModel *model, QWidget *parent)
     m_footer->setObjectName(QStringLiteral("footer"));
     m_footer->setFont(Style::font(font(), Style::Size::Caption));
     Style::setTextColour(m_footer, Style::secondary(palette()));
-    m_footer->setTextFormat(Qt::PlainText);
+    // A language with longer words may need a second line beside "Clear Finished"; the row
+    // grows for it.
+    m_footer->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_footer->setMaximumLines(2);
+    m_footer->setElideMode(Qt::ElideRight);
     clearRow->addWidget(m_footer);
     clearRow->addStretch();
     m_clearFinished->setFont(Style::font(font(), Style::Size::Caption));
@@ -148,7 +153,7 @@ JobListModel *JobList::rows() const
     return m_rows;
 }
 
-QLabel *JobList::footer() const
+ElidedLabel *JobList::footer() const
 {
     return m_footer;
 }
@@ -156,8 +161,9 @@ QLabel *JobList::footer() const
 void JobList::updateFooter()
 {
     const QString text = QueueEstimate::footer(m_model->waitingCount(), m_model->secondsLeft());
-    m_footer->setText(text);
+    // Told first: the label takes its text as its accessible name as well.
     AccessibleNews::rename(m_footer, text);
+    m_footer->setFullText(text);
 }
 
 void JobList::rememberCurrentStage()

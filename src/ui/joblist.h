@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class ElidedLabel;
 class Job;
 class JobListModel;
 class JobRow;
@@ -41,8 +42,9 @@ public:
 
     QListView *view() const;
     JobListModel *rows() const;
-    // "4 waiting · about 25 min left" below the list.
-    QLabel *footer() const;
+    // "4 waiting · about 25 min left" below the list (its fullText()), on two lines where one
+    // is too short.
+    ElidedLabel *footer() const;
 
 protected:
     // Takes the list's context-menu requests from the keyboard to showCurrentRowMenu.
@@ -69,7 +71,7 @@ private:
     QStackedWidget *m_pages;
     QListView *m_view;
     LinkButton *m_clearFinished;
-    QLabel *m_footer;
+    ElidedLabel *m_footer;
     // The menu showCurrentRowMenu opened last, while it lives.
     QPointer<QMenu> m_rowMenu;
     QTimer m_busyTimer;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "job/job.h"
 #include "ui/accessiblenews.h"
+#include "ui/elidedlabel.h"
 #include "ui/joblist.h"
 #include "ui/joblistmodel.h"
 #include "ui/jobrow.h"
@@ -80,6 +81,7 @@ private slots:
     void addingAJobInsertsOnlyItsRow_data();
     void addingAJobInsertsOnlyItsRow();
     void footerIsRenamedOnlyWhenItsTextChanges();
+    void aLongFooterTakesTwoLines();
     void focusedRowAnnouncesItsStageNotItsPercent();
 };
 
@@ -137,6 +139,23 @@ void TestJobList::footerIsRenamedOnlyWhenItsTextChanges()
     QTest::qWait(60);
     QCOMPARE(g_renamed.count(list.footer()), 1);
     QCOMPARE(list.footer()->accessibleName(), QStringLiteral("2 waiting"));
+}
+
+void TestJobList::aLongFooterTakesTwoLines()
+{
+    // A translated estimate can be longer than the room beside "Clear Finished" on the
+    // narrowest list: it wraps rather than being cut off.
+    UiFixture fixture;
+    fixture.addFile(QStringLiteral("waiting.wav"))->setStage(Stage::done());
+    JobList list(&fixture.model);
+    list.resize(240, 400);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    const QString estimate = QStringLiteral("4 в очереди \u00b7 осталось около 1 ч 25 мин");
+    list.footer()->setFullText(estimate);
+    QTRY_COMPARE(list.footer()->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), estimate);
+    QTRY_VERIFY(list.footer()->height() >= list.footer()->heightForWidth(list.footer()->width()));
+    QVERIFY(list.rect().contains(QRect(list.footer()->mapTo(&list, QPoint(0, 0)), list.footer()->size())));
 }
 
 void TestJobList::focusedRowAnnouncesItsStageNotItsPercent()
