@@ -6,6 +6,7 @@
 #include "figure.h"
 
 #include "app/quorvelapp.h"
+#include "base/translations.h"
 #include "settings/settings.h"
 #include "tools/toollocator.h"
 #include "ui/mainwindow.h"
@@ -77,6 +78,8 @@ int runChild(QApplication &application, const QString &mode)
         window.show();
         return QApplication::exec();
     }
+    // What main does before the window: the user's language (nothing to load in English).
+    Translations::install(application);
     // What QuorvelApp::run does once it knows it is the one instance.
     QuorvelApp::setApplicationNames();
     Settings::registerDefaults();
