@@ -52,6 +52,13 @@ UserText::UserText(const char *context, const char *source, int count)
 {
 }
 
+UserText UserText::translate(const char *context, const char *source, const char *disambiguation, int count)
+{
+    UserText result(context, source, count);
+    result.m_disambiguation = disambiguation;
+    return result;
+}
+
 UserText UserText::verbatim(QString text)
 {
     UserText result;
@@ -93,7 +100,7 @@ QString UserText::made(Language language) const
     QString pattern;
     if (language == Language::Installed) {
         // translate() puts the count in for "%n" itself, translated or not.
-        pattern = QCoreApplication::translate(m_context, m_source, nullptr, m_count);
+        pattern = QCoreApplication::translate(m_context, m_source, m_disambiguation, m_count);
     } else {
         pattern = QString::fromUtf8(m_source);
         if (m_count >= 0)
@@ -111,6 +118,7 @@ bool operator==(const UserText &a, const UserText &b)
     const auto same = [](const char *x, const char *y) {
         return x == y || (x != nullptr && y != nullptr && std::strcmp(x, y) == 0);
     };
-    return same(a.m_context, b.m_context) && same(a.m_source, b.m_source) && a.m_count == b.m_count
-           && a.m_verbatim == b.m_verbatim && a.m_arguments == b.m_arguments;
+    return same(a.m_context, b.m_context) && same(a.m_source, b.m_source)
+           && same(a.m_disambiguation, b.m_disambiguation) && a.m_count == b.m_count && a.m_verbatim == b.m_verbatim
+           && a.m_arguments == b.m_arguments;
 }

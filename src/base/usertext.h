@@ -10,10 +10,11 @@
 // when it is shown, in the language of the translators installed then; what other programs
 // read (a log file, the command line's machine output, an exception's what()) takes english().
 //
-// The pattern and context are marked for lupdate where they are written:
-//     UserText(QT_TRANSLATE_NOOP("ConversionStage", "Not enough space in %1")).arg(folder)
-//     UserText(QT_TRANSLATE_N_NOOP("JobQueue", "%n job(s) waiting"), count)
-// Both are pointers to string literals: they must outlive every copy, which a literal does.
+// The pattern and context are written once, in a call lupdate reads as it reads
+// QCoreApplication::translate():
+//     UserText::translate("ConversionStage", "Not enough space in %1").arg(folder)
+//     UserText::translate("JobQueue", "%n job(s) waiting", nullptr, count)
+// They are pointers to string literals: they must outlive every copy, which a literal does.
 class UserText final
 {
 public:
@@ -22,6 +23,13 @@ public:
     // The pattern `source` in `context`. With `count` zero or more, "%n" in the pattern stands
     // for it and the translator picks the plural form that fits it.
     UserText(const char *context, const char *source, int count = -1);
+
+    // The pattern `source` in `context`, told apart from the same words elsewhere by
+    // `disambiguation` (may be null), with `count` as above. Named and ordered like
+    // QCoreApplication::translate() so that lupdate finds the text; nothing is translated
+    // until text().
+    static UserText translate(const char *context, const char *source, const char *disambiguation = nullptr,
+                              int count = -1);
 
     // Words that are not ours (a tool's line, the system's reason for an error): shown as
     // they are, never translated.
@@ -47,6 +55,7 @@ private:
 
     const char *m_context = nullptr;
     const char *m_source = nullptr;
+    const char *m_disambiguation = nullptr;
     int m_count = -1;
     QString m_verbatim;
     std::vector<UserText> m_arguments;

@@ -18,11 +18,13 @@ constexpr char kContext[] = "Test";
 class FixedTranslator final : public QTranslator
 {
 public:
-    QString translate(const char *context, const char *source, const char *, int n) const override
+    QString translate(const char *context, const char *source, const char *disambiguation, int n) const override
     {
         if (QByteArrayView(context) != kContext)
             return {};
         const QByteArrayView text(source);
+        if (text == "Open" && QByteArrayView(disambiguation) == "a folder")
+            return QStringLiteral("Ordner öffnen");
         if (text == "Could not move %1 to %2")
             return QStringLiteral("%2 ist das Ziel; %1 ließ sich nicht verschieben");
         if (text == "%n job(s) waiting")
@@ -89,6 +91,13 @@ void TestUserText::madeInEitherLanguage_data()
     QTest::newRow("nobody's words stay") << UserText(kContext, "Failed: %1").arg(QStringLiteral("not found"))
                                          << QStringLiteral("Fehlgeschlagen: not found")
                                          << QStringLiteral("Failed: not found");
+    QTest::newRow("marked for lupdate, with a count")
+        << UserText::translate(kContext, "%n job(s) waiting", nullptr, 5) << QStringLiteral("5 Aufträge warten")
+        << QStringLiteral("5 job(s) waiting");
+    QTest::newRow("told apart by a disambiguation") << UserText::translate(kContext, "Open", "a folder")
+                                                    << QStringLiteral("Ordner öffnen") << QStringLiteral("Open");
+    QTest::newRow("same words without it")
+        << UserText::translate(kContext, "Open") << QStringLiteral("Open") << QStringLiteral("Open");
     QTest::newRow("untranslated pattern") << UserText(kContext, "Only %1 in English").arg(QStringLiteral("x"))
                                           << QStringLiteral("Only x in English") << QStringLiteral("Only x in English");
     QTest::newRow("missing argument and a percent sign")
