@@ -124,7 +124,7 @@ void FileSystem::createFolders(const QString &path)
     if (!error && !std::filesystem::is_directory(native, error) && !error)
         error = std::make_error_code(std::errc::not_a_directory);
     if (error)
-        throw FileSystemError(path, reason(error));
+        throw FileSystemError(path, UserText::verbatim(reason(error)));
 }
 
 bool FileSystem::createNewFolder(const QString &path)
@@ -134,7 +134,7 @@ bool FileSystem::createNewFolder(const QString &path)
     const int number = errno;
     if (number == EEXIST)
         return false;
-    throw FileSystemError(path, reason(std::error_code(number, std::generic_category())));
+    throw FileSystemError(path, UserText::verbatim(reason(std::error_code(number, std::generic_category()))));
 }
 
 namespace {

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "base/filesystemerror.h"
 
-FileSystemError::FileSystemError(const QString &path, const QString &reason)
+FileSystemError::FileSystemError(const QString &path, const UserText &reason)
     : m_path(path)
-    , m_description(QStringLiteral("Could not create the folder \"%1\": %2").arg(path, reason))
-    , m_utf8(m_description.toUtf8())
+    , m_description(
+          UserText::translate("FileSystemError", "Could not create the folder \"%1\": %2").arg(path).arg(reason))
+    , m_utf8(m_description.english().toUtf8())
 {
 }
 
@@ -13,9 +14,14 @@ QString FileSystemError::path() const
     return m_path;
 }
 
-QString FileSystemError::description() const
+const UserText &FileSystemError::userText() const
 {
     return m_description;
+}
+
+QString FileSystemError::description() const
+{
+    return m_description.text();
 }
 
 const char *FileSystemError::what() const noexcept

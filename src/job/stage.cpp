@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "job/stage.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace {
@@ -10,7 +12,8 @@ constexpr qint64 kBytesPerMegabyte = 1024 * 1024;
 
 QString megabytes(qint64 bytes)
 {
-    return QString::number(bytes / kBytesPerMegabyte) + QStringLiteral(" MB");
+    //: A model file's size so far or in all; %1 is a whole number of megabytes
+    return QCoreApplication::translate("Stage", "%1 MB").arg(bytes / kBytesPerMegabyte);
 }
 
 } // namespace
@@ -20,7 +23,7 @@ Stage::Stage()
 {
 }
 
-Stage::Stage(Kind kind, QString message, qint64 received, qint64 total)
+Stage::Stage(Kind kind, UserText message, qint64 received, qint64 total)
     : m_kind(kind)
     , m_message(std::move(message))
     , m_received(received)
@@ -52,9 +55,13 @@ Stage Stage::done()
 {
     return Stage(Kind::Done, {});
 }
+Stage Stage::failed(UserText message)
+{
+    return Stage(Kind::Failed, std::move(message));
+}
 Stage Stage::failed(const QString &message)
 {
-    return Stage(Kind::Failed, message);
+    return failed(UserText::verbatim(message));
 }
 Stage Stage::cancelled()
 {
@@ -67,6 +74,11 @@ Stage::Kind Stage::kind() const
 }
 
 QString Stage::message() const
+{
+    return m_message.text();
+}
+
+const UserText &Stage::userText() const
 {
     return m_message;
 }
@@ -85,24 +97,29 @@ QString Stage::label() const
 {
     switch (m_kind) {
     case Kind::Queued:
-        return QStringLiteral("Waiting\u2026");
+        return QCoreApplication::translate("Stage", "Waiting\u2026");
     case Kind::Downloading:
-        return QStringLiteral("Downloading audio\u2026");
+        return QCoreApplication::translate("Stage", "Downloading audio\u2026");
     case Kind::DownloadingModel:
-        if (m_total > 0)
-            return QStringLiteral("Downloading model\u2026 ") + megabytes(m_received) + QStringLiteral(" of ")
-                   + megabytes(m_total);
-        return QStringLiteral("Downloading model\u2026");
+        if (m_total > 0) {
+            //: %1 is the size fetched so far, %2 the model file's whole size ("12 MB of 547 MB")
+            return QCoreApplication::translate("Stage", "Downloading model\u2026 %1 of %2")
+                .arg(megabytes(m_received), megabytes(m_total));
+        }
+        return QCoreApplication::translate("Stage", "Downloading model\u2026");
     case Kind::Converting:
-        return QStringLiteral("Converting to MP3\u2026");
+        return QCoreApplication::translate("Stage", "Converting to MP3\u2026");
     case Kind::Transcribing:
-        return QStringLiteral("Transcribing\u2026");
+        return QCoreApplication::translate("Stage", "Transcribing\u2026");
     case Kind::Done:
-        return QStringLiteral("Done");
+        //: A job's stage: it has finished and its files are written
+        return QCoreApplication::translate("Stage", "Done");
     case Kind::Failed:
-        return QStringLiteral("Failed: ") + m_message;
+        //: A job's stage; %1 is why it failed
+        return QCoreApplication::translate("Stage", "Failed: %1").arg(m_message.text());
     case Kind::Cancelled:
-        return QStringLiteral("Cancelled");
+        //: A job's stage: the user stopped it
+        return QCoreApplication::translate("Stage", "Cancelled");
     }
     return {};
 }
@@ -121,4 +138,10 @@ bool Stage::isActive(Kind kind)
 bool Stage::isFinished() const
 {
     return m_kind == Kind::Done || m_kind == Kind::Failed || m_kind == Kind::Cancelled;
+}
+
+bool operator==(const Stage &a, const Stage &b)
+{
+    return a.m_kind == b.m_kind && a.m_received == b.m_received && a.m_total == b.m_total
+           && a.m_message.english() == b.m_message.english();
 }

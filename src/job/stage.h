@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/usertext.h"
+
 #include <QString>
 #include <QtGlobal>
 
-// Where a job is in its processing. A value type; `failed` carries the message shown to the user.
+// Where a job is in its processing. A value type; `failed` carries what went wrong, whose
+// sentence is made in the user's language when it is shown.
 class Stage final
 {
 public:
@@ -20,16 +23,22 @@ public:
     static Stage converting();
     static Stage transcribing();
     static Stage done();
+    static Stage failed(UserText message);
+    // Failed with words that are not ours (a tool's line), shown as they are.
     static Stage failed(const QString &message);
     static Stage cancelled();
 
     Kind kind() const;
-    // The failure message; empty for every other stage.
+    // The failure message, made now in the installed language; empty for every other stage.
     QString message() const;
+    // The failure message as what happened, for English (what programs read) or a later
+    // sentence; empty for every other stage.
+    const UserText &userText() const;
     // A model download's bytes so far and its total (0 while unknown); 0 for every other stage.
     qint64 received() const;
     qint64 total() const;
-    // The fixed English text shown in the job list and detail pane.
+    // The text shown in the job list and detail pane, made now in the installed language:
+    // "Transcribing…", "Downloading model… 12 MB of 547 MB", "Failed: <message>".
     QString label() const;
 
     // Downloading, downloading the model, converting or transcribing: the job is being worked on.
@@ -38,13 +47,14 @@ public:
     // Done, failed or cancelled.
     bool isFinished() const;
 
-    friend bool operator==(const Stage &, const Stage &) = default;
+    // The same kind and bytes, and a failure message that reads the same in English.
+    friend bool operator==(const Stage &, const Stage &);
 
 private:
-    Stage(Kind kind, QString message, qint64 received = 0, qint64 total = 0);
+    Stage(Kind kind, UserText message, qint64 received = 0, qint64 total = 0);
 
     Kind m_kind;
-    QString m_message;
+    UserText m_message;
     qint64 m_received;
     qint64 m_total;
 };

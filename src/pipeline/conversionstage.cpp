@@ -2,6 +2,7 @@
 #include "pipeline/conversionstage.h"
 
 #include "base/filesystem.h"
+#include "base/usertext.h"
 #include "job/job.h"
 #include "pipeline/mp3length.h"
 #include "pipeline/pipelineerror.h"
@@ -10,6 +11,7 @@
 #include "process/processrunner.h"
 #include "tools/toollocator.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -93,7 +95,7 @@ void handleMessage(Job &job, ConversionState &state, const QString &line)
 
 // Why the input cannot be converted, checked before any folder is made or tool started: a
 // pipe would block ffprobe and ffmpeg forever, and a folder is not one media file.
-std::optional<QString> unusableInput(const QString &path)
+std::optional<UserText> unusableInput(const QString &path)
 {
     switch (FileSystem::kindOf(path)) {
     case FileSystem::EntryKind::File:
@@ -101,26 +103,28 @@ std::optional<QString> unusableInput(const QString &path)
     case FileSystem::EntryKind::Nothing:
         // The name reached us decoded, with its bytes lost: there is no opening it, but it is there.
         if (FileSystem::nameWasUnreadable(path))
-            return QStringLiteral("The name of %1 cannot be read: it is not valid UTF-8").arg(path);
+            return UserText::translate("ConversionStage", "The name of %1 cannot be read: it is not valid UTF-8")
+                .arg(path);
         // ffmpeg reads through links, so a link to nothing is no input.
-        return QStringLiteral("File not found: ") + path;
+        return UserText::translate("ConversionStage", "File not found: %1").arg(path);
     case FileSystem::EntryKind::Folder:
-        return QStringLiteral("%1 is a folder").arg(path);
+        return UserText::translate("ConversionStage", "%1 is a folder").arg(path);
     case FileSystem::EntryKind::Pipe:
-        return QStringLiteral("%1 is a named pipe, not a media file").arg(path);
+        return UserText::translate("ConversionStage", "%1 is a named pipe, not a media file").arg(path);
     case FileSystem::EntryKind::Device:
-        return QStringLiteral("%1 is a device, not a media file").arg(path);
+        return UserText::translate("ConversionStage", "%1 is a device, not a media file").arg(path);
     case FileSystem::EntryKind::Socket:
-        return QStringLiteral("%1 is a socket, not a media file").arg(path);
+        return UserText::translate("ConversionStage", "%1 is a socket, not a media file").arg(path);
     case FileSystem::EntryKind::Other:
         break;
     }
-    return QStringLiteral("%1 is not a regular file").arg(path);
+    return UserText::translate("ConversionStage", "%1 is not a regular file").arg(path);
 }
 
-QString seconds(double value)
+UserText seconds(double value)
 {
-    return QString::number(value, 'f', 1) + QStringLiteral(" s");
+    //: A length of audio; %1 is a number of seconds with one decimal
+    return UserText::translate("ConversionStage", "%1 s").arg(QString::number(value, 'f', 1));
 }
 
 } // namespace
@@ -130,10 +134,10 @@ QCoro::Task<QUrl> ConversionStage::convert(QUrl input, QUrl into, std::shared_pt
 {
     const std::optional<QString> ffmpeg = locator->find(QStringLiteral("ffmpeg"));
     if (!ffmpeg)
-        throw PipelineError(QStringLiteral("ffmpeg is not installed"));
+        throw PipelineError(UserText::translate("ConversionStage", "ffmpeg is not installed"));
 
     const QString inputPath = input.toLocalFile();
-    if (const std::optional<QString> problem = unusableInput(inputPath))
+    if (const std::optional<UserText> problem = unusableInput(inputPath))
         throw PipelineError(*problem);
 
     job->setStage(Stage::converting());
@@ -199,17 +203,20 @@ QCoro::Task<QUrl> ConversionStage::convert(QUrl input, QUrl into, std::shared_pt
     const std::optional<qint64> sizeAfter = FileSystem::sizeOf(inputPath);
 
     if (state->diskFull)
-        throw PipelineError(QStringLiteral("Not enough space in ") + folder);
+        throw PipelineError(UserText::translate("ConversionStage", "Not enough space in %1").arg(folder));
     if (sizeBefore && sizeAfter && *sizeAfter > *sizeBefore)
-        throw PipelineError(QStringLiteral("The file was still being written"));
+        throw PipelineError(UserText::translate("ConversionStage", "The file was still being written"));
     if (status != 0 || !FileSystem::exists(partialPath)) {
-        throw PipelineError(state->lastLine.value_or(
-            QStringLiteral("ffmpeg failed (exit code %1). Does the file contain audio?").arg(status)));
+        if (state->lastLine)
+            throw PipelineError(UserText::verbatim(*state->lastLine));
+        throw PipelineError(
+            UserText::translate("ConversionStage", "ffmpeg failed (exit code %1). Does the file contain audio?")
+                .arg(QString::number(status)));
     }
     if (state->writeError)
-        throw PipelineError(*state->writeError);
+        throw PipelineError(UserText::verbatim(*state->writeError));
     if (QFileInfo(partialPath).size() == 0)
-        throw PipelineError(QStringLiteral("ffmpeg left an empty MP3 in ") + folder);
+        throw PipelineError(UserText::translate("ConversionStage", "ffmpeg left an empty MP3 in %1").arg(folder));
 
     // What ffmpeg says it encoded is the measure: a video's audio may end before its picture.
     if (const std::optional<double> expected = state->encodedSeconds ? state->encodedSeconds : state->duration) {
@@ -225,19 +232,25 @@ QCoro::Task<QUrl> ConversionStage::convert(QUrl input, QUrl into, std::shared_pt
             *mp3Seconds = written;
         const double allowed = std::max(kShortfallSeconds, *expected * kShortfallFraction);
         if (written && *expected - *written > allowed) {
-            throw PipelineError(QStringLiteral("The MP3 in %1 holds only %2 of the %3 of audio: it was cut short")
-                                    .arg(folder, seconds(*written), seconds(*expected)));
+            //: %1 is a folder, %2 the MP3's length and %3 the length that was converted ("12.0 s")
+            throw PipelineError(UserText::translate("ConversionStage",
+                                                    "The MP3 in %1 holds only %2 of the %3 of audio: it was cut short")
+                                    .arg(folder)
+                                    .arg(seconds(*written))
+                                    .arg(seconds(*expected)));
         }
     }
 
     if (const std::optional<QString> reason = FileSystem::rename(partialPath, mp3Path))
-        throw PipelineError(QStringLiteral("Could not name the MP3 %1: %2").arg(mp3Path, *reason));
+        throw PipelineError(
+            UserText::translate("ConversionStage", "Could not name the MP3 %1: %2").arg(mp3Path).arg(*reason));
     removePartial.dismiss();
     removeIfLeftEmpty.dismiss();
     // The audio may start late or hold gaps, so the position need not have reached the length.
     if (state->duration)
         job->setProgress(1.0);
-    job->appendLog(QStringLiteral("Saved ") + mp3Path);
+    //: The log's line once a file is written; %1 is its path
+    job->appendLog(QCoreApplication::translate("ConversionStage", "Saved %1").arg(mp3Path));
     // A copy, not the local: GCC 12 releases a co_returned const local twice.
     co_return QUrl(mp3);
 }

@@ -2,6 +2,7 @@
 #include "pipeline/downloadstage.h"
 
 #include "base/filesystem.h"
+#include "base/usertext.h"
 #include "job/job.h"
 #include "pipeline/pipelineerror.h"
 #include "pipeline/stagetool.h"
@@ -11,6 +12,7 @@
 #include "process/toolline.h"
 #include "tools/toollocator.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -40,7 +42,9 @@ QString moveIntoRoot(const QString &staging, const QString &root, const QString 
     // Renaming onto the empty folder just made replaces it in one step.
     if (const std::optional<QString> reason = FileSystem::rename(from, to)) {
         FileSystem::removeIfEmpty(folder);
-        throw PipelineError(QStringLiteral("Could not move the download into %1: %2").arg(folder, *reason));
+        //: %1 is a folder, %2 the system's reason
+        throw PipelineError(
+            UserText::translate("DownloadStage", "Could not move the download into %1: %2").arg(folder).arg(*reason));
     }
     return slash < 0 ? to : QDir(folder).filePath(relative.mid(slash + 1));
 }
@@ -110,7 +114,7 @@ QCoro::Task<QUrl> DownloadStage::download(QString link, QUrl into, std::shared_p
 {
     const std::optional<QString> ytdlp = locator->find(QStringLiteral("yt-dlp"));
     if (!ytdlp)
-        throw PipelineError(QStringLiteral("yt-dlp is not installed"));
+        throw PipelineError(UserText::translate("DownloadStage", "yt-dlp is not installed"));
 
     job->setStage(Stage::downloading());
     job->setProgress(0.0);
@@ -164,9 +168,13 @@ QCoro::Task<QUrl> DownloadStage::download(QString link, QUrl into, std::shared_p
     if (status == 0 && state->finalPath && FileSystem::exists(*state->finalPath)) {
         const QUrl mp3 = QUrl::fromLocalFile(moveIntoRoot(staging, root, *state->finalPath));
         job->setTitle(FileSystem::baseName(mp3.fileName()));
-        job->appendLog(QStringLiteral("Saved ") + mp3.toLocalFile());
+        //: The log's line once a file is written; %1 is its path
+        job->appendLog(QCoreApplication::translate("DownloadStage", "Saved %1").arg(mp3.toLocalFile()));
         // A copy, not the local: GCC 12 releases a co_returned const local twice.
         co_return QUrl(mp3);
     }
-    throw PipelineError(state->lastError.value_or(QStringLiteral("yt-dlp failed (exit code %1)").arg(status)));
+    if (state->lastError)
+        throw PipelineError(UserText::verbatim(*state->lastError));
+    throw PipelineError(
+        UserText::translate("DownloadStage", "yt-dlp failed (exit code %1)").arg(QString::number(status)));
 }

@@ -4,12 +4,16 @@
 #include "base/cancellationerror.h"
 #include "base/filesystem.h"
 #include "base/filesystemerror.h"
+#include "base/usertext.h"
 #include "engines/engineregistry.h"
+#include "engines/unknownengineerror.h"
 #include "job/job.h"
 #include "pipeline/conversionstage.h"
 #include "pipeline/downloadstage.h"
 #include "pipeline/loopscan.h"
+#include "pipeline/pipelineerror.h"
 #include "pipeline/transcriptionstage.h"
+#include "process/launcherror.h"
 
 #include <QFileInfo>
 
@@ -20,7 +24,7 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, JobOptions options
                                     std::stop_token stop, PlaylistFound onPlaylist)
 {
     job->setOptions(options);
-    std::optional<QString> failure;
+    std::optional<UserText> failure;
     try {
         // An engine id no engine has fails the job before anything runs.
         const Engine engine = EngineRegistry::require(options.engine);
@@ -29,7 +33,9 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, JobOptions options
         const QString rootPath = FileSystem::expandTilde(options.outputDirectory);
         // Left as it is, "~nosuchuser/x" would become a folder of that name in the working folder.
         if (const std::optional<QString> user = FileSystem::unknownTildeUser(rootPath))
-            throw FileSystemError(rootPath, QStringLiteral("there is no user \u201c%1\u201d").arg(*user));
+            throw FileSystemError(rootPath,
+                                  //: Why a folder "~name/…" cannot be made; %1 is the user name after the "~"
+                                  UserText::translate("JobProcessor", "there is no user \u201c%1\u201d").arg(*user));
         FileSystem::createFolders(rootPath);
         const QUrl root = QUrl::fromLocalFile(rootPath);
 
@@ -76,10 +82,19 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, JobOptions options
         co_return;
     } catch (const CancellationError &) {
         // Handled below: no log line for a cancellation the pipeline raised itself.
+    } catch (const PipelineError &error) {
+        failure = error.userText();
+    } catch (const FileSystemError &error) {
+        failure = error.userText();
+    } catch (const UnknownEngineError &error) {
+        failure = error.userText();
+    } catch (const LaunchError &error) {
+        failure = error.userText();
     } catch (const std::exception &error) {
-        failure = QString::fromUtf8(error.what());
+        // Not one of ours: its words are shown as they are.
+        failure = UserText::verbatim(QString::fromUtf8(error.what()));
     } catch (...) {
-        failure = QStringLiteral("Unknown error");
+        failure = UserText::translate("JobProcessor", "Unknown error");
     }
 
     if (!failure) {
@@ -89,5 +104,6 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, JobOptions options
     }
     job->setStage(stop.stop_requested() ? Stage::cancelled() : Stage::failed(*failure));
     job->setProgress(std::nullopt);
-    job->appendLog(QStringLiteral("ERROR: ") + *failure);
+    //: The log's line for a job that failed; %1 is why
+    job->appendLog(UserText::translate("JobProcessor", "ERROR: %1").arg(*failure).text());
 }

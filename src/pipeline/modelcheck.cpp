@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -56,12 +58,12 @@ constexpr std::array kTypeSizes = {
 
 using Fault = ModelCheck::Fault;
 
-Fault incomplete(const QString &detail)
+Fault incomplete(const UserText &detail)
 {
     return {Fault::Kind::Incomplete, detail};
 }
 
-Fault damaged(const QString &detail)
+Fault damaged(const UserText &detail)
 {
     return {Fault::Kind::Damaged, detail};
 }
@@ -122,9 +124,14 @@ std::optional<Fault> ModelCheck::structure(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return damaged(QStringLiteral("it cannot be read: %1").arg(file.errorString()));
+        return damaged(UserText::translate("ModelCheck", "it cannot be read: %1").arg(file.errorString()));
+    // A file cut inside its header is a few dozen bytes: its size fits the count.
+    const int headerBytes = int(std::min(file.size(), qint64(std::numeric_limits<int>::max())));
+    //: %n is the file's size
+    const UserText cutInHeader = UserText::translate("ModelCheck", "it ends inside its header, after %n bytes", nullptr,
+                                                     headerBytes);
     if (file.size() == 0)
-        return incomplete(QStringLiteral("it ends inside its header, after 0 bytes"));
+        return incomplete(cutInHeader);
     const uchar *data = file.map(0, file.size());
     // A file system that cannot map files leaves the check to whisper.cpp's own loading.
     if (data == nullptr)
@@ -133,28 +140,34 @@ std::optional<Fault> ModelCheck::structure(const QString &path)
 
     qint32 magic = 0;
     if (!reader.number(magic))
-        return incomplete(QStringLiteral("it ends inside its header, after %1 bytes").arg(file.size()));
+        return incomplete(cutInHeader);
     if (quint32(magic) != kMagic)
-        return damaged(QStringLiteral("it is not a whisper.cpp model file"));
+        return damaged(UserText::translate("ModelCheck", "it is not a whisper.cpp model file"));
     std::array<qint32, kHeaderFields> header{};
     for (qint32 &field : header) {
         if (!reader.number(field))
-            return incomplete(QStringLiteral("it ends inside its header, after %1 bytes").arg(file.size()));
+            return incomplete(cutInHeader);
     }
     const qint32 audioLayers = header.at(kAudioLayerField);
     const qint32 textLayers = header.at(kTextLayerField);
     if (audioLayers < 0 || textLayers < 0 || audioLayers > kMostLayers || textLayers > kMostLayers)
-        return damaged(QStringLiteral("its header names %1 and %2 layers").arg(audioLayers).arg(textLayers));
+        //: %1 and %2 are the numbers of the model's audio and text layers
+        return damaged(UserText::translate("ModelCheck", "its header names %1 and %2 layers")
+                           .arg(QString::number(audioLayers))
+                           .arg(QString::number(textLayers)));
     const int expected = kEncoderTensors + kEncoderLayerTensors * audioLayers + kDecoderTensors
                          + kDecoderLayerTensors * textLayers;
 
-    const Fault cutInVocabulary = incomplete(QStringLiteral("it ends inside its vocabulary"));
+    const Fault cutInVocabulary = incomplete(UserText::translate("ModelCheck", "it ends inside its vocabulary"));
     qint32 mels = 0;
     qint32 ffts = 0;
     if (!reader.number(mels) || !reader.number(ffts))
         return cutInVocabulary;
     if (mels < 0 || ffts < 0)
-        return damaged(QStringLiteral("its filter bank has %1 \u00d7 %2 values").arg(mels).arg(ffts));
+        //: %1 × %2 are the filter bank's dimensions as numbers
+        return damaged(UserText::translate("ModelCheck", "its filter bank has %1 \u00d7 %2 values")
+                           .arg(QString::number(mels))
+                           .arg(QString::number(ffts)));
     if (!reader.skip(qint64(mels) * ffts * qint64(sizeof(float))))
         return cutInVocabulary;
     qint32 words = 0;
@@ -167,7 +180,10 @@ std::optional<Fault> ModelCheck::structure(const QString &path)
     }
 
     int tensors = 0;
-    const QString heldOf = QStringLiteral("it holds %1 of its %2 tensors");
+    //: %1 is how many of the model's tensors the file holds, %2 how many it has
+    const UserText heldOf = UserText::translate("ModelCheck", "it holds %1 of its %2 tensors");
+    //: %1 is the number of a tensor in the file, from 1
+    const UserText badShape = UserText::translate("ModelCheck", "tensor %1 has a shape no model has");
     for (;;) {
         qint32 dimensions = 0;
         qint32 nameLength = 0;
@@ -176,27 +192,27 @@ std::optional<Fault> ModelCheck::structure(const QString &path)
         if (!reader.number(dimensions) || !reader.number(nameLength) || !reader.number(type))
             break;
         if (dimensions < 0 || dimensions > kMostDimensions || nameLength <= 0 || nameLength > kLongestName)
-            return damaged(QStringLiteral("tensor %1 has a shape no model has").arg(tensors + 1));
+            return damaged(badShape.arg(QString::number(tensors + 1)));
         qint64 elements = 1;
         for (qint32 dimension = 0; dimension < dimensions; ++dimension) {
             qint32 extent = 0;
             if (!reader.number(extent))
-                return incomplete(heldOf.arg(tensors).arg(expected));
+                return incomplete(heldOf.arg(QString::number(tensors)).arg(QString::number(expected)));
             if (extent < 0)
-                return damaged(QStringLiteral("tensor %1 has a shape no model has").arg(tensors + 1));
+                return damaged(badShape.arg(QString::number(tensors + 1)));
             elements *= extent;
         }
         const std::optional<qint64> bytes = tensorBytes(type, elements);
         if (!bytes)
             return std::nullopt;
         if (*bytes < 0)
-            return damaged(QStringLiteral("tensor %1 has a shape no model has").arg(tensors + 1));
+            return damaged(badShape.arg(QString::number(tensors + 1)));
         if (!reader.skip(nameLength + *bytes))
-            return incomplete(heldOf.arg(tensors).arg(expected));
+            return incomplete(heldOf.arg(QString::number(tensors)).arg(QString::number(expected)));
         ++tensors;
     }
     if (tensors < expected)
-        return incomplete(heldOf.arg(tensors).arg(expected));
+        return incomplete(heldOf.arg(QString::number(tensors)).arg(QString::number(expected)));
     return std::nullopt;
 }
 
@@ -210,14 +226,20 @@ QCoro::Task<std::optional<Fault>> ModelCheck::check(QString path, ModelFile file
         co_return std::nullopt;
     const bool intact = co_await ModelVerdicts::matches(path, file.sha1);
     if (!intact)
-        fault = damaged(QStringLiteral("its checksum is not the one it was fetched with"));
+        fault = damaged(UserText::translate("ModelCheck", "its checksum is not the one it was fetched with"));
     co_return fault;
 }
 
-QString ModelCheck::message(const ModelFile &file, const Fault &fault)
+UserText ModelCheck::message(const ModelFile &file, const Fault &fault)
 {
-    const QString state = fault.kind == Fault::Kind::Incomplete ? QStringLiteral("incomplete")
-                                                                : QStringLiteral("damaged");
-    return QStringLiteral("The model file %1 is %2 (%3); Quorvel will fetch it again")
-        .arg(file.fileName, state, fault.detail);
+    if (fault.kind == Fault::Kind::Incomplete) {
+        //: %1 is the model's file name, %2 why it is incomplete
+        return UserText::translate("ModelCheck", "The model file %1 is incomplete (%2); Quorvel will fetch it again")
+            .arg(file.fileName)
+            .arg(fault.detail);
+    }
+    //: %1 is the model's file name, %2 why it is damaged
+    return UserText::translate("ModelCheck", "The model file %1 is damaged (%2); Quorvel will fetch it again")
+        .arg(file.fileName)
+        .arg(fault.detail);
 }

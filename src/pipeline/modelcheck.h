@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/usertext.h"
 #include "pipeline/modelfile.h"
 
 #include <QCoroTask>
@@ -24,7 +25,7 @@ public:
         enum class Kind { Incomplete, Damaged };
         Kind kind = Kind::Incomplete;
         // Why, as the message's parenthesis says it: "it holds 12 of its 167 tensors".
-        QString detail;
+        UserText detail;
     };
 
     // What is wrong with the file at `path` as whisper.cpp's ggml format reads it: it ends
@@ -40,6 +41,6 @@ public:
     static QCoro::Task<std::optional<Fault>> check(QString path, ModelFile file);
 
     // "The model file <name> is incomplete (<detail>); Quorvel will fetch it again", or "…is
-    // damaged…".
-    static QString message(const ModelFile &file, const Fault &fault);
+    // damaged…"; the sentence is made when shown.
+    static UserText message(const ModelFile &file, const Fault &fault);
 };

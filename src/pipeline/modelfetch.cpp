@@ -3,6 +3,7 @@
 
 #include "base/cancellationerror.h"
 #include "base/filesystem.h"
+#include "base/usertext.h"
 #include "job/job.h"
 #include "job/stage.h"
 #include "pipeline/modelinventory.h"
@@ -47,11 +48,16 @@ constexpr int kHttpFirstError = 400;
 // A range that came back wrong is fetched again from the start this many times.
 constexpr int kRestarts = 1;
 
-const QString kDamaged = QStringLiteral("The downloaded model is damaged (checksum mismatch)");
-
-QString megabytes(qint64 bytes)
+UserText megabytes(qint64 bytes)
 {
-    return QString::number(bytes / kBytesPerMegabyte) + QStringLiteral(" MB");
+    //: A size; %1 is a whole number of megabytes
+    return UserText::translate("ModelFetch", "%1 MB").arg(QString::number(bytes / kBytesPerMegabyte));
+}
+
+// A line for the job's log, in the installed language.
+void logLine(Job &job, const UserText &line)
+{
+    job.appendLog(line.text());
 }
 
 // One manager for every fetch, living as long as the application.
@@ -73,8 +79,14 @@ void requireSpace(const QString &folder, const ModelFile &file, qint64 needed)
     const QStorageInfo storage(folder);
     const qint64 available = storage.bytesAvailable();
     if (storage.isValid() && available >= 0 && available < needed) {
-        throw PipelineError(QStringLiteral("Not enough free space for the model %1: it needs %2 more, %3 free in %4")
-                                .arg(file.fileName, megabytes(needed), megabytes(available), folder));
+        //: %1 is the model's file name, %2 and %3 sizes ("120 MB"), %4 a folder
+        throw PipelineError(UserText::translate("ModelFetch",
+                                                "Not enough free space for the model %1: it needs %2 more, %3 "
+                                                "free in %4")
+                                .arg(file.fileName)
+                                .arg(megabytes(needed))
+                                .arg(megabytes(available))
+                                .arg(folder));
     }
 }
 
@@ -125,8 +137,7 @@ public:
     void openPart()
     {
         if (!m_part.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-            throw PipelineError(
-                QStringLiteral("Could not write the model file %1: %2").arg(m_part.fileName(), m_part.errorString()));
+            throw PipelineError(cannotWrite(m_part.errorString()));
         // Up to the size it has, not to the end of reading: a device in its place never ends.
         const qint64 size = m_part.size();
         if (m_chunk.isEmpty())
@@ -134,8 +145,10 @@ public:
         while (m_position < size) {
             const qint64 count = m_part.read(m_chunk.data(), std::min<qint64>(m_chunk.size(), size - m_position));
             if (count <= 0)
-                throw PipelineError(QStringLiteral("Could not read the model file %1: %2")
-                                        .arg(m_part.fileName(), m_part.errorString()));
+                //: %1 is a file's path, %2 the system's reason
+                throw PipelineError(UserText::translate("ModelFetch", "Could not read the model file %1: %2")
+                                        .arg(m_part.fileName())
+                                        .arg(m_part.errorString()));
             m_hash.addData(QByteArrayView(m_chunk.constData(), count));
             m_position += count;
         }
@@ -172,7 +185,7 @@ public:
     // The whole file's length as the server states it; 0 while unknown.
     qint64 total() const { return m_total; }
     bool rangeNotSatisfiable() const { return m_status == kHttpRangeNotSatisfiable; }
-    const std::optional<QString> &failure() const { return m_failure; }
+    const std::optional<UserText> &failure() const { return m_failure; }
     // Whether the server sent another part of the file than the one asked for.
     bool wrongRange() const { return m_wrongRange; }
     // Whether the part is no use to a later try and is to go.
@@ -184,8 +197,11 @@ public:
     {
         unwatch();
         QObject::connect(&m_stall, &QTimer::timeout, &m_context, [this, &reply] {
-            fail(reply, QStringLiteral("The download stalled: nothing arrived for %1 s; the next try resumes it")
-                            .arg(m_limits.stallTimeout.count() / kMillisecondsPerSecond));
+            //: %1 is a number of seconds
+            fail(reply,
+                 UserText::translate("ModelFetch", "The download stalled: nothing arrived for %1 s; the next try "
+                                                   "resumes it")
+                     .arg(QString::number(m_limits.stallTimeout.count() / kMillisecondsPerSecond)));
         });
         QObject::connect(&m_pace, &QTimer::timeout, &m_context, [this] { checkPace(); });
         m_paceStart = m_position;
@@ -220,8 +236,11 @@ public:
             const qint64 room = m_limit - m_position;
             if (room <= 0 && reply.bytesAvailable() > 0) {
                 m_partLost = true;
-                fail(reply, QStringLiteral("The model server sent more than the %1 the model %2 can have")
-                                .arg(megabytes(m_limit), m_file.fileName));
+                //: %1 is a size ("600 MB"), %2 the model's file name
+                fail(reply,
+                     UserText::translate("ModelFetch", "The model server sent more than the %1 the model %2 can have")
+                         .arg(megabytes(m_limit))
+                         .arg(m_file.fileName));
                 return;
             }
             const qint64 count = reply.read(m_chunk.data(), std::min<qint64>(m_chunk.size(), room));
@@ -242,8 +261,10 @@ public:
     {
         m_part.close();
         if (!m_part.rename(target))
-            throw PipelineError(
-                QStringLiteral("Could not put the model file in place at %1: %2").arg(target, m_part.errorString()));
+            //: %1 is a file's path, %2 the system's reason
+            throw PipelineError(UserText::translate("ModelFetch", "Could not put the model file in place at %1: %2")
+                                    .arg(target)
+                                    .arg(m_part.errorString()));
     }
 
     void removePart()
@@ -287,10 +308,26 @@ private:
         }
         // Without ranges the next try starts from nothing anyway.
         m_partLost = !m_resumable;
-        fail(reply, full ? QStringLiteral("Not enough space in %1 for the model %2 (the disk at %3 is full)")
-                               .arg(m_folder, m_file.fileName, QStorageInfo(m_folder).rootPath())
-                         : QStringLiteral("Could not write the model file %1: %2").arg(m_part.fileName(), reason));
+        if (full) {
+            //: %1 is a folder, %2 the model's file name, %3 where the disk is mounted
+            fail(reply,
+                 UserText::translate("ModelFetch", "Not enough space in %1 for the model %2 (the disk at %3 is full)")
+                     .arg(m_folder)
+                     .arg(m_file.fileName)
+                     .arg(QStorageInfo(m_folder).rootPath()));
+        } else {
+            fail(reply, cannotWrite(reason));
+        }
         return false;
+    }
+
+    // The part could not be written for `reason`, the system's words.
+    UserText cannotWrite(const QString &reason) const
+    {
+        //: %1 is a file's path, %2 the system's reason
+        return UserText::translate("ModelFetch", "Could not write the model file %1: %2")
+            .arg(m_part.fileName())
+            .arg(reason);
     }
 
     // What the answer means for the part, decided when its first bytes (or its end) arrive.
@@ -303,9 +340,11 @@ private:
         // A compressed body would be unpacked by nobody: what is stored must be the file itself.
         const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
         if (!encoding.isEmpty() && encoding != "identity") {
-            fail(reply, QStringLiteral("The model server sent %1 compressed (%2); Quorvel takes model files only as "
-                                       "they are")
-                            .arg(m_file.fileName, QString::fromLatin1(encoding)));
+            //: %1 is the model's file name, %2 the compression the server named ("gzip")
+            fail(reply, UserText::translate("ModelFetch", "The model server sent %1 compressed (%2); Quorvel "
+                                                          "takes model files only as they are")
+                            .arg(m_file.fileName)
+                            .arg(QString::fromLatin1(encoding)));
             return;
         }
         const bool lengthKnown = reply.header(QNetworkRequest::ContentLengthHeader).isValid();
@@ -319,21 +358,30 @@ private:
                                && (!lengthKnown || length == range->last - range->first + 1);
             if (!right || m_offset == 0) {
                 m_wrongRange = true;
-                fail(reply, QStringLiteral("The model server sent another part of %1 than the one asked for (%2)")
-                                .arg(m_file.fileName, QString::fromLatin1(reply.rawHeader("Content-Range"))));
+                //: %1 is the model's file name, %2 the range the server sent, as it wrote it
+                fail(reply,
+                     UserText::translate("ModelFetch", "The model server sent another part of %1 than the one asked "
+                                                       "for (%2)")
+                         .arg(m_file.fileName)
+                         .arg(QString::fromLatin1(reply.rawHeader("Content-Range"))));
                 return;
             }
             m_total = range->total > 0 ? range->total : 0;
         } else {
             if (lengthKnown && length > m_limit) {
-                fail(reply, QStringLiteral("The model server states %1 for the model %2, which is at most %3")
-                                .arg(megabytes(length), m_file.fileName, megabytes(m_limit)));
+                //: %1 and %3 are sizes ("600 MB"), %2 the model's file name
+                fail(reply,
+                     UserText::translate("ModelFetch", "The model server states %1 for the model %2, which is at "
+                                                       "most %3")
+                         .arg(megabytes(length))
+                         .arg(m_file.fileName)
+                         .arg(megabytes(m_limit)));
                 return;
             }
             m_total = lengthKnown ? length : 0;
             if (m_offset > 0) {
                 // The server sends the whole file rather than the rest: start the part over.
-                m_job.appendLog(QStringLiteral("The server cannot resume; fetching the whole file"));
+                logLine(m_job, UserText::translate("ModelFetch", "The server cannot resume; fetching the whole file"));
                 startOver();
             }
         }
@@ -344,7 +392,7 @@ private:
         try {
             requireSpace(m_folder, m_file, needed);
         } catch (const PipelineError &error) {
-            fail(reply, error.message());
+            fail(reply, error.userText());
             return;
         }
         report();
@@ -357,13 +405,15 @@ private:
         m_paceStart = m_position;
         const bool slow = rate < m_limits.slowBytesPerSecond;
         if (slow && !m_slow)
-            m_job.appendLog(QStringLiteral("The download is slow (%1 KB/s); it goes on").arg(rate / kBytesPerKilobyte));
+            //: %1 is a whole number of kilobytes per second
+            logLine(m_job, UserText::translate("ModelFetch", "The download is slow (%1 KB/s); it goes on")
+                               .arg(QString::number(rate / kBytesPerKilobyte)));
         m_slow = slow;
     }
 
     // Records the first failure and ends the transfer from the event loop, not from inside the
     // reply's own signal.
-    void fail(QNetworkReply &reply, const QString &message)
+    void fail(QNetworkReply &reply, const UserText &message)
     {
         if (!m_failure)
             m_failure = message;
@@ -393,7 +443,7 @@ private:
     bool m_partLost = false;
     bool m_slow = false;
     std::optional<qint64> m_reported;
-    std::optional<QString> m_failure;
+    std::optional<UserText> m_failure;
     QTimer m_stall;
     QTimer m_pace;
     QElapsedTimer m_paceClock;
@@ -420,25 +470,38 @@ bool isUnreachable(QNetworkReply::NetworkError error)
 }
 
 // The message for a transfer that ended without the whole file.
-QString failureMessage(const QNetworkReply &reply, const ModelFile &file, const Transfer &transfer)
+UserText failureMessage(const QNetworkReply &reply, const ModelFile &file, const Transfer &transfer)
 {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= kHttpFirstError) {
-        const QString reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        return QStringLiteral("Could not download the model %1: the server answered %2 %3")
+        // The server's own words follow its status, as it sent them.
+        const QString answer = (QString::number(status) + u' '
+                                + reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
+                                   .trimmed();
+        //: %1 is the model's file name, %2 the server's status and its words ("404 Not Found")
+        return UserText::translate("ModelFetch", "Could not download the model %1: the server answered %2")
             .arg(file.fileName)
-            .arg(status)
-            .arg(reason)
-            .trimmed();
+            .arg(answer);
     }
+    //: %1 is the network's reason
     if (isUnreachable(reply.error()))
-        return QStringLiteral("Could not reach the model server: %1").arg(reply.errorString());
+        return UserText::translate("ModelFetch", "Could not reach the model server: %1").arg(reply.errorString());
     if (reply.error() == QNetworkReply::NoError || reply.error() == QNetworkReply::RemoteHostClosedError) {
-        const QString total = transfer.total() > 0 ? QStringLiteral(" of ") + megabytes(transfer.total()) : QString();
-        return QStringLiteral("The model download was cut off at %1%2; the next try resumes it")
-            .arg(megabytes(transfer.position()), total);
+        if (transfer.total() > 0) {
+            //: %1 is the size fetched, %2 the file's whole size ("12 MB of 547 MB")
+            return UserText::translate("ModelFetch",
+                                       "The model download was cut off at %1 of %2; the next try resumes it")
+                .arg(megabytes(transfer.position()))
+                .arg(megabytes(transfer.total()));
+        }
+        //: %1 is the size fetched ("12 MB")
+        return UserText::translate("ModelFetch", "The model download was cut off at %1; the next try resumes it")
+            .arg(megabytes(transfer.position()));
     }
-    return QStringLiteral("Could not download the model %1: %2").arg(file.fileName, reply.errorString());
+    //: %1 is the model's file name, %2 the network's reason
+    return UserText::translate("ModelFetch", "Could not download the model %1: %2")
+        .arg(file.fileName)
+        .arg(reply.errorString());
 }
 
 // Removes the part on the way out when it holds nothing: a failed answer leaves no trace.
@@ -474,9 +537,13 @@ QCoro::Task<std::unique_ptr<QLockFile>> lockFile(std::shared_ptr<Job> job, Model
     bool told = false;
     while (!lock->tryLock(0)) {
         if (lock->error() != QLockFile::LockFailedError)
-            throw PipelineError(QStringLiteral("Could not lock the model file %1 in %2").arg(file.fileName, folder));
+            //: %1 is the model's file name, %2 a folder
+            throw PipelineError(UserText::translate("ModelFetch", "Could not lock the model file %1 in %2")
+                                    .arg(file.fileName)
+                                    .arg(folder));
         if (!told) {
-            job->appendLog(QStringLiteral("Waiting for another download of ") + file.fileName);
+            //: %1 is the model's file name
+            logLine(*job, UserText::translate("ModelFetch", "Waiting for another download of %1").arg(file.fileName));
             told = true;
         }
         const qint64 part = QFileInfo(ModelStore::partPath(folder, file)).size();
@@ -499,7 +566,8 @@ QCoro::Task<QString> ModelFetch::ensure(std::shared_ptr<Job> job, ModelFile file
     // Another program's copy is used where it is, never copied.
     std::optional<QString> elsewhere = co_await ModelInventory::elsewhere(file);
     if (elsewhere) {
-        job->appendLog(QStringLiteral("Using the model file of another program: ") + *elsewhere);
+        //: %1 is the file's path
+        logLine(*job, UserText::translate("ModelFetch", "Using the model file of another program: %1").arg(*elsewhere));
         co_return *elsewhere;
     }
     // Checked only when there is something to fetch: a file on disk needs no address.
@@ -520,7 +588,8 @@ QCoro::Task<QString> ModelFetch::ensure(std::shared_ptr<Job> job, ModelFile file
     const std::unique_ptr<QLockFile> lock = co_await lockFile(job, file, folder, stop, limits);
     // The fetch that held the lock may have brought the file meanwhile.
     if (FileSystem::existsFollowingLinks(target)) {
-        job->appendLog(QStringLiteral("Another download fetched ") + target);
+        //: %1 is the file's path
+        logLine(*job, UserText::translate("ModelFetch", "Another download fetched %1").arg(target));
         co_return target;
     }
     const EmptyPartCleanup cleanup(ModelStore::partPath(folder, file));
@@ -538,9 +607,11 @@ QCoro::Task<QString> ModelFetch::ensure(std::shared_ptr<Job> job, ModelFile file
         request.setRawHeader("Accept-Encoding", "identity");
         if (transfer.offset() > 0) {
             request.setRawHeader("Range", "bytes=" + QByteArray::number(transfer.offset()) + '-');
-            job->appendLog(QStringLiteral("Resuming at ") + megabytes(transfer.offset()));
+            //: %1 is the size already fetched ("12 MB")
+            logLine(*job, UserText::translate("ModelFetch", "Resuming at %1").arg(megabytes(transfer.offset())));
         }
-        job->appendLog(QStringLiteral("Fetching ") + url.toDisplayString());
+        //: %1 is the address fetched
+        logLine(*job, UserText::translate("ModelFetch", "Fetching %1").arg(url.toDisplayString()));
 
         const std::unique_ptr<QNetworkReply, DeleteLater> reply(manager().get(request));
         reply->setReadBufferSize(kReadAheadBytes);
@@ -561,7 +632,8 @@ QCoro::Task<QString> ModelFetch::ensure(std::shared_ptr<Job> job, ModelFile file
         if (stop.stop_requested())
             throw CancellationError();
         if (transfer.wrongRange() && restarts < kRestarts) {
-            job->appendLog(QStringLiteral("The server sent the wrong part of the file; starting over"));
+            logLine(*job,
+                    UserText::translate("ModelFetch", "The server sent the wrong part of the file; starting over"));
             transfer.startOver();
             transfer.forgetAnswer();
             continue;
@@ -582,13 +654,14 @@ QCoro::Task<QString> ModelFetch::ensure(std::shared_ptr<Job> job, ModelFile file
 
     if (!transfer.matches()) {
         transfer.removePart();
-        throw PipelineError(kDamaged);
+        throw PipelineError(UserText::translate("ModelFetch", "The downloaded model is damaged (checksum mismatch)"));
     }
     transfer.rename(target);
     // Held against its SHA-1 again before a run only when it changes from now on.
     ModelVerdicts::rememberFetched(target, file.sha1);
     transfer.report(true);
     job->setProgress(1.0);
-    job->appendLog(QStringLiteral("Saved ") + target);
+    //: The log's line once a file is written; %1 is its path
+    logLine(*job, UserText::translate("ModelFetch", "Saved %1").arg(target));
     co_return target;
 }

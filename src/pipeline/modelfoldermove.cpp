@@ -2,6 +2,7 @@
 #include "pipeline/modelfoldermove.h"
 
 #include "base/filesystem.h"
+#include "base/usertext.h"
 #include "pipeline/modelstore.h"
 #include "pipeline/pipelineerror.h"
 #include "pipeline/whispercppmodels.h"
@@ -79,6 +80,8 @@ QCoro::Task<> ModelFolderMove::run(QStringList files, QString to)
         });
         const QString reason = co_await moved;
         if (!reason.isEmpty())
-            throw PipelineError(QStringLiteral("Could not move %1 to %2: %3").arg(from, to, reason));
+            //: %1 is a model file, %2 the folder it was to go to, %3 the system's reason
+            throw PipelineError(
+                UserText::translate("ModelFolderMove", "Could not move %1 to %2: %3").arg(from).arg(to).arg(reason));
     }
 }

@@ -2,6 +2,7 @@
 #include "pipeline/modelinventory.h"
 
 #include "base/filesystem.h"
+#include "base/usertext.h"
 #include "engines/engineregistry.h"
 #include "pipeline/modelplaces.h"
 #include "pipeline/modelstore.h"
@@ -130,7 +131,7 @@ void removeFile(const QString &path)
 {
     if (QFileInfo(path).isSymLink() || QFileInfo::exists(path)) {
         if (!QFile::remove(path))
-            throw PipelineError(QStringLiteral("Could not delete %1").arg(path));
+            throw PipelineError(UserText::translate("ModelInventory", "Could not delete %1").arg(path));
     }
     ModelVerdicts::forget(path);
 }
@@ -188,7 +189,7 @@ void ModelInventory::remove(const ModelEntry &entry)
     if (QFileInfo(entry.path).isDir() && !QFileInfo(entry.path).isSymLink()) {
         FileSystem::removeTree(entry.path);
         if (QFileInfo::exists(entry.path))
-            throw PipelineError(QStringLiteral("Could not delete %1").arg(entry.path));
+            throw PipelineError(UserText::translate("ModelInventory", "Could not delete %1").arg(entry.path));
         return;
     }
     removeFile(entry.path);

@@ -2,6 +2,7 @@
 #include "pipeline/modelstore.h"
 
 #include "base/filesystem.h"
+#include "base/usertext.h"
 #include "pipeline/pipelineerror.h"
 #include "settings/settings.h"
 
@@ -23,12 +24,33 @@ constexpr qint64 kSizeMarginDivisor = 8;
 constexpr const char *kBaseUrlVariable = "QUORVEL_MODEL_URL";
 constexpr const char *kHostVariable = "HF_ENDPOINT";
 
-// The address in `text`, or PipelineError naming `origin` when it is not usable.
-QUrl checkedAddress(const QString &text, const QString &origin)
+// Why `text` is no address to fetch models under; empty when it is one.
+UserText problemOf(const QString &text)
 {
-    const QString problem = ModelStore::addressProblem(text);
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid())
+        return UserText::translate("ModelStore", "it is not an address");
+    if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))
+        return UserText::translate("ModelStore", "it does not start with http:// or https://");
+    if (url.host().isEmpty())
+        return UserText::translate("ModelStore", "it names no host");
+    if (url.hasQuery())
+        return UserText::translate("ModelStore", "it has a query (\"?\"), after which no file name can follow");
+    if (url.hasFragment())
+        return UserText::translate("ModelStore", "it has a fragment (\"#\"), after which no file name can follow");
+    return {};
+}
+
+// The address in `text`, or PipelineError naming `origin` when it is not usable.
+QUrl checkedAddress(const QString &text, const UserText &origin)
+{
+    const UserText problem = problemOf(text);
+    //: %1 names where the address was set, %2 is the address, %3 why it is not usable
     if (!problem.isEmpty())
-        throw PipelineError(QStringLiteral("%1 is not a usable address (\"%2\"): %3").arg(origin, text, problem));
+        throw PipelineError(UserText::translate("ModelStore", "%1 is not a usable address (\"%2\"): %3")
+                                .arg(origin)
+                                .arg(text)
+                                .arg(problem));
     return QUrl(text, QUrl::StrictMode);
 }
 
@@ -92,13 +114,14 @@ QUrl ModelStore::baseUrl()
 {
     const QString mirror = qEnvironmentVariable(kBaseUrlVariable).trimmed();
     if (!mirror.isEmpty())
-        return checkedAddress(mirror, QString::fromLatin1(kBaseUrlVariable));
+        return checkedAddress(mirror, UserText::verbatim(QString::fromLatin1(kBaseUrlVariable)));
     const QString chosen = Settings::modelMirror();
+    //: Where the address was set: the Models window's "Download from" field
     if (!chosen.isEmpty())
-        return checkedAddress(chosen, QStringLiteral("The \"Download from\" address"));
+        return checkedAddress(chosen, UserText::translate("ModelStore", "The \"Download from\" address"));
     const QString host = qEnvironmentVariable(kHostVariable).trimmed();
     if (!host.isEmpty())
-        return repositoryUrl(checkedAddress(host, QString::fromLatin1(kHostVariable)));
+        return repositoryUrl(checkedAddress(host, UserText::verbatim(QString::fromLatin1(kHostVariable))));
     return repositoryUrl(QUrl(kDefaultHost));
 }
 
@@ -112,18 +135,7 @@ QUrl ModelStore::repositoryUrl(const QUrl &host)
 
 QString ModelStore::addressProblem(const QString &text)
 {
-    const QUrl url(text, QUrl::StrictMode);
-    if (!url.isValid())
-        return QStringLiteral("it is not an address");
-    if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))
-        return QStringLiteral("it does not start with http:// or https://");
-    if (url.host().isEmpty())
-        return QStringLiteral("it names no host");
-    if (url.hasQuery())
-        return QStringLiteral("it has a query (\"?\"), after which no file name can follow");
-    if (url.hasFragment())
-        return QStringLiteral("it has a fragment (\"#\"), after which no file name can follow");
-    return {};
+    return problemOf(text).text();
 }
 
 QUrl ModelStore::fileUrl(const QUrl &base, const ModelFile &file)

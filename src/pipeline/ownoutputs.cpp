@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "pipeline/ownoutputs.h"
 
+#include "base/usertext.h"
 #include "job/job.h"
 #include "outputs/outputformats.h"
 #include "pipeline/pipelineerror.h"
@@ -33,8 +34,12 @@ std::vector<const OutputFormat *> OwnOutputs::chosen(const QStringList &ids)
     const QStringList known = OutputFormats::ids();
     for (const QString &id : ids) {
         if (!known.contains(id))
-            throw PipelineError(QStringLiteral("There is no output format \"%1\"; the formats are %2")
-                                    .arg(id, known.join(QStringLiteral(", "))));
+            // The ids are what settings and --format take, so they are listed as they are typed.
+            //: %1 is the format id given; %2 the ids there are, separated by commas
+            throw PipelineError(
+                UserText::translate("OwnOutputs", "There is no output format \"%1\"; the formats are %2")
+                    .arg(id)
+                    .arg(known.join(QStringLiteral(", "))));
     }
     std::vector<const OutputFormat *> formats;
     for (const OutputFormat &format : OutputFormats::all()) {
@@ -76,7 +81,9 @@ QStringList OwnOutputs::write(Job &job, const std::vector<const OutputFormat *> 
         // Written whole under another name and then put in place, so no half file is left.
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(format->write(content)) < 0 || !file.commit())
-            throw PipelineError(QStringLiteral("Could not save %1: %2").arg(path, file.errorString()));
+            //: %1 is a file's path, %2 the system's reason
+            throw PipelineError(
+                UserText::translate("OwnOutputs", "Could not save %1: %2").arg(path).arg(file.errorString()));
         job.addOutput(OutputFile{format->id, QUrl::fromLocalFile(path)});
         names.append(name);
     }

@@ -1,20 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "pipeline/pipelineerror.h"
 
-PipelineError::PipelineError(const QString &message)
-    : m_message(message)
-    , m_utf8(message.toUtf8())
+#include <utility>
+
+PipelineError::PipelineError(UserText message)
+    : m_message(std::move(message))
+    , m_utf8(m_message.english().toUtf8())
 {
 }
 
-const QString &PipelineError::message() const
+const UserText &PipelineError::userText() const
 {
     return m_message;
 }
 
-QString PipelineError::errorDescription() const
+QString PipelineError::message() const
 {
-    return m_message;
+    return m_message.text();
 }
 
 const char *PipelineError::what() const noexcept

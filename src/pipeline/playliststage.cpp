@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "pipeline/playliststage.h"
 
+#include "base/usertext.h"
 #include "job/job.h"
 #include "pipeline/pipelineerror.h"
 #include "pipeline/stagetool.h"
@@ -89,7 +90,10 @@ QCoro::Task<QList<PlaylistStage::Entry>> PlaylistStage::entries(QString link, st
     };
     const int status = co_await StageTool::run(*ytdlp, arguments(link), locator, onOutput, onError, stop);
     // What failed here would fail the download the same way, only later.
+    if (status != 0 && state->lastError)
+        throw PipelineError(UserText::verbatim(*state->lastError));
     if (status != 0)
-        throw PipelineError(state->lastError.value_or(QStringLiteral("yt-dlp failed (exit code %1)").arg(status)));
+        throw PipelineError(
+            UserText::translate("PlaylistStage", "yt-dlp failed (exit code %1)").arg(QString::number(status)));
     co_return QList<Entry>(state->entries);
 }

@@ -45,7 +45,7 @@ StagingFolder::StagingFolder(const QString &root)
         FileSystem::removeTree(claim);
         if (m_lock >= 0)
             ::close(m_lock);
-        throw FileSystemError(m_path, *reason);
+        throw FileSystemError(m_path, UserText::verbatim(*reason));
     }
 }
 

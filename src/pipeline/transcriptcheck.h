@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/usertext.h"
 #include "process/processrunner.h"
 
 #include <QString>
@@ -25,11 +26,11 @@ public:
     // signal ("whisper.cpp crashed (signal 6: aborted)", then the last kQuotedLines of `lastErrorOutput`
     // that are not backtrace lines);
     // else, when its status is not 0 or it wrote no TXT, its last error line `errorLine` when it
-    // printed one, else "<engine> failed (exit code N)". Nothing when it ended with 0 and wrote
-    // its TXT. Pure.
-    static std::optional<QString> runFailure(const QString &engine, const ProcessRunner::Exit &exit, bool txtWritten,
-                                             const std::optional<QString> &errorLine,
-                                             const QStringList &lastErrorOutput);
+    // printed one (as it is), else "<engine> failed (exit code N)". Nothing when it ended with 0
+    // and wrote its TXT. Pure; the sentence is made when shown.
+    static std::optional<UserText> runFailure(const QString &engine, const ProcessRunner::Exit &exit, bool txtWritten,
+                                              const std::optional<QString> &errorLine,
+                                              const QStringList &lastErrorOutput);
 
     // Why the files `written` (paths) that a run of `engine` wrote into `folder` are not a
     // transcript: a VTT of 0 bytes (it always holds its header), every file 0 bytes, or, when the
@@ -37,7 +38,7 @@ public:
     // "Not enough space in <folder>…" when the disk there is (nearly) full, else a message naming
     // the file. Also "Not enough space…" when the run left no byte free, which cuts files short.
     // Nothing when the files are fine; audio without speech gives empty TXT and SRT files, which
-    // are fine. Reads the files' beginnings.
-    static std::optional<QString> filesFailure(const QString &engine, const QStringList &written, int segmentsWithText,
-                                               const QString &folder);
+    // are fine. Reads the files' beginnings; the sentence is made when shown.
+    static std::optional<UserText> filesFailure(const QString &engine, const QStringList &written, int segmentsWithText,
+                                                const QString &folder);
 };

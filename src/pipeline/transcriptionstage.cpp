@@ -2,6 +2,7 @@
 #include "pipeline/transcriptionstage.h"
 
 #include "base/filesystem.h"
+#include "base/usertext.h"
 #include "engines/enginethreads.h"
 #include "job/job.h"
 #include "outputs/outputformats.h"
@@ -20,9 +21,11 @@
 #include "tools/bundledengine.h"
 #include "tools/toollocator.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 #include <optional>
@@ -149,22 +152,29 @@ QCoro::Task<QString> checkedModel(std::shared_ptr<Job> job, ModelFile file, QStr
     std::optional<ModelCheck::Fault> fault = co_await ModelCheck::check(path, file);
     if (!fault)
         co_return path;
-    const QString message = ModelCheck::message(file, *fault);
+    const UserText message = ModelCheck::message(file, *fault);
+    //: %1 is a model file's path, %2 why it cannot be used
     if (path != ModelStore::path(ModelStore::folder(), file))
-        throw PipelineError(QStringLiteral("The model file %1 is not usable: %2").arg(path, fault->detail));
+        throw PipelineError(UserText::translate("TranscriptionStage", "The model file %1 is not usable: %2")
+                                .arg(path)
+                                .arg(fault->detail));
     if (!job->options() || !job->options()->refetchDamagedModel) {
         job->setDamagedModel(path);
         throw PipelineError(message);
     }
-    job->appendLog(message);
+    job->appendLog(message.text());
     if (!QFile::remove(path))
-        throw PipelineError(QStringLiteral("The model file %1 is damaged and cannot be removed").arg(path));
+        throw PipelineError(
+            UserText::translate("TranscriptionStage", "The model file %1 is damaged and cannot be removed").arg(path));
     ModelVerdicts::forget(path);
     QString fetched = co_await ModelFetch::ensure(job, file, stop);
     fault = co_await ModelCheck::check(fetched, file);
+    //: %1 is a model file's path, %2 why it cannot be used
     if (fault)
         throw PipelineError(
-            QStringLiteral("The model file %1 fetched again is not usable: %2").arg(fetched, fault->detail));
+            UserText::translate("TranscriptionStage", "The model file %1 fetched again is not usable: %2")
+                .arg(fetched)
+                .arg(fault->detail));
     co_return fetched;
 }
 
@@ -178,12 +188,14 @@ QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job,
     const std::vector<const OutputFormat *> ownFormats = OwnOutputs::chosen(alsoSave);
     const std::optional<QString> program = locator->find(engine.tool().rawValue());
     if (!program)
-        throw PipelineError(engine.name() + QStringLiteral(" is not installed"));
+        //: %1 is the engine's name ("whisper.cpp")
+        throw PipelineError(UserText::translate("TranscriptionStage", "%1 is not installed").arg(engine.name()));
 
     const QString mp3Path = mp3.toLocalFile();
     // whisper.cpp would say only that it has no input.
     if (!QFileInfo(mp3Path).isFile())
-        throw PipelineError(QStringLiteral("The audio file %1 is not there any more").arg(mp3Path));
+        throw PipelineError(
+            UserText::translate("TranscriptionStage", "The audio file %1 is not there any more").arg(mp3Path));
     const QString folder = QFileInfo(mp3Path).absolutePath();
     const QString base = FileSystem::baseName(mp3.fileName());
 
@@ -193,7 +205,10 @@ QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job,
     if (engine.needsModelFile()) {
         const std::optional<ModelFile> file = WhisperCppModels::forModel(model);
         if (!file)
-            throw PipelineError(engine.name() + QStringLiteral(" has no model called \"%1\"").arg(model));
+            //: %1 is the engine's name, %2 the model asked for
+            throw PipelineError(UserText::translate("TranscriptionStage", "%1 has no model called \"%2\"")
+                                    .arg(engine.name())
+                                    .arg(model));
         // Fetched first, as a stage of its own, when it is not on disk yet.
         const QString onDisk = co_await ModelFetch::ensure(job, *file, stop);
         loadedModel = co_await checkedModel(job, *file, onDisk, stop);
@@ -223,7 +238,9 @@ QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job,
     if (request.skipSilence && engine.needsVadModel()) {
         request.vadModel = BundledEngine::vadModelBeside(*program).value_or(QString());
         if (request.vadModel.isEmpty())
-            job->appendLog(QStringLiteral("No voice-activity model beside %1: silence is transcribed too")
+            //: %1 is the engine program's file name
+            job->appendLog(QCoreApplication::translate("TranscriptionStage",
+                                                       "No voice-activity model beside %1: silence is transcribed too")
                                .arg(QFileInfo(*program).fileName()));
     }
     request.threads = EngineThreads::count();
@@ -263,7 +280,7 @@ QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job,
 
     // whisper.cpp ends with status 0 when it cannot read the audio: only a TXT written by this
     // run tells success, for every engine.
-    const std::optional<QString> runFailure = TranscriptCheck::runFailure(
+    const std::optional<UserText> runFailure = TranscriptCheck::runFailure(
         engine.name(), exit, writtenSince(text->path, text->before), state->lastErrorLine, state->lastErrorOutput);
     if (runFailure)
         throw PipelineError(*runFailure);
@@ -277,8 +294,8 @@ QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job,
         }
     }
     // And with status 0 when the disk fills up under it.
-    const std::optional<QString> filesFailure = TranscriptCheck::filesFailure(engine.name(), written,
-                                                                              state->segmentsWithText, folder);
+    const std::optional<UserText> filesFailure = TranscriptCheck::filesFailure(engine.name(), written,
+                                                                               state->segmentsWithText, folder);
     if (filesFailure)
         throw PipelineError(*filesFailure);
 
@@ -297,5 +314,7 @@ QCoro::Task<> TranscriptionStage::transcribe(QUrl mp3, std::shared_ptr<Job> job,
         saved << OwnOutputs::write(*job, ownFormats, folder, base,
                                    OwnOutputs::content(*job, engine.id(), model, language, words));
     }
-    job->appendLog(QStringLiteral("Saved ") + saved.join(QStringLiteral(", ")) + QStringLiteral(" in ") + folder);
+    //: The log's line once the files are written; %1 lists their names, %2 is their folder
+    job->appendLog(QCoreApplication::translate("TranscriptionStage", "Saved %1 in %2")
+                       .arg(QLocale().createSeparatedList(saved), folder));
 }

@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "process/launcherror.h"
 
-LaunchError::LaunchError(const QString &description)
-    : m_utf8(description.toUtf8())
+#include <utility>
+
+LaunchError::LaunchError(UserText description)
+    : m_description(std::move(description))
+    , m_utf8(m_description.english().toUtf8())
 {
+}
+
+const UserText &LaunchError::userText() const
+{
+    return m_description;
 }
 
 QString LaunchError::description() const
 {
-    return QString::fromUtf8(m_utf8);
+    return m_description.text();
 }
 
 const char *LaunchError::what() const noexcept

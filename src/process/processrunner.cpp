@@ -235,7 +235,7 @@ QCoro::Task<ProcessRunner::Exit> ProcessRunner::runForExit(QString executable, Q
     process.start(QIODevice::ReadOnly);
     co_await launched.wait();
     if (process.state() == QProcess::NotRunning && process.error() == QProcess::FailedToStart)
-        throw LaunchError(process.errorString());
+        throw LaunchError(UserText::verbatim(process.errorString()));
 
     bool interruptNow = false;
     {

@@ -1,7 +1,35 @@
 // SPDX-License-Identifier: MIT
 #include "job/stage.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
+
+namespace {
+
+// A few German texts, as the installed translation would give them.
+class GermanTranslator final : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        const QByteArrayView text(source);
+        if (QByteArrayView(context) == "Test" && text == "not found")
+            return QStringLiteral("nicht gefunden");
+        if (QByteArrayView(context) != "Stage")
+            return {};
+        if (text == "Failed: %1")
+            return QStringLiteral("Fehlgeschlagen: %1");
+        if (text == "Downloading model\u2026 %1 of %2")
+            return QStringLiteral("Modell wird geladen\u2026 %1 von %2");
+        if (text == "%1 MB")
+            return QStringLiteral("%1\u00a0MB");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
 
 class TestStage final : public QObject
 {
@@ -13,6 +41,7 @@ private slots:
     void groups_data();
     void groups();
     void equality();
+    void madeInTheLanguageShown();
 };
 
 void TestStage::label_data()
@@ -80,5 +109,25 @@ void TestStage::equality()
     QVERIFY(Stage::downloadingModel() != Stage::downloading());
 }
 
-QTEST_APPLESS_MAIN(TestStage)
+void TestStage::madeInTheLanguageShown()
+{
+    // Made before the translator is there, as a job fails before its row is drawn.
+    const Stage failed = Stage::failed(UserText::translate("Test", "not found"));
+    const Stage fetching = Stage::downloadingModel(120 * 1024 * 1024, 574'041'195);
+    GermanTranslator german;
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    const QString failedLabel = failed.label();
+    const QString message = failed.message();
+    const QString fetchingLabel = fetching.label();
+    QCoreApplication::removeTranslator(&german);
+
+    QCOMPARE(failedLabel, QStringLiteral("Fehlgeschlagen: nicht gefunden"));
+    QCOMPARE(message, QStringLiteral("nicht gefunden"));
+    QCOMPARE(fetchingLabel, QStringLiteral("Modell wird geladen\u2026 120\u00a0MB von 547\u00a0MB"));
+    // What programs read stays English, and a failure is the same whether its words are ours.
+    QCOMPARE(failed.userText().english(), QStringLiteral("not found"));
+    QCOMPARE(failed, Stage::failed(QStringLiteral("not found")));
+}
+
+QTEST_GUILESS_MAIN(TestStage)
 #include "tst_stage.moc"

@@ -38,7 +38,7 @@ std::optional<ModelCheck::Fault> checked(const QString &path, const ModelFile &f
 {
     const Outcome<std::optional<ModelCheck::Fault>> outcome = runToEnd(ModelCheck::check(path, file));
     if (!outcome.finished || outcome.error || !outcome.value)
-        return ModelCheck::Fault{Kind::Damaged, QStringLiteral("the check did not end")};
+        return ModelCheck::Fault{Kind::Damaged, UserText::verbatim(QStringLiteral("the check did not end"))};
     return *outcome.value;
 }
 
@@ -108,7 +108,7 @@ void TestModelCheck::faultsAreNamed()
     const QString path = m_dir.filePath(QStringLiteral("named.bin"));
     QVERIFY(TestFiles::writeFile(path, content));
     const std::optional<ModelCheck::Fault> fault = ModelCheck::structure(path);
-    QCOMPARE(fault ? fault->detail : QString(), detail);
+    QCOMPARE(fault ? fault->detail.english() : QString(), detail);
     if (fault)
         QCOMPARE(fault->kind == Kind::Incomplete, incomplete);
 }
@@ -125,11 +125,13 @@ void TestModelCheck::aRealModelAndItsCuts()
     QVERIFY(TestFiles::writeFile(path, whole.left(whole.size() / 2)));
     const std::optional<ModelCheck::Fault> half = ModelCheck::structure(path);
     QVERIFY(half && half->kind == Kind::Incomplete);
-    QVERIFY2(half->detail.endsWith(QStringLiteral(" of its 167 tensors")), qPrintable(half->detail));
+    QVERIFY2(half->detail.english().endsWith(QStringLiteral(" of its 167 tensors")),
+             qPrintable(half->detail.english()));
     QVERIFY(TestFiles::writeFile(path, whole.left(kHeaderCut)));
-    QCOMPARE(ModelCheck::structure(path)->detail, QStringLiteral("it ends inside its header, after 44 bytes"));
+    QCOMPARE(ModelCheck::structure(path)->detail.english(),
+             QStringLiteral("it ends inside its header, after 44 bytes"));
     const ModelFile file = catalogEntry(whole);
-    QCOMPARE(ModelCheck::message(file, *ModelCheck::structure(path)),
+    QCOMPARE(ModelCheck::message(file, *ModelCheck::structure(path)).english(),
              QStringLiteral("The model file ggml-tiny.bin is incomplete (it ends inside its header, after 44 bytes); "
                             "Quorvel will fetch it again"));
 }
@@ -153,7 +155,7 @@ void TestModelCheck::aFetchedFileIsHeldAgainstItsSha1()
     changed.close();
     const std::optional<ModelCheck::Fault> fault = checked(path, file);
     QVERIFY(fault && fault->kind == Kind::Damaged);
-    QCOMPARE(fault->detail, QStringLiteral("its checksum is not the one it was fetched with"));
+    QCOMPARE(fault->detail.english(), QStringLiteral("its checksum is not the one it was fetched with"));
 
     // A whole file of another size under the name is the user's own (one more tensor): it is used.
     QVERIFY(TestFiles::writeFile(path, whole + whole.right(kLastTensorBytes)));
@@ -164,7 +166,8 @@ void TestModelCheck::aMissingFileCannotBeRead()
 {
     const std::optional<ModelCheck::Fault> fault = ModelCheck::structure(m_dir.filePath(QStringLiteral("none.bin")));
     QVERIFY(fault && fault->kind == Kind::Damaged);
-    QVERIFY2(fault->detail.startsWith(QStringLiteral("it cannot be read: ")), qPrintable(fault->detail));
+    QVERIFY2(fault->detail.english().startsWith(QStringLiteral("it cannot be read: ")),
+             qPrintable(fault->detail.english()));
 }
 
 QTEST_GUILESS_MAIN(TestModelCheck)

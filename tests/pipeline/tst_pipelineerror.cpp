@@ -1,35 +1,77 @@
 // SPDX-License-Identifier: MIT
 #include "pipeline/pipelineerror.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
+
+namespace {
+
+constexpr char kContext[] = "Test";
+
+// One German sentence, as an installed translation would give it.
+class GermanTranslator final : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (QByteArrayView(context) == kContext && QByteArrayView(source) == "%1 is not installed")
+            return QStringLiteral("%1 ist nicht installiert");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
 
 class TestPipelineError final : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void descriptionIsTheMessage_data();
-    void descriptionIsTheMessage();
+    void initTestCase();
+    void messageForTheUserWhatInEnglish_data();
+    void messageForTheUserWhatInEnglish();
+
+private:
+    GermanTranslator m_german;
 };
 
-void TestPipelineError::descriptionIsTheMessage_data()
+void TestPipelineError::initTestCase()
 {
+    QVERIFY(QCoreApplication::installTranslator(&m_german));
+}
+
+void TestPipelineError::messageForTheUserWhatInEnglish_data()
+{
+    QTest::addColumn<UserText>("sentence");
     QTest::addColumn<QString>("message");
-    QTest::newRow("plain") << QStringLiteral("yt-dlp is not installed");
-    QTest::newRow("empty") << QString();
-    QTest::newRow("non-ASCII and blanks") << QStringLiteral("  Datei nicht gefunden: /tmp/Ü \u2192 x  ");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("a tool's line") << UserText::verbatim(QStringLiteral("ERROR: [generic] no video"))
+                                   << QStringLiteral("ERROR: [generic] no video")
+                                   << QStringLiteral("ERROR: [generic] no video");
+    QTest::newRow("empty") << UserText() << QString() << QString();
+    QTest::newRow("non-ASCII and blanks")
+        << UserText::verbatim(QStringLiteral("  Datei nicht gefunden: /tmp/Ü \u2192 x  "))
+        << QStringLiteral("  Datei nicht gefunden: /tmp/Ü \u2192 x  ")
+        << QStringLiteral("  Datei nicht gefunden: /tmp/Ü \u2192 x  ");
+    QTest::newRow("translated") << UserText::translate(kContext, "%1 is not installed").arg(QStringLiteral("yt-dlp"))
+                                << QStringLiteral("yt-dlp ist nicht installiert")
+                                << QStringLiteral("yt-dlp is not installed");
 }
 
-void TestPipelineError::descriptionIsTheMessage()
+void TestPipelineError::messageForTheUserWhatInEnglish()
 {
+    QFETCH(UserText, sentence);
     QFETCH(QString, message);
-    const PipelineError error(message);
+    QFETCH(QString, english);
+    const PipelineError error(sentence);
     QCOMPARE(error.message(), message);
-    QCOMPARE(error.errorDescription(), message);
-    // The driver reads every error through what(): it must round-trip exactly.
+    QCOMPARE(error.userText(), sentence);
+    // What programs read, the driver included, goes through what(): English, round-tripped exactly.
     const std::exception &asException = error;
-    QCOMPARE(QString::fromUtf8(asException.what()), message);
+    QCOMPARE(QString::fromUtf8(asException.what()), english);
 }
 
-QTEST_APPLESS_MAIN(TestPipelineError)
+QTEST_GUILESS_MAIN(TestPipelineError)
 #include "tst_pipelineerror.moc"
