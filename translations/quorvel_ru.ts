@@ -5,216 +5,286 @@
     <name>AboutDialog</name>
     <message>
         <source>About Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Quorvel</translation>
     </message>
     <message>
         <source>Turns the speech in video and audio into text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Превращает речь из видео и аудио в текст.</translation>
     </message>
     <message>
         <source>Engine in use</source>
         <extracomment>A heading: the speech-to-text engine the window uses now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Используемый движок</translation>
     </message>
     <message>
         <source>&amp;Tools found</source>
         <extracomment>A heading over the list of outside programs and where each was found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Найденные инструменты</translation>
     </message>
     <message>
         <source>Tools found</source>
-        <translation type="unfinished"></translation>
+        <translation>Найденные инструменты</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрыть</translation>
     </message>
     <message>
         <source>Version %1</source>
         <extracomment>%1 is Quorvel&apos;s version number, such as 0.1.0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Версия %1</translation>
     </message>
     <message>
         <source>Free software under the MIT licence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободная программа под лицензией MIT.</translation>
     </message>
     <message>
         <source>“%1”, an engine Quorvel does not know</source>
         <extracomment>%1 is the engine&apos;s id as the settings hold it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — движок, неизвестный Quorvel</translation>
     </message>
     <message>
         <source>%1: %2 not found</source>
         <extracomment>%1 is the engine&apos;s name, such as OpenAI whisper; %2 its program, such as whisper.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 не найден</translation>
     </message>
     <message>
         <source>%1 (version not known)</source>
         <extracomment>%1 is the engine&apos;s program, such as whisper-cli, whose version cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (версия неизвестна)</translation>
     </message>
     <message>
         <source>%1: %2, %3, the one that comes with Quorvel</source>
         <extracomment>%1 is the engine&apos;s name, %2 its program and version, %3 the program&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3, из комплекта Quorvel</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
         <extracomment>%1 is the engine&apos;s name, %2 its program and version, %3 the program&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is a program, such as ffmpeg; %2 where it was found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: not found</source>
         <extracomment>%1 is a program, such as ffmpeg.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: не найден</translation>
     </message>
 </context>
 <context>
     <name>ContentView</name>
     <message>
         <source>Jobs and details</source>
-        <translation type="unfinished"></translation>
+        <translation>Задания и подробности</translation>
     </message>
     <message>
         <source>Job list width</source>
         <extracomment>The handle between the job list and the detail, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ширина списка заданий</translation>
     </message>
     <message>
         <source>Link</source>
         <extracomment>The link field&apos;s icon, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ссылка</translation>
     </message>
     <message>
         <source>Paste a video link (YouTube, Vimeo, X, …)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставьте ссылку на видео (YouTube, Vimeo, X, …)</translation>
     </message>
     <message>
         <source>Video link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылка на видео</translation>
     </message>
     <message>
         <source>Transcribe</source>
         <extracomment>The button that adds the link in the field as a job.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Расшифровать</translation>
     </message>
     <message>
         <source>E&amp;ngine</source>
         <extracomment>The speech-to-text program a job runs (whisper.cpp, faster-whisper, …).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Движок</translation>
     </message>
     <message>
         <source>Manage Models…</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление моделями…</translation>
     </message>
     <message>
         <source>&amp;Model</source>
         <extracomment>The speech model the engine uses (tiny, base, small, …).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Модель</translation>
     </message>
     <message>
         <source>&amp;Language</source>
         <extracomment>The language spoken in the files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Язык</translation>
     </message>
     <message>
         <source>&amp;Subtitles</source>
         <extracomment>How long the lines of the SRT and VTT subtitles are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Су&amp;бтитры</translation>
     </message>
     <message>
         <source>Subtitle lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Строки субтитров</translation>
     </message>
     <message>
         <source>T&amp;ranslate to English</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевести на &amp;английский</translation>
     </message>
     <message>
         <source>Translate to English</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевести на английский</translation>
     </message>
     <message>
         <source>S&amp;kip silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропускать &amp;тишину</translation>
     </message>
     <message>
         <source>Skip silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропускать тишину</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка результатов</translation>
     </message>
     <message>
         <source>Save to:</source>
         <extracomment>Before the folder the files are written to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять в:</translation>
     </message>
     <message>
         <source>Change…</source>
         <extracomment>Chooses another output folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Изменить…</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>Opens the output folder in the file manager.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Also save:</source>
         <extracomment>Before the boxes of the files that can be written besides TXT, SRT and VTT (JSON, CSV).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Также сохранять:</translation>
     </message>
     <message>
         <source>Also save %1</source>
         <extracomment>A check box as a screen reader names it; %1 is a file format (&quot;JSON&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Также сохранять %1</translation>
     </message>
     <message>
         <source>Waveform</source>
         <extracomment>The picture over &quot;Drop a file or paste a link to start&quot;, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Звуковая волна</translation>
     </message>
     <message>
         <source>Drop a file or paste a link to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите файл или вставьте ссылку, чтобы начать</translation>
     </message>
     <message>
         <source>Leave out the stretches without speech, where an engine may otherwise repeat itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропускать участки без речи, на которых движок иначе может начать повторяться</translation>
     </message>
     <message>
         <source>%1 cannot skip silence; %2 can</source>
         <extracomment>%1 is the chosen engine&apos;s name, %2 the names of those that can (&quot;whisper.cpp and faster-whisper&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>В %1 нет пропуска тишины; он есть в %2</translation>
     </message>
     <message>
         <source>Output: %1</source>
         <extracomment>Under &quot;Drop a file or paste a link to start&quot;: %1 is the files a job writes (&quot;MP3 · TXT · SRT&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Результат: %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A model picker entry&apos;s note and download size: &quot;fastest, 75 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 — %2</source>
         <extracomment>A model picker entry: %1 is the model&apos;s name (&quot;base&quot;), %2 about it (&quot;fastest, 75 MB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>Choose a Folder to Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите папку для расшифровки</translation>
     </message>
     <message>
         <source>Choose Where to Save</source>
+        <translation>Выберите, куда сохранять</translation>
+    </message>
+</context>
+<context>
+    <name>ConversionStage</name>
+    <message>
+        <source>The name of %1 cannot be read: it is not valid UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a media file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a media file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a media file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A length of audio; %1 is a number of seconds with one decimal</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ffmpeg is not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough space in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file was still being written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ffmpeg failed (exit code %1). Does the file contain audio?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ffmpeg left an empty MP3 in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The MP3 in %1 holds only %2 of the %3 of audio: it was cut short</source>
+        <extracomment>%1 is a folder, %2 the MP3&apos;s length and %3 the length that was converted (&quot;12.0 s&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not name the MP3 %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <extracomment>The log&apos;s line once a file is written; %1 is its path</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -224,7 +294,7 @@
         <source>Open</source>
         <comment>notification</comment>
         <extracomment>A desktop notification&apos;s button: selects the job and brings the window forward.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
 </context>
 <context>
@@ -232,21 +302,42 @@
     <message>
         <source>%1 – %2</source>
         <extracomment>The window&apos;s title while a job runs: %1 is the job&apos;s title, %2 the application&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>%1 – %2 – %3</source>
         <extracomment>The window&apos;s title while a job runs: %1 is its progress (such as 45%), %2 the job&apos;s title, %3 the application&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2 – %3</translation>
     </message>
     <message>
         <source>Done: %1</source>
         <extracomment>A desktop notification&apos;s title; %1 is the job&apos;s title, such as talk.mp4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Готово: %1</translation>
     </message>
     <message>
         <source>Failed: %1</source>
         <extracomment>A desktop notification&apos;s title; %1 is the job&apos;s title, such as talk.mp4.</extracomment>
+        <translation>Ошибка: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadStage</name>
+    <message>
+        <source>Could not move the download into %1: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yt-dlp is not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <extracomment>The log&apos;s line once a file is written; %1 is its path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yt-dlp failed (exit code %1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -254,25 +345,25 @@
     <name>DropZone</name>
     <message>
         <source>Choose Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать файлы…</translation>
     </message>
     <message>
         <source>Choose Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать папку…</translation>
     </message>
     <message>
         <source>Media files</source>
         <extracomment>The drop box&apos;s picture, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Медиафайлы</translation>
     </message>
     <message>
         <source>Drop video or audio files here</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите сюда видео- или аудиофайлы</translation>
     </message>
     <message>
         <source>They&apos;re converted to MP3, then transcribed with %1.</source>
         <extracomment>%1 is the speech engine&apos;s name, such as whisper.cpp.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Они будут преобразованы в MP3 и расшифрованы с помощью %1.</translation>
     </message>
 </context>
 <context>
@@ -280,26 +371,33 @@
     <message>
         <source>Video and audio files (%1 %2)</source>
         <extracomment>A file dialog&apos;s filter; %1 and %2 are the patterns of the video and the audio files. The dialog reads the patterns from the parentheses at the end: keep them there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Видео- и аудиофайлы (%1 %2)</translation>
     </message>
     <message>
         <source>Video files (%1)</source>
         <extracomment>A file dialog&apos;s filter; %1 is the patterns of the files (&quot;*.mp4 *.mkv …&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Видеофайлы (%1)</translation>
     </message>
     <message>
         <source>Audio files (%1)</source>
         <extracomment>A file dialog&apos;s filter; %1 is the patterns of the files (&quot;*.mp3 *.wav …&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Аудиофайлы (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
         <extracomment>A file dialog&apos;s filter; keep &quot;(*)&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <source>Choose</source>
         <extracomment>The button that takes the folder chosen in the dialog.</extracomment>
+        <translation>Выбрать</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystemError</name>
+    <message>
+        <source>Could not create the folder &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -307,58 +405,58 @@
     <name>FindBar</name>
     <message>
         <source>Find in text</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти в тексте</translation>
     </message>
     <message>
         <source>Find</source>
         <extracomment>The find bar&apos;s field, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Previous match (Shift+F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущее совпадение (Shift+F3)</translation>
     </message>
     <message>
         <source>Previous match</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущее совпадение</translation>
     </message>
     <message>
         <source>Next match (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующее совпадение (F3)</translation>
     </message>
     <message>
         <source>Next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующее совпадение</translation>
     </message>
     <message>
         <source>Done</source>
         <extracomment>The button that closes the find bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Close the find bar (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть панель поиска (Esc)</translation>
     </message>
     <message>
         <source>Close find</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть поиск</translation>
     </message>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет совпадений</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>The current match and how many there are: &quot;3 of 12&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 из %2</translation>
     </message>
     <message numerus="yes">
         <source>%n match(es)</source>
         <extracomment>How many matches there are, before one is the current match.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n совпадение</numerusform>
+            <numerusform>%n совпадения</numerusform>
+            <numerusform>%n совпадений</numerusform>
         </translation>
     </message>
 </context>
@@ -366,25 +464,25 @@
     <name>FolderQuestion</name>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить папку</translation>
     </message>
     <message>
         <source>Each becomes a job in the queue.</source>
         <extracomment>Each of the folder&apos;s files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Каждый из них станет заданием в очереди.</translation>
     </message>
     <message>
         <source>Add</source>
         <extracomment>Adds the folder&apos;s files as jobs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message numerus="yes">
         <source>Add %Ln file(s) from “%1”?</source>
         <extracomment>%Ln is how many media files the folder holds, %1 the folder&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Добавить %Ln файл из «%1»?</numerusform>
+            <numerusform>Добавить %Ln файла из «%1»?</numerusform>
+            <numerusform>Добавить %Ln файлов из «%1»?</numerusform>
         </translation>
     </message>
 </context>
@@ -393,40 +491,40 @@
     <message>
         <source>%1 and %2 could not be read in “%3”</source>
         <extracomment>%1 is &quot;3 files&quot;, %2 &quot;2 folders&quot;, %3 the folder&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>В папке «%3» не удалось прочитать %1 и %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln файл</numerusform>
+            <numerusform>%Ln файла</numerusform>
+            <numerusform>%Ln файлов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln папку</numerusform>
+            <numerusform>%Ln папки</numerusform>
+            <numerusform>%Ln папок</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln file(s) could not be read in “%1”</source>
         <extracomment>%1 is the folder&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>В папке «%1» не удалось прочитать %Ln файл</numerusform>
+            <numerusform>В папке «%1» не удалось прочитать %Ln файла</numerusform>
+            <numerusform>В папке «%1» не удалось прочитать %Ln файлов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln folder(s) could not be read in “%1”</source>
         <extracomment>%1 is the folder&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>В папке «%1» не удалось прочитать %Ln папку</numerusform>
+            <numerusform>В папке «%1» не удалось прочитать %Ln папки</numerusform>
+            <numerusform>В папке «%1» не удалось прочитать %Ln папок</numerusform>
         </translation>
     </message>
 </context>
@@ -434,17 +532,17 @@
     <name>InstallPlan</name>
     <message>
         <source>The distribution&apos;s yt-dlp often lags behind the video sites, so it may fail on them. For the newest yt-dlp, in your own folder instead:</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp из дистрибутива часто не успевает за изменениями видеосайтов и может на них не работать. Чтобы вместо него установить новейший yt-dlp в свою папку:</translation>
     </message>
     <message>
         <source>Or with Homebrew:</source>
         <extracomment>Leads to a command that installs the missing tools with Homebrew instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Или с помощью Homebrew:</translation>
     </message>
     <message>
         <source>%1 has no package Quorvel knows of here; install it with your system&apos;s package manager or from its own site.</source>
         <extracomment>%1 is a program&apos;s name, such as whisper-cli.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel не знает пакета с %1 для этой системы; установите его через менеджер пакетов системы или с сайта программы.</translation>
     </message>
 </context>
 <context>
@@ -452,17 +550,17 @@
     <message>
         <source>Installing tools for Quorvel…</source>
         <extracomment>Printed in the terminal before the install command runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Установка инструментов для Quorvel…</translation>
     </message>
     <message>
         <source>Finished. Return to Quorvel and click &apos;%1&apos;.</source>
         <extracomment>Printed in the terminal once the install command succeeded; %1 is the setup sheet&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Готово. Вернитесь в Quorvel и нажмите «%1».</translation>
     </message>
     <message>
         <source>Failed: the command exited with code %1. Its messages above say why.</source>
         <extracomment>Printed in the terminal when the install command failed; %1 is its exit code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: команда завершилась с кодом %1. Причина — в её сообщениях выше.</translation>
     </message>
 </context>
 <context>
@@ -470,35 +568,35 @@
     <message>
         <source>Stopped.</source>
         <extracomment>The install log&apos;s last line after the user stopped it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Остановлено.</translation>
     </message>
     <message>
         <source>Failed: %1</source>
         <extracomment>The install log&apos;s last line: %1 is why it failed, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: %1</translation>
     </message>
     <message>
         <source>Finished.</source>
         <extracomment>The install log&apos;s last line after every command succeeded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Готово.</translation>
     </message>
     <message>
         <source>%1 was not found.</source>
         <extracomment>%1 is a program&apos;s name, such as pipx.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 не найден.</translation>
     </message>
     <message>
         <source>the administrator&apos;s password was not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>не введён пароль администратора.</translation>
     </message>
     <message>
         <source>this user may not install as the administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>этому пользователю нельзя устанавливать с правами администратора.</translation>
     </message>
     <message>
         <source>%1 exited with code %2.</source>
         <extracomment>%1 is a program&apos;s name, %2 the number it exited with.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 завершился с кодом %2.</translation>
     </message>
 </context>
 <context>
@@ -506,12 +604,12 @@
     <message>
         <source>“%1” is not a link or a file</source>
         <extracomment>%1 is the text the user typed or pasted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не ссылка и не файл</translation>
     </message>
     <message>
         <source>No video or audio files in “%1”</source>
         <extracomment>%1 is the folder&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>В «%1» нет видео- или аудиофайлов</translation>
     </message>
 </context>
 <context>
@@ -519,159 +617,159 @@
     <message>
         <source>Transcript</source>
         <extracomment>The tab, and the text area&apos;s name, of a job&apos;s transcript.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Расшифровка</translation>
     </message>
     <message>
         <source>Log</source>
         <extracomment>The tab, and the text area&apos;s name, of a job&apos;s log.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Журнал</translation>
     </message>
     <message>
         <source>· %1</source>
         <comment>progress</comment>
         <extracomment>In a job&apos;s stage line; %1 is its progress, such as 45%.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>· %1</translation>
     </message>
     <message>
         <source>Open Tools…</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть инструменты…</translation>
     </message>
     <message>
         <source>Show</source>
         <extracomment>Beside the warning of a loop in the transcript: selects the first repeated line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Показать</translation>
     </message>
     <message>
         <source>Open Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть инструменты</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход выполнения</translation>
     </message>
     <message>
         <source>MP3</source>
         <extracomment>The button that opens the job&apos;s audio file; the name of the file format.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MP3</translation>
     </message>
     <message>
         <source>Copy Text</source>
         <extracomment>Puts the whole transcript&apos;s text on the clipboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Копировать текст</translation>
     </message>
     <message>
         <source>Copy SRT</source>
         <extracomment>Puts the SRT subtitles&apos; text on the clipboard; SRT is the file format&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Копировать SRT</translation>
     </message>
     <message>
         <source>Show the repeated line</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать повторяющуюся строку</translation>
     </message>
     <message>
         <source>Select the first repeated line in the transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить первую повторяющуюся строку в расшифровке</translation>
     </message>
     <message>
         <source>Transcript or log</source>
-        <translation type="unfinished"></translation>
+        <translation>Расшифровка или журнал</translation>
     </message>
     <message>
         <source>%1%</source>
         <extracomment>A job&apos;s progress; %1 is a whole number from 0 to 100.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Waiting in queue…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание в очереди…</translation>
     </message>
     <message>
         <source>Preparing audio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка звука…</translation>
     </message>
     <message>
         <source>Fetching the speech model (only the first time)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание речевой модели (только в первый раз)…</translation>
     </message>
     <message>
         <source>Loading the model…</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка модели…</translation>
     </message>
     <message>
         <source>Loading %1 model…</source>
         <extracomment>%1 is the speech-to-text engine&apos;s name, such as whisper.cpp.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка модели %1…</translation>
     </message>
     <message>
         <source>Loading %1 model… (the first run downloads it)</source>
         <extracomment>%1 is the speech-to-text engine&apos;s name, such as faster-whisper, which fetches its model itself.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка модели %1… (при первом запуске она скачивается)</translation>
     </message>
     <message>
         <source>Something went wrong — see the Log tab.</source>
         <extracomment>&quot;Log&quot; is the name of the tab that shows the job&apos;s log.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Что-то пошло не так — см. вкладку «Журнал».</translation>
     </message>
     <message>
         <source>· Language: %1</source>
         <extracomment>In a job&apos;s stage line; %1 is the language the engine detected in the speech.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>· Язык: %1</translation>
     </message>
     <message>
         <source>· %1</source>
         <comment>summary</comment>
         <extracomment>In a done job&apos;s stage line; %1 says how long its audio was and how fast it went.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>· %1</translation>
     </message>
     <message>
         <source>Cancel</source>
         <comment>job</comment>
         <extracomment>Cancels the selected job.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
 </context>
 <context>
     <name>JobList</name>
     <message>
         <source>Clear Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать завершённые</translation>
     </message>
     <message>
         <source>No transcriptions</source>
         <extracomment>The picture over &quot;No transcriptions yet&quot;, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нет расшифровок</translation>
     </message>
     <message>
         <source>No transcriptions yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Расшифровок пока нет</translation>
     </message>
     <message>
         <source>Jobs</source>
         <extracomment>The job list, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Задания</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <extracomment>Menu item: stop this job.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
         <extracomment>Menu item: run this failed or cancelled job again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить</translation>
     </message>
     <message>
         <source>&amp;Open Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть &amp;расшифровку</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
         <extracomment>Menu item: take this job off the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Убрать</translation>
     </message>
 </context>
 <context>
@@ -679,16 +777,33 @@
     <message>
         <source>%1. %2</source>
         <extracomment>Read aloud for a job&apos;s row: %1 is its stage (&quot;Done&quot;), %2 the warning of a transcript that repeats itself.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>%1, %2 of %3</source>
         <extracomment>Read aloud for one of several jobs with the same title: %1 is the title, %2 the job&apos;s place among them, %3 how many there are (&quot;talk.mp4, 2 of 3&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 из %3</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>Read aloud for a running job: %1 is its stage (&quot;Transcribing…&quot;), %2 how far it is (&quot;45%&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>JobProcessor</name>
+    <message>
+        <source>there is no user “%1”</source>
+        <extracomment>Why a folder &quot;~name/…&quot; cannot be made; %1 is the user name after the &quot;~&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR: %1</source>
+        <extracomment>The log&apos;s line for a job that failed; %1 is why</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -697,71 +812,71 @@
     <message>
         <source>Auto-detect</source>
         <extracomment>The language picker&apos;s entry that lets the engine detect the spoken language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Автоопределение</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Английский</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Турецкий</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Немецкий</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Французский</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Испанский</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Итальянский</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Португальский</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Нидерландский</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>Украинский</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Арабский</translation>
     </message>
     <message>
         <source>Persian</source>
-        <translation type="unfinished"></translation>
+        <translation>Персидский</translation>
     </message>
     <message>
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>Хинди</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Японский</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Корейский</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайский</translation>
     </message>
 </context>
 <context>
@@ -769,129 +884,129 @@
     <message>
         <source>Tools</source>
         <extracomment>The toolbar button that opens the check of the programs Quorvel needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Инструменты</translation>
     </message>
     <message>
         <source>Toolbar</source>
         <extracomment>The toolbar&apos;s name, as its context menu shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Панель инструментов</translation>
     </message>
     <message>
         <source>Show &amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать панель &amp;инструментов</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;Add Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Добавить файлы…</translation>
     </message>
     <message>
         <source>Add &amp;Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить &amp;ссылку</translation>
     </message>
     <message>
         <source>&amp;Open Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть папку результатов</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ыход</translation>
     </message>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть окно</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Правка</translation>
     </message>
     <message>
         <source>&amp;Copy Text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копировать текст</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить &amp;всё</translation>
     </message>
     <message>
         <source>&amp;Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Найти…</translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти &amp;следующее</translation>
     </message>
     <message>
         <source>Find &amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти &amp;предыдущее</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вид</translation>
     </message>
     <message>
         <source>&amp;Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Задания</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <extracomment>Menu item: stop the selected job.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
         <extracomment>Menu item: run the selected failed or cancelled job again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
         <extracomment>Menu item: take the selected job off the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Убрать</translation>
     </message>
     <message>
         <source>C&amp;lear Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать &amp;завершённые</translation>
     </message>
     <message>
         <source>Remove All &amp;Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать все о&amp;жидающие</translation>
     </message>
     <message>
         <source>&amp;Open Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть &amp;расшифровку</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Инструменты</translation>
     </message>
     <message>
         <source>&amp;Check Tools…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Проверить инструменты…</translation>
     </message>
     <message>
         <source>&amp;Models…</source>
         <extracomment>Menu item: opens the window for downloading and deleting speech models.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Модели…</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>&amp;About Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе Quorvel</translation>
     </message>
     <message>
         <source>Check %1, ffmpeg and yt-dlp</source>
         <extracomment>Tooltip of the Tools button; %1 is the engine&apos;s name, such as whisper.cpp.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Проверить %1, ffmpeg и yt-dlp</translation>
     </message>
     <message>
         <source>Check ffmpeg and yt-dlp</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить ffmpeg и yt-dlp</translation>
     </message>
 </context>
 <context>
@@ -899,16 +1014,224 @@
     <message>
         <source>fastest</source>
         <extracomment>What the model picker says of the smallest model.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>самая быстрая</translation>
     </message>
     <message>
         <source>fast &amp; accurate</source>
         <extracomment>What the model picker says of the turbo model.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>быстрая и точная</translation>
     </message>
     <message>
         <source>most accurate</source>
         <extracomment>What the model picker says of the largest model.</extracomment>
+        <translation>самая точная</translation>
+    </message>
+</context>
+<context>
+    <name>ModelCheck</name>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>it ends inside its header, after %n bytes</source>
+        <extracomment>%n is the file&apos;s size</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is not a whisper.cpp model file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its header names %1 and %2 layers</source>
+        <extracomment>%1 and %2 are the numbers of the model&apos;s audio and text layers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it ends inside its vocabulary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its filter bank has %1 × %2 values</source>
+        <extracomment>%1 × %2 are the filter bank&apos;s dimensions as numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds %1 of its %2 tensors</source>
+        <extracomment>%1 is how many of the model&apos;s tensors the file holds, %2 how many it has</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tensor %1 has a shape no model has</source>
+        <extracomment>%1 is the number of a tensor in the file, from 1</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its checksum is not the one it was fetched with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model file %1 is incomplete (%2); Quorvel will fetch it again</source>
+        <extracomment>%1 is the model&apos;s file name, %2 why it is incomplete</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model file %1 is damaged (%2); Quorvel will fetch it again</source>
+        <extracomment>%1 is the model&apos;s file name, %2 why it is damaged</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelFetch</name>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size; %1 is a whole number of megabytes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough free space for the model %1: it needs %2 more, %3 free in %4</source>
+        <extracomment>%1 is the model&apos;s file name, %2 and %3 sizes (&quot;120 MB&quot;), %4 a folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read the model file %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download stalled: nothing arrived for %1 s; the next try resumes it</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model server sent more than the %1 the model %2 can have</source>
+        <extracomment>%1 is a size (&quot;600 MB&quot;), %2 the model&apos;s file name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not put the model file in place at %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough space in %1 for the model %2 (the disk at %3 is full)</source>
+        <extracomment>%1 is a folder, %2 the model&apos;s file name, %3 where the disk is mounted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write the model file %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model server sent %1 compressed (%2); Quorvel takes model files only as they are</source>
+        <extracomment>%1 is the model&apos;s file name, %2 the compression the server named (&quot;gzip&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model server sent another part of %1 than the one asked for (%2)</source>
+        <extracomment>%1 is the model&apos;s file name, %2 the range the server sent, as it wrote it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model server states %1 for the model %2, which is at most %3</source>
+        <extracomment>%1 and %3 are sizes (&quot;600 MB&quot;), %2 the model&apos;s file name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server cannot resume; fetching the whole file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download is slow (%1 KB/s); it goes on</source>
+        <extracomment>%1 is a whole number of kilobytes per second</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not download the model %1: the server answered %2</source>
+        <extracomment>%1 is the model&apos;s file name, %2 the server&apos;s status and its words (&quot;404 Not Found&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not reach the model server: %1</source>
+        <extracomment>%1 is the network&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model download was cut off at %1 of %2; the next try resumes it</source>
+        <extracomment>%1 is the size fetched, %2 the file&apos;s whole size (&quot;12 MB of 547 MB&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model download was cut off at %1; the next try resumes it</source>
+        <extracomment>%1 is the size fetched (&quot;12 MB&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not download the model %1: %2</source>
+        <extracomment>%1 is the model&apos;s file name, %2 the network&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not lock the model file %1 in %2</source>
+        <extracomment>%1 is the model&apos;s file name, %2 a folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for another download of %1</source>
+        <extracomment>%1 is the model&apos;s file name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using the model file of another program: %1</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another download fetched %1</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resuming at %1</source>
+        <extracomment>%1 is the size already fetched (&quot;12 MB&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetching %1</source>
+        <extracomment>%1 is the address fetched</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sent the wrong part of the file; starting over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded model is damaged (checksum mismatch)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <extracomment>The log&apos;s line once a file is written; %1 is its path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelFolderMove</name>
+    <message>
+        <source>Could not move %1 to %2: %3</source>
+        <extracomment>%1 is a model file, %2 the folder it was to go to, %3 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelInventory</name>
+    <message>
+        <source>Could not delete %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -917,25 +1240,58 @@
     <message>
         <source>Model File</source>
         <extracomment>The title of the questions about a damaged speech model file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл модели</translation>
     </message>
     <message>
         <source>Fetch the model file again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачать файл модели заново?</translation>
     </message>
     <message>
         <source>Fetch Again</source>
         <extracomment>Removes the damaged model file and downloads it again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Скачать заново</translation>
     </message>
     <message>
         <source>Not Now</source>
         <extracomment>Leaves the model file and the failed jobs as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не сейчас</translation>
     </message>
     <message>
         <source>The model file %1 cannot be removed.</source>
         <extracomment>%1 is the model file&apos;s path.</extracomment>
+        <translation>Не удаётся удалить файл модели %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ModelStore</name>
+    <message>
+        <source>it is not an address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not start with http:// or https://</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it names no host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has a query (&quot;?&quot;), after which no file name can follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has a fragment (&quot;#&quot;), after which no file name can follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a usable address (&quot;%2&quot;): %3</source>
+        <extracomment>%1 names where the address was set, %2 is the address, %3 why it is not usable</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;Download from&quot; address</source>
+        <extracomment>Where the address was set: the Models window&apos;s &quot;Download from&quot; field</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -943,245 +1299,245 @@
     <name>ModelsWindow</name>
     <message>
         <source>Quorvel downloads whisper.cpp&apos;s models when a job needs one; download them here ahead of time. Files other programs downloaded are used where they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel скачивает модели whisper.cpp, когда они нужны заданию; здесь их можно скачать заранее. Файлы, скачанные другими программами, используются там, где лежат.</translation>
     </message>
     <message>
         <source>%1 downloads its own models the first time one is used, into its cache; Quorvel shows and deletes them here.</source>
         <extracomment>%1 is the engine&apos;s name, such as OpenAI whisper.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 сам скачивает свои модели в свой кэш при первом использовании; здесь Quorvel показывает и удаляет их.</translation>
     </message>
     <message>
         <source>%1 downloads its own models into the Hugging Face cache the first time one is used; Quorvel shows and deletes them here.</source>
         <extracomment>%1 is the engine&apos;s name, such as faster-whisper.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 сам скачивает свои модели в кэш Hugging Face при первом использовании; здесь Quorvel показывает и удаляет их.</translation>
     </message>
     <message>
         <source>&amp;Download</source>
         <extracomment>Downloads the selected model&apos;s file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скачать</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <extracomment>Closes the question and leaves everything as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отмена</translation>
     </message>
     <message>
         <source>Models</source>
         <extracomment>The window&apos;s title: the speech models on disk.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Модели</translation>
     </message>
     <message>
         <source>&amp;Engine:</source>
         <extracomment>The speech-to-text engine whose models the window shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Движок:</translation>
     </message>
     <message>
         <source>Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Движок</translation>
     </message>
     <message>
         <source>Model</source>
         <extracomment>A column header of the models table: the model&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>File or folder</source>
         <extracomment>A column header of the models table: where the model is on disk.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл или папка</translation>
     </message>
     <message>
         <source>Size</source>
         <extracomment>A column header of the models table: the model&apos;s size on disk or to download.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>State</source>
         <extracomment>A column header of the models table: downloaded, not downloaded, downloading…</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход скачивания</translation>
     </message>
     <message>
         <source>&amp;Cancel Download</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тменить скачивание</translation>
     </message>
     <message>
         <source>De&amp;lete…</source>
         <extracomment>Deletes the selected model&apos;s file, after asking.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить…</translation>
     </message>
     <message>
         <source>Download &amp;from:</source>
         <extracomment>Where whisper.cpp&apos;s models are downloaded from: the model repository or a mirror.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Скачивать &amp;из:</translation>
     </message>
     <message>
         <source>Download from</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачивать из</translation>
     </message>
     <message>
         <source>The model repository (leave blank), or a mirror&apos;s folder address</source>
-        <translation type="unfinished"></translation>
+        <translation>Репозиторий моделей (оставьте пустым) или адрес папки на зеркале</translation>
     </message>
     <message>
         <source>C&amp;hange…</source>
         <extracomment>Chooses another folder for the models.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Из&amp;менить…</translation>
     </message>
     <message>
         <source>Change the models folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить папку моделей</translation>
     </message>
     <message>
         <source>&amp;Open</source>
         <comment>folder</comment>
         <extracomment>Opens the models folder in the file manager.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть</translation>
     </message>
     <message>
         <source>Open the models folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку моделей</translation>
     </message>
     <message>
         <source>Clos&amp;e</source>
         <extracomment>Closes the Models window; the access key differs from the engine picker&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрыть</translation>
     </message>
     <message>
         <source>Delete</source>
         <extracomment>Deletes the selected model&apos;s file, after asking.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>unknown size</source>
         <extracomment>Read by screen readers for a model whose size is not known.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>размер неизвестен</translation>
     </message>
     <message>
         <source>waiting for another download</source>
         <extracomment>A model&apos;s state: another window or quorvel-cli downloads the same file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ожидание другого скачивания</translation>
     </message>
     <message>
         <source>downloading (%1)</source>
         <extracomment>A model&apos;s state; %1 is the size received so far, such as 12.5 MB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>скачивание (%1)</translation>
     </message>
     <message>
         <source>downloading %1% (%2 of %3)</source>
         <extracomment>A model&apos;s state; %1 is the percentage done, %2 the size received, %3 the file&apos;s size.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>скачивание %1% (%2 из %3)</translation>
     </message>
     <message>
         <source>%1 — not enough free space</source>
         <extracomment>%1 is a model&apos;s state, such as &quot;not downloaded&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — недостаточно свободного места</translation>
     </message>
     <message>
         <source>&amp;Resume Download</source>
         <extracomment>Goes on with a model&apos;s download that was stopped part of the way.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Продолжить скачивание</translation>
     </message>
     <message>
         <source>Folder: %1 (%2 free)</source>
         <extracomment>%1 is the models folder, %2 the free space on its disk, such as 12.5 GB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Папка: %1 (свободно %2)</translation>
     </message>
     <message>
         <source>Folder: %1 (free space unknown)</source>
         <extracomment>%1 is the models folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Папка: %1 (свободное место неизвестно)</translation>
     </message>
     <message>
         <source>The download of %1 was stopped; Resume Download goes on from there.</source>
         <extracomment>%1 is the model, such as base.en; &quot;Resume Download&quot; is the name of a button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание %1 остановлено; «Продолжить скачивание» продолжит с того же места.</translation>
     </message>
     <message>
         <source>Could not download %1: %2</source>
         <extracomment>%1 is the model, such as base.en; %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скачать %1: %2</translation>
     </message>
     <message>
         <source>%1 is downloaded.</source>
         <extracomment>%1 is the model, such as base.en.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Модель %1 скачана.</translation>
     </message>
     <message>
         <source>%1 is being downloaded by another window or quorvel-cli; stop that first.</source>
         <extracomment>%1 is the model, such as base.en.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Модель %1 сейчас скачивается в другом окне или через quorvel-cli; сначала остановите то скачивание.</translation>
     </message>
     <message>
         <source>Delete Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление модели</translation>
     </message>
     <message>
         <source>Delete the model %1 (%2)?</source>
         <extracomment>%1 is the model, such as base.en; %2 its size, such as 142 MB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Удалить модель %1 (%2)?</translation>
     </message>
     <message>
         <source>%1 is deleted from the disk. A job that needs the model later downloads it again.</source>
         <extracomment>%1 is the model&apos;s file or folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>С диска будет удалено: %1. Если модель понадобится заданию позже, она будет скачана снова.</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
         <extracomment>Deletes the model&apos;s file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить</translation>
     </message>
     <message>
         <source>%1 is deleted.</source>
         <extracomment>%1 is the model, such as base.en.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Модель %1 удалена.</translation>
     </message>
     <message>
         <source>Choose a Folder for whisper.cpp&apos;s Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите папку для моделей whisper.cpp</translation>
     </message>
     <message>
         <source>Move Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение моделей</translation>
     </message>
     <message>
         <source>Move the models to the new folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить модели в новую папку?</translation>
     </message>
     <message>
         <source>&amp;Move</source>
         <extracomment>Moves the model files to the new folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Переместить</translation>
     </message>
     <message>
         <source>&amp;Leave Them</source>
         <extracomment>Leaves the model files in the old folder and uses the new one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Не перемещать</translation>
     </message>
     <message>
         <source>Moving the models to %1…</source>
         <extracomment>%1 is the new models folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение моделей в %1…</translation>
     </message>
     <message>
         <source>The models are in %1.</source>
         <extracomment>%1 is the new models folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Модели находятся в %1.</translation>
     </message>
     <message>
         <source>“%1” cannot be downloaded from: %2.</source>
         <extracomment>%1 is the address typed in &quot;Download from&quot;; %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Скачивать из «%1» нельзя: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) (%1) in %2 can move to %3. Left where they are, they are not used any more, and a job downloads again what it needs.</source>
         <extracomment>%n is how many model files there are, %1 their size (such as 3 KB), %2 the folder they are in, %3 the new folder.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n файл (%1) из %2 можно переместить в %3. Если оставить его на месте, он больше не будет использоваться, и задания заново скачают то, что им нужно.</numerusform>
+            <numerusform>%n файла (%1) из %2 можно переместить в %3. Если оставить их на месте, они больше не будут использоваться, и задания заново скачают то, что им нужно.</numerusform>
+            <numerusform>%n файлов (%1) из %2 можно переместить в %3. Если оставить их на месте, они больше не будут использоваться, и задания заново скачают то, что им нужно.</numerusform>
         </translation>
     </message>
 </context>
@@ -1191,19 +1547,19 @@
         <source>%1 and %2</source>
         <comment>two names</comment>
         <extracomment>Two names: &quot;whisper and ffmpeg&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 и %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>list of names</comment>
         <extracomment>Names before the last in a list of three or more: &quot;whisper, ffmpeg&quot; in &quot;whisper, ffmpeg and yt-dlp&quot;; %1 is the names so far, %2 the next one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <comment>end of a list of names</comment>
         <extracomment>The last name of a list of three or more: %1 is the names before it (&quot;whisper, ffmpeg&quot;), %2 the last (&quot;yt-dlp&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 и %2</translation>
     </message>
 </context>
 <context>
@@ -1211,21 +1567,41 @@
     <message>
         <source>Show in Finder</source>
         <extracomment>A button: shows the job&apos;s files in the macOS file manager.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Показать в Finder</translation>
     </message>
     <message>
         <source>Show in Folder</source>
         <extracomment>A button: shows the job&apos;s files in the file manager.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Показать в папке</translation>
     </message>
     <message>
         <source>&amp;Show in Finder</source>
         <extracomment>A menu item: shows the job&apos;s files in the macOS file manager.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>По&amp;казать в Finder</translation>
     </message>
     <message>
         <source>&amp;Show in Folder</source>
         <extracomment>A menu item: shows the job&apos;s files in the file manager.</extracomment>
+        <translation>По&amp;казать в папке</translation>
+    </message>
+</context>
+<context>
+    <name>OwnOutputs</name>
+    <message>
+        <source>There is no output format &quot;%1&quot;; the formats are %2</source>
+        <extracomment>%1 is the format id given; %2 the ids there are, separated by commas</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistStage</name>
+    <message>
+        <source>yt-dlp failed (exit code %1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1234,101 +1610,101 @@
     <message numerus="yes">
         <source>%n waiting</source>
         <extracomment>The job list&apos;s footer: how many jobs wait.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n в очереди</numerusform>
+            <numerusform>%n в очереди</numerusform>
+            <numerusform>%n в очереди</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n waiting · %1</source>
         <extracomment>The job list&apos;s footer: how many jobs wait, then how long the rest will take (&quot;about 25 min left&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n в очереди · %1</numerusform>
+            <numerusform>%n в очереди · %1</numerusform>
+            <numerusform>%n в очереди · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>less than a minute left</source>
-        <translation type="unfinished"></translation>
+        <translation>осталось меньше минуты</translation>
     </message>
     <message numerus="yes">
         <source>about %n min left</source>
         <extracomment>Minutes, abbreviated as the job list&apos;s footer has little room.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>осталось около %n мин</numerusform>
+            <numerusform>осталось около %n мин</numerusform>
+            <numerusform>осталось около %n мин</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %n h left</source>
         <extracomment>Hours, abbreviated as the job list&apos;s footer has little room.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>осталось около %n ч</numerusform>
+            <numerusform>осталось около %n ч</numerusform>
+            <numerusform>осталось около %n ч</numerusform>
         </translation>
     </message>
     <message>
         <source>about %1 h %2 min left</source>
         <extracomment>%1 hours and %2 minutes, abbreviated as the job list&apos;s footer has little room.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>осталось около %1 ч %2 мин</translation>
     </message>
     <message>
         <source>%1× real time</source>
         <extracomment>How fast a job went: %1 is how many times faster than the audio plays (&quot;3.9&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1× быстрее реального времени</translation>
     </message>
     <message>
         <source>%1× slower than real time</source>
         <extracomment>How fast a job went: %1 is how many times slower than the audio plays (&quot;2.5&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1× медленнее реального времени</translation>
     </message>
     <message>
         <source>%1 of audio in %2 · %3</source>
         <extracomment>A done job: %1 is its audio&apos;s length, %2 how long the work took (both M:SS), %3 how fast that was.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 аудио за %2 · %3</translation>
     </message>
 </context>
 <context>
     <name>QuitConfirmation</name>
     <message>
         <source>The running job will be cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняемое задание будет отменено.</translation>
     </message>
     <message>
         <source>Quit Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход из Quorvel</translation>
     </message>
     <message>
         <source>Quit Quorvel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из Quorvel?</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ыйти</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <extracomment>Keeps Quorvel running.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отмена</translation>
     </message>
     <message numerus="yes">
         <source>The running job will be cancelled and %n waiting job(s) dropped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Выполняемое задание будет отменено, а %n ожидающее задание — убрано из очереди.</numerusform>
+            <numerusform>Выполняемое задание будет отменено, а %n ожидающих задания — убраны из очереди.</numerusform>
+            <numerusform>Выполняемое задание будет отменено, а %n ожидающих заданий — убраны из очереди.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n waiting job(s) will be dropped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ожидающее задание будет убрано из очереди.</numerusform>
+            <numerusform>%n ожидающих задания будут убраны из очереди.</numerusform>
+            <numerusform>%n ожидающих заданий будут убраны из очереди.</numerusform>
         </translation>
     </message>
 </context>
@@ -1336,25 +1712,25 @@
     <name>RemoveConfirmation</name>
     <message>
         <source>Remove Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать задание</translation>
     </message>
     <message>
         <source>Remove the running job?</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать выполняемое задание?</translation>
     </message>
     <message>
         <source>Its transcription will be stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Его расшифровка будет остановлена.</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
         <extracomment>Removes the running job from the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Убрать</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <extracomment>Keeps the job running.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отмена</translation>
     </message>
 </context>
 <context>
@@ -1362,152 +1738,200 @@
     <message>
         <source>&amp;Copy</source>
         <extracomment>Copies the install command to the clipboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <source>&amp;Later</source>
         <extracomment>Closes the sheet while tools are still missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Позже</translation>
     </message>
     <message>
         <source>Quorvel uses these free command-line tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel использует эти свободные программы командной строки.</translation>
     </message>
     <message>
         <source>— %1</source>
         <extracomment>After a tool&apos;s name; %1 says what the tool does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>— %1</translation>
     </message>
     <message>
         <source>— %1, built in</source>
         <extracomment>After a tool&apos;s name; %1 says what the tool does. The tool came with Quorvel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>— %1, входит в Quorvel</translation>
     </message>
     <message>
         <source>Installation log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал установки</translation>
     </message>
     <message>
         <source>No terminal program was found. Copy the command and run it in a terminal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа терминала не найдена. Скопируйте команду и выполните её в терминале.</translation>
     </message>
     <message>
         <source>Check &amp;Again</source>
         <extracomment>Looks for the tools again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Проверить &amp;снова</translation>
     </message>
     <message>
         <source>Open in a &amp;Terminal</source>
         <extracomment>Runs the install command in a terminal window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Открыть в &amp;терминале</translation>
     </message>
     <message>
         <source>Installing</source>
         <extracomment>The name screen readers give the progress of an installation.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Установка</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
         <extracomment>Stops the installation that runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Остановить</translation>
     </message>
     <message>
         <source>&amp;Install for Me</source>
         <extracomment>Quorvel runs the install command itself.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Установить</translation>
     </message>
     <message>
         <source>&amp;Models…</source>
         <extracomment>Opens the Models window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Модели…</translation>
     </message>
     <message>
         <source>&amp;Use %1 (built in)</source>
         <extracomment>Makes the engine that came with Quorvel the one in use; %1 is its name, such as whisper.cpp.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Использовать %1 (встроенный)</translation>
     </message>
     <message>
         <source>&amp;Use the Built-in Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Использовать встроенный движок</translation>
     </message>
     <message>
         <source>Tools missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Не хватает инструментов</translation>
     </message>
     <message>
         <source>All tools installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Все инструменты установлены</translation>
     </message>
     <message>
         <source>Some tools need to be installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужно установить некоторые инструменты</translation>
     </message>
     <message>
         <source>All set!</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё готово!</translation>
     </message>
     <message>
         <source>Not found in %1</source>
         <extracomment>%1 is the list of folders looked in, separated by colons as in PATH.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не найден в %1</translation>
     </message>
     <message>
         <source>Installed</source>
         <extracomment>A tool&apos;s state, read by screen readers beside its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Установлен</translation>
     </message>
     <message>
         <source>Missing</source>
         <extracomment>A tool&apos;s state, read by screen readers beside its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Отсутствует</translation>
     </message>
     <message>
         <source>%1 comes with Quorvel, with nothing to install. To keep %2, install it:</source>
         <extracomment>%1 is the engine that came with Quorvel, %2 the engine chosen, whose program is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 входит в Quorvel, устанавливать ничего не нужно. Чтобы оставить %2, установите его:</translation>
     </message>
     <message>
         <source>&amp;Copied</source>
         <extracomment>The Copy button after the command was copied to the clipboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;копировано</translation>
     </message>
     <message>
         <source>Neither PolicyKit&apos;s pkexec nor a terminal program was found. Copy the command and run it in a terminal as the administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не найдены ни pkexec из PolicyKit, ни программа терминала. Скопируйте команду и выполните её в терминале от имени администратора.</translation>
     </message>
     <message>
         <source>&amp;Done</source>
         <extracomment>Closes the sheet once every tool is there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Готово</translation>
     </message>
     <message>
         <source>Quorvel knows no way to install these here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel не знает, как установить здесь эти программы:</translation>
     </message>
     <message>
         <source>Homebrew isn&apos;t installed. Run this in a terminal to install Homebrew and the tools:</source>
-        <translation type="unfinished"></translation>
+        <translation>Homebrew не установлен. Чтобы установить Homebrew и инструменты, выполните в терминале:</translation>
     </message>
     <message>
         <source>Run this in a terminal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполните в терминале:</translation>
     </message>
     <message>
         <source>Install automatically with Homebrew, or run this in a terminal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Установите автоматически через Homebrew или выполните в терминале:</translation>
     </message>
     <message>
         <source>Install for Me asks for the administrator&apos;s password. Or run this in a terminal:</source>
         <extracomment>&quot;Install for Me&quot; is the name of the sheet&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Установить» запросит пароль администратора. Или выполните в терминале:</translation>
     </message>
     <message>
         <source>Install automatically, or run this in a terminal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Установите автоматически или выполните в терминале:</translation>
     </message>
     <message>
         <source>The first use of %1 downloads the chosen model (75 MB – 3 GB).</source>
         <extracomment>%1 is the engine&apos;s program, such as faster-whisper.</extracomment>
+        <translation>При первом запуске %1 скачает выбранную модель (75 МБ – 3 ГБ).</translation>
+    </message>
+</context>
+<context>
+    <name>Stage</name>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A model file&apos;s size so far or in all; %1 is a whole number of megabytes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading audio…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading model… %1 of %2</source>
+        <extracomment>%1 is the size fetched so far, %2 the model file&apos;s whole size (&quot;12 MB of 547 MB&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading model…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converting to MP3…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>A job&apos;s stage: it has finished and its files are written</extracomment>
+        <translation type="unfinished">Готово</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <extracomment>A job&apos;s stage; %1 is why it failed</extracomment>
+        <translation type="unfinished">Ошибка: %1</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <extracomment>A job&apos;s stage: the user stopped it</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1516,25 +1940,25 @@
     <message>
         <source>As Whisper makes them</source>
         <extracomment>The subtitle-lines choice that keeps the engine&apos;s own line lengths.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Как у Whisper</translation>
     </message>
     <message>
         <source>Short</source>
         <extracomment>Subtitle lines of at most 42 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Короткие</translation>
     </message>
     <message>
         <source>Very short</source>
         <extracomment>Subtitle lines of at most 32 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Очень короткие</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 characters, %n line(s)</source>
         <extracomment>The subtitle-lines picker&apos;s entry: %1 is the choice&apos;s name (&quot;Short&quot;), %2 how many characters a line may hold (42 or 32), %n how many lines a subtitle may have.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: до %2 символов, %n строка</numerusform>
+            <numerusform>%1: до %2 символов, %n строки</numerusform>
+            <numerusform>%1: до %2 символов, %n строк</numerusform>
         </translation>
     </message>
 </context>
@@ -1543,40 +1967,145 @@
     <message>
         <source>Press Return to close. </source>
         <extracomment>Printed in the terminal after the install script; the window closes on Return.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите Enter, чтобы закрыть. </translation>
     </message>
 </context>
 <context>
     <name>TextPane</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить &amp;всё</translation>
     </message>
 </context>
 <context>
     <name>Tool</name>
     <message>
         <source>Speech-to-text (faster-whisper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Распознавание речи (faster-whisper)</translation>
     </message>
     <message>
         <source>Speech-to-text (whisper.cpp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Распознавание речи (whisper.cpp)</translation>
     </message>
     <message>
         <source>Speech-to-text (OpenAI Whisper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Распознавание речи (OpenAI Whisper)</translation>
     </message>
     <message>
         <source>Converts video to MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразует видео в MP3</translation>
     </message>
     <message>
         <source>Downloads audio from video links</source>
+        <translation>Скачивает звук по ссылкам на видео</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptCheck</name>
+    <message>
+        <source>signal %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signal %1: %2</source>
+        <extracomment>%1 is a signal&apos;s number, %2 the system&apos;s name for it (&quot;signal 6: aborted&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough space in %1: %2 (the disk at %3 is full)</source>
+        <extracomment>%1 is the job&apos;s folder, %2 what went wrong there, %3 where the disk is mounted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 crashed (%2)</source>
+        <extracomment>%1 is the engine&apos;s name, %2 the signal that ended it (&quot;signal 6: aborted&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 crashed (%2); its last lines: %3</source>
+        <extracomment>%1 is the engine&apos;s name, %2 the signal that ended it, %3 the program&apos;s last lines</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 failed (exit code %2)</source>
+        <extracomment>%1 is the engine&apos;s name, %2 its exit status</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 came out empty</source>
+        <extracomment>Why a full disk matters here; %1 is a file&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 heard %n segments but wrote an empty %2</source>
+        <extracomment>%1 is the engine&apos;s name, %n the segments with text it printed, %2 a file&apos;s name</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 wrote an empty %2</source>
+        <extracomment>%1 is the engine&apos;s name, %2 a file&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the transcript may be cut short</source>
+        <extracomment>Why a full disk matters here</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionStage</name>
+    <message>
+        <source>The model file %1 is not usable: %2</source>
+        <extracomment>%1 is a model file&apos;s path, %2 why it cannot be used</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model file %1 is damaged and cannot be removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model file %1 fetched again is not usable: %2</source>
+        <extracomment>%1 is a model file&apos;s path, %2 why it cannot be used</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not installed</source>
+        <extracomment>%1 is the engine&apos;s name (&quot;whisper.cpp&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The audio file %1 is not there any more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no model called &quot;%2&quot;</source>
+        <extracomment>%1 is the engine&apos;s name, %2 the model asked for</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No voice-activity model beside %1: silence is transcribed too</source>
+        <extracomment>%1 is the engine program&apos;s file name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2</source>
+        <extracomment>The log&apos;s line once the files are written; %1 lists their names, %2 is their folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UnknownEngineError</name>
+    <message>
+        <source>Unknown engine &quot;%1&quot;: use one of %2</source>
+        <extracomment>%1 is the engine id given; %2 the ids there are, separated by commas</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1585,17 +2114,17 @@
     <message>
         <source>Waiting for %1</source>
         <extracomment>A job&apos;s line while programs it needs are missing; %1 is their names (&quot;whisper and ffmpeg&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание %1</translation>
     </message>
     <message>
         <source>Waiting for %1 — install it from Tools</source>
         <extracomment>%1 is the missing program&apos;s name (&quot;whisper&quot;); &quot;Tools&quot; is the window&apos;s Tools button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание %1 — установите его через «Инструменты»</translation>
     </message>
     <message>
         <source>Waiting for %1 — install them from Tools</source>
         <extracomment>%1 is the missing programs&apos; names (&quot;whisper and ffmpeg&quot;); &quot;Tools&quot; is the window&apos;s Tools button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание %1 — установите их через «Инструменты»</translation>
     </message>
 </context>
 </TS>

@@ -5,216 +5,286 @@
     <name>AboutDialog</name>
     <message>
         <source>About Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Quorvel</translation>
     </message>
     <message>
         <source>Turns the speech in video and audio into text.</source>
-        <translation type="unfinished"></translation>
+        <translation>将视频和音频中的语音转为文字。</translation>
     </message>
     <message>
         <source>Engine in use</source>
         <extracomment>A heading: the speech-to-text engine the window uses now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>当前使用的引擎</translation>
     </message>
     <message>
         <source>&amp;Tools found</source>
         <extracomment>A heading over the list of outside programs and where each was found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已找到的工具(&amp;T)</translation>
     </message>
     <message>
         <source>Tools found</source>
-        <translation type="unfinished"></translation>
+        <translation>已找到的工具</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭(&amp;C)</translation>
     </message>
     <message>
         <source>Version %1</source>
         <extracomment>%1 is Quorvel&apos;s version number, such as 0.1.0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1</translation>
     </message>
     <message>
         <source>Free software under the MIT licence.</source>
-        <translation type="unfinished"></translation>
+        <translation>以 MIT 许可证发布的自由软件。</translation>
     </message>
     <message>
         <source>“%1”, an engine Quorvel does not know</source>
         <extracomment>%1 is the engine&apos;s id as the settings hold it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”，Quorvel 无法识别的引擎</translation>
     </message>
     <message>
         <source>%1: %2 not found</source>
         <extracomment>%1 is the engine&apos;s name, such as OpenAI whisper; %2 its program, such as whisper.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：未找到 %2</translation>
     </message>
     <message>
         <source>%1 (version not known)</source>
         <extracomment>%1 is the engine&apos;s program, such as whisper-cli, whose version cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1（版本未知）</translation>
     </message>
     <message>
         <source>%1: %2, %3, the one that comes with Quorvel</source>
         <extracomment>%1 is the engine&apos;s name, %2 its program and version, %3 the program&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2，%3，随 Quorvel 提供</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
         <extracomment>%1 is the engine&apos;s name, %2 its program and version, %3 the program&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2，%3</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is a program, such as ffmpeg; %2 where it was found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>%1: not found</source>
         <extracomment>%1 is a program, such as ffmpeg.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：未找到</translation>
     </message>
 </context>
 <context>
     <name>ContentView</name>
     <message>
         <source>Jobs and details</source>
-        <translation type="unfinished"></translation>
+        <translation>任务和详情</translation>
     </message>
     <message>
         <source>Job list width</source>
         <extracomment>The handle between the job list and the detail, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>任务列表宽度</translation>
     </message>
     <message>
         <source>Link</source>
         <extracomment>The link field&apos;s icon, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>链接</translation>
     </message>
     <message>
         <source>Paste a video link (YouTube, Vimeo, X, …)</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴视频链接（YouTube、Vimeo、X 等）</translation>
     </message>
     <message>
         <source>Video link</source>
-        <translation type="unfinished"></translation>
+        <translation>视频链接</translation>
     </message>
     <message>
         <source>Transcribe</source>
         <extracomment>The button that adds the link in the field as a job.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>转录</translation>
     </message>
     <message>
         <source>E&amp;ngine</source>
         <extracomment>The speech-to-text program a job runs (whisper.cpp, faster-whisper, …).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>引擎(&amp;N)</translation>
     </message>
     <message>
         <source>Manage Models…</source>
-        <translation type="unfinished"></translation>
+        <translation>管理模型…</translation>
     </message>
     <message>
         <source>&amp;Model</source>
         <extracomment>The speech model the engine uses (tiny, base, small, …).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>模型(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Language</source>
         <extracomment>The language spoken in the files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>语言(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Subtitles</source>
         <extracomment>How long the lines of the SRT and VTT subtitles are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>字幕(&amp;S)</translation>
     </message>
     <message>
         <source>Subtitle lines</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕行</translation>
     </message>
     <message>
         <source>T&amp;ranslate to English</source>
-        <translation type="unfinished"></translation>
+        <translation>翻译成英语(&amp;R)</translation>
     </message>
     <message>
         <source>Translate to English</source>
-        <translation type="unfinished"></translation>
+        <translation>翻译成英语</translation>
     </message>
     <message>
         <source>S&amp;kip silence</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过静音(&amp;K)</translation>
     </message>
     <message>
         <source>Skip silence</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过静音</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>输出文件夹</translation>
     </message>
     <message>
         <source>Save to:</source>
         <extracomment>Before the folder the files are written to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保存到：</translation>
     </message>
     <message>
         <source>Change…</source>
         <extracomment>Chooses another output folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>更改…</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>Opens the output folder in the file manager.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Also save:</source>
         <extracomment>Before the boxes of the files that can be written besides TXT, SRT and VTT (JSON, CSV).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>同时保存：</translation>
     </message>
     <message>
         <source>Also save %1</source>
         <extracomment>A check box as a screen reader names it; %1 is a file format (&quot;JSON&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>同时保存 %1</translation>
     </message>
     <message>
         <source>Waveform</source>
         <extracomment>The picture over &quot;Drop a file or paste a link to start&quot;, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>波形</translation>
     </message>
     <message>
         <source>Drop a file or paste a link to start</source>
-        <translation type="unfinished"></translation>
+        <translation>拖放文件或粘贴链接即可开始</translation>
     </message>
     <message>
         <source>Leave out the stretches without speech, where an engine may otherwise repeat itself</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过没有语音的片段，否则引擎可能在这些地方重复输出</translation>
     </message>
     <message>
         <source>%1 cannot skip silence; %2 can</source>
         <extracomment>%1 is the chosen engine&apos;s name, %2 the names of those that can (&quot;whisper.cpp and faster-whisper&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 无法跳过静音；%2 可以</translation>
     </message>
     <message>
         <source>Output: %1</source>
         <extracomment>Under &quot;Drop a file or paste a link to start&quot;: %1 is the files a job writes (&quot;MP3 · TXT · SRT&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>输出：%1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A model picker entry&apos;s note and download size: &quot;fastest, 75 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2</translation>
     </message>
     <message>
         <source>%1 — %2</source>
         <extracomment>A model picker entry: %1 is the model&apos;s name (&quot;base&quot;), %2 about it (&quot;fastest, 75 MB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>Choose a Folder to Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要转录的文件夹</translation>
     </message>
     <message>
         <source>Choose Where to Save</source>
+        <translation>选择保存位置</translation>
+    </message>
+</context>
+<context>
+    <name>ConversionStage</name>
+    <message>
+        <source>The name of %1 cannot be read: it is not valid UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a media file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a media file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a media file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A length of audio; %1 is a number of seconds with one decimal</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ffmpeg is not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough space in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file was still being written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ffmpeg failed (exit code %1). Does the file contain audio?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ffmpeg left an empty MP3 in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The MP3 in %1 holds only %2 of the %3 of audio: it was cut short</source>
+        <extracomment>%1 is a folder, %2 the MP3&apos;s length and %3 the length that was converted (&quot;12.0 s&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not name the MP3 %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <extracomment>The log&apos;s line once a file is written; %1 is its path</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -224,7 +294,7 @@
         <source>Open</source>
         <comment>notification</comment>
         <extracomment>A desktop notification&apos;s button: selects the job and brings the window forward.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
 </context>
 <context>
@@ -232,21 +302,42 @@
     <message>
         <source>%1 – %2</source>
         <extracomment>The window&apos;s title while a job runs: %1 is the job&apos;s title, %2 the application&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>%1 – %2 – %3</source>
         <extracomment>The window&apos;s title while a job runs: %1 is its progress (such as 45%), %2 the job&apos;s title, %3 the application&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2 – %3</translation>
     </message>
     <message>
         <source>Done: %1</source>
         <extracomment>A desktop notification&apos;s title; %1 is the job&apos;s title, such as talk.mp4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>完成：%1</translation>
     </message>
     <message>
         <source>Failed: %1</source>
         <extracomment>A desktop notification&apos;s title; %1 is the job&apos;s title, such as talk.mp4.</extracomment>
+        <translation>失败：%1</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadStage</name>
+    <message>
+        <source>Could not move the download into %1: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yt-dlp is not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <extracomment>The log&apos;s line once a file is written; %1 is its path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yt-dlp failed (exit code %1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -254,25 +345,25 @@
     <name>DropZone</name>
     <message>
         <source>Choose Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件…</translation>
     </message>
     <message>
         <source>Choose Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件夹…</translation>
     </message>
     <message>
         <source>Media files</source>
         <extracomment>The drop box&apos;s picture, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>媒体文件</translation>
     </message>
     <message>
         <source>Drop video or audio files here</source>
-        <translation type="unfinished"></translation>
+        <translation>将视频或音频文件拖放到这里</translation>
     </message>
     <message>
         <source>They&apos;re converted to MP3, then transcribed with %1.</source>
         <extracomment>%1 is the speech engine&apos;s name, such as whisper.cpp.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>文件会先转换为 MP3，再用 %1 转录。</translation>
     </message>
 </context>
 <context>
@@ -280,26 +371,33 @@
     <message>
         <source>Video and audio files (%1 %2)</source>
         <extracomment>A file dialog&apos;s filter; %1 and %2 are the patterns of the video and the audio files. The dialog reads the patterns from the parentheses at the end: keep them there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>视频和音频文件 (%1 %2)</translation>
     </message>
     <message>
         <source>Video files (%1)</source>
         <extracomment>A file dialog&apos;s filter; %1 is the patterns of the files (&quot;*.mp4 *.mkv …&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>视频文件 (%1)</translation>
     </message>
     <message>
         <source>Audio files (%1)</source>
         <extracomment>A file dialog&apos;s filter; %1 is the patterns of the files (&quot;*.mp3 *.wav …&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>音频文件 (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
         <extracomment>A file dialog&apos;s filter; keep &quot;(*)&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>所有文件 (*)</translation>
     </message>
     <message>
         <source>Choose</source>
         <extracomment>The button that takes the folder chosen in the dialog.</extracomment>
+        <translation>选择</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystemError</name>
+    <message>
+        <source>Could not create the folder &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -307,56 +405,56 @@
     <name>FindBar</name>
     <message>
         <source>Find in text</source>
-        <translation type="unfinished"></translation>
+        <translation>在文本中查找</translation>
     </message>
     <message>
         <source>Find</source>
         <extracomment>The find bar&apos;s field, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>查找</translation>
     </message>
     <message>
         <source>Previous match (Shift+F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>上一个匹配项（Shift+F3）</translation>
     </message>
     <message>
         <source>Previous match</source>
-        <translation type="unfinished"></translation>
+        <translation>上一个匹配项</translation>
     </message>
     <message>
         <source>Next match (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>下一个匹配项（F3）</translation>
     </message>
     <message>
         <source>Next match</source>
-        <translation type="unfinished"></translation>
+        <translation>下一个匹配项</translation>
     </message>
     <message>
         <source>Done</source>
         <extracomment>The button that closes the find bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Close the find bar (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭查找栏（Esc）</translation>
     </message>
     <message>
         <source>Close find</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭查找</translation>
     </message>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>无匹配项</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>The current match and how many there are: &quot;3 of 12&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message numerus="yes">
         <source>%n match(es)</source>
         <extracomment>How many matches there are, before one is the current match.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个匹配项</numerusform>
         </translation>
     </message>
 </context>
@@ -364,23 +462,23 @@
     <name>FolderQuestion</name>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件夹</translation>
     </message>
     <message>
         <source>Each becomes a job in the queue.</source>
         <extracomment>Each of the folder&apos;s files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>每个文件都会成为队列中的一个任务。</translation>
     </message>
     <message>
         <source>Add</source>
         <extracomment>Adds the folder&apos;s files as jobs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message numerus="yes">
         <source>Add %Ln file(s) from “%1”?</source>
         <extracomment>%Ln is how many media files the folder holds, %1 the folder&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>要从“%1”添加 %Ln 个文件吗？</numerusform>
         </translation>
     </message>
 </context>
@@ -389,32 +487,32 @@
     <message>
         <source>%1 and %2 could not be read in “%3”</source>
         <extracomment>%1 is &quot;3 files&quot;, %2 &quot;2 folders&quot;, %3 the folder&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%3”中有 %1 和 %2 无法读取</translation>
     </message>
     <message numerus="yes">
         <source>%Ln file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 个文件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 个文件夹</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln file(s) could not be read in “%1”</source>
         <extracomment>%1 is the folder&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>“%1”中有 %Ln 个文件无法读取</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln folder(s) could not be read in “%1”</source>
         <extracomment>%1 is the folder&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>“%1”中有 %Ln 个文件夹无法读取</numerusform>
         </translation>
     </message>
 </context>
@@ -422,17 +520,17 @@
     <name>InstallPlan</name>
     <message>
         <source>The distribution&apos;s yt-dlp often lags behind the video sites, so it may fail on them. For the newest yt-dlp, in your own folder instead:</source>
-        <translation type="unfinished"></translation>
+        <translation>发行版自带的 yt-dlp 常常跟不上视频网站的变化，因此可能无法使用。若要改为在您自己的文件夹中安装最新的 yt-dlp：</translation>
     </message>
     <message>
         <source>Or with Homebrew:</source>
         <extracomment>Leads to a command that installs the missing tools with Homebrew instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>或者使用 Homebrew：</translation>
     </message>
     <message>
         <source>%1 has no package Quorvel knows of here; install it with your system&apos;s package manager or from its own site.</source>
         <extracomment>%1 is a program&apos;s name, such as whisper-cli.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel 不知道此系统上有哪个软件包提供 %1；请使用系统的软件包管理器或从其官方网站安装。</translation>
     </message>
 </context>
 <context>
@@ -440,17 +538,17 @@
     <message>
         <source>Installing tools for Quorvel…</source>
         <extracomment>Printed in the terminal before the install command runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在为 Quorvel 安装工具…</translation>
     </message>
     <message>
         <source>Finished. Return to Quorvel and click &apos;%1&apos;.</source>
         <extracomment>Printed in the terminal once the install command succeeded; %1 is the setup sheet&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>完成。请返回 Quorvel 并点击“%1”。</translation>
     </message>
     <message>
         <source>Failed: the command exited with code %1. Its messages above say why.</source>
         <extracomment>Printed in the terminal when the install command failed; %1 is its exit code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>失败：命令已退出，代码为 %1。原因请见上方的消息。</translation>
     </message>
 </context>
 <context>
@@ -458,35 +556,35 @@
     <message>
         <source>Stopped.</source>
         <extracomment>The install log&apos;s last line after the user stopped it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已停止。</translation>
     </message>
     <message>
         <source>Failed: %1</source>
         <extracomment>The install log&apos;s last line: %1 is why it failed, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>失败：%1</translation>
     </message>
     <message>
         <source>Finished.</source>
         <extracomment>The install log&apos;s last line after every command succeeded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>完成。</translation>
     </message>
     <message>
         <source>%1 was not found.</source>
         <extracomment>%1 is a program&apos;s name, such as pipx.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未找到 %1。</translation>
     </message>
     <message>
         <source>the administrator&apos;s password was not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>未提供管理员密码。</translation>
     </message>
     <message>
         <source>this user may not install as the administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>此用户无权以管理员身份安装。</translation>
     </message>
     <message>
         <source>%1 exited with code %2.</source>
         <extracomment>%1 is a program&apos;s name, %2 the number it exited with.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 已退出，代码为 %2。</translation>
     </message>
 </context>
 <context>
@@ -494,12 +592,12 @@
     <message>
         <source>“%1” is not a link or a file</source>
         <extracomment>%1 is the text the user typed or pasted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是链接或文件</translation>
     </message>
     <message>
         <source>No video or audio files in “%1”</source>
         <extracomment>%1 is the folder&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”中没有视频或音频文件</translation>
     </message>
 </context>
 <context>
@@ -507,159 +605,159 @@
     <message>
         <source>Transcript</source>
         <extracomment>The tab, and the text area&apos;s name, of a job&apos;s transcript.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>转录文本</translation>
     </message>
     <message>
         <source>Log</source>
         <extracomment>The tab, and the text area&apos;s name, of a job&apos;s log.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>日志</translation>
     </message>
     <message>
         <source>· %1</source>
         <comment>progress</comment>
         <extracomment>In a job&apos;s stage line; %1 is its progress, such as 45%.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>· %1</translation>
     </message>
     <message>
         <source>Open Tools…</source>
-        <translation type="unfinished"></translation>
+        <translation>打开工具…</translation>
     </message>
     <message>
         <source>Show</source>
         <extracomment>Beside the warning of a loop in the transcript: selects the first repeated line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
     <message>
         <source>Open Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>打开工具</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>进度</translation>
     </message>
     <message>
         <source>MP3</source>
         <extracomment>The button that opens the job&apos;s audio file; the name of the file format.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MP3</translation>
     </message>
     <message>
         <source>Copy Text</source>
         <extracomment>Puts the whole transcript&apos;s text on the clipboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>复制文本</translation>
     </message>
     <message>
         <source>Copy SRT</source>
         <extracomment>Puts the SRT subtitles&apos; text on the clipboard; SRT is the file format&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>复制 SRT</translation>
     </message>
     <message>
         <source>Show the repeated line</source>
-        <translation type="unfinished"></translation>
+        <translation>显示重复的行</translation>
     </message>
     <message>
         <source>Select the first repeated line in the transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>选中转录文本中第一处重复的行</translation>
     </message>
     <message>
         <source>Transcript or log</source>
-        <translation type="unfinished"></translation>
+        <translation>转录文本或日志</translation>
     </message>
     <message>
         <source>%1%</source>
         <extracomment>A job&apos;s progress; %1 is a whole number from 0 to 100.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Waiting in queue…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在队列中等待…</translation>
     </message>
     <message>
         <source>Preparing audio…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备音频…</translation>
     </message>
     <message>
         <source>Fetching the speech model (only the first time)…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载语音模型（仅首次）…</translation>
     </message>
     <message>
         <source>Loading the model…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载模型…</translation>
     </message>
     <message>
         <source>Loading %1 model…</source>
         <extracomment>%1 is the speech-to-text engine&apos;s name, such as whisper.cpp.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在加载 %1 模型…</translation>
     </message>
     <message>
         <source>Loading %1 model… (the first run downloads it)</source>
         <extracomment>%1 is the speech-to-text engine&apos;s name, such as faster-whisper, which fetches its model itself.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在加载 %1 模型…（首次运行时会下载）</translation>
     </message>
     <message>
         <source>Something went wrong — see the Log tab.</source>
         <extracomment>&quot;Log&quot; is the name of the tab that shows the job&apos;s log.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>出错了——请查看“日志”选项卡。</translation>
     </message>
     <message>
         <source>· Language: %1</source>
         <extracomment>In a job&apos;s stage line; %1 is the language the engine detected in the speech.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>· 语言：%1</translation>
     </message>
     <message>
         <source>· %1</source>
         <comment>summary</comment>
         <extracomment>In a done job&apos;s stage line; %1 says how long its audio was and how fast it went.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>· %1</translation>
     </message>
     <message>
         <source>Cancel</source>
         <comment>job</comment>
         <extracomment>Cancels the selected job.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>重试</translation>
     </message>
 </context>
 <context>
     <name>JobList</name>
     <message>
         <source>Clear Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>清除已完成</translation>
     </message>
     <message>
         <source>No transcriptions</source>
         <extracomment>The picture over &quot;No transcriptions yet&quot;, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有转录</translation>
     </message>
     <message>
         <source>No transcriptions yet</source>
-        <translation type="unfinished"></translation>
+        <translation>暂无转录</translation>
     </message>
     <message>
         <source>Jobs</source>
         <extracomment>The job list, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>任务</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <extracomment>Menu item: stop this job.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
         <extracomment>Menu item: run this failed or cancelled job again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>重试(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Open Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>打开转录文本(&amp;O)</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
         <extracomment>Menu item: take this job off the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>移除(&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -667,16 +765,33 @@
     <message>
         <source>%1. %2</source>
         <extracomment>Read aloud for a job&apos;s row: %1 is its stage (&quot;Done&quot;), %2 the warning of a transcript that repeats itself.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1。%2</translation>
     </message>
     <message>
         <source>%1, %2 of %3</source>
         <extracomment>Read aloud for one of several jobs with the same title: %1 is the title, %2 the job&apos;s place among them, %3 how many there are (&quot;talk.mp4, 2 of 3&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，第 %2 个，共 %3 个</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>Read aloud for a running job: %1 is its stage (&quot;Transcribing…&quot;), %2 how far it is (&quot;45%&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>JobProcessor</name>
+    <message>
+        <source>there is no user “%1”</source>
+        <extracomment>Why a folder &quot;~name/…&quot; cannot be made; %1 is the user name after the &quot;~&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR: %1</source>
+        <extracomment>The log&apos;s line for a job that failed; %1 is why</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -685,71 +800,71 @@
     <message>
         <source>Auto-detect</source>
         <extracomment>The language picker&apos;s entry that lets the engine detect the spoken language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>自动检测</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>英语</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>土耳其语</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>德语</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>法语</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>西班牙语</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>意大利语</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>葡萄牙语</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>荷兰语</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>俄语</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>乌克兰语</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>阿拉伯语</translation>
     </message>
     <message>
         <source>Persian</source>
-        <translation type="unfinished"></translation>
+        <translation>波斯语</translation>
     </message>
     <message>
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>印地语</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>日语</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>韩语</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>中文</translation>
     </message>
 </context>
 <context>
@@ -757,129 +872,129 @@
     <message>
         <source>Tools</source>
         <extracomment>The toolbar button that opens the check of the programs Quorvel needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
     <message>
         <source>Toolbar</source>
         <extracomment>The toolbar&apos;s name, as its context menu shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>工具栏</translation>
     </message>
     <message>
         <source>Show &amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>显示工具栏(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Add Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件(&amp;A)…</translation>
     </message>
     <message>
         <source>Add &amp;Link</source>
-        <translation type="unfinished"></translation>
+        <translation>添加链接(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Open Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开输出文件夹(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;Q)</translation>
     </message>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭窗口</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Copy Text</source>
-        <translation type="unfinished"></translation>
+        <translation>复制文本(&amp;C)</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>查找(&amp;F)…</translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>查找下一个(&amp;N)</translation>
     </message>
     <message>
         <source>Find &amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>查找上一个(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>查看(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>任务(&amp;J)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <extracomment>Menu item: stop the selected job.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
         <extracomment>Menu item: run the selected failed or cancelled job again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>重试(&amp;R)</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
         <extracomment>Menu item: take the selected job off the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>移除(&amp;M)</translation>
     </message>
     <message>
         <source>C&amp;lear Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>清除已完成(&amp;L)</translation>
     </message>
     <message>
         <source>Remove All &amp;Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>移除所有等待中的任务(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Open Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>打开转录文本(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>工具(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Check Tools…</source>
-        <translation type="unfinished"></translation>
+        <translation>检查工具(&amp;C)…</translation>
     </message>
     <message>
         <source>&amp;Models…</source>
         <extracomment>Menu item: opens the window for downloading and deleting speech models.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>模型(&amp;M)…</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;About Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Quorvel(&amp;A)</translation>
     </message>
     <message>
         <source>Check %1, ffmpeg and yt-dlp</source>
         <extracomment>Tooltip of the Tools button; %1 is the engine&apos;s name, such as whisper.cpp.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>检查 %1、ffmpeg 和 yt-dlp</translation>
     </message>
     <message>
         <source>Check ffmpeg and yt-dlp</source>
-        <translation type="unfinished"></translation>
+        <translation>检查 ffmpeg 和 yt-dlp</translation>
     </message>
 </context>
 <context>
@@ -887,16 +1002,222 @@
     <message>
         <source>fastest</source>
         <extracomment>What the model picker says of the smallest model.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最快</translation>
     </message>
     <message>
         <source>fast &amp; accurate</source>
         <extracomment>What the model picker says of the turbo model.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>快速且准确</translation>
     </message>
     <message>
         <source>most accurate</source>
         <extracomment>What the model picker says of the largest model.</extracomment>
+        <translation>最准确</translation>
+    </message>
+</context>
+<context>
+    <name>ModelCheck</name>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>it ends inside its header, after %n bytes</source>
+        <extracomment>%n is the file&apos;s size</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is not a whisper.cpp model file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its header names %1 and %2 layers</source>
+        <extracomment>%1 and %2 are the numbers of the model&apos;s audio and text layers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it ends inside its vocabulary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its filter bank has %1 × %2 values</source>
+        <extracomment>%1 × %2 are the filter bank&apos;s dimensions as numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds %1 of its %2 tensors</source>
+        <extracomment>%1 is how many of the model&apos;s tensors the file holds, %2 how many it has</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tensor %1 has a shape no model has</source>
+        <extracomment>%1 is the number of a tensor in the file, from 1</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its checksum is not the one it was fetched with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model file %1 is incomplete (%2); Quorvel will fetch it again</source>
+        <extracomment>%1 is the model&apos;s file name, %2 why it is incomplete</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model file %1 is damaged (%2); Quorvel will fetch it again</source>
+        <extracomment>%1 is the model&apos;s file name, %2 why it is damaged</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelFetch</name>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size; %1 is a whole number of megabytes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough free space for the model %1: it needs %2 more, %3 free in %4</source>
+        <extracomment>%1 is the model&apos;s file name, %2 and %3 sizes (&quot;120 MB&quot;), %4 a folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read the model file %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download stalled: nothing arrived for %1 s; the next try resumes it</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model server sent more than the %1 the model %2 can have</source>
+        <extracomment>%1 is a size (&quot;600 MB&quot;), %2 the model&apos;s file name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not put the model file in place at %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough space in %1 for the model %2 (the disk at %3 is full)</source>
+        <extracomment>%1 is a folder, %2 the model&apos;s file name, %3 where the disk is mounted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write the model file %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model server sent %1 compressed (%2); Quorvel takes model files only as they are</source>
+        <extracomment>%1 is the model&apos;s file name, %2 the compression the server named (&quot;gzip&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model server sent another part of %1 than the one asked for (%2)</source>
+        <extracomment>%1 is the model&apos;s file name, %2 the range the server sent, as it wrote it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model server states %1 for the model %2, which is at most %3</source>
+        <extracomment>%1 and %3 are sizes (&quot;600 MB&quot;), %2 the model&apos;s file name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server cannot resume; fetching the whole file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download is slow (%1 KB/s); it goes on</source>
+        <extracomment>%1 is a whole number of kilobytes per second</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not download the model %1: the server answered %2</source>
+        <extracomment>%1 is the model&apos;s file name, %2 the server&apos;s status and its words (&quot;404 Not Found&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not reach the model server: %1</source>
+        <extracomment>%1 is the network&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model download was cut off at %1 of %2; the next try resumes it</source>
+        <extracomment>%1 is the size fetched, %2 the file&apos;s whole size (&quot;12 MB of 547 MB&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model download was cut off at %1; the next try resumes it</source>
+        <extracomment>%1 is the size fetched (&quot;12 MB&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not download the model %1: %2</source>
+        <extracomment>%1 is the model&apos;s file name, %2 the network&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not lock the model file %1 in %2</source>
+        <extracomment>%1 is the model&apos;s file name, %2 a folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for another download of %1</source>
+        <extracomment>%1 is the model&apos;s file name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using the model file of another program: %1</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another download fetched %1</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resuming at %1</source>
+        <extracomment>%1 is the size already fetched (&quot;12 MB&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetching %1</source>
+        <extracomment>%1 is the address fetched</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sent the wrong part of the file; starting over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded model is damaged (checksum mismatch)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <extracomment>The log&apos;s line once a file is written; %1 is its path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelFolderMove</name>
+    <message>
+        <source>Could not move %1 to %2: %3</source>
+        <extracomment>%1 is a model file, %2 the folder it was to go to, %3 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelInventory</name>
+    <message>
+        <source>Could not delete %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -905,25 +1226,58 @@
     <message>
         <source>Model File</source>
         <extracomment>The title of the questions about a damaged speech model file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>模型文件</translation>
     </message>
     <message>
         <source>Fetch the model file again?</source>
-        <translation type="unfinished"></translation>
+        <translation>要重新下载模型文件吗？</translation>
     </message>
     <message>
         <source>Fetch Again</source>
         <extracomment>Removes the damaged model file and downloads it again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>重新下载</translation>
     </message>
     <message>
         <source>Not Now</source>
         <extracomment>Leaves the model file and the failed jobs as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>暂不</translation>
     </message>
     <message>
         <source>The model file %1 cannot be removed.</source>
         <extracomment>%1 is the model file&apos;s path.</extracomment>
+        <translation>无法删除模型文件 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>ModelStore</name>
+    <message>
+        <source>it is not an address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not start with http:// or https://</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it names no host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has a query (&quot;?&quot;), after which no file name can follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has a fragment (&quot;#&quot;), after which no file name can follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a usable address (&quot;%2&quot;): %3</source>
+        <extracomment>%1 names where the address was set, %2 is the address, %3 why it is not usable</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;Download from&quot; address</source>
+        <extracomment>Where the address was set: the Models window&apos;s &quot;Download from&quot; field</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -931,243 +1285,243 @@
     <name>ModelsWindow</name>
     <message>
         <source>Quorvel downloads whisper.cpp&apos;s models when a job needs one; download them here ahead of time. Files other programs downloaded are used where they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel 会在任务需要时下载 whisper.cpp 的模型；您也可以在这里提前下载。其他程序下载的文件会在原位置直接使用。</translation>
     </message>
     <message>
         <source>%1 downloads its own models the first time one is used, into its cache; Quorvel shows and deletes them here.</source>
         <extracomment>%1 is the engine&apos;s name, such as OpenAI whisper.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 会在首次使用某个模型时自行将其下载到自己的缓存中；Quorvel 在这里显示和删除这些模型。</translation>
     </message>
     <message>
         <source>%1 downloads its own models into the Hugging Face cache the first time one is used; Quorvel shows and deletes them here.</source>
         <extracomment>%1 is the engine&apos;s name, such as faster-whisper.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 会在首次使用某个模型时自行将其下载到 Hugging Face 缓存中；Quorvel 在这里显示和删除这些模型。</translation>
     </message>
     <message>
         <source>&amp;Download</source>
         <extracomment>Downloads the selected model&apos;s file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>下载(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <extracomment>Closes the question and leaves everything as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>Models</source>
         <extracomment>The window&apos;s title: the speech models on disk.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>模型</translation>
     </message>
     <message>
         <source>&amp;Engine:</source>
         <extracomment>The speech-to-text engine whose models the window shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>引擎(&amp;N)：</translation>
     </message>
     <message>
         <source>Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>引擎</translation>
     </message>
     <message>
         <source>Model</source>
         <extracomment>A column header of the models table: the model&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>模型</translation>
     </message>
     <message>
         <source>File or folder</source>
         <extracomment>A column header of the models table: where the model is on disk.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>文件或文件夹</translation>
     </message>
     <message>
         <source>Size</source>
         <extracomment>A column header of the models table: the model&apos;s size on disk or to download.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>State</source>
         <extracomment>A column header of the models table: downloaded, not downloaded, downloading…</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>下载进度</translation>
     </message>
     <message>
         <source>&amp;Cancel Download</source>
-        <translation type="unfinished"></translation>
+        <translation>取消下载(&amp;C)</translation>
     </message>
     <message>
         <source>De&amp;lete…</source>
         <extracomment>Deletes the selected model&apos;s file, after asking.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>删除(&amp;L)…</translation>
     </message>
     <message>
         <source>Download &amp;from:</source>
         <extracomment>Where whisper.cpp&apos;s models are downloaded from: the model repository or a mirror.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>下载来源(&amp;F)：</translation>
     </message>
     <message>
         <source>Download from</source>
-        <translation type="unfinished"></translation>
+        <translation>下载来源</translation>
     </message>
     <message>
         <source>The model repository (leave blank), or a mirror&apos;s folder address</source>
-        <translation type="unfinished"></translation>
+        <translation>模型仓库（留空），或镜像的文件夹地址</translation>
     </message>
     <message>
         <source>C&amp;hange…</source>
         <extracomment>Chooses another folder for the models.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>更改(&amp;H)…</translation>
     </message>
     <message>
         <source>Change the models folder</source>
-        <translation type="unfinished"></translation>
+        <translation>更改模型文件夹</translation>
     </message>
     <message>
         <source>&amp;Open</source>
         <comment>folder</comment>
         <extracomment>Opens the models folder in the file manager.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打开(&amp;O)</translation>
     </message>
     <message>
         <source>Open the models folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开模型文件夹</translation>
     </message>
     <message>
         <source>Clos&amp;e</source>
         <extracomment>Closes the Models window; the access key differs from the engine picker&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关闭(&amp;E)</translation>
     </message>
     <message>
         <source>Delete</source>
         <extracomment>Deletes the selected model&apos;s file, after asking.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>unknown size</source>
         <extracomment>Read by screen readers for a model whose size is not known.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>大小未知</translation>
     </message>
     <message>
         <source>waiting for another download</source>
         <extracomment>A model&apos;s state: another window or quorvel-cli downloads the same file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>等待其他下载</translation>
     </message>
     <message>
         <source>downloading (%1)</source>
         <extracomment>A model&apos;s state; %1 is the size received so far, such as 12.5 MB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在下载（%1）</translation>
     </message>
     <message>
         <source>downloading %1% (%2 of %3)</source>
         <extracomment>A model&apos;s state; %1 is the percentage done, %2 the size received, %3 the file&apos;s size.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在下载 %1%（%2 / %3）</translation>
     </message>
     <message>
         <source>%1 — not enough free space</source>
         <extracomment>%1 is a model&apos;s state, such as &quot;not downloaded&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — 可用空间不足</translation>
     </message>
     <message>
         <source>&amp;Resume Download</source>
         <extracomment>Goes on with a model&apos;s download that was stopped part of the way.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>继续下载(&amp;R)</translation>
     </message>
     <message>
         <source>Folder: %1 (%2 free)</source>
         <extracomment>%1 is the models folder, %2 the free space on its disk, such as 12.5 GB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>文件夹：%1（可用 %2）</translation>
     </message>
     <message>
         <source>Folder: %1 (free space unknown)</source>
         <extracomment>%1 is the models folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>文件夹：%1（可用空间未知）</translation>
     </message>
     <message>
         <source>The download of %1 was stopped; Resume Download goes on from there.</source>
         <extracomment>%1 is the model, such as base.en; &quot;Resume Download&quot; is the name of a button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 的下载已停止；“继续下载”会从中断处接着下载。</translation>
     </message>
     <message>
         <source>Could not download %1: %2</source>
         <extracomment>%1 is the model, such as base.en; %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法下载 %1：%2</translation>
     </message>
     <message>
         <source>%1 is downloaded.</source>
         <extracomment>%1 is the model, such as base.en.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 已下载。</translation>
     </message>
     <message>
         <source>%1 is being downloaded by another window or quorvel-cli; stop that first.</source>
         <extracomment>%1 is the model, such as base.en.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>另一个窗口或 quorvel-cli 正在下载 %1；请先停止该下载。</translation>
     </message>
     <message>
         <source>Delete Model</source>
-        <translation type="unfinished"></translation>
+        <translation>删除模型</translation>
     </message>
     <message>
         <source>Delete the model %1 (%2)?</source>
         <extracomment>%1 is the model, such as base.en; %2 its size, such as 142 MB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>要删除模型 %1（%2）吗？</translation>
     </message>
     <message>
         <source>%1 is deleted from the disk. A job that needs the model later downloads it again.</source>
         <extracomment>%1 is the model&apos;s file or folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 将从磁盘中删除。以后需要该模型的任务会重新下载它。</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
         <extracomment>Deletes the model&apos;s file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>删除(&amp;D)</translation>
     </message>
     <message>
         <source>%1 is deleted.</source>
         <extracomment>%1 is the model, such as base.en.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 已删除。</translation>
     </message>
     <message>
         <source>Choose a Folder for whisper.cpp&apos;s Models</source>
-        <translation type="unfinished"></translation>
+        <translation>选择存放 whisper.cpp 模型的文件夹</translation>
     </message>
     <message>
         <source>Move Models</source>
-        <translation type="unfinished"></translation>
+        <translation>移动模型</translation>
     </message>
     <message>
         <source>Move the models to the new folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>要将模型移动到新文件夹吗？</translation>
     </message>
     <message>
         <source>&amp;Move</source>
         <extracomment>Moves the model files to the new folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>移动(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Leave Them</source>
         <extracomment>Leaves the model files in the old folder and uses the new one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保留原处(&amp;L)</translation>
     </message>
     <message>
         <source>Moving the models to %1…</source>
         <extracomment>%1 is the new models folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在将模型移动到 %1…</translation>
     </message>
     <message>
         <source>The models are in %1.</source>
         <extracomment>%1 is the new models folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>模型现位于 %1。</translation>
     </message>
     <message>
         <source>“%1” cannot be downloaded from: %2.</source>
         <extracomment>%1 is the address typed in &quot;Download from&quot;; %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法从“%1”下载：%2。</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) (%1) in %2 can move to %3. Left where they are, they are not used any more, and a job downloads again what it needs.</source>
         <extracomment>%n is how many model files there are, %1 their size (such as 3 KB), %2 the folder they are in, %3 the new folder.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%2 中的 %n 个文件（%1）可以移动到 %3。如果留在原处，它们将不再被使用，任务会重新下载所需的文件。</numerusform>
         </translation>
     </message>
 </context>
@@ -1177,19 +1531,19 @@
         <source>%1 and %2</source>
         <comment>two names</comment>
         <extracomment>Two names: &quot;whisper and ffmpeg&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>list of names</comment>
         <extracomment>Names before the last in a list of three or more: &quot;whisper, ffmpeg&quot; in &quot;whisper, ffmpeg and yt-dlp&quot;; %1 is the names so far, %2 the next one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <comment>end of a list of names</comment>
         <extracomment>The last name of a list of three or more: %1 is the names before it (&quot;whisper, ffmpeg&quot;), %2 the last (&quot;yt-dlp&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 和 %2</translation>
     </message>
 </context>
 <context>
@@ -1197,21 +1551,41 @@
     <message>
         <source>Show in Finder</source>
         <extracomment>A button: shows the job&apos;s files in the macOS file manager.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>在 Finder 中显示</translation>
     </message>
     <message>
         <source>Show in Folder</source>
         <extracomment>A button: shows the job&apos;s files in the file manager.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>在文件夹中显示</translation>
     </message>
     <message>
         <source>&amp;Show in Finder</source>
         <extracomment>A menu item: shows the job&apos;s files in the macOS file manager.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>在 Finder 中显示(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Show in Folder</source>
         <extracomment>A menu item: shows the job&apos;s files in the file manager.</extracomment>
+        <translation>在文件夹中显示(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>OwnOutputs</name>
+    <message>
+        <source>There is no output format &quot;%1&quot;; the formats are %2</source>
+        <extracomment>%1 is the format id given; %2 the ids there are, separated by commas</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistStage</name>
+    <message>
+        <source>yt-dlp failed (exit code %1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1220,89 +1594,89 @@
     <message numerus="yes">
         <source>%n waiting</source>
         <extracomment>The job list&apos;s footer: how many jobs wait.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个等待中</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n waiting · %1</source>
         <extracomment>The job list&apos;s footer: how many jobs wait, then how long the rest will take (&quot;about 25 min left&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个等待中 · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>less than a minute left</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余不到一分钟</translation>
     </message>
     <message numerus="yes">
         <source>about %n min left</source>
         <extracomment>Minutes, abbreviated as the job list&apos;s footer has little room.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>剩余约 %n 分钟</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %n h left</source>
         <extracomment>Hours, abbreviated as the job list&apos;s footer has little room.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>剩余约 %n 小时</numerusform>
         </translation>
     </message>
     <message>
         <source>about %1 h %2 min left</source>
         <extracomment>%1 hours and %2 minutes, abbreviated as the job list&apos;s footer has little room.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>剩余约 %1 小时 %2 分钟</translation>
     </message>
     <message>
         <source>%1× real time</source>
         <extracomment>How fast a job went: %1 is how many times faster than the audio plays (&quot;3.9&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 倍实时速度</translation>
     </message>
     <message>
         <source>%1× slower than real time</source>
         <extracomment>How fast a job went: %1 is how many times slower than the audio plays (&quot;2.5&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>比实时慢 %1 倍</translation>
     </message>
     <message>
         <source>%1 of audio in %2 · %3</source>
         <extracomment>A done job: %1 is its audio&apos;s length, %2 how long the work took (both M:SS), %3 how fast that was.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 音频，用时 %2 · %3</translation>
     </message>
 </context>
 <context>
     <name>QuitConfirmation</name>
     <message>
         <source>The running job will be cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在运行的任务将被取消。</translation>
     </message>
     <message>
         <source>Quit Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>退出 Quorvel</translation>
     </message>
     <message>
         <source>Quit Quorvel?</source>
-        <translation type="unfinished"></translation>
+        <translation>要退出 Quorvel 吗？</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;Q)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <extracomment>Keeps Quorvel running.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message numerus="yes">
         <source>The running job will be cancelled and %n waiting job(s) dropped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>正在运行的任务将被取消，%n 个等待中的任务将被丢弃。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n waiting job(s) will be dropped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个等待中的任务将被丢弃。</numerusform>
         </translation>
     </message>
 </context>
@@ -1310,25 +1684,25 @@
     <name>RemoveConfirmation</name>
     <message>
         <source>Remove Job</source>
-        <translation type="unfinished"></translation>
+        <translation>移除任务</translation>
     </message>
     <message>
         <source>Remove the running job?</source>
-        <translation type="unfinished"></translation>
+        <translation>要移除正在运行的任务吗？</translation>
     </message>
     <message>
         <source>Its transcription will be stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>它的转录将被停止。</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
         <extracomment>Removes the running job from the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>移除(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <extracomment>Keeps the job running.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -1336,152 +1710,200 @@
     <message>
         <source>&amp;Copy</source>
         <extracomment>Copies the install command to the clipboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>复制(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Later</source>
         <extracomment>Closes the sheet while tools are still missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>稍后(&amp;L)</translation>
     </message>
     <message>
         <source>Quorvel uses these free command-line tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel 使用以下免费的命令行工具。</translation>
     </message>
     <message>
         <source>— %1</source>
         <extracomment>After a tool&apos;s name; %1 says what the tool does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>— %1</translation>
     </message>
     <message>
         <source>— %1, built in</source>
         <extracomment>After a tool&apos;s name; %1 says what the tool does. The tool came with Quorvel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>— %1，内置</translation>
     </message>
     <message>
         <source>Installation log</source>
-        <translation type="unfinished"></translation>
+        <translation>安装日志</translation>
     </message>
     <message>
         <source>No terminal program was found. Copy the command and run it in a terminal.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到终端程序。请复制命令并在终端中运行。</translation>
     </message>
     <message>
         <source>Check &amp;Again</source>
         <extracomment>Looks for the tools again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>再次检查(&amp;A)</translation>
     </message>
     <message>
         <source>Open in a &amp;Terminal</source>
         <extracomment>Runs the install command in a terminal window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>在终端中打开(&amp;T)</translation>
     </message>
     <message>
         <source>Installing</source>
         <extracomment>The name screen readers give the progress of an installation.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在安装</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
         <extracomment>Stops the installation that runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>停止(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Install for Me</source>
         <extracomment>Quorvel runs the install command itself.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>自动安装(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Models…</source>
         <extracomment>Opens the Models window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>模型(&amp;M)…</translation>
     </message>
     <message>
         <source>&amp;Use %1 (built in)</source>
         <extracomment>Makes the engine that came with Quorvel the one in use; %1 is its name, such as whisper.cpp.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使用 %1（内置）(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Use the Built-in Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>使用内置引擎(&amp;U)</translation>
     </message>
     <message>
         <source>Tools missing</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少工具</translation>
     </message>
     <message>
         <source>All tools installed</source>
-        <translation type="unfinished"></translation>
+        <translation>所有工具均已安装</translation>
     </message>
     <message>
         <source>Some tools need to be installed</source>
-        <translation type="unfinished"></translation>
+        <translation>需要安装一些工具</translation>
     </message>
     <message>
         <source>All set!</source>
-        <translation type="unfinished"></translation>
+        <translation>一切就绪！</translation>
     </message>
     <message>
         <source>Not found in %1</source>
         <extracomment>%1 is the list of folders looked in, separated by colons as in PATH.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>在 %1 中未找到</translation>
     </message>
     <message>
         <source>Installed</source>
         <extracomment>A tool&apos;s state, read by screen readers beside its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已安装</translation>
     </message>
     <message>
         <source>Missing</source>
         <extracomment>A tool&apos;s state, read by screen readers beside its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>缺失</translation>
     </message>
     <message>
         <source>%1 comes with Quorvel, with nothing to install. To keep %2, install it:</source>
         <extracomment>%1 is the engine that came with Quorvel, %2 the engine chosen, whose program is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 随 Quorvel 提供，无需安装。若要继续使用 %2，请安装它：</translation>
     </message>
     <message>
         <source>&amp;Copied</source>
         <extracomment>The Copy button after the command was copied to the clipboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已复制(&amp;C)</translation>
     </message>
     <message>
         <source>Neither PolicyKit&apos;s pkexec nor a terminal program was found. Copy the command and run it in a terminal as the administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>既未找到 PolicyKit 的 pkexec，也未找到终端程序。请复制命令，并以管理员身份在终端中运行。</translation>
     </message>
     <message>
         <source>&amp;Done</source>
         <extracomment>Closes the sheet once every tool is there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>完成(&amp;D)</translation>
     </message>
     <message>
         <source>Quorvel knows no way to install these here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel 不知道如何在此系统上安装以下程序：</translation>
     </message>
     <message>
         <source>Homebrew isn&apos;t installed. Run this in a terminal to install Homebrew and the tools:</source>
-        <translation type="unfinished"></translation>
+        <translation>未安装 Homebrew。请在终端中运行以下命令，安装 Homebrew 和这些工具：</translation>
     </message>
     <message>
         <source>Run this in a terminal:</source>
-        <translation type="unfinished"></translation>
+        <translation>请在终端中运行：</translation>
     </message>
     <message>
         <source>Install automatically with Homebrew, or run this in a terminal:</source>
-        <translation type="unfinished"></translation>
+        <translation>可以使用 Homebrew 自动安装，或在终端中运行：</translation>
     </message>
     <message>
         <source>Install for Me asks for the administrator&apos;s password. Or run this in a terminal:</source>
         <extracomment>&quot;Install for Me&quot; is the name of the sheet&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“自动安装”会要求输入管理员密码。也可以在终端中运行：</translation>
     </message>
     <message>
         <source>Install automatically, or run this in a terminal:</source>
-        <translation type="unfinished"></translation>
+        <translation>可以自动安装，或在终端中运行：</translation>
     </message>
     <message>
         <source>The first use of %1 downloads the chosen model (75 MB – 3 GB).</source>
         <extracomment>%1 is the engine&apos;s program, such as faster-whisper.</extracomment>
+        <translation>首次使用 %1 时会下载所选模型（75 MB – 3 GB）。</translation>
+    </message>
+</context>
+<context>
+    <name>Stage</name>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A model file&apos;s size so far or in all; %1 is a whole number of megabytes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading audio…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading model… %1 of %2</source>
+        <extracomment>%1 is the size fetched so far, %2 the model file&apos;s whole size (&quot;12 MB of 547 MB&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading model…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converting to MP3…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>A job&apos;s stage: it has finished and its files are written</extracomment>
+        <translation type="unfinished">完成</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <extracomment>A job&apos;s stage; %1 is why it failed</extracomment>
+        <translation type="unfinished">失败：%1</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <extracomment>A job&apos;s stage: the user stopped it</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1490,23 +1912,23 @@
     <message>
         <source>As Whisper makes them</source>
         <extracomment>The subtitle-lines choice that keeps the engine&apos;s own line lengths.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保持 Whisper 原样</translation>
     </message>
     <message>
         <source>Short</source>
         <extracomment>Subtitle lines of at most 42 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>短</translation>
     </message>
     <message>
         <source>Very short</source>
         <extracomment>Subtitle lines of at most 32 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>很短</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 characters, %n line(s)</source>
         <extracomment>The subtitle-lines picker&apos;s entry: %1 is the choice&apos;s name (&quot;Short&quot;), %2 how many characters a line may hold (42 or 32), %n how many lines a subtitle may have.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1：每行 %2 个字符，%n 行</numerusform>
         </translation>
     </message>
 </context>
@@ -1515,40 +1937,143 @@
     <message>
         <source>Press Return to close. </source>
         <extracomment>Printed in the terminal after the install script; the window closes on Return.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>按回车键关闭。 </translation>
     </message>
 </context>
 <context>
     <name>TextPane</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制(&amp;C)</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选(&amp;A)</translation>
     </message>
 </context>
 <context>
     <name>Tool</name>
     <message>
         <source>Speech-to-text (faster-whisper)</source>
-        <translation type="unfinished"></translation>
+        <translation>语音转文字（faster-whisper）</translation>
     </message>
     <message>
         <source>Speech-to-text (whisper.cpp)</source>
-        <translation type="unfinished"></translation>
+        <translation>语音转文字（whisper.cpp）</translation>
     </message>
     <message>
         <source>Speech-to-text (OpenAI Whisper)</source>
-        <translation type="unfinished"></translation>
+        <translation>语音转文字（OpenAI Whisper）</translation>
     </message>
     <message>
         <source>Converts video to MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>将视频转换为 MP3</translation>
     </message>
     <message>
         <source>Downloads audio from video links</source>
+        <translation>从视频链接下载音频</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptCheck</name>
+    <message>
+        <source>signal %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signal %1: %2</source>
+        <extracomment>%1 is a signal&apos;s number, %2 the system&apos;s name for it (&quot;signal 6: aborted&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough space in %1: %2 (the disk at %3 is full)</source>
+        <extracomment>%1 is the job&apos;s folder, %2 what went wrong there, %3 where the disk is mounted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 crashed (%2)</source>
+        <extracomment>%1 is the engine&apos;s name, %2 the signal that ended it (&quot;signal 6: aborted&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 crashed (%2); its last lines: %3</source>
+        <extracomment>%1 is the engine&apos;s name, %2 the signal that ended it, %3 the program&apos;s last lines</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 failed (exit code %2)</source>
+        <extracomment>%1 is the engine&apos;s name, %2 its exit status</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 came out empty</source>
+        <extracomment>Why a full disk matters here; %1 is a file&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 heard %n segments but wrote an empty %2</source>
+        <extracomment>%1 is the engine&apos;s name, %n the segments with text it printed, %2 a file&apos;s name</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 wrote an empty %2</source>
+        <extracomment>%1 is the engine&apos;s name, %2 a file&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the transcript may be cut short</source>
+        <extracomment>Why a full disk matters here</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionStage</name>
+    <message>
+        <source>The model file %1 is not usable: %2</source>
+        <extracomment>%1 is a model file&apos;s path, %2 why it cannot be used</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model file %1 is damaged and cannot be removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model file %1 fetched again is not usable: %2</source>
+        <extracomment>%1 is a model file&apos;s path, %2 why it cannot be used</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not installed</source>
+        <extracomment>%1 is the engine&apos;s name (&quot;whisper.cpp&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The audio file %1 is not there any more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no model called &quot;%2&quot;</source>
+        <extracomment>%1 is the engine&apos;s name, %2 the model asked for</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No voice-activity model beside %1: silence is transcribed too</source>
+        <extracomment>%1 is the engine program&apos;s file name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2</source>
+        <extracomment>The log&apos;s line once the files are written; %1 lists their names, %2 is their folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UnknownEngineError</name>
+    <message>
+        <source>Unknown engine &quot;%1&quot;: use one of %2</source>
+        <extracomment>%1 is the engine id given; %2 the ids there are, separated by commas</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1557,17 +2082,17 @@
     <message>
         <source>Waiting for %1</source>
         <extracomment>A job&apos;s line while programs it needs are missing; %1 is their names (&quot;whisper and ffmpeg&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在等待 %1</translation>
     </message>
     <message>
         <source>Waiting for %1 — install it from Tools</source>
         <extracomment>%1 is the missing program&apos;s name (&quot;whisper&quot;); &quot;Tools&quot; is the window&apos;s Tools button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在等待 %1——请在“工具”中安装</translation>
     </message>
     <message>
         <source>Waiting for %1 — install them from Tools</source>
         <extracomment>%1 is the missing programs&apos; names (&quot;whisper and ffmpeg&quot;); &quot;Tools&quot; is the window&apos;s Tools button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在等待 %1——请在“工具”中安装</translation>
     </message>
 </context>
 </TS>
