@@ -15,6 +15,7 @@
 #include "ui/mainwindow.h"
 #include "ui/setupview.h"
 #include "ui/style.h"
+#include "ui/windowstyle.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -36,6 +37,12 @@ void QuorvelApp::setApplicationNames()
     ApplicationNames::apply();
     // The desktop entry's name, so the window is matched to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("quorvel"));
+}
+
+void QuorvelApp::prepareLook()
+{
+    QApplication::setStyle(new WindowStyle);
+    QApplication::setPalette(Style::withLegiblePlaceholders(QApplication::palette()));
 }
 
 QStringList QuorvelApp::fileArguments(const QStringList &arguments, const QString &currentDirectory)
@@ -69,7 +76,7 @@ int QuorvelApp::run(QApplication &application, const QStringList &fileArguments)
     Settings::registerDefaults();
     // What a killed run left in the output folder goes now, before any job of this one.
     StagingFolder::removeAbandoned(Settings::outputFolder());
-    QApplication::setPalette(Style::withLegiblePlaceholders(QApplication::palette()));
+    prepareLook();
     // The login shell is asked on a worker thread while the window comes up.
     ToolLocator::prepareShared();
 

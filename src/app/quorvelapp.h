@@ -27,6 +27,9 @@ class QuorvelApp final : public QObject
 public:
     // The names the settings store and the desktop know Quorvel by.
     static void setApplicationNames();
+    // The application's palette and style, set before the first widget is made (setting them
+    // later polishes every widget again).
+    static void prepareLook();
     // The files named on the command line (what Qt left of it), as absolute paths; relative
     // ones are taken from `currentDirectory`. Paths that do not exist are kept.
     static QStringList fileArguments(const QStringList &arguments, const QString &currentDirectory);
