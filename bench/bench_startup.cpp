@@ -5,6 +5,7 @@
 
 #include "figure.h"
 
+#include "app/fontwarmup.h"
 #include "app/quorvelapp.h"
 #include "base/translations.h"
 #include "settings/settings.h"
@@ -24,6 +25,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -83,6 +86,7 @@ int runChild(QApplication &application, const QString &mode)
     // What QuorvelApp::run does once it knows it is the one instance.
     QuorvelApp::setApplicationNames();
     Settings::registerDefaults();
+    QuorvelApp::prepareLook();
     ToolLocator::prepareShared();
     QuorvelApp quorvel;
     FirstPaint watcher(&quorvel.window());
@@ -118,6 +122,10 @@ double timeChild(const QString &mode, const QProcessEnvironment &environment)
 
 int main(int argc, char *argv[])
 {
+    // What Quorvel's own main does before its application object.
+    std::optional<FontWarmUp> fonts;
+    if (argc == 3 && std::string_view(argv[1]) == "--child" && std::string_view(argv[2]) == "quorvel")
+        fonts.emplace();
     QApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--child"))

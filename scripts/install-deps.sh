@@ -8,7 +8,7 @@ packages=(
     # build
     build-essential cmake pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    qcoro-qt6-dev libcanberra-dev libssl-dev
+    qcoro-qt6-dev libcanberra-dev libssl-dev libfontconfig-dev
     # build: Qt Linguist's lupdate and lrelease, and their CMake functions
     qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
     # build: whisper.cpp's source from its repository when no local copy is given

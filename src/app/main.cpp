@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/commandline.h"
+#include "app/fontwarmup.h"
 #include "app/graphicalsession.h"
 #include "app/quorvelapp.h"
 #include "base/translations.h"
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     const CommandLine line = CommandLine::parse(ProgramArguments::fromArgv(argc, argv));
     if (const std::optional<int> answered = line.answer())
         return *answered;
+    const FontWarmUp fonts;
     const std::unique_ptr<QApplication> application = GraphicalSession::open(argc, argv);
     // Before the first widget. The command line's answers above stay in English, as --help does.
     Translations::install(*application);
