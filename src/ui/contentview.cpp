@@ -84,20 +84,21 @@ constexpr int kDetailPage = 1;
 QWidget *pickerBox(const char *label, QComboBox *picker, int fullWidth, const QFont &font, QWidget *parent)
 {
     const QString text = ContentView::tr(label);
-    const QFontMetrics metrics(font);
-    const int labelWidthChange = metrics.horizontalAdvance(QString(text).remove(u'&'))
-                                 - metrics.horizontalAdvance(QString::fromUtf8(label).remove(u'&'));
     auto *box = new QWidget(parent);
     auto *layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *name = new QLabel(text, box);
     picker->setParent(box);
     picker->setAccessibleName(QString(text).remove(u'&'));
     picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     picker->setMinimumContentsLength(kPickerMinimumCharacters);
+    picker->setFont(font);
+    // Measured as shown: with a buddy, the label draws its "&" as the access key's underline.
+    auto *name = new QLabel(QString::fromUtf8(label), box);
     name->setBuddy(picker);
     name->setFont(font);
-    picker->setFont(font);
+    const int englishWidth = name->sizeHint().width();
+    name->setText(text);
+    const int labelWidthChange = name->sizeHint().width() - englishWidth;
     layout->addWidget(name);
     layout->addWidget(picker, 1);
     box->setMaximumWidth(fullWidth + labelWidthChange);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "job/job.h"
 #include "job/joboptions.h"
+#include "longertranslator.h"
 #include "model/listedjobs.h"
 #include "settings/preferences.h"
 #include "settings/settings.h"
@@ -107,6 +108,21 @@ void answerFolderQuestion(QWidget *view, AppModel &model, bool add, FolderAnswer
     });
 }
 
+// The engine, model, language and subtitle pickers' widths in a view with room for all of them.
+QList<int> pickerWidths(UiFixture &fixture)
+{
+    ContentView view(&fixture.model);
+    view.resize(1600, 700);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        return {};
+    QList<int> widths;
+    for (const QComboBox *picker :
+         {view.enginePicker(), view.modelPicker(), view.languagePicker(), view.subtitlePicker()})
+        widths.append(picker->width());
+    return widths;
+}
+
 } // namespace
 
 class TestContentView : public QObject
@@ -137,6 +153,7 @@ private slots:
     void firstShowChecksToolsOnce();
     void sizes();
     void dropZoneShowsLongerTextsWhole();
+    void pickersKeepTheirWidthBesideLongerLabels();
     void severalLinksInTheField();
     void aDropOfManyFilesIsOneChangeOfTheList();
     void aDroppedFolderListsEveryMediaFileInOrder();
@@ -707,6 +724,20 @@ void TestContentView::dropZoneShowsLongerTextsWhole()
         QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->text()));
         QVERIFY2(zone.rect().contains(label->geometry()), qPrintable(label->text()));
     }
+}
+
+void TestContentView::pickersKeepTheirWidthBesideLongerLabels()
+{
+    // The pickers' boxes are as wide as their English labels leave them room for; a longer
+    // label takes its own room, not its picker's.
+    UiFixture fixture;
+    const QList<int> english = pickerWidths(fixture);
+    QCOMPARE(english.size(), 4);
+    LongerTranslator translator({QStringLiteral("ContentView")});
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QList<int> longer = pickerWidths(fixture);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(longer, english);
 }
 
 void TestContentView::severalLinksInTheField()
