@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "longertranslator.h"
 #include "ui/findbar.h"
 #include "ui/textpane.h"
 
@@ -43,6 +44,8 @@ class TestFindBar final : public QObject
 private slots:
     void countText_data();
     void countText();
+    void countHasRoomForItsLongestText_data();
+    void countHasRoomForItsLongestText();
     void typingSearchesAndKeysMove();
     void escapeLeavesTheMatchSelected();
 };
@@ -69,6 +72,30 @@ void TestFindBar::countText()
     QFETCH(bool, complete);
     QFETCH(QString, expected);
     QCOMPARE(FindBar::countText(current, count, complete), expected);
+}
+
+void TestFindBar::countHasRoomForItsLongestText_data()
+{
+    QTest::addColumn<bool>("longer");
+    QTest::newRow("English") << false;
+    QTest::newRow("longer words") << true;
+}
+
+void TestFindBar::countHasRoomForItsLongestText()
+{
+    // The count keeps one width while the matches are stepped through, whatever the language.
+    QFETCH(bool, longer);
+    LongerTranslator translator({QStringLiteral("FindBar")});
+    if (longer)
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    const Host host;
+    const auto *count = host.widget.findChild<QLabel *>(QStringLiteral("findCount"));
+    const QFontMetrics metrics(count->font());
+    constexpr qsizetype kMany = 9999;
+    for (const QString &text : {FindBar::countText(kMany - 1, kMany, true), FindBar::countText(-1, kMany, true),
+                                FindBar::countText(-1, 0, true)})
+        QVERIFY2(count->minimumWidth() >= metrics.horizontalAdvance(text), qPrintable(text));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 void TestFindBar::typingSearchesAndKeysMove()
