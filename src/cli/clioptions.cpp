@@ -2,6 +2,7 @@
 #include "cli/clioptions.h"
 
 #include "base/filesystem.h"
+#include "base/sourcetexts.h"
 #include "engines/engineregistry.h"
 #include "outputs/outputformats.h"
 #include "process/programarguments.h"
@@ -40,12 +41,21 @@ QStringList subtitleIds()
     return ids;
 }
 
-// Each id with the picker's text, for the help: "asMade (As Whisper makes them), …".
+// Each id with what it means, for the help: "asMade (As Whisper makes them), short (Short: 42
+// characters, 2 lines), …". The help is English only, so English's own plural is chosen here.
 QString subtitleChoices()
 {
     QStringList choices;
-    for (const SubtitleOption &option : Settings::subtitleOptions())
-        choices.append(QStringLiteral("%1 (%2)").arg(option.id, Settings::subtitleLabel(option, option.lineCount)));
+    for (const SubtitleOption &option : Settings::subtitleOptions()) {
+        const QString limits = option.lineWidth <= 0
+                                   ? option.name
+                                   : QStringLiteral("%1: %2 characters, %3 %4")
+                                         .arg(option.name)
+                                         .arg(option.lineWidth)
+                                         .arg(option.lineCount)
+                                         .arg(option.lineCount == 1 ? QStringLiteral("line") : QStringLiteral("lines"));
+        choices.append(QStringLiteral("%1 (%2)").arg(option.id, limits));
+    }
     return choices.join(QStringLiteral(", "));
 }
 
@@ -64,6 +74,10 @@ QStringList engineFormatLabels()
 
 CliOptions CliOptions::parse(const QStringList &arguments, const QString &currentDirectory)
 {
+    // The help stays English: scripts and other programs quote it, so its descriptions are not
+    // translated, and the catalogs' names in it and Qt's own words ("Usage:", "Options:") are
+    // made here in the source's words. Only the refusals below are in the user's language.
+    std::optional<SourceTexts> english(std::in_place);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Transcribes video and audio files, and the videos behind links, into TXT, SRT and VTT\n"
@@ -122,6 +136,7 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
                                                 "a playlist's standing for its videos. Put -- before a file whose "
                                                 "name starts with -."),
                                  QStringLiteral("FILE|LINK…"));
+    english.reset();
 
     const QString program = arguments.isEmpty() ? QStringLiteral("quorvel-cli")
                                                 : QFileInfo(arguments.first()).fileName();
@@ -132,8 +147,10 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
         return options;
     };
     if (!parser.parse(arguments))
-        return fail(parser.errorText() + QStringLiteral(" Try '") + program + QStringLiteral(" --help'."));
+        //: After Qt's sentence (%1) on a bad option; %2 is the command that shows the help.
+        return fail(tr("%1 Try '%2'.").arg(parser.errorText(), program + QStringLiteral(" --help")));
     if (parser.isSet(help)) {
+        const SourceTexts untranslated;
         options.action = Action::Print;
         options.text = ProgramArguments::helpText(parser.helpText(), program);
         return options;
@@ -148,30 +165,32 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
         const QStringList known = EngineRegistry::ids();
         const QString value = parser.value(engine);
         if (!known.contains(value))
-            return fail(
-                QStringLiteral("unknown engine \"%1\"; use one of %2.").arg(value, known.join(QStringLiteral(", "))));
+            //: %1 is what the user gave, %2 the engines' ids (they stay as they are).
+            return fail(tr("unknown engine \"%1\"; use one of %2.").arg(value, known.join(QStringLiteral(", "))));
         options.run.engine = value;
     }
     if (parser.isSet(model)) {
         const QStringList known = modelIds();
         const QString value = parser.value(model);
         if (!known.contains(value))
-            return fail(
-                QStringLiteral("unknown model \"%1\"; use one of %2.").arg(value, known.join(QStringLiteral(", "))));
+            //: %1 is what the user gave, %2 the models' ids (they stay as they are).
+            return fail(tr("unknown model \"%1\"; use one of %2.").arg(value, known.join(QStringLiteral(", "))));
         options.run.model = value;
     }
     if (parser.isSet(language)) {
         const QString value = parser.value(language);
         if (!languageCodes().contains(value))
-            return fail(QStringLiteral("unknown language \"%1\"; use auto or a code such as en, de or ja.").arg(value));
+            //: %1 is what the user gave; "auto", "en", "de" and "ja" are values of the option and stay as they are.
+            return fail(tr("unknown language \"%1\"; use auto or a code such as en, de or ja.").arg(value));
         options.run.language = value;
     }
     if (parser.isSet(subtitles)) {
         const QStringList known = subtitleIds();
         const QString value = parser.value(subtitles);
         if (!known.contains(value))
-            return fail(QStringLiteral("unknown subtitle lines \"%1\"; use one of %2.")
-                            .arg(value, known.join(QStringLiteral(", "))));
+            //: %1 is what the user gave, %2 the choices' ids (they stay as they are).
+            return fail(
+                tr("unknown subtitle lines \"%1\"; use one of %2.").arg(value, known.join(QStringLiteral(", "))));
         options.run.subtitleLines = value;
     }
     if (parser.isSet(format)) {
@@ -180,7 +199,8 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
         for (const QString &value : parser.values(format)) {
             for (const QString &id : value.split(u',')) {
                 if (!known.contains(id.trimmed()))
-                    return fail(QStringLiteral("unknown format \"%1\"; use one or more of %2.")
+                    //: %1 is what the user gave, %2 the formats' ids (they stay as they are).
+                    return fail(tr("unknown format \"%1\"; use one or more of %2.")
                                     .arg(id.trimmed(), known.join(QStringLiteral(", "))));
                 chosen.append(id.trimmed());
             }
@@ -193,17 +213,18 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
         // Asked for by name, so not quietly dropped: the engine in use must be able to.
         const std::optional<Engine> chosen = EngineRegistry::find(options.run.engine.value_or(Settings::engine()));
         if (chosen && !chosen->canSkipSilence())
-            return fail(QStringLiteral("%1 cannot skip silence; --vad works with --engine whisper-cpp or "
-                                       "--engine faster-whisper.")
+            //: %1 is an engine's name; the options stay as they are.
+            return fail(tr("%1 cannot skip silence; --vad works with --engine whisper-cpp or --engine faster-whisper.")
                             .arg(chosen->name()));
         options.run.skipSilence = true;
     }
     if (parser.isSet(output)) {
         const QString value = parser.value(output);
         if (value.trimmed().isEmpty())
-            return fail(QStringLiteral("the output folder is empty."));
+            return fail(tr("the output folder is empty."));
         if (const std::optional<QString> user = FileSystem::unknownTildeUser(value))
-            return fail(QStringLiteral("unknown user \"%1\" in the output folder \"%2\".").arg(*user, value));
+            //: %1 is the user name after "~", %2 the folder as given.
+            return fail(tr("unknown user \"%1\" in the output folder \"%2\".").arg(*user, value));
         // "~" is expanded later, as for the setting.
         options.run.outputDirectory = value.startsWith(u'~')
                                           ? value
@@ -213,14 +234,16 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
 
     const int verbs = int(parser.isSet(models)) + int(parser.isSet(downloadModel)) + int(parser.isSet(deleteModel));
     if (verbs > 1)
-        return fail(QStringLiteral("--models, --download-model and --delete-model go one at a time."));
+        //: The options stay as they are.
+        return fail(tr("--models, --download-model and --delete-model go one at a time."));
     if (verbs == 1) {
         if (!parser.positionalArguments().isEmpty())
-            return fail(QStringLiteral("a model option takes no file or link."));
+            return fail(tr("a model option takes no file or link."));
         for (const QCommandLineOption *jobOption :
              {&model, &language, &subtitles, &format, &translate, &vad, &output, &log}) {
             if (parser.isSet(*jobOption))
-                return fail(QStringLiteral("--%1 is for jobs, not for a model option.").arg(jobOption->names().last()));
+                //: %1 is an option's name, such as "language".
+                return fail(tr("--%1 is for jobs, not for a model option.").arg(jobOption->names().last()));
         }
         if (parser.isSet(models)) {
             options.modelVerb = ModelVerb::List;
@@ -230,14 +253,15 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
         options.modelName = parser.value(parser.isSet(downloadModel) ? downloadModel : deleteModel);
         const QStringList known = modelIds();
         if (!known.contains(options.modelName))
-            return fail(QStringLiteral("unknown model \"%1\"; use one of %2.")
-                            .arg(options.modelName, known.join(QStringLiteral(", "))));
+            return fail(
+                tr("unknown model \"%1\"; use one of %2.").arg(options.modelName, known.join(QStringLiteral(", "))));
         return options;
     }
 
     options.inputs = parser.positionalArguments();
     if (std::all_of(options.inputs.cbegin(), options.inputs.cend(),
                     [](const QString &input) { return input.isEmpty(); }))
-        return fail(QStringLiteral("no file or link given. Try '") + program + QStringLiteral(" --help'."));
+        //: %1 is the command that shows the help.
+        return fail(tr("no file or link given. Try '%1'.").arg(program + QStringLiteral(" --help")));
     return options;
 }

@@ -4,13 +4,17 @@
 #include "job/runoptions.h"
 #include "process/earlyanswer.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
-// quorvel-cli's command line. Parsed before any application object exists, so that help, the
-// version and bad options are answered at once.
+// quorvel-cli's command line, parsed before anything runs, so that help, the version and bad
+// options are answered at once.
 struct CliOptions : EarlyAnswer
 {
+    Q_DECLARE_TR_FUNCTIONS(CliOptions)
+
+public:
     // Files and links as given, in order.
     QStringList inputs;
     // What the options chose for this run; the rest comes from the settings.
@@ -27,6 +31,8 @@ struct CliOptions : EarlyAnswer
     // Reads `arguments` (argv, the program's name first). Relative --output folders are taken
     // from `currentDirectory`. Refuses unknown options, an engine, model, language or
     // subtitle-lines id its catalog does not have, a run without inputs, and a model verb with
-    // inputs, job options or another model verb (Fail, with the reason).
+    // inputs, job options or another model verb (Fail, with the reason in the installed
+    // language). The help is English whatever the language: scripts and other programs quote
+    // it, as they do the man page.
     static CliOptions parse(const QStringList &arguments, const QString &currentDirectory);
 };

@@ -28,16 +28,15 @@ int main(int argc, char *argv[])
 {
     // Before anything makes a pipe or socket that could take the place of a closed stream.
     StandardStreams::keepOpen();
+    QCoreApplication application(argc, argv);
+    // Before the first message to the user, a refused option's included; the help stays English.
+    Translations::install(application);
+    // Before the options are read: --vad asks the settings' engine.
+    ApplicationNames::apply();
+    Settings::registerDefaults();
     const CliOptions options = CliOptions::parse(ProgramArguments::fromArgv(argc, argv), QDir::currentPath());
     if (const std::optional<int> answered = options.answer())
         return *answered;
-
-    QCoreApplication application(argc, argv);
-    // Before the first message to the user. The command line's answers above stay in English, as
-    // --help does.
-    Translations::install(application);
-    ApplicationNames::apply();
-    Settings::registerDefaults();
 
     const CliRunner::Output output = ::isatty(STDOUT_FILENO) ? CliRunner::Output::Terminal : CliRunner::Output::Lines;
     // The model verbs need no tool: nothing is looked for.
@@ -62,17 +61,20 @@ int main(int argc, char *argv[])
     // An engine id from a hand-edited settings file: nothing runs with an engine no one knows.
     if (!EngineRegistry::find(model.engineInUse())) {
         const UnknownEngineError unknown(model.engineInUse(), EngineRegistry::ids());
-        std::fputs(qPrintable(QStringLiteral("quorvel-cli: %1 (the engine setting).\n").arg(unknown.message())),
-                   stderr);
+        //: %1 says which engine id is unknown and which ones there are.
+        const QString setting = QCoreApplication::translate("quorvel-cli", "%1 (the engine setting).");
+        std::fputs(qPrintable(QStringLiteral("quorvel-cli: ") + setting.arg(unknown.message()) + u'\n'), stderr);
         return EarlyAnswer::kBadUsageExitCode;
     }
     // So with a format id: every job would fail on it.
     if (!options.run.alsoSave) {
         for (const QString &id : Settings::alsoSave()) {
             if (!OutputFormats::find(id)) {
-                std::fputs(qPrintable(QStringLiteral("quorvel-cli: Unknown format \"%1\": use %2 (the Also save "
-                                                     "setting), or --format.\n")
-                                          .arg(id, OutputFormats::ids().join(QStringLiteral(", ")))),
+                //: %1 is the stored format id, %2 the formats' ids; "Also save" is the setting's name in the window.
+                const QString refused = QCoreApplication::translate(
+                    "quorvel-cli", "Unknown format \"%1\": use %2 (the Also save setting), or --format.");
+                std::fputs(qPrintable(QStringLiteral("quorvel-cli: ")
+                                      + refused.arg(id, OutputFormats::ids().join(QStringLiteral(", "))) + u'\n'),
                            stderr);
                 return EarlyAnswer::kBadUsageExitCode;
             }

@@ -3,7 +3,9 @@
 
 #include "cli/clioptions.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -13,6 +15,17 @@ CliOptions parse(const QStringList &arguments)
 {
     return CliOptions::parse(QStringList{QStringLiteral("quorvel-cli")} + arguments, kCurrent);
 }
+
+// Every text in capitals: Qt's, ours and the catalogs' alike.
+class Shouting final : public QTranslator
+{
+public:
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return QString::fromUtf8(source).toUpper().replace(QStringLiteral("%N"), QStringLiteral("%n"));
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -30,6 +43,7 @@ private slots:
     void refuses();
     void printsHelpAndVersion_data();
     void printsHelpAndVersion();
+    void helpsInEnglishRefusesInTheUsersLanguage();
 };
 
 void TestCliOptions::leavesTheSettingsAloneByDefault()
@@ -203,6 +217,26 @@ void TestCliOptions::printsHelpAndVersion()
     const CliOptions options = parse({option});
     QCOMPARE(options.action, CliOptions::Action::Print);
     QVERIFY2(options.text.contains(expected), qPrintable(options.text));
+}
+
+// Scripts and other programs quote the help, so it reads the same in every language, Qt's words
+// and the catalogs' names in it included; what is refused is said in the user's.
+void TestCliOptions::helpsInEnglishRefusesInTheUsersLanguage()
+{
+    const QString english = parse({QStringLiteral("--help")}).text;
+    Shouting shouting;
+    QVERIFY(QCoreApplication::installTranslator(&shouting));
+    const QString help = parse({QStringLiteral("--help")}).text;
+    const QString refused = parse({QStringLiteral("--model"), QStringLiteral("huge"), QStringLiteral("x")}).text;
+    const QString unknown = parse({QStringLiteral("--fast"), QStringLiteral("x")}).text;
+    QCoreApplication::removeTranslator(&shouting);
+
+    QCOMPARE(help, english);
+    QVERIFY2(help.contains(QStringLiteral("short (Short: 42 characters, 2 lines)")), qPrintable(help));
+    QCOMPARE(refused,
+             QStringLiteral("quorvel-cli: UNKNOWN MODEL \"huge\"; USE ONE OF tiny, base, small, medium, turbo, "
+                            "large-v3.\n"));
+    QCOMPARE(unknown, QStringLiteral("quorvel-cli: UNKNOWN OPTION 'fast'. TRY 'quorvel-cli --help'.\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCliOptions)

@@ -41,6 +41,8 @@ constexpr int kRunMs = 120'000;
 // How long a stopped tool may take to be gone from the process table.
 constexpr int kGoneMs = 5'000;
 constexpr double kAudioSeconds = 1.0;
+// The exit status of a refused command line.
+constexpr int kBadUsage = 2;
 // The model the engine runs ask for, and the whisper.cpp file it maps to.
 const QString kModel = QStringLiteral("tiny");
 const QString kWhisperCppModelFile = QStringLiteral("ggml-tiny.bin");
@@ -87,6 +89,7 @@ private slots:
     void aDamagedModelIsFetchedAgainAtOnce();
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
+    void refusesInTheUsersLanguageHelpsInEnglish();
     void twoFilesAreDone();
     void aMissingFileFailsAloneTheOthersAreDone();
     void severalRunsShareOneOutputFolder();
@@ -101,6 +104,7 @@ private slots:
     void theRunsEngineIsUsed();
     void theRunsEngineDecidesTheMissingTools();
     void anUnknownEngineInTheSettingsStartsNothing();
+    void vadFollowsTheSettingsEngine();
     void theRunsSubtitleLinesReachTheEngine();
     void theRunsFormatsAreWrittenAndReported();
     void anUnknownFormatInTheSettingsStartsNothing();
@@ -177,6 +181,11 @@ QProcessEnvironment TestQuorvelCli::environment(const QString &toolFolder) const
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // English, whatever the language of the one who runs the tests.
+    for (const QString &variable :
+         {QStringLiteral("LANGUAGE"), QStringLiteral("LC_ALL"), QStringLiteral("LC_MESSAGES")})
+        environment.remove(variable);
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     environment.insert(QStringLiteral("HOME"), path(QStringLiteral("home")));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("home/.config")));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("home/.local/share")));
@@ -293,6 +302,22 @@ void TestQuorvelCli::answersWithoutADisplay()
     if (!err.isEmpty())
         QCOMPARE(result.err.count(QLatin1Char('\n')), 1);
     QVERIFY(!QFileInfo::exists(outputFolder()));
+}
+
+// Qt's own words come from its German translation, so this holds before ours is complete. The
+// help is quoted by scripts and other programs: English in every language.
+void TestQuorvelCli::refusesInTheUsersLanguageHelpsInEnglish()
+{
+    QProcessEnvironment german = environment(path(QStringLiteral("tools")));
+    german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    const Result refused = run({QStringLiteral("--fast"), QStringLiteral("a.wav")}, german);
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY2(refused.err.startsWith(QStringLiteral("quorvel-cli: Unbekannte Option 'fast'.")), qPrintable(refused.err));
+    const Result help = run({QStringLiteral("--help")}, german);
+    QCOMPARE(help.exitCode, 0);
+    QCOMPARE(help.out, run({QStringLiteral("--help")}, environment(path(QStringLiteral("tools")))).out);
+    QVERIFY2(help.out.startsWith(QStringLiteral("Usage: quorvel-cli [options] FILE|LINK")), qPrintable(help.out));
+    QVERIFY2(help.out.contains(QStringLiteral("\nOptions:\n")), qPrintable(help.out));
 }
 
 void TestQuorvelCli::twoFilesAreDone()
@@ -627,6 +652,23 @@ void TestQuorvelCli::anUnknownEngineInTheSettingsStartsNothing()
                                QStringLiteral("out"), QStringLiteral("here.wav")},
                               environment(path(QStringLiteral("tools"))));
     QCOMPARE(chosen.exitCode, 0);
+}
+
+// --vad without --engine is for the engine in the settings, read as the jobs read it.
+void TestQuorvelCli::vadFollowsTheSettingsEngine()
+{
+    const QString settingsFolder = path(QStringLiteral("home/.config/Quorvel"));
+    QVERIFY(QDir().mkpath(settingsFolder));
+    QFile settings(QDir(settingsFolder).filePath(QStringLiteral("Quorvel.conf")));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    QVERIFY(settings.write("[General]\nengine=whisper-cpp\n") > 0);
+    settings.close();
+
+    const Result result = run(
+        {QStringLiteral("--vad"), QStringLiteral("--output"), QStringLiteral("out"), QStringLiteral("missing.wav")},
+        environment(path(QStringLiteral("tools"))));
+    QVERIFY2(!result.err.contains(QStringLiteral("cannot skip silence")), qPrintable(result.err));
+    QVERIFY2(result.exitCode != kBadUsage, qPrintable(result.err));
 }
 
 void TestQuorvelCli::theRunsSubtitleLinesReachTheEngine()
