@@ -2,6 +2,7 @@
 #include "cli/climodels.h"
 
 #include "base/displaytext.h"
+#include "base/sourcetexts.h"
 #include "cli/clireport.h"
 #include "engines/engineregistry.h"
 #include "model/modeldownloads.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <optional>
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -38,9 +40,13 @@ int terminalColumns(std::FILE *stream)
     return size.ws_col;
 }
 
-// The columns of one listed model: engine, model, state, size, path.
+// The columns of one listed model: engine, model, state, size, path. The tab-separated lines are
+// for scripts: their state is in English whatever the user's language.
 QStringList columns(const QString &engineId, const ModelEntry &entry, CliRunner::Output output)
 {
+    std::optional<SourceTexts> english;
+    if (output == CliRunner::Output::Lines)
+        english.emplace();
     const QString size = entry.bytes <= 0                        ? kNoSize
                          : output == CliRunner::Output::Terminal ? ModelEntryText::size(entry.bytes)
                                                                  : QString::number(entry.bytes);
@@ -141,18 +147,21 @@ void CliModels::download()
     const QString engine = engineId();
     const std::optional<Engine> found = EngineRegistry::find(engine);
     if (!found) {
-        fail(QStringLiteral("unknown engine \"%1\" in the settings.").arg(engine));
+        //: %1 is the engine id stored in the settings.
+        fail(tr("unknown engine \"%1\" in the settings.").arg(engine));
         return;
     }
     if (found->modelCache() != EngineDescriptor::ModelCache::Quorvel) {
-        fail(QStringLiteral("%1 downloads its own models the first time one is used; quorvel-cli downloads "
-                            "whisper.cpp's (--engine whisper-cpp).")
+        //: %1 is an engine's name; the option stays as it is.
+        fail(tr("%1 downloads its own models the first time one is used; quorvel-cli downloads whisper.cpp's "
+                "(--engine whisper-cpp).")
                  .arg(found->name()));
         return;
     }
     const std::optional<ModelEntry> entry = ModelInventory::find(engine, m_options.modelName);
     if (entry && entry->state == ModelEntry::State::OnDisk) {
-        write(m_err, kProgram + QStringLiteral("the model %1 is already on disk.\n").arg(m_options.modelName));
+        //: %1 is a model's id, such as "tiny".
+        write(m_err, kProgram + tr("the model %1 is already on disk.").arg(m_options.modelName) + u'\n');
         write(m_out, DisplayText::forTerminal(entry->path) + u'\n');
         end(CliRunner::kExitDone);
         return;
@@ -173,11 +182,15 @@ void CliModels::downloadProgressed()
     const qint64 received = m_downloads->received(m_options.modelName);
     const qint64 total = m_downloads->total(m_options.modelName);
     const QString fileName = WhisperCppModels::forModel(m_options.modelName)->fileName;
-    QString line = QStringLiteral("Downloading %1: %2 MB").arg(fileName).arg(received / kBytesPerMegabyte);
+    //: A model's download while its size is unknown: %1 is the file's name, %2 the megabytes so far.
+    QString line = tr("Downloading %1: %2 MB").arg(fileName).arg(received / kBytesPerMegabyte);
     if (total > 0)
-        line += QStringLiteral(" of %1 MB (%2%)")
-                    .arg(total / kBytesPerMegabyte)
-                    .arg(std::min<qint64>(received * kWholePercent / total, kWholePercent));
+        //: A model's download: %1 is the file's name, %2 and %3 the megabytes so far and in all, %4 the percentage.
+        line = tr("Downloading %1: %2 MB of %3 MB (%4%)")
+                   .arg(fileName)
+                   .arg(received / kBytesPerMegabyte)
+                   .arg(total / kBytesPerMegabyte)
+                   .arg(std::min<qint64>(received * kWholePercent / total, kWholePercent));
     const QString shown = CliReport::fitted(line, terminalColumns(m_out) - 1);
     if (shown == m_shownLine)
         return;
@@ -192,7 +205,7 @@ void CliModels::downloadEnded(const QString &path, bool cancelled, const QString
         m_shownLine.clear();
     }
     if (cancelled) {
-        write(m_err, kProgram + QStringLiteral("the download was stopped; the next one resumes it.\n"));
+        write(m_err, kProgram + tr("the download was stopped; the next one resumes it.") + u'\n');
         end(CliRunner::kExitSignalBase + m_signal);
         return;
     }
@@ -209,21 +222,24 @@ void CliModels::remove()
     const QString engine = engineId();
     const std::optional<Engine> found = EngineRegistry::find(engine);
     if (!found) {
-        fail(QStringLiteral("unknown engine \"%1\" in the settings.").arg(engine));
+        fail(tr("unknown engine \"%1\" in the settings.").arg(engine));
         return;
     }
     const std::optional<ModelEntry> entry = ModelInventory::find(engine, m_options.modelName);
     if (!entry) {
-        fail(QStringLiteral("%1 has no model %2.").arg(found->name(), m_options.modelName));
+        //: %1 is an engine's name, %2 a model's id.
+        fail(tr("%1 has no model %2.").arg(found->name(), m_options.modelName));
         return;
     }
     switch (entry->state) {
     case ModelEntry::State::NotDownloaded:
-        fail(QStringLiteral("the model %1 of %2 is not on disk.").arg(m_options.modelName, found->name()));
+        //: %1 is a model's id, %2 an engine's name.
+        fail(tr("the model %1 of %2 is not on disk.").arg(m_options.modelName, found->name()));
         return;
     case ModelEntry::State::OnDiskElsewhere:
     case ModelEntry::State::Checking:
-        fail(QStringLiteral("the model %1 is another program's file, used where it is; delete it there: %2")
+        //: %1 is a model's id, %2 the file's path.
+        fail(tr("the model %1 is another program's file, used where it is; delete it there: %2")
                  .arg(m_options.modelName, entry->path));
         return;
     case ModelEntry::State::OnDisk:
@@ -232,7 +248,8 @@ void CliModels::remove()
     }
     const std::optional<ModelFile> file = WhisperCppModels::forModel(m_options.modelName);
     if (entry->downloadable && file && ModelStore::transferRuns(ModelStore::folder(), *file)) {
-        fail(QStringLiteral("the model %1 is being downloaded; stop that download first.").arg(m_options.modelName));
+        //: %1 is a model's id.
+        fail(tr("the model %1 is being downloaded; stop that download first.").arg(m_options.modelName));
         return;
     }
     try {
@@ -241,9 +258,11 @@ void CliModels::remove()
         fail(error.message());
         return;
     }
+    //: %1 is the deleted file's or folder's path, %2 its size ("466 MB").
     write(m_out,
-          QStringLiteral("Deleted %1 (%2)\n")
-              .arg(DisplayText::forTerminal(ModelInventory::bytesPath(*entry)), ModelEntryText::size(entry->bytes)));
+          tr("Deleted %1 (%2)")
+                  .arg(DisplayText::forTerminal(ModelInventory::bytesPath(*entry)), ModelEntryText::size(entry->bytes))
+              + u'\n');
     end(CliRunner::kExitDone);
 }
 

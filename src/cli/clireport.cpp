@@ -28,11 +28,11 @@ QString CliReport::progressLine(const Job &job)
     // Clamped before the conversion: a fraction out of range would not fit an int.
     if (const std::optional<double> progress = job.progress();
         progress && std::isfinite(*progress) && job.stage().isActive())
-        line += QLatin1Char(' ')
-                + QString::number(static_cast<int>(std::floor(std::clamp(*progress, 0.0, 1.0) * kPercent)))
-                + QLatin1Char('%');
+        //: A running job's progress on the terminal's line: %1 is a whole percentage.
+        line += u' ' + tr("%1%").arg(static_cast<int>(std::floor(std::clamp(*progress, 0.0, 1.0) * kPercent)));
     if (const std::optional<QString> language = job.detectedLanguage())
-        line += kSeparator + QStringLiteral("language: ") + shown(*language);
+        //: The language the engine detected in the speech: %1 is its name or code.
+        line += kSeparator + tr("language: %1").arg(shown(*language));
     return line;
 }
 

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 class Job;
 
-// The text quorvel-cli prints about a job. Pure: it reads the job and formats, nothing else.
+// The text quorvel-cli prints about a job, in the installed language. Pure: it reads the job and
+// formats, nothing else.
 // What comes from outside (titles, paths, messages, tool lines) has its control characters
 // and bidirectional overrides escaped, so that none of it acts on the terminal.
 class CliReport final
 {
+    Q_DECLARE_TR_FUNCTIONS(CliReport)
+
 public:
     CliReport() = delete;
 

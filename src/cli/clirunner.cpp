@@ -12,6 +12,7 @@
 #include "tools/toollocator.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QMetaObject>
 #include <QUrl>
 
@@ -25,6 +26,9 @@
 namespace {
 
 const QString kClearLine = QStringLiteral("\r\033[K");
+// A command or a list of folders goes on a line of its own, indented, under the sentence that
+// leads to it.
+const QString kIndent = QStringLiteral("    ");
 
 // The terminal's width, or 0 when it is not known.
 int terminalColumns(std::FILE *stream)
@@ -89,7 +93,8 @@ QString CliRunner::missingToolsMessage(const QList<Tool> &missing, const ToolLoc
     for (const Tool &tool : missing)
         names.append(tool.rawValue());
     const InstallPlan plan = InstallPlan::make(missing, InstallPlan::machine(locator));
-    QString message = QStringLiteral("Missing tools: %1.").arg(names.join(QStringLiteral(", ")));
+    //: %1 lists the programs' names: "ffmpeg and yt-dlp".
+    QString message = tr("Missing tools: %1.").arg(QLocale().createSeparatedList(names));
     // The engine that came with Quorvel needs nothing installed: the first way out when the
     // chosen engine's program is what is missing.
     const std::optional<Engine> builtIn = EngineRegistry::builtIn(locator);
@@ -97,22 +102,28 @@ QString CliRunner::missingToolsMessage(const QList<Tool> &missing, const ToolLoc
                                            [](const Tool &tool) { return EngineRegistry::forTool(tool).has_value(); });
     const bool offerBuiltIn = builtIn && engineMissing;
     if (offerBuiltIn)
-        message += QStringLiteral("\n%1 comes with Quorvel, with nothing to install: run again with --engine %2.")
-                       .arg(builtIn->name(), builtIn->id());
-    if (!plan.steps().isEmpty())
-        message += (offerBuiltIn ? QStringLiteral("\nOr install them with:\n    %1")
-                                 : QStringLiteral(" Install them with:\n    %1"))
-                       .arg(plan.command());
-    message += QLatin1Char('\n');
+        //: %1 is the engine's name, %2 its id for the option, which stays as it is.
+        message += u'\n'
+                   + tr("%1 comes with Quorvel, with nothing to install: run again with --engine %2.")
+                         .arg(builtIn->name(), builtIn->id());
+    if (!plan.steps().isEmpty()) {
+        if (offerBuiltIn)
+            //: Leads to the install command, on the next line. After the offer of the engine that comes with Quorvel.
+            message += u'\n' + tr("Or install them with:");
+        else
+            //: Leads to the install command, on the next line.
+            message += u' ' + tr("Install them with:");
+        message += u'\n' + kIndent + plan.command();
+    }
+    message += u'\n';
     for (const InstallPlan::Note &note : plan.notes()) {
-        message += note.text + QLatin1Char('\n');
+        message += note.text + u'\n';
         if (!note.command.isEmpty())
-            message += QStringLiteral("    ") + note.command + QLatin1Char('\n');
+            message += kIndent + note.command + u'\n';
     }
     // A tool that is there but not found is then easy to tell from one that is not there.
-    message += QStringLiteral("Looked in the login shell's PATH, then this program's PATH, then the usual install "
-                              "folders:\n    %1\n")
-                   .arg(DisplayText::forTerminal(locator.searchPath().join(QLatin1Char(':'))));
+    message += tr("Looked in the login shell's PATH, then this program's PATH, then the usual install folders:") + u'\n'
+               + kIndent + DisplayText::forTerminal(locator.searchPath().join(u':')) + u'\n';
     return message;
 }
 

@@ -55,7 +55,8 @@ public:
     // The message for missing tools: their names, then, when an engine's program is among them
     // and whisper.cpp came with Quorvel, the --engine option that uses it instead; the command
     // the setup sheet shows for them on this machine and the sheet's notes (a newer yt-dlp,
-    // Homebrew, tools with no route), and the folders that were searched.
+    // Homebrew, tools with no route), and the folders that were searched; in the installed
+    // language, the names, commands and folders as they are.
     static QString missingToolsMessage(const QList<Tool> &missing, const ToolLocator &locator);
     // Whether an input is a link (it has a scheme other than file:) rather than a path.
     static bool isLink(const QString &input);
