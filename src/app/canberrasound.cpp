@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "app/canberrasound.h"
 
+#include <QByteArray>
+#include <QCoreApplication>
+
 #include <canberra.h>
 
 namespace {
 
 constexpr auto kEventId = "complete";
-constexpr auto kEventDescription = "Transcription finished";
+// Read by people (a screen reader, a visual bell), so in their language.
+constexpr auto kEventDescription = QT_TRANSLATE_NOOP("CanberraSound", "Transcription finished");
 constexpr auto kApplicationName = "Quorvel";
 constexpr auto kApplicationId = "io.github.quorvel.Quorvel";
 constexpr auto kIconName = "quorvel";
@@ -34,5 +38,7 @@ void CanberraSound::play()
                                 kApplicationId, CA_PROP_APPLICATION_ICON_NAME, kIconName, nullptr);
     }
     // Asynchronous: returns at once; a missing sound server or theme only makes this fail.
-    ca_context_play(m_context, 0, CA_PROP_EVENT_ID, kEventId, CA_PROP_EVENT_DESCRIPTION, kEventDescription, nullptr);
+    const QByteArray description = QCoreApplication::translate("CanberraSound", kEventDescription).toUtf8();
+    ca_context_play(m_context, 0, CA_PROP_EVENT_ID, kEventId, CA_PROP_EVENT_DESCRIPTION, description.constData(),
+                    nullptr);
 }

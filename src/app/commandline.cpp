@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/commandline.h"
 
+#include "base/sourcetexts.h"
 #include "process/programarguments.h"
 
 #include <QCommandLineOption>
@@ -36,6 +37,8 @@ void addHidden(QCommandLineParser &parser, const QString &name, bool takesValue)
 
 CommandLine CommandLine::parse(const QStringList &arguments)
 {
+    // The help's texts are not translated: it stays English, as scripts and other programs
+    // quote it.
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Quorvel turns the speech in video and audio files into text (TXT, SRT and VTT).\n"
@@ -61,11 +64,14 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     CommandLine line;
     if (!parser.parse(arguments)) {
         line.action = Action::Fail;
-        line.text = program + QStringLiteral(": ") + parser.errorText() + QStringLiteral(" Try '") + program
-                    + QStringLiteral(" --help'.\n");
+        //: After Qt's sentence (%1) on a bad option; %2 is the command that shows the help.
+        line.text = program + QStringLiteral(": ")
+                    + tr("%1 Try '%2'.").arg(parser.errorText(), program + QStringLiteral(" --help")) + u'\n';
         return line;
     }
     if (parser.isSet(help)) {
+        // Qt's own words in it ("Usage:", "Options:") in English too.
+        const SourceTexts untranslated;
         line.action = Action::Print;
         line.text = ProgramArguments::helpText(parser.helpText(), program);
         return line;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/graphicalsession.h"
 
+#include "base/translations.h"
+
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -26,7 +29,12 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
     // The only fatal error while the application is made is a platform that cannot start:
     // the process ends here, without the abort and its advice to reinstall.
     if (type == QtFatalMsg) {
-        std::fputs(GraphicalSession::kNoDisplayMessage, stderr);
+        // The application being made is already the one translators are installed on; the
+        // program ends right after, so they need not be taken off again.
+        if (QCoreApplication *application = QCoreApplication::instance())
+            Translations::install(*application);
+        const QString message = QCoreApplication::translate("GraphicalSession", GraphicalSession::kNoDisplayMessage);
+        std::fputs(qPrintable(message + u'\n'), stderr);
         std::fflush(stderr);
         std::_Exit(GraphicalSession::kNoDisplayExitCode);
     }

@@ -67,7 +67,9 @@ int QuorvelApp::run(QApplication &application, const QStringList &fileArguments)
     case SingleInstance::Role::HandedOver:
         return 0;
     case SingleInstance::Role::Unanswered:
-        std::fputs("quorvel: a running Quorvel did not take the files; it may be busy or stuck.\n", stderr);
+        std::fputs(qPrintable(QStringLiteral("quorvel: ")
+                              + tr("a running Quorvel did not take the files; it may be busy or stuck.") + u'\n'),
+                   stderr);
         return kExitUnanswered;
     case SingleInstance::Role::Primary:
         break;

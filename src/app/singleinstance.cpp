@@ -70,7 +70,8 @@ SingleInstance::Role SingleInstance::start(const QStringList &absolutePaths)
     // A bare name would be a socket in the shared temporary folder; without a folder of our
     // own this process runs alone.
     if (!QDir::isAbsolutePath(m_serverName)) {
-        qWarning("quorvel: no private folder for the instance socket; files opened later start another window");
+        qWarning("quorvel: %s",
+                 qPrintable(tr("no private folder for the instance socket; files opened later start another window")));
         return Role::Primary;
     }
     QLockFile lock(m_serverName + QStringLiteral(".lock"));
@@ -87,7 +88,9 @@ SingleInstance::Role SingleInstance::start(const QStringList &absolutePaths)
         break;
     case HandOver::NoInstance:
         if (!listen())
-            qWarning("quorvel: cannot listen on %s; files opened later start another window", qPrintable(m_serverName));
+            //: %1 is the socket's path.
+            qWarning("quorvel: %s",
+                     qPrintable(tr("cannot listen on %1; files opened later start another window").arg(m_serverName)));
         break;
     }
     if (locked)

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <tuple>
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -43,6 +44,7 @@ private slots:
     void answersWithoutADisplay();
     void noDisplayIsSaidInOneLine_data();
     void noDisplayIsSaidInOneLine();
+    void refusesInTheUsersLanguageHelpsInEnglish();
     void aStopSignalQuitsAndStopsTheTools_data();
     void aStopSignalQuitsAndStopsTheTools();
 
@@ -71,6 +73,11 @@ void TestQuorvel::cleanup()
 QProcessEnvironment TestQuorvel::environment() const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // English, whatever the language of the one who runs the tests.
+    for (const QString &variable :
+         {QStringLiteral("LANGUAGE"), QStringLiteral("LC_ALL"), QStringLiteral("LC_MESSAGES")})
+        environment.remove(variable);
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     environment.insert(QStringLiteral("HOME"), m_home.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral(".config")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
@@ -220,6 +227,43 @@ void TestQuorvel::noDisplayIsSaidInOneLine()
              QStringLiteral("Quorvel needs a graphical session; quorvel-cli works without one\n"));
     QCOMPARE(quorvel.readAllStandardOutput(), QByteArray());
     QVERIFY(QDir(runtime.path()).isEmpty());
+}
+
+// Qt's own words come from its German translation, so this holds before ours is complete. The
+// help is quoted by scripts and other programs: English in every language. Without a display
+// the sentence is made through translators installed on the application being made.
+void TestQuorvel::refusesInTheUsersLanguageHelpsInEnglish()
+{
+    QProcessEnvironment german = environment();
+    german.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    german.remove(QStringLiteral("DISPLAY"));
+    german.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    const auto run = [&german](const QStringList &arguments, int exitCode) {
+        QProcess quorvel;
+        quorvel.setProcessEnvironment(german);
+        quorvel.start(qEnvironmentVariable("QUORVEL_BINARY"), arguments);
+        const bool ended = quorvel.waitForFinished(kStartMs) && quorvel.exitStatus() == QProcess::NormalExit
+                           && quorvel.exitCode() == exitCode;
+        const QString printed = QString::fromUtf8(quorvel.readAllStandardOutput());
+        const QString complaint = QString::fromUtf8(quorvel.readAllStandardError());
+        return std::make_tuple(ended, printed, complaint);
+    };
+
+    const auto [refusedEnded, refusedOut, refused] = run({QStringLiteral("--bogus")}, 2);
+    QVERIFY2(refusedEnded, qPrintable(refused));
+    QVERIFY2(refused.startsWith(QStringLiteral("quorvel: Unbekannte Option 'bogus'.")), qPrintable(refused));
+    QCOMPARE(refused.count(u'\n'), 1);
+
+    const auto [helpEnded, help, helpComplaint] = run({QStringLiteral("--help")}, 0);
+    QVERIFY2(helpEnded, qPrintable(helpComplaint));
+    QVERIFY2(help.startsWith(QStringLiteral("Usage: quorvel [options] [FILE")), qPrintable(help));
+    QVERIFY2(help.contains(QStringLiteral("\nOptions:\n")), qPrintable(help));
+
+    const auto [noDisplayEnded, noDisplayOut, noDisplay] = run({}, 1);
+    QVERIFY2(noDisplayEnded, qPrintable(noDisplay));
+    QVERIFY2(noDisplay.endsWith(u'\n') && noDisplay.count(u'\n') == 1, qPrintable(noDisplay));
+    QVERIFY(noDisplayOut.isEmpty());
 }
 
 void TestQuorvel::aStopSignalQuitsAndStopsTheTools_data()
