@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tools/installer.h"
 
+#include "process/launcherror.h"
 #include "process/processrunner.h"
 #include "tools/toollocator.h"
 
@@ -163,6 +164,9 @@ QCoro::Task<std::optional<QString>> Installer::runStep(QPointer<Installer> insta
     try {
         status = co_await ProcessRunner::run(std::move(executable), std::move(arguments), std::move(environment),
                                              onLine, stop);
+    } catch (const LaunchError &error) {
+        QString why = error.description() + u'.';
+        co_return why;
     } catch (const std::exception &error) {
         // Not only a failed launch: anything thrown here would otherwise be lost with the
         // detached task, leaving the installer installing for ever and onDone never called.

@@ -16,14 +16,13 @@ Tool::Tool(QString rawValue, UserText summary, QString formula, QString pipxPack
 
 Tool Tool::ffmpeg()
 {
-    return Tool(QStringLiteral("ffmpeg"), UserText("Tool", QT_TRANSLATE_NOOP("Tool", "Converts video to MP3")),
+    return Tool(QStringLiteral("ffmpeg"), UserText::translate("Tool", "Converts video to MP3"),
                 QStringLiteral("ffmpeg"), QString());
 }
 
 Tool Tool::ytdlp()
 {
-    return Tool(QStringLiteral("yt-dlp"),
-                UserText("Tool", QT_TRANSLATE_NOOP("Tool", "Downloads audio from video links")),
+    return Tool(QStringLiteral("yt-dlp"), UserText::translate("Tool", "Downloads audio from video links"),
                 QStringLiteral("yt-dlp"), QStringLiteral("yt-dlp"));
 }
 
