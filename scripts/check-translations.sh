@@ -3,8 +3,9 @@
 # Fails, naming the files, when a .ts file in translations/ is not what lupdate makes of the
 # sources now (a text added, changed or gone without its entry following), and when any entry
 # still waits for its translation. Runs lupdate on a copy, with the build's options
-# (translations/lupdate-options), so the tree is left alone. Fix the first with
-# `cmake --build build --target update_translations`, the second in Qt Linguist.
+# (translations/lupdate-options, and lupdate-options-en for English's plurals), so the tree is
+# left alone. Fix the first with `cmake --build build --target update_translations`, the
+# second in Qt Linguist.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -19,13 +20,19 @@ ts_files=(translations/*.ts)
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
 cp "${ts_files[@]}" "$copy/"
-copies=()
+# The same runs as the build's, on the same files (every C++ source and header under src/): one
+# for the languages, one for English, which keeps only the plurals.
+english=translations/quorvel_en.ts
+languages=()
 for file in "${ts_files[@]}"; do
-    copies+=("$copy/$(basename "$file")")
+    [[ $file == "$english" ]] || languages+=("$copy/$(basename "$file")")
 done
-# The same files as the build's run: every C++ source and header under src/.
-"$lupdate" -silent "${options[@]}" -extensions cpp,h -I src src -ts "${copies[@]}" >"$copy/lupdate.log" 2>&1 || {
-    cat "$copy/lupdate.log" >&2; exit 1; }
+[[ -f $english ]] || { echo "quorvel: no $english" >&2; exit 1; }
+mapfile -t english_options <translations/lupdate-options-en
+sources=(-extensions cpp,h -I src src)
+{ "$lupdate" -silent "${options[@]}" "${sources[@]}" -ts "${languages[@]}" &&
+    "$lupdate" -silent "${options[@]}" "${english_options[@]}" "${sources[@]}" -ts "$copy/$(basename "$english")"
+} >"$copy/lupdate.log" 2>&1 || { cat "$copy/lupdate.log" >&2; exit 1; }
 
 status=0
 stale=()
