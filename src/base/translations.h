@@ -8,25 +8,32 @@
 class QCoreApplication;
 
 // The user's language for every text Quorvel shows: Qt's own texts (the standard dialog
-// buttons, the file dialogs) and Quorvel's, each from its translator.
+// buttons, the file dialogs) and Quorvel's, each from its translator. The source texts are
+// English but write their plurals for every count at once ("%n file(s)"): Quorvel's English
+// translation holds only those, in their English forms ("1 file", "2 files").
 class Translations final
 {
 public:
     // The translation files that install() loaded; empty where none was.
     struct Loaded
     {
-        // Quorvel's, among the program's resources.
+        // Quorvel's in the user's language, among the program's resources; empty for English.
         QString ours;
-        // Qt's own qtbase_<language>.qm, from Qt's translations folder.
+        // Qt's own qtbase_<language>.qm, from Qt's translations folder; empty for English.
         QString qt;
+        // Quorvel's English plurals, among the program's resources: loaded whatever the
+        // language, as the one translation for English and beneath `ours` otherwise.
+        QString english;
     };
 
     // Installs on `application`, as its children, the translators for the first of
     // `languages` (BCP 47 names, most wanted first, as QLocale::uiLanguages() gives them: for
     // the system locale LANGUAGE, then LC_ALL, LC_MESSAGES or LANG) that Quorvel is translated
-    // into. An English language met before it, or none that Quorvel has, installs nothing: the
-    // texts stay in English, which is no error. Qt's translation follows Quorvel's language,
-    // and is left out (no error either) when Qt's translations are not installed. Call once,
+    // into: Quorvel's, Qt's in the same language (left out, no error, when Qt's translations
+    // are not installed) and Quorvel's English plurals, asked in that order, so that a text the
+    // language's file lacks still shows with its English plural. An English language met
+    // before it, none that Quorvel has (the C locale included) or an empty list installs the
+    // English plurals alone, which is no error: the texts stay as written, Qt's too. Call once,
     // after `application` is made and before the first text is; the translators live as long
     // as `application`.
     static Loaded install(QCoreApplication &application,

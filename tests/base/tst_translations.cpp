@@ -13,6 +13,8 @@
 namespace {
 
 const QString kResources = QStringLiteral(QUORVEL_TRANSLATIONS);
+// The file of English plurals, loaded whatever the language.
+const QString kEnglish = QStringLiteral("en");
 
 QStringList languages()
 {
@@ -100,16 +102,17 @@ void TestTranslations::chosenFromTheLanguageList()
 
     const Translations::Loaded loaded = Translations::install(*QCoreApplication::instance(), list);
     const QList<QTranslator *> installed = QCoreApplication::instance()->findChildren<QTranslator *>();
+    QCOMPARE(loaded.english, ours(kEnglish));
     if (language.isEmpty()) {
         QVERIFY2(loaded.ours.isEmpty(), qPrintable(loaded.ours));
         QVERIFY2(loaded.qt.isEmpty(), qPrintable(loaded.qt));
-        QVERIFY(installed.isEmpty());
+        QCOMPARE(installed.size(), 1);
         return;
     }
     QCOMPARE(loaded.ours, ours(language));
     // Debian's qt6-translations-l10n has every language Quorvel has.
     QCOMPARE(loaded.qt, qt(language));
-    QCOMPARE(installed.size(), 2);
+    QCOMPARE(installed.size(), 3);
 }
 
 void TestTranslations::qtTextsInTheSameLanguage()
@@ -136,7 +139,8 @@ void TestTranslations::embeddedInBothPrograms()
     QFile file(program);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
     const QByteArray bytes = file.readAll();
-    for (const QString &language : languages()) {
+    const QStringList files = languages() << kEnglish;
+    for (const QString &language : files) {
         const QString name = QStringLiteral("quorvel_%1.qm").arg(language);
         QVERIFY2(bytes.contains(storedName(name)), qPrintable(name));
         // And in this test, which links the core as the programs do.
