@@ -61,9 +61,9 @@ public:
     // Returns what it could not read.
     static Unread walk(const QString &folder, std::stop_token stop, const std::function<void(QList<Source>)> &deliver,
                        const QString &outputRoot = {});
-    // "12 file(s) could not be read in “talk”", "1 file(s) and 2 folder(s) could not …" in the
-    // source's words, in the installed language when shown; empty when `unread` counts
-    // nothing. `folder` is the path that was listed.
+    // "12 files could not be read in “talk”", "1 file and 2 folders could not …", in the
+    // installed language when shown; empty when `unread` counts nothing. `folder` is the path
+    // that was listed.
     static QString unreadMessage(const Unread &unread, const QString &folder);
 
 signals:

@@ -26,7 +26,7 @@ public:
     QLineEdit *field() const;
     // What the count says, in the user's language: empty while nothing is looked for (or found
     // yet), "No matches" once the whole text has none, "n of m" with a current match, "m
-    // match(es)" before there is one.
+    // matches" before there is one.
     static QString countText(qsizetype current, qsizetype count, bool complete);
 
 public slots:

@@ -19,7 +19,7 @@ public:
 
     FolderQuestion() = delete;
 
-    // Asks "Add 4,312 file(s) from “/”?" (the count in the user's locale, the folder's last
+    // Asks "Add 4,312 files from “/”?" (the count in the user's locale, the folder's last
     // name), modal over `parent`, with "Add" (object name "add") and "Cancel", Cancel the
     // default for Return and Escape. Returns whether Add was chosen.
     static bool ask(QWidget *parent, const QString &folder, qsizetype count);

@@ -95,6 +95,8 @@ private slots:
     void severalRunsShareOneOutputFolder();
     void aFolderRunsEachMediaFileInIt();
     void aFolderLeavesOutItsOwnOutputAndSaysWhatItCouldNotRead();
+    void unreadCountsInEnglish_data();
+    void unreadCountsInEnglish();
     void aPlaylistRunsEachEntry();
     void missingToolsStartNothing();
     void missingToolsMessageFollowsTheSystem();
@@ -465,8 +467,49 @@ void TestQuorvelCli::aFolderLeavesOutItsOwnOutputAndSaysWhatItCouldNotRead()
     const Result unread = run(arguments, tools);
     ::unlink(latin1.constData());
     QCOMPARE(unread.exitCode, 1);
-    QCOMPARE(unread.err, QStringLiteral("1 file(s) could not be read in \u201cmedia\u201d\n"));
+    QCOMPARE(unread.err, QStringLiteral("1 file could not be read in \u201cmedia\u201d\n"));
     QCOMPARE(linesEndingWith(unread.out, QStringLiteral(": Done")), done);
+}
+
+void TestQuorvelCli::unreadCountsInEnglish_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<int>("unread");
+    QTest::addColumn<QString>("said");
+
+    // No LANG at all is the C locale; neither has a translation of its own, both get English's.
+    for (const QString &lang : {QString(), QStringLiteral("en_US.UTF-8")}) {
+        const QString locale = lang.isEmpty() ? QStringLiteral("C") : lang;
+        QTest::newRow(qPrintable(locale + QStringLiteral(", one"))) << lang << 1 << "1 file could not be read";
+        QTest::newRow(qPrintable(locale + QStringLiteral(", two"))) << lang << 2 << "2 files could not be read";
+        QTest::newRow(qPrintable(locale + QStringLiteral(", five"))) << lang << 5 << "5 files could not be read";
+    }
+}
+
+// The count in a sentence takes English's singular or plural, never the source's "file(s)".
+void TestQuorvelCli::unreadCountsInEnglish()
+{
+    QFETCH(QString, lang);
+    QFETCH(int, unread);
+    QFETCH(QString, said);
+
+    const QByteArray media = QFile::encodeName(path(QStringLiteral("media")));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("media"))));
+    // A name that is not UTF-8 cannot be read as a job.
+    for (int i = 0; i < unread; ++i) {
+        const QByteArray name = media + "/caf\xe9" + QByteArray::number(i) + ".wav";
+        const int made = ::open(name.constData(), O_WRONLY | O_CREAT, 0644);
+        QVERIFY(made >= 0);
+        ::close(made);
+    }
+    QProcessEnvironment english = environment(path(QStringLiteral("tools")));
+    for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        english.remove(QString::fromLatin1(variable));
+    if (!lang.isEmpty())
+        english.insert(QStringLiteral("LANG"), lang);
+    const Result result = run({QStringLiteral("media")}, english);
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.err, said + QStringLiteral(" in \u201cmedia\u201d\n"));
 }
 
 void TestQuorvelCli::aPlaylistRunsEachEntry()

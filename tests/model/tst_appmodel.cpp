@@ -658,7 +658,7 @@ void TestAppModel::aFolderLeavesOutTheOutputAndSaysWhatItCouldNotRead()
 
     QCOMPARE(titles(*model), QStringList{QStringLiteral("talk.mp4")});
     QCOMPARE(notices.size(), 1);
-    QCOMPARE(notices.first().first().toString(), QStringLiteral("1 file(s) could not be read in \u201clibrary\u201d"));
+    QCOMPARE(notices.first().first().toString(), QStringLiteral("1 file could not be read in \u201clibrary\u201d"));
     QDir(library).removeRecursively();
 }
 

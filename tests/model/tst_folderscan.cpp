@@ -351,13 +351,13 @@ void TestFolderScan::unreadMessage_data()
     QTest::newRow("nothing") << qsizetype(0) << qsizetype(0) << "/srv/x"
                              << "";
     QTest::newRow("one file") << qsizetype(1) << qsizetype(0) << "/srv/x"
-                              << "1 file(s) could not be read in \u201cx\u201d";
+                              << "1 file could not be read in \u201cx\u201d";
     QTest::newRow("files") << qsizetype(12) << qsizetype(0) << "/srv/x/"
-                           << "12 file(s) could not be read in \u201cx\u201d";
+                           << "12 files could not be read in \u201cx\u201d";
     QTest::newRow("a folder") << qsizetype(0) << qsizetype(1) << "/srv/x"
-                              << "1 folder(s) could not be read in \u201cx\u201d";
+                              << "1 folder could not be read in \u201cx\u201d";
     QTest::newRow("both") << qsizetype(3) << qsizetype(2) << "/"
-                          << "3 file(s) and 2 folder(s) could not be read in \u201c/\u201d";
+                          << "3 files and 2 folders could not be read in \u201c/\u201d";
 }
 
 void TestFolderScan::unreadMessage()

@@ -411,10 +411,10 @@ void TestSettings::subtitleOptions_data()
 
     QTest::newRow("as made, the default")
         << 0 << Settings::kSubtitlesAsMade.toString() << QStringLiteral("As Whisper makes them") << 0 << 0;
-    QTest::newRow("short") << 1 << QStringLiteral("short") << QStringLiteral("Short: 42 characters, 2 line(s)") << 42
+    QTest::newRow("short") << 1 << QStringLiteral("short") << QStringLiteral("Short: 42 characters, 2 lines") << 42
                            << 2;
     QTest::newRow("very short") << 2 << QStringLiteral("veryShort")
-                                << QStringLiteral("Very short: 32 characters, 1 line(s)") << 32 << 1;
+                                << QStringLiteral("Very short: 32 characters, 1 line") << 32 << 1;
 }
 
 void TestSettings::subtitleOptions()

@@ -590,7 +590,7 @@ void TestContentView::subtitlePicker()
     emit picker->activated(shortLines);
     QCOMPARE(Settings::subtitleLines(), QStringLiteral("short"));
     ContentView again(&fixture.model);
-    QCOMPARE(again.subtitlePicker()->currentText(), QStringLiteral("Short: 42 characters, 2 line(s)"));
+    QCOMPARE(again.subtitlePicker()->currentText(), QStringLiteral("Short: 42 characters, 2 lines"));
 
     // A stored id the catalog does not have shows, and runs as, the default.
     Settings::setSubtitleLines(QStringLiteral("huge"));
@@ -844,7 +844,7 @@ void TestContentView::aDroppedFolderListsEveryMediaFileInOrder()
     QCOMPARE(view.jobList()->rows()->jobAt(int(expected.size()) - 1)->title(), QStringLiteral("after.mp3"));
     QCOMPARE(fixture.model.selectedJob(), fixture.model.jobs().first());
     QCOMPARE(answer.asked,
-             QStringLiteral("Add %1 file(s) from \u201csemester\u201d?").arg(QLocale().toString(kFolders * kFiles)));
+             QStringLiteral("Add %1 files from \u201csemester\u201d?").arg(QLocale().toString(kFolders * kFiles)));
 }
 
 void TestContentView::aLargeFolderIsAskedAboutFirst_data()
@@ -887,8 +887,7 @@ void TestContentView::aLargeFolderIsAskedAboutFirst()
         QVERIFY(answer.asked.isEmpty());
         return;
     }
-    QCOMPARE(answer.asked,
-             QStringLiteral("Add %1 file(s) from \u201ceverything\u201d?").arg(QLocale().toString(files)));
+    QCOMPARE(answer.asked, QStringLiteral("Add %1 files from \u201ceverything\u201d?").arg(QLocale().toString(files)));
     QCOMPARE(answer.listedWhenAsked, 0);
     QVERIFY(answer.cancelWasDefault);
 }

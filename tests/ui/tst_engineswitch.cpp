@@ -103,16 +103,16 @@ void TestEngineSwitch::wordsFollowTheEngine_data()
     QTest::newRow("whisper") << "whisper"
                              << "They're converted to MP3, then transcribed with Whisper."
                              << "turbo \u2014 fast & accurate, 1.5 GB"
-                             << "Short: 42 characters, 2 line(s)";
+                             << "Short: 42 characters, 2 lines";
     // whisper.cpp loads a quantised file a third the size, and has no count of lines.
     QTest::newRow("whisper.cpp") << "whisper-cpp"
                                  << "They're converted to MP3, then transcribed with whisper.cpp."
                                  << "turbo \u2014 fast & accurate, 547 MB"
-                                 << "Short: 42 characters, 1 line(s)";
+                                 << "Short: 42 characters, 1 line";
     QTest::newRow("faster-whisper") << "faster-whisper"
                                     << "They're converted to MP3, then transcribed with faster-whisper."
                                     << "turbo \u2014 fast & accurate, 1.5 GB"
-                                    << "Short: 42 characters, 2 line(s)";
+                                    << "Short: 42 characters, 2 lines";
 }
 
 void TestEngineSwitch::wordsFollowTheEngine()
@@ -133,7 +133,7 @@ void TestEngineSwitch::wordsFollowTheEngine()
              QStringLiteral("tiny \u2014 fastest"));
     QCOMPARE(view.subtitlePicker()->itemText(view.subtitlePicker()->findData(QStringLiteral("short"))), shortLines);
     QCOMPARE(view.subtitlePicker()->itemText(view.subtitlePicker()->findData(QStringLiteral("veryShort"))),
-             QStringLiteral("Very short: 32 characters, 1 line(s)"));
+             QStringLiteral("Very short: 32 characters, 1 line"));
 }
 
 void TestEngineSwitch::sheetNamesTheEnginesProgramAndCommand_data()

@@ -59,8 +59,8 @@ void TestFindBar::countText_data()
 
     QTest::newRow("searching, none yet") << qsizetype(-1) << qsizetype(0) << false << QString();
     QTest::newRow("none at all") << qsizetype(-1) << qsizetype(0) << true << "No matches";
-    QTest::newRow("one, not current yet") << qsizetype(-1) << qsizetype(1) << false << "1 match(es)";
-    QTest::newRow("some, not current yet") << qsizetype(-1) << qsizetype(7) << false << "7 match(es)";
+    QTest::newRow("one, not current yet") << qsizetype(-1) << qsizetype(1) << false << "1 match";
+    QTest::newRow("some, not current yet") << qsizetype(-1) << qsizetype(7) << false << "7 matches";
     QTest::newRow("first of many") << qsizetype(0) << qsizetype(120) << true << "1 of 120";
     QTest::newRow("last") << qsizetype(119) << qsizetype(120) << true << "120 of 120";
 }

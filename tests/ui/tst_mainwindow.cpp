@@ -651,12 +651,12 @@ void TestMainWindow::quitMessage_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("running and many waiting")
-        << 1 << 190 << "The running job will be cancelled and 190 waiting job(s) dropped.";
+        << 1 << 190 << "The running job will be cancelled and 190 waiting jobs dropped.";
     QTest::newRow("running and one waiting")
-        << 1 << 1 << "The running job will be cancelled and 1 waiting job(s) dropped.";
+        << 1 << 1 << "The running job will be cancelled and 1 waiting job dropped.";
     QTest::newRow("running alone") << 1 << 0 << "The running job will be cancelled.";
-    QTest::newRow("waiting only") << 0 << 3 << "3 waiting job(s) will be dropped.";
-    QTest::newRow("one waiting") << 0 << 1 << "1 waiting job(s) will be dropped.";
+    QTest::newRow("waiting only") << 0 << 3 << "3 waiting jobs will be dropped.";
+    QTest::newRow("one waiting") << 0 << 1 << "1 waiting job will be dropped.";
     QTest::newRow("idle") << 0 << 0 << "";
 }
 
@@ -674,8 +674,8 @@ void TestMainWindow::quitConfirmation_data()
     QTest::addColumn<QString>("sentence");
 
     QTest::newRow("running") << QStringList{"done", "transcribing", "queued", "queued"}
-                             << "The running job will be cancelled and 2 waiting job(s) dropped.";
-    QTest::newRow("waiting") << QStringList{"failed", "queued"} << "1 waiting job(s) will be dropped.";
+                             << "The running job will be cancelled and 2 waiting jobs dropped.";
+    QTest::newRow("waiting") << QStringList{"failed", "queued"} << "1 waiting job will be dropped.";
     QTest::newRow("idle") << QStringList{"done", "cancelled", "failed"} << "";
 }
 

@@ -330,7 +330,7 @@ void TestModelsWindow::aFolderChangeOffersToMoveTheFiles()
     QString question;
     answer(QStringLiteral("moveConfirmation"), button, &question);
     window.changeButton()->click();
-    QVERIFY2(question.contains(QStringLiteral("2 file(s) (3 KB) in %1 can move to %2.").arg(from, to)),
+    QVERIFY2(question.contains(QStringLiteral("2 files (3 KB) in %1 can move to %2.").arg(from, to)),
              qPrintable(question));
     QTRY_VERIFY_WITH_TIMEOUT(!window.isMoving(), kWaitMs);
 
