@@ -57,6 +57,17 @@
     </message>
 </context>
 <context>
+    <name>ModelCheck</name>
+    <message numerus="yes">
+        <source>it ends inside its header, after %n bytes</source>
+        <extracomment>%n is the file&apos;s size</extracomment>
+        <translation>
+            <numerusform>it ends inside its header, after %n byte</numerusform>
+            <numerusform>it ends inside its header, after %n bytes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ModelsWindow</name>
     <message numerus="yes">
         <source>%n file(s) (%1) in %2 can move to %3. Left where they are, they are not used any more, and a job downloads again what it needs.</source>
@@ -127,6 +138,17 @@
         <translation>
             <numerusform>%1: %2 characters, %n line</numerusform>
             <numerusform>%1: %2 characters, %n lines</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptCheck</name>
+    <message numerus="yes">
+        <source>%1 heard %n segments but wrote an empty %2</source>
+        <extracomment>%1 is the engine&apos;s name, %n the segments with text it printed, %2 a file&apos;s name</extracomment>
+        <translation>
+            <numerusform>%1 heard %n segment but wrote an empty %2</numerusform>
+            <numerusform>%1 heard %n segments but wrote an empty %2</numerusform>
         </translation>
     </message>
 </context>
