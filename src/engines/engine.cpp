@@ -55,7 +55,7 @@ QString Engine::id() const
 
 QString Engine::label() const
 {
-    return m_descriptor->label;
+    return m_descriptor->label.text();
 }
 
 Tool Engine::tool() const

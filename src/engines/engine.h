@@ -22,7 +22,7 @@ public:
 
     // The id of the engine setting and of --engine: "whisper", "whisper-cpp", "faster-whisper".
     QString id() const;
-    // The picker's text.
+    // The picker's text, made now in the installed language.
     QString label() const;
     // The program the engine runs.
     Tool tool() const;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/usertext.h"
 #include "engines/enginewords.h"
 #include "settings/subtitleoption.h"
 #include "tools/tool.h"
@@ -72,8 +73,8 @@ struct EngineDescriptor
 
     // The id stored under "engine" and given to --engine.
     QString id;
-    // The picker's text.
-    QString label;
+    // The picker's text: the product's name, with a few words of ours for some.
+    UserText label;
     // The engine's name in messages: "Whisper", "whisper.cpp", "faster-whisper".
     QString name;
     // The program it runs, with how it is installed.

@@ -37,10 +37,10 @@ const EngineDescriptor &FasterWhisperEngine::descriptor()
     // Homebrew has no formula for whisper-ctranslate2: pipx alone installs it.
     static const EngineDescriptor fasterWhisper{
         .id = QStringLiteral("faster-whisper"),
-        .label = QStringLiteral("faster-whisper"),
+        .label = UserText::verbatim(QStringLiteral("faster-whisper")),
         .name = QStringLiteral("faster-whisper"),
         .program = Tool(QStringLiteral("whisper-ctranslate2"),
-                        UserText("Tool", QT_TRANSLATE_NOOP("Tool", "Speech-to-text (faster-whisper)")), QString(),
+                        UserText::translate("Tool", "Speech-to-text (faster-whisper)"), QString(),
                         QStringLiteral("whisper-ctranslate2")),
         .model = EngineDescriptor::ModelKind::Name,
         .modelCache = EngineDescriptor::ModelCache::HuggingFace,

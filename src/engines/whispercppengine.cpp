@@ -132,10 +132,10 @@ const EngineDescriptor &WhisperCppEngine::descriptor()
     // It loads ggml model files, which Quorvel fetches, and prints its progress itself.
     static const EngineDescriptor whisperCpp{
         .id = QStringLiteral("whisper-cpp"),
-        .label = QStringLiteral("whisper.cpp \u2014 fastest on CPU"),
+        //: The engine picker's entry; "whisper.cpp" is a program's name
+        .label = UserText::translate("WhisperCppEngine", "whisper.cpp \u2014 fastest on CPU"),
         .name = QStringLiteral("whisper.cpp"),
-        .program = Tool(QStringLiteral("whisper-cli"),
-                        UserText("Tool", QT_TRANSLATE_NOOP("Tool", "Speech-to-text (whisper.cpp)")),
+        .program = Tool(QStringLiteral("whisper-cli"), UserText::translate("Tool", "Speech-to-text (whisper.cpp)"),
                         QStringLiteral("whisper-cpp"), QString()),
         .model = EngineDescriptor::ModelKind::GgmlFile,
         .modelCache = EngineDescriptor::ModelCache::Quorvel,

@@ -28,10 +28,9 @@ const EngineDescriptor &WhisperEngine::descriptor()
 {
     static const EngineDescriptor whisper{
         .id = QStringLiteral("whisper"),
-        .label = QStringLiteral("OpenAI Whisper"),
+        .label = UserText::verbatim(QStringLiteral("OpenAI Whisper")),
         .name = QStringLiteral("Whisper"),
-        .program = Tool(QStringLiteral("whisper"),
-                        UserText("Tool", QT_TRANSLATE_NOOP("Tool", "Speech-to-text (OpenAI Whisper)")),
+        .program = Tool(QStringLiteral("whisper"), UserText::translate("Tool", "Speech-to-text (OpenAI Whisper)"),
                         QStringLiteral("openai-whisper"), QStringLiteral("openai-whisper")),
         .model = EngineDescriptor::ModelKind::Name,
         .modelCache = EngineDescriptor::ModelCache::Whisper,

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "job/transcriptloop.h"
 
+#include <QCoreApplication>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
 
-constexpr QChar kOpeningQuote = u'\u201C';
-constexpr QChar kClosingQuote = u'\u201D';
 constexpr QChar kEllipsis = u'\u2026';
 
 // The text cut to `limit` grapheme clusters plus an ellipsis. The cut moves back to the last
@@ -91,10 +92,20 @@ qsizetype TranscriptLoop::lineLength() const
 
 QString TranscriptLoop::warning() const
 {
-    const QString where = m_kind == Kind::RepeatedLines ? QStringLiteral("from %1 to %2").arg(m_from, m_to)
-                                                        : QStringLiteral("in the line at %1").arg(m_from);
-    return QStringLiteral("Whisper may have looped: ") + kOpeningQuote + elided(m_text, kQuotedCharacters)
-           + kClosingQuote
-           + QStringLiteral(" repeats %1 times %2. Skip silence, or another model or engine, may do better.")
-                 .arg(QString::number(m_repeats), where);
+    const QString quoted = elided(m_text, kQuotedCharacters);
+    const int repeats = int(std::min(m_repeats, qsizetype(std::numeric_limits<int>::max())));
+    if (m_kind == Kind::RepeatedLines) {
+        //: %1 is the repeated text, %n how often it repeats, %2 and %3 the times it starts and ends ("12:34")
+        return QCoreApplication::translate("TranscriptLoop",
+                                           "Whisper may have looped: \u201C%1\u201D repeats %n times from %2 to %3. "
+                                           "Skip silence, or another model or engine, may do better.",
+                                           nullptr, repeats)
+            .arg(quoted, m_from, m_to);
+    }
+    //: %1 is the repeated text, %n how often it repeats within one line, %2 the line's time ("03:10")
+    return QCoreApplication::translate("TranscriptLoop",
+                                       "Whisper may have looped: \u201C%1\u201D repeats %n times in the line at %2. "
+                                       "Skip silence, or another model or engine, may do better.",
+                                       nullptr, repeats)
+        .arg(quoted, m_from);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/usertext.h"
 #include "outputs/outputcontent.h"
 
 #include <QByteArray>
@@ -23,7 +24,7 @@ struct OutputFormat
     QByteArray (*write)(const OutputContent &content) = nullptr;
     // Whether the writer uses word times, which the engine is then asked for.
     bool wordTimes = false;
-    // The text of its "Also save" box, with the box's access key ("JS&ON"); only for the
-    // formats with a writer.
-    QString choiceText;
+    // The text of its "Also save" box, with the box's access key ("JS&ON"), made when shown;
+    // only for the formats with a writer.
+    UserText choiceText;
 };

@@ -11,10 +11,15 @@ const QList<OutputFormat> &OutputFormats::all()
         {kSubRip.toString(), QStringLiteral("srt"), QStringLiteral("SRT"), QStringLiteral("captions.bubble")},
         {QStringLiteral("vtt"), QStringLiteral("vtt"), QStringLiteral("VTT"), QStringLiteral("captions.bubble")},
         // Not talk.json: OpenAI whisper and faster-whisper write their own JSON under that name.
+        // The "Also save" boxes name the formats; a translation may move their access keys.
         {QStringLiteral("json"), QStringLiteral("transcript.json"), QStringLiteral("JSON"), QStringLiteral("doc.text"),
-         &JsonWriter::write, true, QStringLiteral("JS&ON")},
+         &JsonWriter::write, true,
+         //: An "Also save" box: the JSON format's name, with its access key
+         UserText::translate("OutputFormats", "JS&ON")},
         {QStringLiteral("csv"), QStringLiteral("csv"), QStringLiteral("CSV"), QStringLiteral("doc.text"),
-         &CsvWriter::write, false, QStringLiteral("&CSV")},
+         &CsvWriter::write, false,
+         //: An "Also save" box: the CSV format's name, with its access key
+         UserText::translate("OutputFormats", "&CSV")},
     };
     return formats;
 }

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "pipeline/modelentrytext.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <algorithm>
+
 namespace {
 
 constexpr qint64 kKilobyte = 1024;
@@ -10,31 +15,53 @@ constexpr int kGigabyteDecimals = 1;
 
 } // namespace
 
-QString ModelEntryText::state(const ModelEntry &entry)
+UserText ModelEntryText::stateText(const ModelEntry &entry)
 {
     switch (entry.state) {
     case ModelEntry::State::OnDisk:
-        return QStringLiteral("on disk");
+        //: A model's state: its files are on this computer
+        return UserText::translate("ModelEntryText", "on disk");
     case ModelEntry::State::Partial:
-        return entry.percent >= 0 ? QStringLiteral("partly downloaded (%1%)").arg(entry.percent)
-                                  : QStringLiteral("partly downloaded");
+        if (entry.percent >= 0) {
+            //: A model's state; %1 is how far its download got, in percent
+            return UserText::translate("ModelEntryText", "partly downloaded (%1%)").arg(QString::number(entry.percent));
+        }
+        //: A model's state: its download stopped part way
+        return UserText::translate("ModelEntryText", "partly downloaded");
     case ModelEntry::State::NotDownloaded:
-        return QStringLiteral("not downloaded");
+        //: A model's state
+        return UserText::translate("ModelEntryText", "not downloaded");
     case ModelEntry::State::OnDiskElsewhere:
-        return QStringLiteral("on disk from another program");
+        //: A model's state: another program fetched it, and Quorvel uses it where it is
+        return UserText::translate("ModelEntryText", "on disk from another program");
     case ModelEntry::State::Checking:
-        return QStringLiteral("checking");
+        //: A model's state: its checksum is being worked out
+        return UserText::translate("ModelEntryText", "checking");
     }
     Q_UNREACHABLE();
 }
 
+QString ModelEntryText::state(const ModelEntry &entry)
+{
+    return stateText(entry).text();
+}
+
 QString ModelEntryText::size(qint64 bytes)
 {
-    if (bytes < kKilobyte)
-        return QString::number(bytes) + QStringLiteral(" bytes");
+    const QLocale locale;
+    if (bytes < kKilobyte) {
+        // No size is below 0, and one below a kilobyte fits an int.
+        const int count = int(std::max(bytes, qint64(0)));
+        //: A size below a kilobyte
+        return QCoreApplication::translate("ModelEntryText", "%n bytes", nullptr, count);
+    }
+    //: A size; %1 is a whole number of kilobytes
     if (bytes < kMegabyte)
-        return QString::number(bytes / kKilobyte) + QStringLiteral(" KB");
+        return QCoreApplication::translate("ModelEntryText", "%1 KB").arg(locale.toString(bytes / kKilobyte));
+    //: A size; %1 is a whole number of megabytes
     if (bytes < kGigabyte)
-        return QString::number(bytes / kMegabyte) + QStringLiteral(" MB");
-    return QString::number(double(bytes) / double(kGigabyte), 'f', kGigabyteDecimals) + QStringLiteral(" GB");
+        return QCoreApplication::translate("ModelEntryText", "%1 MB").arg(locale.toString(bytes / kMegabyte));
+    //: A size; %1 is a number of gigabytes with one decimal
+    return QCoreApplication::translate("ModelEntryText", "%1 GB")
+        .arg(locale.toString(double(bytes) / double(kGigabyte), 'f', kGigabyteDecimals));
 }

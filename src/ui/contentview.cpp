@@ -406,7 +406,7 @@ QWidget *ContentView::buildInputArea()
     outputRow->addWidget(alsoSave);
     for (const QString &id : OutputFormats::chosenIds()) {
         const OutputFormat *format = OutputFormats::find(id);
-        auto *box = new QCheckBox(format->choiceText, area);
+        auto *box = new QCheckBox(format->choiceText.text(), area);
         box->setObjectName(QStringLiteral("alsoSave-") + id);
         //: A check box as a screen reader names it; %1 is a file format ("JSON").
         box->setAccessibleName(tr("Also save %1").arg(format->label));

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+// A model's state and size: English for what programs read, the user's language and number
+// format for people.
+
+#include "pipeline/modelentrytext.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+// A few German texts, as the installed translation would give them.
+class GermanTranslator final : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int n) const override
+    {
+        if (QByteArrayView(context) != "ModelEntryText")
+            return {};
+        const QByteArrayView text(source);
+        if (text == "partly downloaded (%1%)")
+            return QStringLiteral("teilweise geladen (%1\u00a0%)");
+        if (text == "%n bytes")
+            return n == 1 ? QStringLiteral("%n Byte") : QStringLiteral("%n Bytes");
+        if (text == "%1 GB")
+            return QStringLiteral("%1\u00a0GB");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+ModelEntry partial(int percent)
+{
+    ModelEntry entry;
+    entry.state = ModelEntry::State::Partial;
+    entry.percent = percent;
+    return entry;
+}
+
+} // namespace
+
+class TestModelEntryText final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void inEnglish_data();
+    void inEnglish();
+    void inGerman();
+};
+
+void TestModelEntryText::inEnglish_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("size");
+
+    QTest::newRow("one byte") << qint64(1) << QStringLiteral("1 bytes");
+    QTest::newRow("bytes") << qint64(1023) << QStringLiteral("1023 bytes");
+    QTest::newRow("kilobytes") << qint64(12 * 1024 + 5) << QStringLiteral("12 KB");
+    QTest::newRow("megabytes") << qint64(574'041'195) << QStringLiteral("547 MB");
+    QTest::newRow("gigabytes") << qint64(1'610'612'736) << QStringLiteral("1.5 GB");
+}
+
+void TestModelEntryText::inEnglish()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(QString, size);
+    QCOMPARE(ModelEntryText::size(bytes), size);
+}
+
+void TestModelEntryText::inGerman()
+{
+    GermanTranslator german;
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString state = ModelEntryText::state(partial(42));
+    const UserText stateText = ModelEntryText::stateText(partial(42));
+    const QString one = ModelEntryText::size(1);
+    const QString gigabytes = ModelEntryText::size(1'610'612'736);
+    QLocale::setDefault(QLocale::c());
+    QCoreApplication::removeTranslator(&german);
+
+    QCOMPARE(state, QStringLiteral("teilweise geladen (42\u00a0%)"));
+    QCOMPARE(stateText.english(), QStringLiteral("partly downloaded (42%)"));
+    QCOMPARE(one, QStringLiteral("1 Byte"));
+    QCOMPARE(gigabytes, QStringLiteral("1,5\u00a0GB"));
+}
+
+QTEST_GUILESS_MAIN(TestModelEntryText)
+#include "tst_modelentrytext.moc"
