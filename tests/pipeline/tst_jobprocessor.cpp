@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <unistd.h>
 
@@ -54,6 +55,20 @@ bool said(QProcess &process, QByteArray &seen, const QByteArray &text)
 
 constexpr double kLongInputSeconds = 3600.0; // at 8 kHz, a few seconds of work for ffmpeg
 
+// The unknown engine's sentence in German, as the installed translation would give it.
+class GermanTranslator final : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (QByteArrayView(context) == "UnknownEngineError"
+            && QByteArrayView(source) == "Unknown engine \"%1\": use one of %2")
+            return QStringLiteral("Unbekannte Engine \u201E%1\u201C: m\u00f6glich sind %2");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 class TestJobProcessor final : public QObject
@@ -65,6 +80,7 @@ private slots:
     void init();
     void aFileJobEndsDone();
     void anUnknownEngineFailsTheJobBeforeAnythingRuns();
+    void aFailureIsWordedWhenShown();
     void theJobRunsWithItsOwnOptionsNotTheSettings();
     void theSubtitleLinesSettingReachesWhisper();
     void aLoopingTranscriptIsFlaggedAndStaysDone_data();
@@ -174,6 +190,24 @@ void TestJobProcessor::anUnknownEngineFailsTheJobBeforeAnythingRuns()
     QVERIFY(!QFileInfo::exists(m_root));
     QVERIFY(!job->mp3());
     QVERIFY(!QFileInfo::exists(m_argumentsFile));
+}
+
+void TestJobProcessor::aFailureIsWordedWhenShown()
+{
+    const QString input = m_work->filePath(QStringLiteral("talk.wav"));
+    QVERIFY(makeAudio(input, 1.0));
+    Settings::setEngine(QStringLiteral("foo"));
+    const auto job = runJob(Source::file(QUrl::fromLocalFile(input)));
+
+    // The failed job keeps what happened, not the English words it failed with.
+    GermanTranslator german;
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    const QString shown = job->stage().message();
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(shown, QStringLiteral("Unbekannte Engine \u201Efoo\u201C: m\u00f6glich sind whisper, whisper-cpp, "
+                                   "faster-whisper"));
+    QCOMPARE(job->stage().userText().english(),
+             QStringLiteral("Unknown engine \"foo\": use one of whisper, whisper-cpp, faster-whisper"));
 }
 
 void TestJobProcessor::theJobRunsWithItsOwnOptionsNotTheSettings()
