@@ -92,6 +92,7 @@ private slots:
     void refusesInTheUsersLanguageHelpsInEnglish();
     void twoFilesAreDone();
     void aMissingFileFailsAloneTheOthersAreDone();
+    void aFailureIsSaidInTheUsersLanguage();
     void severalRunsShareOneOutputFolder();
     void aFolderRunsEachMediaFileInIt();
     void aFolderLeavesOutItsOwnOutputAndSaysWhatItCouldNotRead();
@@ -367,6 +368,18 @@ void TestQuorvelCli::aMissingFileFailsAloneTheOthersAreDone()
     QVERIFY(result.out.contains(QStringLiteral("here.wav: Done\n")));
     // --log: the tools' lines, with the job's title.
     QVERIFY2(result.out.contains(QStringLiteral("[here.wav] $ whisper here.mp3")), qPrintable(result.out));
+}
+
+// The sentence is made where it is shown, from what the failed stage kept.
+void TestQuorvelCli::aFailureIsSaidInTheUsersLanguage()
+{
+    QProcessEnvironment german = environment(path(QStringLiteral("tools")));
+    german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    const Result result = run({QStringLiteral("missing.wav")}, german);
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.err,
+             QStringLiteral("missing.wav: Datei nicht gefunden: %1\n").arg(path(QStringLiteral("missing.wav"))));
+    QVERIFY(!QFileInfo::exists(outputFolder()));
 }
 
 void TestQuorvelCli::severalRunsShareOneOutputFolder()
