@@ -1264,6 +1264,62 @@
     </message>
 </context>
 <context>
+    <name>ModelEntryText</name>
+    <message>
+        <source>on disk</source>
+        <extracomment>A model&apos;s state: its files are on this computer</extracomment>
+        <translation>auf der Festplatte</translation>
+    </message>
+    <message>
+        <source>partly downloaded (%1%)</source>
+        <extracomment>A model&apos;s state; %1 is how far its download got, in percent</extracomment>
+        <translation>teilweise heruntergeladen (%1&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>partly downloaded</source>
+        <extracomment>A model&apos;s state: its download stopped part way</extracomment>
+        <translation>teilweise heruntergeladen</translation>
+    </message>
+    <message>
+        <source>not downloaded</source>
+        <extracomment>A model&apos;s state</extracomment>
+        <translation>nicht heruntergeladen</translation>
+    </message>
+    <message>
+        <source>on disk from another program</source>
+        <extracomment>A model&apos;s state: another program fetched it, and Quorvel uses it where it is</extracomment>
+        <translation>auf der Festplatte (anderes Programm)</translation>
+    </message>
+    <message>
+        <source>checking</source>
+        <extracomment>A model&apos;s state: its checksum is being worked out</extracomment>
+        <translation>wird geprüft</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <extracomment>A size below a kilobyte</extracomment>
+        <translation>
+            <numerusform>%n&#xa0;Byte</numerusform>
+            <numerusform>%n&#xa0;Byte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <extracomment>A size; %1 is a whole number of kilobytes</extracomment>
+        <translation>%1&#xa0;KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size; %1 is a whole number of megabytes</extracomment>
+        <translation>%1&#xa0;MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <extracomment>A size; %1 is a number of gigabytes with one decimal</extracomment>
+        <translation>%1&#xa0;GB</translation>
+    </message>
+</context>
+<context>
     <name>ModelFetch</name>
     <message>
         <source>%1 MB</source>
@@ -1763,6 +1819,19 @@
     </message>
 </context>
 <context>
+    <name>OutputFormats</name>
+    <message>
+        <source>JS&amp;ON</source>
+        <extracomment>An &quot;Also save&quot; box: the JSON format&apos;s name, with its access key</extracomment>
+        <translation>JS&amp;ON</translation>
+    </message>
+    <message>
+        <source>&amp;CSV</source>
+        <extracomment>An &quot;Also save&quot; box: the CSV format&apos;s name, with its access key</extracomment>
+        <translation>&amp;CSV</translation>
+    </message>
+</context>
+<context>
     <name>OwnOutputs</name>
     <message>
         <source>There is no output format &quot;%1&quot;; the formats are %2</source>
@@ -2249,6 +2318,25 @@
     </message>
 </context>
 <context>
+    <name>TranscriptLoop</name>
+    <message numerus="yes">
+        <source>Whisper may have looped: “%1” repeats %n times from %2 to %3. Skip silence, or another model or engine, may do better.</source>
+        <extracomment>%1 is the repeated text, %n how often it repeats, %2 and %3 the times it starts and ends (&quot;12:34&quot;)</extracomment>
+        <translation>
+            <numerusform>Whisper hängt womöglich in einer Schleife: „%1“ wiederholt sich %n-mal von %2 bis %3. „Stille überspringen“ oder ein anderes Modell oder eine andere Engine hilft vielleicht.</numerusform>
+            <numerusform>Whisper hängt womöglich in einer Schleife: „%1“ wiederholt sich %n-mal von %2 bis %3. „Stille überspringen“ oder ein anderes Modell oder eine andere Engine hilft vielleicht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Whisper may have looped: “%1” repeats %n times in the line at %2. Skip silence, or another model or engine, may do better.</source>
+        <extracomment>%1 is the repeated text, %n how often it repeats within one line, %2 the line&apos;s time (&quot;03:10&quot;)</extracomment>
+        <translation>
+            <numerusform>Whisper hängt womöglich in einer Schleife: „%1“ wiederholt sich %n-mal in der Zeile bei %2. „Stille überspringen“ oder ein anderes Modell oder eine andere Engine hilft vielleicht.</numerusform>
+            <numerusform>Whisper hängt womöglich in einer Schleife: „%1“ wiederholt sich %n-mal in der Zeile bei %2. „Stille überspringen“ oder ein anderes Modell oder eine andere Engine hilft vielleicht.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TranscriptionStage</name>
     <message>
         <source>The model file %1 is not usable: %2</source>
@@ -2313,6 +2401,14 @@
         <source>Waiting for %1 — install them from Tools</source>
         <extracomment>%1 is the missing programs&apos; names (&quot;whisper and ffmpeg&quot;); &quot;Tools&quot; is the window&apos;s Tools button.</extracomment>
         <translation>Wartet auf %1 – über „Werkzeuge“ installieren</translation>
+    </message>
+</context>
+<context>
+    <name>WhisperCppEngine</name>
+    <message>
+        <source>whisper.cpp — fastest on CPU</source>
+        <extracomment>The engine picker&apos;s entry; &quot;whisper.cpp&quot; is a program&apos;s name</extracomment>
+        <translation>whisper.cpp – am schnellsten auf der CPU</translation>
     </message>
 </context>
 <context>

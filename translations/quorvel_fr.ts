@@ -284,7 +284,7 @@
     <message>
         <source>E&amp;ngine</source>
         <extracomment>The speech-to-text program a job runs (whisper.cpp, faster-whisper, …).</extracomment>
-        <translation>Mote&amp;ur</translation>
+        <translation>Moteu&amp;r</translation>
     </message>
     <message>
         <source>Manage Models…</source>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>T&amp;ranslate to English</source>
-        <translation>T&amp;raduire en anglais</translation>
+        <translation>Traduire en an&amp;glais</translation>
     </message>
     <message>
         <source>Translate to English</source>
@@ -1159,7 +1159,7 @@
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation>&amp;Outils</translation>
+        <translation>O&amp;utils</translation>
     </message>
     <message>
         <source>&amp;Check Tools…</source>
@@ -1261,6 +1261,62 @@
         <source>The model file %1 is damaged (%2); Quorvel will fetch it again</source>
         <extracomment>%1 is the model&apos;s file name, %2 why it is damaged</extracomment>
         <translation>Le fichier de modèle %1 est endommagé (%2)&#x202f;; Quorvel va le télécharger à nouveau</translation>
+    </message>
+</context>
+<context>
+    <name>ModelEntryText</name>
+    <message>
+        <source>on disk</source>
+        <extracomment>A model&apos;s state: its files are on this computer</extracomment>
+        <translation>sur le disque</translation>
+    </message>
+    <message>
+        <source>partly downloaded (%1%)</source>
+        <extracomment>A model&apos;s state; %1 is how far its download got, in percent</extracomment>
+        <translation>partiellement téléchargé (%1&#x202f;%)</translation>
+    </message>
+    <message>
+        <source>partly downloaded</source>
+        <extracomment>A model&apos;s state: its download stopped part way</extracomment>
+        <translation>partiellement téléchargé</translation>
+    </message>
+    <message>
+        <source>not downloaded</source>
+        <extracomment>A model&apos;s state</extracomment>
+        <translation>non téléchargé</translation>
+    </message>
+    <message>
+        <source>on disk from another program</source>
+        <extracomment>A model&apos;s state: another program fetched it, and Quorvel uses it where it is</extracomment>
+        <translation>sur le disque (autre programme)</translation>
+    </message>
+    <message>
+        <source>checking</source>
+        <extracomment>A model&apos;s state: its checksum is being worked out</extracomment>
+        <translation>vérification</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <extracomment>A size below a kilobyte</extracomment>
+        <translation>
+            <numerusform>%n&#xa0;octet</numerusform>
+            <numerusform>%n&#xa0;octets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <extracomment>A size; %1 is a whole number of kilobytes</extracomment>
+        <translation>%1&#xa0;Ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size; %1 is a whole number of megabytes</extracomment>
+        <translation>%1&#xa0;Mo</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <extracomment>A size; %1 is a number of gigabytes with one decimal</extracomment>
+        <translation>%1&#xa0;Go</translation>
     </message>
 </context>
 <context>
@@ -1763,6 +1819,19 @@
     </message>
 </context>
 <context>
+    <name>OutputFormats</name>
+    <message>
+        <source>JS&amp;ON</source>
+        <extracomment>An &quot;Also save&quot; box: the JSON format&apos;s name, with its access key</extracomment>
+        <translation>JS&amp;ON</translation>
+    </message>
+    <message>
+        <source>&amp;CSV</source>
+        <extracomment>An &quot;Also save&quot; box: the CSV format&apos;s name, with its access key</extracomment>
+        <translation>&amp;CSV</translation>
+    </message>
+</context>
+<context>
     <name>OwnOutputs</name>
     <message>
         <source>There is no output format &quot;%1&quot;; the formats are %2</source>
@@ -1828,7 +1897,7 @@
     <message>
         <source>%1× real time</source>
         <extracomment>How fast a job went: %1 is how many times faster than the audio plays (&quot;3.9&quot;).</extracomment>
-        <translation>%1× le temps réel</translation>
+        <translation>%1× temps réel</translation>
     </message>
     <message>
         <source>%1× slower than real time</source>
@@ -2249,6 +2318,25 @@
     </message>
 </context>
 <context>
+    <name>TranscriptLoop</name>
+    <message numerus="yes">
+        <source>Whisper may have looped: “%1” repeats %n times from %2 to %3. Skip silence, or another model or engine, may do better.</source>
+        <extracomment>%1 is the repeated text, %n how often it repeats, %2 and %3 the times it starts and ends (&quot;12:34&quot;)</extracomment>
+        <translation>
+            <numerusform>Whisper a peut-être bouclé&#xa0;: «&#xa0;%1&#xa0;» se répète %n fois de %2 à %3. «&#xa0;Ignorer les silences&#xa0;», ou un autre modèle ou moteur, pourrait donner un meilleur résultat.</numerusform>
+            <numerusform>Whisper a peut-être bouclé&#xa0;: «&#xa0;%1&#xa0;» se répète %n fois de %2 à %3. «&#xa0;Ignorer les silences&#xa0;», ou un autre modèle ou moteur, pourrait donner un meilleur résultat.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Whisper may have looped: “%1” repeats %n times in the line at %2. Skip silence, or another model or engine, may do better.</source>
+        <extracomment>%1 is the repeated text, %n how often it repeats within one line, %2 the line&apos;s time (&quot;03:10&quot;)</extracomment>
+        <translation>
+            <numerusform>Whisper a peut-être bouclé&#xa0;: «&#xa0;%1&#xa0;» se répète %n fois dans la ligne à %2. «&#xa0;Ignorer les silences&#xa0;», ou un autre modèle ou moteur, pourrait donner un meilleur résultat.</numerusform>
+            <numerusform>Whisper a peut-être bouclé&#xa0;: «&#xa0;%1&#xa0;» se répète %n fois dans la ligne à %2. «&#xa0;Ignorer les silences&#xa0;», ou un autre modèle ou moteur, pourrait donner un meilleur résultat.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TranscriptionStage</name>
     <message>
         <source>The model file %1 is not usable: %2</source>
@@ -2313,6 +2401,14 @@
         <source>Waiting for %1 — install them from Tools</source>
         <extracomment>%1 is the missing programs&apos; names (&quot;whisper and ffmpeg&quot;); &quot;Tools&quot; is the window&apos;s Tools button.</extracomment>
         <translation>En attente de %1 — installez-les depuis «&#xa0;Outils&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>WhisperCppEngine</name>
+    <message>
+        <source>whisper.cpp — fastest on CPU</source>
+        <extracomment>The engine picker&apos;s entry; &quot;whisper.cpp&quot; is a program&apos;s name</extracomment>
+        <translation>whisper.cpp — le plus rapide sur CPU</translation>
     </message>
 </context>
 <context>
