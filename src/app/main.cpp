@@ -3,7 +3,6 @@
 #include "app/fontwarmup.h"
 #include "app/graphicalsession.h"
 #include "app/quorvelapp.h"
-#include "base/englishplurals.h"
 #include "base/translations.h"
 #include "process/programarguments.h"
 #include "process/standardstreams.h"
@@ -33,7 +32,6 @@ int main(int argc, char *argv[])
     const FontWarmUp fonts;
     const std::unique_ptr<QApplication> application = GraphicalSession::open(argc, argv);
     // Before the first widget.
-    EnglishPlurals::install(*application);
     Translations::install(*application);
     return QuorvelApp::run(*application, line.files);
 }

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "base/englishplurals.h"
 #include "base/translations.h"
 #include "cli/climodels.h"
 #include "cli/clioptions.h"
@@ -31,7 +30,6 @@ int main(int argc, char *argv[])
     StandardStreams::keepOpen();
     QCoreApplication application(argc, argv);
     // Before the first message to the user, a refused option's included; the help stays English.
-    EnglishPlurals::install(application);
     Translations::install(application);
     // Before the options are read: --vad asks the settings' engine.
     ApplicationNames::apply();
