@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "engines/enginelines.h"
 
+#include "base/sourcetexts.h"
+#include "settings/settings.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -21,6 +24,25 @@ EngineLines::Reading EngineLines::language(QString name)
     Reading reading = ofKind(Reading::Kind::Language);
     reading.language = std::move(name);
     return reading;
+}
+
+EngineLines::Reading EngineLines::languageNamed(const QString &englishName)
+{
+    QList<LanguageOption> english;
+    {
+        const SourceTexts source;
+        english = Settings::languages();
+    }
+    const auto named = std::find_if(english.cbegin(), english.cend(), [&englishName](const LanguageOption &option) {
+        return option.name.compare(englishName, Qt::CaseInsensitive) == 0;
+    });
+    if (named != english.cend()) {
+        for (const LanguageOption &option : Settings::languages()) {
+            if (option.code == named->code)
+                return language(option.name);
+        }
+    }
+    return language(englishName);
 }
 
 EngineLines::Reading EngineLines::progress(double fraction)

@@ -25,7 +25,7 @@ EngineDescriptor::Reading readLine(const QString &line)
     if (line.startsWith(u"Detected language '")) {
         const QRegularExpressionMatch match = detected.match(line);
         if (match.hasMatch())
-            return EngineLines::language(match.captured(1));
+            return EngineLines::languageNamed(match.captured(1));
     }
     return EngineLines::pythonLine(line);
 }

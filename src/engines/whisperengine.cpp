@@ -18,7 +18,7 @@ QStringList arguments(const EngineDescriptor::Request &request)
 EngineDescriptor::Reading readLine(const QString &line)
 {
     if (line.startsWith(kLanguagePrefix))
-        return EngineLines::language(ToolLine::trimBlanks(QStringView(line).sliced(kLanguagePrefix.size())));
+        return EngineLines::languageNamed(ToolLine::trimBlanks(QStringView(line).sliced(kLanguagePrefix.size())));
     return EngineLines::pythonLine(line);
 }
 

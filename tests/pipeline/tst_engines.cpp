@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -58,6 +59,24 @@ QList<Stage::Kind> distinctKinds(const QList<Stage::Kind> &kinds)
     return distinct;
 }
 
+// The language catalog's names in German, as the installed translation would give them.
+class LanguageNames final : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (QByteArrayView(context) != "Language")
+            return {};
+        const QByteArrayView text(source);
+        if (text == "English")
+            return QStringLiteral("Englisch");
+        if (text == "German")
+            return QStringLiteral("Deutsch");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 class TestEngines final : public QObject
@@ -72,6 +91,8 @@ private slots:
     void passesEachEnginesArguments();
     void readsEachEnginesLines_data();
     void readsEachEnginesLines();
+    void detectedLanguageInTheWindowsLanguage_data();
+    void detectedLanguageInTheWindowsLanguage();
     void failures_data();
     void failures();
     void aFileJobThroughTheQueue_data();
@@ -294,6 +315,40 @@ void TestEngines::readsEachEnginesLines()
     QCOMPARE(int(reading.kind), kind);
     QCOMPARE(reading.language, language);
     QCOMPARE(reading.fraction, fraction);
+}
+
+void TestEngines::detectedLanguageInTheWindowsLanguage_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("whisper") << "whisper"
+                             << "Detected language: English"
+                             << "Englisch";
+    QTest::newRow("faster-whisper") << "faster-whisper"
+                                    << "Detected language 'German' with probability 0.970000"
+                                    << "Deutsch";
+    QTest::newRow("whisper.cpp") << "whisper-cpp"
+                                 << "whisper_full_with_state: auto-detected language: de (p = 0.9)"
+                                 << "Deutsch";
+    QTest::newRow("a language the catalog lacks") << "faster-whisper"
+                                                  << "Detected language 'Swahili' with probability 0.5"
+                                                  << "Swahili";
+}
+
+// The engines print English names or codes; the window shows the catalog's name in its language.
+void TestEngines::detectedLanguageInTheWindowsLanguage()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, line);
+    QFETCH(QString, language);
+    LanguageNames german;
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    const Engine::Reading reading = EngineRegistry::require(engine).read(line);
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(int(reading.kind), int(Engine::Reading::Kind::Language));
+    QCOMPARE(reading.language, language);
 }
 
 void TestEngines::failures_data()
