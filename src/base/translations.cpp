@@ -65,8 +65,13 @@ Translations::Loaded Translations::install(QCoreApplication &application, const 
     // The last installed is asked first: ours may correct Qt's, and the English plurals only
     // answer what neither has.
     Loaded done;
-    done.english = installed(application, loaded(QLocale(QLocale::English), kOurs, kResources));
+    done.english = installed(application, englishPlurals());
     done.qt = installed(application, std::move(qt));
     done.ours = installed(application, std::move(ours));
     return done;
+}
+
+std::unique_ptr<QTranslator> Translations::englishPlurals()
+{
+    return loaded(QLocale(QLocale::English), kOurs, kResources);
 }

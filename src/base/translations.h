@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QCoreApplication;
+class QTranslator;
 
 // The user's language for every text Quorvel shows: Qt's own texts (the standard dialog
 // buttons, the file dialogs) and Quorvel's, each from its translator. The source texts are
@@ -38,4 +41,7 @@ public:
     // as `application`.
     static Loaded install(QCoreApplication &application,
                           const QStringList &languages = QLocale::system().uiLanguages());
+    // Quorvel's English plurals, loaded but not installed, for a translator of its own that
+    // answers in English whatever is installed. Null when the program's resources lack them.
+    static std::unique_ptr<QTranslator> englishPlurals();
 };

@@ -42,20 +42,12 @@ QStringList subtitleIds()
 }
 
 // Each id with what it means, for the help: "asMade (As Whisper makes them), short (Short: 42
-// characters, 2 lines), …". The help is English only, so English's own plural is chosen here.
+// characters, 2 lines), …", in English while the help's SourceTexts lives.
 QString subtitleChoices()
 {
     QStringList choices;
-    for (const SubtitleOption &option : Settings::subtitleOptions()) {
-        const QString limits = option.lineWidth <= 0
-                                   ? option.name
-                                   : QStringLiteral("%1: %2 characters, %3 %4")
-                                         .arg(option.name)
-                                         .arg(option.lineWidth)
-                                         .arg(option.lineCount)
-                                         .arg(option.lineCount == 1 ? QStringLiteral("line") : QStringLiteral("lines"));
-        choices.append(QStringLiteral("%1 (%2)").arg(option.id, limits));
-    }
+    for (const SubtitleOption &option : Settings::subtitleOptions())
+        choices.append(QStringLiteral("%1 (%2)").arg(option.id, Settings::subtitleLabel(option, option.lineCount)));
     return choices.join(QStringLiteral(", "));
 }
 

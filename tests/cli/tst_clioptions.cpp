@@ -233,6 +233,7 @@ void TestCliOptions::helpsInEnglishRefusesInTheUsersLanguage()
 
     QCOMPARE(help, english);
     QVERIFY2(help.contains(QStringLiteral("short (Short: 42 characters, 2 lines)")), qPrintable(help));
+    QVERIFY2(help.contains(QStringLiteral("veryShort (Very short: 32 characters, 1 line)")), qPrintable(help));
     QCOMPARE(refused,
              QStringLiteral("quorvel-cli: UNKNOWN MODEL \"huge\"; USE ONE OF tiny, base, small, medium, turbo, "
                             "large-v3.\n"));
