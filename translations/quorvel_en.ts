@@ -68,6 +68,17 @@
     </message>
 </context>
 <context>
+    <name>ModelEntryText</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <extracomment>A size below a kilobyte</extracomment>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ModelsWindow</name>
     <message numerus="yes">
         <source>%n file(s) (%1) in %2 can move to %3. Left where they are, they are not used any more, and a job downloads again what it needs.</source>
@@ -149,6 +160,25 @@
         <translation>
             <numerusform>%1 heard %n segment but wrote an empty %2</numerusform>
             <numerusform>%1 heard %n segments but wrote an empty %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptLoop</name>
+    <message numerus="yes">
+        <source>Whisper may have looped: “%1” repeats %n times from %2 to %3. Skip silence, or another model or engine, may do better.</source>
+        <extracomment>%1 is the repeated text, %n how often it repeats, %2 and %3 the times it starts and ends (&quot;12:34&quot;)</extracomment>
+        <translation>
+            <numerusform>Whisper may have looped: “%1” repeats %n time from %2 to %3. Skip silence, or another model or engine, may do better.</numerusform>
+            <numerusform>Whisper may have looped: “%1” repeats %n times from %2 to %3. Skip silence, or another model or engine, may do better.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Whisper may have looped: “%1” repeats %n times in the line at %2. Skip silence, or another model or engine, may do better.</source>
+        <extracomment>%1 is the repeated text, %n how often it repeats within one line, %2 the line&apos;s time (&quot;03:10&quot;)</extracomment>
+        <translation>
+            <numerusform>Whisper may have looped: “%1” repeats %n time in the line at %2. Skip silence, or another model or engine, may do better.</numerusform>
+            <numerusform>Whisper may have looped: “%1” repeats %n times in the line at %2. Skip silence, or another model or engine, may do better.</numerusform>
         </translation>
     </message>
 </context>

@@ -56,7 +56,7 @@ void TestModelEntryText::inEnglish_data()
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<QString>("size");
 
-    QTest::newRow("one byte") << qint64(1) << QStringLiteral("1 bytes");
+    QTest::newRow("one byte") << qint64(1) << QStringLiteral("1 byte");
     QTest::newRow("bytes") << qint64(1023) << QStringLiteral("1023 bytes");
     QTest::newRow("kilobytes") << qint64(12 * 1024 + 5) << QStringLiteral("12 KB");
     QTest::newRow("megabytes") << qint64(574'041'195) << QStringLiteral("547 MB");
