@@ -23,6 +23,7 @@ public:
     static Stage converting();
     static Stage transcribing();
     static Stage done();
+    // Failed for `message`: what happened, its sentence made when it is shown.
     static Stage failed(UserText message);
     // Failed with words that are not ours (a tool's line), shown as they are.
     static Stage failed(const QString &message);
