@@ -75,6 +75,184 @@
     </message>
 </context>
 <context>
+    <name>CanberraSound</name>
+    <message>
+        <source>Transcription finished</source>
+        <translation>Расшифровка завершена</translation>
+    </message>
+</context>
+<context>
+    <name>CliModels</name>
+    <message>
+        <source>unknown engine &quot;%1&quot; in the settings.</source>
+        <extracomment>%1 is the engine id stored in the settings.</extracomment>
+        <translation>неизвестный движок «%1» в настройках.</translation>
+    </message>
+    <message>
+        <source>%1 downloads its own models the first time one is used; quorvel-cli downloads whisper.cpp&apos;s (--engine whisper-cpp).</source>
+        <extracomment>%1 is an engine&apos;s name; the option stays as it is.</extracomment>
+        <translation>%1 сам скачивает свои модели при первом использовании; quorvel-cli скачивает модели whisper.cpp (--engine whisper-cpp).</translation>
+    </message>
+    <message>
+        <source>the model %1 is already on disk.</source>
+        <extracomment>%1 is a model&apos;s id, such as &quot;tiny&quot;.</extracomment>
+        <translation>модель %1 уже есть на диске.</translation>
+    </message>
+    <message>
+        <source>Downloading %1: %2 MB</source>
+        <extracomment>A model&apos;s download while its size is unknown: %1 is the file&apos;s name, %2 the megabytes so far.</extracomment>
+        <translation>Скачивание %1: %2 МБ</translation>
+    </message>
+    <message>
+        <source>Downloading %1: %2 MB of %3 MB (%4%)</source>
+        <extracomment>A model&apos;s download: %1 is the file&apos;s name, %2 and %3 the megabytes so far and in all, %4 the percentage.</extracomment>
+        <translation>Скачивание %1: %2 МБ из %3 МБ (%4%)</translation>
+    </message>
+    <message>
+        <source>the download was stopped; the next one resumes it.</source>
+        <translation>скачивание остановлено; следующее продолжит его.</translation>
+    </message>
+    <message>
+        <source>%1 has no model %2.</source>
+        <extracomment>%1 is an engine&apos;s name, %2 a model&apos;s id.</extracomment>
+        <translation>у %1 нет модели %2.</translation>
+    </message>
+    <message>
+        <source>the model %1 of %2 is not on disk.</source>
+        <extracomment>%1 is a model&apos;s id, %2 an engine&apos;s name.</extracomment>
+        <translation>модели %1 для %2 нет на диске.</translation>
+    </message>
+    <message>
+        <source>the model %1 is another program&apos;s file, used where it is; delete it there: %2</source>
+        <extracomment>%1 is a model&apos;s id, %2 the file&apos;s path.</extracomment>
+        <translation>модель %1 — файл другой программы, он используется на своём месте; удалите его там: %2</translation>
+    </message>
+    <message>
+        <source>the model %1 is being downloaded; stop that download first.</source>
+        <extracomment>%1 is a model&apos;s id.</extracomment>
+        <translation>модель %1 сейчас скачивается; сначала остановите это скачивание.</translation>
+    </message>
+    <message>
+        <source>Deleted %1 (%2)</source>
+        <extracomment>%1 is the deleted file&apos;s or folder&apos;s path, %2 its size (&quot;466 MB&quot;).</extracomment>
+        <translation>Удалено: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>%1 Try &apos;%2&apos;.</source>
+        <extracomment>After Qt&apos;s sentence (%1) on a bad option; %2 is the command that shows the help.</extracomment>
+        <translation>%1 Подробнее: «%2».</translation>
+    </message>
+    <message>
+        <source>unknown engine &quot;%1&quot;; use one of %2.</source>
+        <extracomment>%1 is what the user gave, %2 the engines&apos; ids (they stay as they are).</extracomment>
+        <translation>неизвестный движок «%1»; допустимые значения: %2.</translation>
+    </message>
+    <message>
+        <source>unknown model &quot;%1&quot;; use one of %2.</source>
+        <extracomment>%1 is what the user gave, %2 the models&apos; ids (they stay as they are).</extracomment>
+        <translation>неизвестная модель «%1»; допустимые значения: %2.</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot;; use auto or a code such as en, de or ja.</source>
+        <extracomment>%1 is what the user gave; &quot;auto&quot;, &quot;en&quot;, &quot;de&quot; and &quot;ja&quot; are values of the option and stay as they are.</extracomment>
+        <translation>неизвестный язык «%1»; укажите auto или код языка, например en, de или ja.</translation>
+    </message>
+    <message>
+        <source>unknown subtitle lines &quot;%1&quot;; use one of %2.</source>
+        <extracomment>%1 is what the user gave, %2 the choices&apos; ids (they stay as they are).</extracomment>
+        <translation>неизвестный вариант строк субтитров «%1»; допустимые значения: %2.</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot;; use one or more of %2.</source>
+        <extracomment>%1 is what the user gave, %2 the formats&apos; ids (they stay as they are).</extracomment>
+        <translation>неизвестный формат «%1»; укажите один или несколько из: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot skip silence; --vad works with --engine whisper-cpp or --engine faster-whisper.</source>
+        <extracomment>%1 is an engine&apos;s name; the options stay as they are.</extracomment>
+        <translation>%1 не умеет пропускать тишину; --vad работает с --engine whisper-cpp или --engine faster-whisper.</translation>
+    </message>
+    <message>
+        <source>the output folder is empty.</source>
+        <translation>не указана папка результатов.</translation>
+    </message>
+    <message>
+        <source>unknown user &quot;%1&quot; in the output folder &quot;%2&quot;.</source>
+        <extracomment>%1 is the user name after &quot;~&quot;, %2 the folder as given.</extracomment>
+        <translation>неизвестный пользователь «%1» в папке результатов «%2».</translation>
+    </message>
+    <message>
+        <source>--models, --download-model and --delete-model go one at a time.</source>
+        <extracomment>The options stay as they are.</extracomment>
+        <translation>--models, --download-model и --delete-model нельзя указывать вместе.</translation>
+    </message>
+    <message>
+        <source>a model option takes no file or link.</source>
+        <translation>параметр работы с моделями не принимает файлов и ссылок.</translation>
+    </message>
+    <message>
+        <source>--%1 is for jobs, not for a model option.</source>
+        <extracomment>%1 is an option&apos;s name, such as &quot;language&quot;.</extracomment>
+        <translation>--%1 относится к заданиям, а не к параметрам моделей.</translation>
+    </message>
+    <message>
+        <source>no file or link given. Try &apos;%1&apos;.</source>
+        <extracomment>%1 is the command that shows the help.</extracomment>
+        <translation>не указан файл или ссылка. Подробнее: «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>CliReport</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A running job&apos;s progress on the terminal&apos;s line: %1 is a whole percentage.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>language: %1</source>
+        <extracomment>The language the engine detected in the speech: %1 is its name or code.</extracomment>
+        <translation>язык: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CliRunner</name>
+    <message>
+        <source>Missing tools: %1.</source>
+        <extracomment>%1 lists the programs&apos; names: &quot;ffmpeg and yt-dlp&quot;.</extracomment>
+        <translation>Не хватает инструментов: %1.</translation>
+    </message>
+    <message>
+        <source>%1 comes with Quorvel, with nothing to install: run again with --engine %2.</source>
+        <extracomment>%1 is the engine&apos;s name, %2 its id for the option, which stays as it is.</extracomment>
+        <translation>%1 входит в Quorvel, устанавливать ничего не нужно: запустите снова с --engine %2.</translation>
+    </message>
+    <message>
+        <source>Or install them with:</source>
+        <extracomment>Leads to the install command, on the next line. After the offer of the engine that comes with Quorvel.</extracomment>
+        <translation>Или установите их командой:</translation>
+    </message>
+    <message>
+        <source>Install them with:</source>
+        <extracomment>Leads to the install command, on the next line.</extracomment>
+        <translation>Установите их командой:</translation>
+    </message>
+    <message>
+        <source>Looked in the login shell&apos;s PATH, then this program&apos;s PATH, then the usual install folders:</source>
+        <translation>Поиск шёл в PATH оболочки входа, затем в PATH этой программы, затем в обычных папках установки:</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 Try &apos;%2&apos;.</source>
+        <extracomment>After Qt&apos;s sentence (%1) on a bad option; %2 is the command that shows the help.</extracomment>
+        <translation>%1 Подробнее: «%2».</translation>
+    </message>
+</context>
+<context>
     <name>ContentView</name>
     <message>
         <source>Jobs and details</source>
@@ -222,70 +400,70 @@
     <name>ConversionStage</name>
     <message>
         <source>The name of %1 cannot be read: it is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать имя %1: оно не в кодировке UTF-8</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не найден: %1</translation>
     </message>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — это папка</translation>
     </message>
     <message>
         <source>%1 is a named pipe, not a media file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — именованный канал, а не медиафайл</translation>
     </message>
     <message>
         <source>%1 is a device, not a media file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — устройство, а не медиафайл</translation>
     </message>
     <message>
         <source>%1 is a socket, not a media file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — сокет, а не медиафайл</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не обычный файл</translation>
     </message>
     <message>
         <source>%1 s</source>
         <extracomment>A length of audio; %1 is a number of seconds with one decimal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 с</translation>
     </message>
     <message>
         <source>ffmpeg is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg не установлен</translation>
     </message>
     <message>
         <source>Not enough space in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно места в %1</translation>
     </message>
     <message>
         <source>The file was still being written</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл ещё записывался</translation>
     </message>
     <message>
         <source>ffmpeg failed (exit code %1). Does the file contain audio?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой ffmpeg (код выхода %1). Есть ли в файле звук?</translation>
     </message>
     <message>
         <source>ffmpeg left an empty MP3 in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg оставил пустой MP3 в %1</translation>
     </message>
     <message>
         <source>The MP3 in %1 holds only %2 of the %3 of audio: it was cut short</source>
         <extracomment>%1 is a folder, %2 the MP3&apos;s length and %3 the length that was converted (&quot;12.0 s&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MP3 в %1 содержит только %2 из %3 звука: он обрезан</translation>
     </message>
     <message>
         <source>Could not name the MP3 %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось дать MP3 имя %1: %2</translation>
     </message>
     <message>
         <source>Saved %1</source>
         <extracomment>The log&apos;s line once a file is written; %1 is its path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено: %1</translation>
     </message>
 </context>
 <context>
@@ -325,20 +503,20 @@
     <message>
         <source>Could not move the download into %1: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось переместить скачанный файл в %1: %2</translation>
     </message>
     <message>
         <source>yt-dlp is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp не установлен</translation>
     </message>
     <message>
         <source>Saved %1</source>
         <extracomment>The log&apos;s line once a file is written; %1 is its path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено: %1</translation>
     </message>
     <message>
         <source>yt-dlp failed (exit code %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой yt-dlp (код выхода %1)</translation>
     </message>
 </context>
 <context>
@@ -398,7 +576,7 @@
     <name>FileSystemError</name>
     <message>
         <source>Could not create the folder &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать папку «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -526,6 +704,13 @@
             <numerusform>В папке «%1» не удалось прочитать %Ln папки</numerusform>
             <numerusform>В папке «%1» не удалось прочитать %Ln папок</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalSession</name>
+    <message>
+        <source>Quorvel needs a graphical session; quorvel-cli works without one</source>
+        <translation>Quorvel нужен графический сеанс; quorvel-cli работает и без него</translation>
     </message>
 </context>
 <context>
@@ -795,16 +980,16 @@
     <message>
         <source>there is no user “%1”</source>
         <extracomment>Why a folder &quot;~name/…&quot; cannot be made; %1 is the user name after the &quot;~&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>нет пользователя «%1»</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка</translation>
     </message>
     <message>
         <source>ERROR: %1</source>
         <extracomment>The log&apos;s line for a job that failed; %1 is why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ОШИБКА: %1</translation>
     </message>
 </context>
 <context>
@@ -1031,58 +1216,115 @@
     <name>ModelCheck</name>
     <message>
         <source>it cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>его не удаётся прочитать: %1</translation>
     </message>
     <message numerus="yes">
         <source>it ends inside its header, after %n bytes</source>
         <extracomment>%n is the file&apos;s size</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>он обрывается в заголовке: всего %n байт</numerusform>
+            <numerusform>он обрывается в заголовке: всего %n байта</numerusform>
+            <numerusform>он обрывается в заголовке: всего %n байт</numerusform>
         </translation>
     </message>
     <message>
         <source>it is not a whisper.cpp model file</source>
-        <translation type="unfinished"></translation>
+        <translation>это не файл модели whisper.cpp</translation>
     </message>
     <message>
         <source>its header names %1 and %2 layers</source>
         <extracomment>%1 and %2 are the numbers of the model&apos;s audio and text layers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>в его заголовке указаны слои: %1 и %2</translation>
     </message>
     <message>
         <source>it ends inside its vocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>он обрывается в словаре</translation>
     </message>
     <message>
         <source>its filter bank has %1 × %2 values</source>
         <extracomment>%1 × %2 are the filter bank&apos;s dimensions as numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>его банк фильтров имеет размер %1 × %2</translation>
     </message>
     <message>
         <source>it holds %1 of its %2 tensors</source>
         <extracomment>%1 is how many of the model&apos;s tensors the file holds, %2 how many it has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>в нём только %1 из %2 тензоров</translation>
     </message>
     <message>
         <source>tensor %1 has a shape no model has</source>
         <extracomment>%1 is the number of a tensor in the file, from 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>у тензора %1 форма, которой нет ни у одной модели</translation>
     </message>
     <message>
         <source>its checksum is not the one it was fetched with</source>
-        <translation type="unfinished"></translation>
+        <translation>его контрольная сумма не совпадает с полученной при скачивании</translation>
     </message>
     <message>
         <source>The model file %1 is incomplete (%2); Quorvel will fetch it again</source>
         <extracomment>%1 is the model&apos;s file name, %2 why it is incomplete</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл модели %1 неполный (%2); Quorvel скачает его заново</translation>
     </message>
     <message>
         <source>The model file %1 is damaged (%2); Quorvel will fetch it again</source>
         <extracomment>%1 is the model&apos;s file name, %2 why it is damaged</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл модели %1 повреждён (%2); Quorvel скачает его заново</translation>
+    </message>
+</context>
+<context>
+    <name>ModelEntryText</name>
+    <message>
+        <source>on disk</source>
+        <extracomment>A model&apos;s state: its files are on this computer</extracomment>
+        <translation>на диске</translation>
+    </message>
+    <message>
+        <source>partly downloaded (%1%)</source>
+        <extracomment>A model&apos;s state; %1 is how far its download got, in percent</extracomment>
+        <translation>скачана частично (%1%)</translation>
+    </message>
+    <message>
+        <source>partly downloaded</source>
+        <extracomment>A model&apos;s state: its download stopped part way</extracomment>
+        <translation>скачана частично</translation>
+    </message>
+    <message>
+        <source>not downloaded</source>
+        <extracomment>A model&apos;s state</extracomment>
+        <translation>не скачана</translation>
+    </message>
+    <message>
+        <source>on disk from another program</source>
+        <extracomment>A model&apos;s state: another program fetched it, and Quorvel uses it where it is</extracomment>
+        <translation>на диске, от другой программы</translation>
+    </message>
+    <message>
+        <source>checking</source>
+        <extracomment>A model&apos;s state: its checksum is being worked out</extracomment>
+        <translation>проверка</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <extracomment>A size below a kilobyte</extracomment>
+        <translation>
+            <numerusform>%n байт</numerusform>
+            <numerusform>%n байта</numerusform>
+            <numerusform>%n байт</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <extracomment>A size; %1 is a whole number of kilobytes</extracomment>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size; %1 is a whole number of megabytes</extracomment>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <extracomment>A size; %1 is a number of gigabytes with one decimal</extracomment>
+        <translation>%1 ГБ</translation>
     </message>
 </context>
 <context>
@@ -1090,134 +1332,134 @@
     <message>
         <source>%1 MB</source>
         <extracomment>A size; %1 is a whole number of megabytes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 МБ</translation>
     </message>
     <message>
         <source>Not enough free space for the model %1: it needs %2 more, %3 free in %4</source>
         <extracomment>%1 is the model&apos;s file name, %2 and %3 sizes (&quot;120 MB&quot;), %4 a folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно свободного места для модели %1: нужно ещё %2, а в %4 свободно %3</translation>
     </message>
     <message>
         <source>Could not read the model file %1: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл модели %1: %2</translation>
     </message>
     <message>
         <source>The download stalled: nothing arrived for %1 s; the next try resumes it</source>
         <extracomment>%1 is a number of seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание зависло: за %1 с ничего не пришло; следующая попытка продолжит его</translation>
     </message>
     <message>
         <source>The model server sent more than the %1 the model %2 can have</source>
         <extracomment>%1 is a size (&quot;600 MB&quot;), %2 the model&apos;s file name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сервер моделей прислал больше, чем может занимать модель %2 (%1)</translation>
     </message>
     <message>
         <source>Could not put the model file in place at %1: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось поместить файл модели в %1: %2</translation>
     </message>
     <message>
         <source>Not enough space in %1 for the model %2 (the disk at %3 is full)</source>
         <extracomment>%1 is a folder, %2 the model&apos;s file name, %3 where the disk is mounted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно места в %1 для модели %2 (диск %3 заполнен)</translation>
     </message>
     <message>
         <source>Could not write the model file %1: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл модели %1: %2</translation>
     </message>
     <message>
         <source>The model server sent %1 compressed (%2); Quorvel takes model files only as they are</source>
         <extracomment>%1 is the model&apos;s file name, %2 the compression the server named (&quot;gzip&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сервер моделей прислал %1 в сжатом виде (%2); Quorvel принимает файлы моделей только без сжатия</translation>
     </message>
     <message>
         <source>The model server sent another part of %1 than the one asked for (%2)</source>
         <extracomment>%1 is the model&apos;s file name, %2 the range the server sent, as it wrote it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сервер моделей прислал не ту часть %1, которую запросили (%2)</translation>
     </message>
     <message>
         <source>The model server states %1 for the model %2, which is at most %3</source>
         <extracomment>%1 and %3 are sizes (&quot;600 MB&quot;), %2 the model&apos;s file name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сервер моделей указывает размер %1 для модели %2, а она занимает не более %3</translation>
     </message>
     <message>
         <source>The server cannot resume; fetching the whole file</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер не умеет продолжать скачивание; скачивается весь файл</translation>
     </message>
     <message>
         <source>The download is slow (%1 KB/s); it goes on</source>
         <extracomment>%1 is a whole number of kilobytes per second</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание идёт медленно (%1 КБ/с), но продолжается</translation>
     </message>
     <message>
         <source>Could not download the model %1: the server answered %2</source>
         <extracomment>%1 is the model&apos;s file name, %2 the server&apos;s status and its words (&quot;404 Not Found&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скачать модель %1: сервер ответил «%2»</translation>
     </message>
     <message>
         <source>Could not reach the model server: %1</source>
         <extracomment>%1 is the network&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось связаться с сервером моделей: %1</translation>
     </message>
     <message>
         <source>The model download was cut off at %1 of %2; the next try resumes it</source>
         <extracomment>%1 is the size fetched, %2 the file&apos;s whole size (&quot;12 MB of 547 MB&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание модели прервалось на %1 из %2; следующая попытка продолжит его</translation>
     </message>
     <message>
         <source>The model download was cut off at %1; the next try resumes it</source>
         <extracomment>%1 is the size fetched (&quot;12 MB&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание модели прервалось на %1; следующая попытка продолжит его</translation>
     </message>
     <message>
         <source>Could not download the model %1: %2</source>
         <extracomment>%1 is the model&apos;s file name, %2 the network&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скачать модель %1: %2</translation>
     </message>
     <message>
         <source>Could not lock the model file %1 in %2</source>
         <extracomment>%1 is the model&apos;s file name, %2 a folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось заблокировать файл модели %1 в %2</translation>
     </message>
     <message>
         <source>Waiting for another download of %1</source>
         <extracomment>%1 is the model&apos;s file name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание другого скачивания %1</translation>
     </message>
     <message>
         <source>Using the model file of another program: %1</source>
         <extracomment>%1 is the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Используется файл модели другой программы: %1</translation>
     </message>
     <message>
         <source>Another download fetched %1</source>
         <extracomment>%1 is the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл скачан другим процессом: %1</translation>
     </message>
     <message>
         <source>Resuming at %1</source>
         <extracomment>%1 is the size already fetched (&quot;12 MB&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Продолжение с %1</translation>
     </message>
     <message>
         <source>Fetching %1</source>
         <extracomment>%1 is the address fetched</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание %1</translation>
     </message>
     <message>
         <source>The server sent the wrong part of the file; starting over</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер прислал не ту часть файла; скачивание начинается заново</translation>
     </message>
     <message>
         <source>The downloaded model is damaged (checksum mismatch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачанная модель повреждена (контрольная сумма не совпадает)</translation>
     </message>
     <message>
         <source>Saved %1</source>
         <extracomment>The log&apos;s line once a file is written; %1 is its path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено: %1</translation>
     </message>
 </context>
 <context>
@@ -1225,14 +1467,14 @@
     <message>
         <source>Could not move %1 to %2: %3</source>
         <extracomment>%1 is a model file, %2 the folder it was to go to, %3 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось переместить %1 в %2: %3</translation>
     </message>
 </context>
 <context>
     <name>ModelInventory</name>
     <message>
         <source>Could not delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить %1</translation>
     </message>
 </context>
 <context>
@@ -1266,33 +1508,33 @@
     <name>ModelStore</name>
     <message>
         <source>it is not an address</source>
-        <translation type="unfinished"></translation>
+        <translation>это не адрес</translation>
     </message>
     <message>
         <source>it does not start with http:// or https://</source>
-        <translation type="unfinished"></translation>
+        <translation>он не начинается с http:// или https://</translation>
     </message>
     <message>
         <source>it names no host</source>
-        <translation type="unfinished"></translation>
+        <translation>в нём не указан хост</translation>
     </message>
     <message>
         <source>it has a query (&quot;?&quot;), after which no file name can follow</source>
-        <translation type="unfinished"></translation>
+        <translation>в нём есть запрос («?»), после которого не может идти имя файла</translation>
     </message>
     <message>
         <source>it has a fragment (&quot;#&quot;), after which no file name can follow</source>
-        <translation type="unfinished"></translation>
+        <translation>в нём есть фрагмент («#»), после которого не может идти имя файла</translation>
     </message>
     <message>
         <source>%1 is not a usable address (&quot;%2&quot;): %3</source>
         <extracomment>%1 names where the address was set, %2 is the address, %3 why it is not usable</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 содержит непригодный адрес («%2»): %3</translation>
     </message>
     <message>
         <source>The &quot;Download from&quot; address</source>
         <extracomment>Where the address was set: the Models window&apos;s &quot;Download from&quot; field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Поле «Скачивать из»</translation>
     </message>
 </context>
 <context>
@@ -1586,23 +1828,36 @@
     </message>
 </context>
 <context>
+    <name>OutputFormats</name>
+    <message>
+        <source>JS&amp;ON</source>
+        <extracomment>An &quot;Also save&quot; box: the JSON format&apos;s name, with its access key</extracomment>
+        <translation>JS&amp;ON</translation>
+    </message>
+    <message>
+        <source>&amp;CSV</source>
+        <extracomment>An &quot;Also save&quot; box: the CSV format&apos;s name, with its access key</extracomment>
+        <translation>&amp;CSV</translation>
+    </message>
+</context>
+<context>
     <name>OwnOutputs</name>
     <message>
         <source>There is no output format &quot;%1&quot;; the formats are %2</source>
         <extracomment>%1 is the format id given; %2 the ids there are, separated by commas</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Формата вывода «%1» нет; есть форматы: %2</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить %1: %2</translation>
     </message>
 </context>
 <context>
     <name>PlaylistStage</name>
     <message>
         <source>yt-dlp failed (exit code %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой yt-dlp (код выхода %1)</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1961,13 @@
             <numerusform>%n ожидающих задания будут убраны из очереди.</numerusform>
             <numerusform>%n ожидающих заданий будут убраны из очереди.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>QuorvelApp</name>
+    <message>
+        <source>a running Quorvel did not take the files; it may be busy or stuck.</source>
+        <translation>запущенный Quorvel не принял файлы; возможно, он занят или завис.</translation>
     </message>
 </context>
 <context>
@@ -1888,51 +2150,63 @@
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>no private folder for the instance socket; files opened later start another window</source>
+        <translation>нет личной папки для сокета экземпляра; файлы, открытые позже, откроются в новом окне</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1; files opened later start another window</source>
+        <extracomment>%1 is the socket&apos;s path.</extracomment>
+        <translation>не удаётся прослушивать %1; файлы, открытые позже, откроются в новом окне</translation>
+    </message>
+</context>
+<context>
     <name>Stage</name>
     <message>
         <source>%1 MB</source>
         <extracomment>A model file&apos;s size so far or in all; %1 is a whole number of megabytes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 МБ</translation>
     </message>
     <message>
         <source>Waiting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание…</translation>
     </message>
     <message>
         <source>Downloading audio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание звука…</translation>
     </message>
     <message>
         <source>Downloading model… %1 of %2</source>
         <extracomment>%1 is the size fetched so far, %2 the model file&apos;s whole size (&quot;12 MB of 547 MB&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание модели… %1 из %2</translation>
     </message>
     <message>
         <source>Downloading model…</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание модели…</translation>
     </message>
     <message>
         <source>Converting to MP3…</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразование в MP3…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Расшифровка…</translation>
     </message>
     <message>
         <source>Done</source>
         <extracomment>A job&apos;s stage: it has finished and its files are written</extracomment>
-        <translation type="unfinished">Готово</translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Failed: %1</source>
         <extracomment>A job&apos;s stage; %1 is why it failed</extracomment>
-        <translation type="unfinished">Ошибка: %1</translation>
+        <translation>Ошибка: %1</translation>
     </message>
     <message>
         <source>Cancelled</source>
         <extracomment>A job&apos;s stage: the user stopped it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Отменено</translation>
     </message>
 </context>
 <context>
@@ -2008,56 +2282,77 @@
     <name>TranscriptCheck</name>
     <message>
         <source>signal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>сигнал %1</translation>
     </message>
     <message>
         <source>signal %1: %2</source>
         <extracomment>%1 is a signal&apos;s number, %2 the system&apos;s name for it (&quot;signal 6: aborted&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>сигнал %1: %2</translation>
     </message>
     <message>
         <source>Not enough space in %1: %2 (the disk at %3 is full)</source>
         <extracomment>%1 is the job&apos;s folder, %2 what went wrong there, %3 where the disk is mounted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно места в %1: %2 (диск %3 заполнен)</translation>
     </message>
     <message>
         <source>%1 crashed (%2)</source>
         <extracomment>%1 is the engine&apos;s name, %2 the signal that ended it (&quot;signal 6: aborted&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Аварийное завершение %1 (%2)</translation>
     </message>
     <message>
         <source>%1 crashed (%2); its last lines: %3</source>
         <extracomment>%1 is the engine&apos;s name, %2 the signal that ended it, %3 the program&apos;s last lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Аварийное завершение %1 (%2); последние строки вывода: %3</translation>
     </message>
     <message>
         <source>%1 failed (exit code %2)</source>
         <extracomment>%1 is the engine&apos;s name, %2 its exit status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сбой %1 (код выхода %2)</translation>
     </message>
     <message>
         <source>%1 came out empty</source>
         <extracomment>Why a full disk matters here; %1 is a file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>файл %1 оказался пустым</translation>
     </message>
     <message numerus="yes">
         <source>%1 heard %n segments but wrote an empty %2</source>
         <extracomment>%1 is the engine&apos;s name, %n the segments with text it printed, %2 a file&apos;s name</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 распознал %n фрагмент, но записал пустой %2</numerusform>
+            <numerusform>%1 распознал %n фрагмента, но записал пустой %2</numerusform>
+            <numerusform>%1 распознал %n фрагментов, но записал пустой %2</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 wrote an empty %2</source>
         <extracomment>%1 is the engine&apos;s name, %2 a file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 записал пустой %2</translation>
     </message>
     <message>
         <source>the transcript may be cut short</source>
         <extracomment>Why a full disk matters here</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>расшифровка может быть обрезана</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptLoop</name>
+    <message numerus="yes">
+        <source>Whisper may have looped: “%1” repeats %n times from %2 to %3. Skip silence, or another model or engine, may do better.</source>
+        <extracomment>%1 is the repeated text, %n how often it repeats, %2 and %3 the times it starts and ends (&quot;12:34&quot;)</extracomment>
+        <translation>
+            <numerusform>Возможно, Whisper зациклился: «%1» повторяется %n раз с %2 до %3. Пропуск тишины, другая модель или другой движок могут дать лучший результат.</numerusform>
+            <numerusform>Возможно, Whisper зациклился: «%1» повторяется %n раза с %2 до %3. Пропуск тишины, другая модель или другой движок могут дать лучший результат.</numerusform>
+            <numerusform>Возможно, Whisper зациклился: «%1» повторяется %n раз с %2 до %3. Пропуск тишины, другая модель или другой движок могут дать лучший результат.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Whisper may have looped: “%1” repeats %n times in the line at %2. Skip silence, or another model or engine, may do better.</source>
+        <extracomment>%1 is the repeated text, %n how often it repeats within one line, %2 the line&apos;s time (&quot;03:10&quot;)</extracomment>
+        <translation>
+            <numerusform>Возможно, Whisper зациклился: «%1» повторяется %n раз в строке с отметкой %2. Пропуск тишины, другая модель или другой движок могут дать лучший результат.</numerusform>
+            <numerusform>Возможно, Whisper зациклился: «%1» повторяется %n раза в строке с отметкой %2. Пропуск тишины, другая модель или другой движок могут дать лучший результат.</numerusform>
+            <numerusform>Возможно, Whisper зациклился: «%1» повторяется %n раз в строке с отметкой %2. Пропуск тишины, другая модель или другой движок могут дать лучший результат.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2065,40 +2360,40 @@
     <message>
         <source>The model file %1 is not usable: %2</source>
         <extracomment>%1 is a model file&apos;s path, %2 why it cannot be used</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл модели %1 непригоден: %2</translation>
     </message>
     <message>
         <source>The model file %1 is damaged and cannot be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл модели %1 повреждён, и его не удаётся удалить</translation>
     </message>
     <message>
         <source>The model file %1 fetched again is not usable: %2</source>
         <extracomment>%1 is a model file&apos;s path, %2 why it cannot be used</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Заново скачанный файл модели %1 непригоден: %2</translation>
     </message>
     <message>
         <source>%1 is not installed</source>
         <extracomment>%1 is the engine&apos;s name (&quot;whisper.cpp&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 не установлен</translation>
     </message>
     <message>
         <source>The audio file %1 is not there any more</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудиофайла %1 больше нет</translation>
     </message>
     <message>
         <source>%1 has no model called &quot;%2&quot;</source>
         <extracomment>%1 is the engine&apos;s name, %2 the model asked for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>У %1 нет модели «%2»</translation>
     </message>
     <message>
         <source>No voice-activity model beside %1: silence is transcribed too</source>
         <extracomment>%1 is the engine program&apos;s file name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рядом с %1 нет модели обнаружения речи: тишина тоже расшифровывается</translation>
     </message>
     <message>
         <source>Saved %1 in %2</source>
         <extracomment>The log&apos;s line once the files are written; %1 lists their names, %2 is their folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено в %2: %1</translation>
     </message>
 </context>
 <context>
@@ -2106,7 +2401,7 @@
     <message>
         <source>Unknown engine &quot;%1&quot;: use one of %2</source>
         <extracomment>%1 is the engine id given; %2 the ids there are, separated by commas</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный движок «%1»: допустимые значения: %2</translation>
     </message>
 </context>
 <context>
@@ -2125,6 +2420,27 @@
         <source>Waiting for %1 — install them from Tools</source>
         <extracomment>%1 is the missing programs&apos; names (&quot;whisper and ffmpeg&quot;); &quot;Tools&quot; is the window&apos;s Tools button.</extracomment>
         <translation>Ожидание %1 — установите их через «Инструменты»</translation>
+    </message>
+</context>
+<context>
+    <name>WhisperCppEngine</name>
+    <message>
+        <source>whisper.cpp — fastest on CPU</source>
+        <extracomment>The engine picker&apos;s entry; &quot;whisper.cpp&quot; is a program&apos;s name</extracomment>
+        <translation>whisper.cpp — самый быстрый на процессоре</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel-cli</name>
+    <message>
+        <source>%1 (the engine setting).</source>
+        <extracomment>%1 says which engine id is unknown and which ones there are.</extracomment>
+        <translation>%1 (настройка движка).</translation>
+    </message>
+    <message>
+        <source>Unknown format &quot;%1&quot;: use %2 (the Also save setting), or --format.</source>
+        <extracomment>%1 is the stored format id, %2 the formats&apos; ids; &quot;Also save&quot; is the setting&apos;s name in the window.</extracomment>
+        <translation>Неизвестный формат «%1»: используйте %2 (настройка «Также сохранять») или --format.</translation>
     </message>
 </context>
 </TS>

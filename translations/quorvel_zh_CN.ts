@@ -75,6 +75,184 @@
     </message>
 </context>
 <context>
+    <name>CanberraSound</name>
+    <message>
+        <source>Transcription finished</source>
+        <translation>转录完成</translation>
+    </message>
+</context>
+<context>
+    <name>CliModels</name>
+    <message>
+        <source>unknown engine &quot;%1&quot; in the settings.</source>
+        <extracomment>%1 is the engine id stored in the settings.</extracomment>
+        <translation>设置中的引擎“%1”未知。</translation>
+    </message>
+    <message>
+        <source>%1 downloads its own models the first time one is used; quorvel-cli downloads whisper.cpp&apos;s (--engine whisper-cpp).</source>
+        <extracomment>%1 is an engine&apos;s name; the option stays as it is.</extracomment>
+        <translation>%1 会在首次使用某个模型时自行下载；quorvel-cli 只下载 whisper.cpp 的模型（--engine whisper-cpp）。</translation>
+    </message>
+    <message>
+        <source>the model %1 is already on disk.</source>
+        <extracomment>%1 is a model&apos;s id, such as &quot;tiny&quot;.</extracomment>
+        <translation>模型 %1 已在磁盘上。</translation>
+    </message>
+    <message>
+        <source>Downloading %1: %2 MB</source>
+        <extracomment>A model&apos;s download while its size is unknown: %1 is the file&apos;s name, %2 the megabytes so far.</extracomment>
+        <translation>正在下载 %1：%2 MB</translation>
+    </message>
+    <message>
+        <source>Downloading %1: %2 MB of %3 MB (%4%)</source>
+        <extracomment>A model&apos;s download: %1 is the file&apos;s name, %2 and %3 the megabytes so far and in all, %4 the percentage.</extracomment>
+        <translation>正在下载 %1：%2 MB / %3 MB（%4%）</translation>
+    </message>
+    <message>
+        <source>the download was stopped; the next one resumes it.</source>
+        <translation>下载已停止；下次下载时将继续。</translation>
+    </message>
+    <message>
+        <source>%1 has no model %2.</source>
+        <extracomment>%1 is an engine&apos;s name, %2 a model&apos;s id.</extracomment>
+        <translation>%1 没有模型 %2。</translation>
+    </message>
+    <message>
+        <source>the model %1 of %2 is not on disk.</source>
+        <extracomment>%1 is a model&apos;s id, %2 an engine&apos;s name.</extracomment>
+        <translation>%2 的模型 %1 不在磁盘上。</translation>
+    </message>
+    <message>
+        <source>the model %1 is another program&apos;s file, used where it is; delete it there: %2</source>
+        <extracomment>%1 is a model&apos;s id, %2 the file&apos;s path.</extracomment>
+        <translation>模型 %1 是其他程序的文件，在原位置使用；请在那里删除它：%2</translation>
+    </message>
+    <message>
+        <source>the model %1 is being downloaded; stop that download first.</source>
+        <extracomment>%1 is a model&apos;s id.</extracomment>
+        <translation>模型 %1 正在下载；请先停止该下载。</translation>
+    </message>
+    <message>
+        <source>Deleted %1 (%2)</source>
+        <extracomment>%1 is the deleted file&apos;s or folder&apos;s path, %2 its size (&quot;466 MB&quot;).</extracomment>
+        <translation>已删除 %1（%2）</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>%1 Try &apos;%2&apos;.</source>
+        <extracomment>After Qt&apos;s sentence (%1) on a bad option; %2 is the command that shows the help.</extracomment>
+        <translation>%1请尝试执行“%2”。</translation>
+    </message>
+    <message>
+        <source>unknown engine &quot;%1&quot;; use one of %2.</source>
+        <extracomment>%1 is what the user gave, %2 the engines&apos; ids (they stay as they are).</extracomment>
+        <translation>未知引擎“%1”；请使用以下之一：%2。</translation>
+    </message>
+    <message>
+        <source>unknown model &quot;%1&quot;; use one of %2.</source>
+        <extracomment>%1 is what the user gave, %2 the models&apos; ids (they stay as they are).</extracomment>
+        <translation>未知模型“%1”；请使用以下之一：%2。</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot;; use auto or a code such as en, de or ja.</source>
+        <extracomment>%1 is what the user gave; &quot;auto&quot;, &quot;en&quot;, &quot;de&quot; and &quot;ja&quot; are values of the option and stay as they are.</extracomment>
+        <translation>未知语言“%1”；请使用 auto 或语言代码，例如 en、de 或 ja。</translation>
+    </message>
+    <message>
+        <source>unknown subtitle lines &quot;%1&quot;; use one of %2.</source>
+        <extracomment>%1 is what the user gave, %2 the choices&apos; ids (they stay as they are).</extracomment>
+        <translation>未知的字幕行选项“%1”；请使用以下之一：%2。</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot;; use one or more of %2.</source>
+        <extracomment>%1 is what the user gave, %2 the formats&apos; ids (they stay as they are).</extracomment>
+        <translation>未知格式“%1”；请使用以下一个或多个：%2。</translation>
+    </message>
+    <message>
+        <source>%1 cannot skip silence; --vad works with --engine whisper-cpp or --engine faster-whisper.</source>
+        <extracomment>%1 is an engine&apos;s name; the options stay as they are.</extracomment>
+        <translation>%1 无法跳过静音；--vad 仅适用于 --engine whisper-cpp 或 --engine faster-whisper。</translation>
+    </message>
+    <message>
+        <source>the output folder is empty.</source>
+        <translation>未指定输出文件夹。</translation>
+    </message>
+    <message>
+        <source>unknown user &quot;%1&quot; in the output folder &quot;%2&quot;.</source>
+        <extracomment>%1 is the user name after &quot;~&quot;, %2 the folder as given.</extracomment>
+        <translation>输出文件夹“%2”中的用户“%1”不存在。</translation>
+    </message>
+    <message>
+        <source>--models, --download-model and --delete-model go one at a time.</source>
+        <extracomment>The options stay as they are.</extracomment>
+        <translation>--models、--download-model 和 --delete-model 一次只能使用一个。</translation>
+    </message>
+    <message>
+        <source>a model option takes no file or link.</source>
+        <translation>模型选项不接受文件或链接。</translation>
+    </message>
+    <message>
+        <source>--%1 is for jobs, not for a model option.</source>
+        <extracomment>%1 is an option&apos;s name, such as &quot;language&quot;.</extracomment>
+        <translation>--%1 用于任务，不能与模型选项一起使用。</translation>
+    </message>
+    <message>
+        <source>no file or link given. Try &apos;%1&apos;.</source>
+        <extracomment>%1 is the command that shows the help.</extracomment>
+        <translation>未指定文件或链接。请尝试执行“%1”。</translation>
+    </message>
+</context>
+<context>
+    <name>CliReport</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A running job&apos;s progress on the terminal&apos;s line: %1 is a whole percentage.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>language: %1</source>
+        <extracomment>The language the engine detected in the speech: %1 is its name or code.</extracomment>
+        <translation>语言：%1</translation>
+    </message>
+</context>
+<context>
+    <name>CliRunner</name>
+    <message>
+        <source>Missing tools: %1.</source>
+        <extracomment>%1 lists the programs&apos; names: &quot;ffmpeg and yt-dlp&quot;.</extracomment>
+        <translation>缺少工具：%1。</translation>
+    </message>
+    <message>
+        <source>%1 comes with Quorvel, with nothing to install: run again with --engine %2.</source>
+        <extracomment>%1 is the engine&apos;s name, %2 its id for the option, which stays as it is.</extracomment>
+        <translation>%1 随 Quorvel 提供，无需安装：请使用 --engine %2 重新运行。</translation>
+    </message>
+    <message>
+        <source>Or install them with:</source>
+        <extracomment>Leads to the install command, on the next line. After the offer of the engine that comes with Quorvel.</extracomment>
+        <translation>或者使用以下命令安装：</translation>
+    </message>
+    <message>
+        <source>Install them with:</source>
+        <extracomment>Leads to the install command, on the next line.</extracomment>
+        <translation>请使用以下命令安装：</translation>
+    </message>
+    <message>
+        <source>Looked in the login shell&apos;s PATH, then this program&apos;s PATH, then the usual install folders:</source>
+        <translation>已依次在登录 shell 的 PATH、本程序的 PATH 以及常用安装文件夹中查找：</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 Try &apos;%2&apos;.</source>
+        <extracomment>After Qt&apos;s sentence (%1) on a bad option; %2 is the command that shows the help.</extracomment>
+        <translation>%1请尝试执行“%2”。</translation>
+    </message>
+</context>
+<context>
     <name>ContentView</name>
     <message>
         <source>Jobs and details</source>
@@ -222,70 +400,70 @@
     <name>ConversionStage</name>
     <message>
         <source>The name of %1 cannot be read: it is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 %1 的名称：它不是有效的 UTF-8</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到文件：%1</translation>
     </message>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是文件夹</translation>
     </message>
     <message>
         <source>%1 is a named pipe, not a media file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是命名管道，不是媒体文件</translation>
     </message>
     <message>
         <source>%1 is a device, not a media file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是设备，不是媒体文件</translation>
     </message>
     <message>
         <source>%1 is a socket, not a media file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是套接字，不是媒体文件</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是普通文件</translation>
     </message>
     <message>
         <source>%1 s</source>
         <extracomment>A length of audio; %1 is a number of seconds with one decimal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒</translation>
     </message>
     <message>
         <source>ffmpeg is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>未安装 ffmpeg</translation>
     </message>
     <message>
         <source>Not enough space in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 中空间不足</translation>
     </message>
     <message>
         <source>The file was still being written</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件仍在写入中</translation>
     </message>
     <message>
         <source>ffmpeg failed (exit code %1). Does the file contain audio?</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg 失败（退出代码 %1）。该文件是否包含音频？</translation>
     </message>
     <message>
         <source>ffmpeg left an empty MP3 in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg 在 %1 中留下了空的 MP3</translation>
     </message>
     <message>
         <source>The MP3 in %1 holds only %2 of the %3 of audio: it was cut short</source>
         <extracomment>%1 is a folder, %2 the MP3&apos;s length and %3 the length that was converted (&quot;12.0 s&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 中的 MP3 只包含 %3 音频中的 %2：它被截断了</translation>
     </message>
     <message>
         <source>Could not name the MP3 %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将 MP3 命名为 %1：%2</translation>
     </message>
     <message>
         <source>Saved %1</source>
         <extracomment>The log&apos;s line once a file is written; %1 is its path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已保存 %1</translation>
     </message>
 </context>
 <context>
@@ -325,20 +503,20 @@
     <message>
         <source>Could not move the download into %1: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法将下载的文件移动到 %1：%2</translation>
     </message>
     <message>
         <source>yt-dlp is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>未安装 yt-dlp</translation>
     </message>
     <message>
         <source>Saved %1</source>
         <extracomment>The log&apos;s line once a file is written; %1 is its path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已保存 %1</translation>
     </message>
     <message>
         <source>yt-dlp failed (exit code %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp 失败（退出代码 %1）</translation>
     </message>
 </context>
 <context>
@@ -398,7 +576,7 @@
     <name>FileSystemError</name>
     <message>
         <source>Could not create the folder &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹“%1”：%2</translation>
     </message>
 </context>
 <context>
@@ -514,6 +692,13 @@
         <translation>
             <numerusform>“%1”中有 %Ln 个文件夹无法读取</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalSession</name>
+    <message>
+        <source>Quorvel needs a graphical session; quorvel-cli works without one</source>
+        <translation>Quorvel 需要图形会话；quorvel-cli 无需图形会话即可运行</translation>
     </message>
 </context>
 <context>
@@ -783,16 +968,16 @@
     <message>
         <source>there is no user “%1”</source>
         <extracomment>Why a folder &quot;~name/…&quot; cannot be made; %1 is the user name after the &quot;~&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不存在用户“%1”</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误</translation>
     </message>
     <message>
         <source>ERROR: %1</source>
         <extracomment>The log&apos;s line for a job that failed; %1 is why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>错误：%1</translation>
     </message>
 </context>
 <context>
@@ -1019,56 +1204,111 @@
     <name>ModelCheck</name>
     <message>
         <source>it cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取：%1</translation>
     </message>
     <message numerus="yes">
         <source>it ends inside its header, after %n bytes</source>
         <extracomment>%n is the file&apos;s size</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>文件在头部中断，仅有 %n 字节</numerusform>
         </translation>
     </message>
     <message>
         <source>it is not a whisper.cpp model file</source>
-        <translation type="unfinished"></translation>
+        <translation>这不是 whisper.cpp 模型文件</translation>
     </message>
     <message>
         <source>its header names %1 and %2 layers</source>
         <extracomment>%1 and %2 are the numbers of the model&apos;s audio and text layers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>其头部声明的层数为 %1 和 %2</translation>
     </message>
     <message>
         <source>it ends inside its vocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>文件在词表中中断</translation>
     </message>
     <message>
         <source>its filter bank has %1 × %2 values</source>
         <extracomment>%1 × %2 are the filter bank&apos;s dimensions as numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>其滤波器组有 %1 × %2 个值</translation>
     </message>
     <message>
         <source>it holds %1 of its %2 tensors</source>
         <extracomment>%1 is how many of the model&apos;s tensors the file holds, %2 how many it has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>它只包含 %2 个张量中的 %1 个</translation>
     </message>
     <message>
         <source>tensor %1 has a shape no model has</source>
         <extracomment>%1 is the number of a tensor in the file, from 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>张量 %1 的形状不属于任何模型</translation>
     </message>
     <message>
         <source>its checksum is not the one it was fetched with</source>
-        <translation type="unfinished"></translation>
+        <translation>其校验和与下载时的不一致</translation>
     </message>
     <message>
         <source>The model file %1 is incomplete (%2); Quorvel will fetch it again</source>
         <extracomment>%1 is the model&apos;s file name, %2 why it is incomplete</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>模型文件 %1 不完整（%2）；Quorvel 将重新下载它</translation>
     </message>
     <message>
         <source>The model file %1 is damaged (%2); Quorvel will fetch it again</source>
         <extracomment>%1 is the model&apos;s file name, %2 why it is damaged</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>模型文件 %1 已损坏（%2）；Quorvel 将重新下载它</translation>
+    </message>
+</context>
+<context>
+    <name>ModelEntryText</name>
+    <message>
+        <source>on disk</source>
+        <extracomment>A model&apos;s state: its files are on this computer</extracomment>
+        <translation>已在磁盘上</translation>
+    </message>
+    <message>
+        <source>partly downloaded (%1%)</source>
+        <extracomment>A model&apos;s state; %1 is how far its download got, in percent</extracomment>
+        <translation>部分已下载（%1%）</translation>
+    </message>
+    <message>
+        <source>partly downloaded</source>
+        <extracomment>A model&apos;s state: its download stopped part way</extracomment>
+        <translation>部分已下载</translation>
+    </message>
+    <message>
+        <source>not downloaded</source>
+        <extracomment>A model&apos;s state</extracomment>
+        <translation>未下载</translation>
+    </message>
+    <message>
+        <source>on disk from another program</source>
+        <extracomment>A model&apos;s state: another program fetched it, and Quorvel uses it where it is</extracomment>
+        <translation>已在磁盘上（来自其他程序）</translation>
+    </message>
+    <message>
+        <source>checking</source>
+        <extracomment>A model&apos;s state: its checksum is being worked out</extracomment>
+        <translation>正在校验</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <extracomment>A size below a kilobyte</extracomment>
+        <translation>
+            <numerusform>%n 字节</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <extracomment>A size; %1 is a whole number of kilobytes</extracomment>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size; %1 is a whole number of megabytes</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <extracomment>A size; %1 is a number of gigabytes with one decimal</extracomment>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
@@ -1076,134 +1316,134 @@
     <message>
         <source>%1 MB</source>
         <extracomment>A size; %1 is a whole number of megabytes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>Not enough free space for the model %1: it needs %2 more, %3 free in %4</source>
         <extracomment>%1 is the model&apos;s file name, %2 and %3 sizes (&quot;120 MB&quot;), %4 a folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有足够的可用空间存放模型 %1：还需要 %2，而 %4 中仅剩 %3</translation>
     </message>
     <message>
         <source>Could not read the model file %1: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法读取模型文件 %1：%2</translation>
     </message>
     <message>
         <source>The download stalled: nothing arrived for %1 s; the next try resumes it</source>
         <extracomment>%1 is a number of seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>下载停滞：%1 秒内未收到任何数据；下次尝试时将继续下载</translation>
     </message>
     <message>
         <source>The model server sent more than the %1 the model %2 can have</source>
         <extracomment>%1 is a size (&quot;600 MB&quot;), %2 the model&apos;s file name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>模型服务器发送的数据超过了模型 %2 可能的最大大小 %1</translation>
     </message>
     <message>
         <source>Could not put the model file in place at %1: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法将模型文件放到 %1：%2</translation>
     </message>
     <message>
         <source>Not enough space in %1 for the model %2 (the disk at %3 is full)</source>
         <extracomment>%1 is a folder, %2 the model&apos;s file name, %3 where the disk is mounted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 中空间不足，无法存放模型 %2（%3 处的磁盘已满）</translation>
     </message>
     <message>
         <source>Could not write the model file %1: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法写入模型文件 %1：%2</translation>
     </message>
     <message>
         <source>The model server sent %1 compressed (%2); Quorvel takes model files only as they are</source>
         <extracomment>%1 is the model&apos;s file name, %2 the compression the server named (&quot;gzip&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>模型服务器以压缩形式（%2）发送了 %1；Quorvel 只接受未压缩的模型文件</translation>
     </message>
     <message>
         <source>The model server sent another part of %1 than the one asked for (%2)</source>
         <extracomment>%1 is the model&apos;s file name, %2 the range the server sent, as it wrote it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>模型服务器发送的 %1 片段与请求的不同（%2）</translation>
     </message>
     <message>
         <source>The model server states %1 for the model %2, which is at most %3</source>
         <extracomment>%1 and %3 are sizes (&quot;600 MB&quot;), %2 the model&apos;s file name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>模型服务器声明模型 %2 的大小为 %1，但它最多只有 %3</translation>
     </message>
     <message>
         <source>The server cannot resume; fetching the whole file</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器无法续传；将下载整个文件</translation>
     </message>
     <message>
         <source>The download is slow (%1 KB/s); it goes on</source>
         <extracomment>%1 is a whole number of kilobytes per second</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>下载速度较慢（%1 KB/s），仍在继续</translation>
     </message>
     <message>
         <source>Could not download the model %1: the server answered %2</source>
         <extracomment>%1 is the model&apos;s file name, %2 the server&apos;s status and its words (&quot;404 Not Found&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法下载模型 %1：服务器返回 %2</translation>
     </message>
     <message>
         <source>Could not reach the model server: %1</source>
         <extracomment>%1 is the network&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法连接模型服务器：%1</translation>
     </message>
     <message>
         <source>The model download was cut off at %1 of %2; the next try resumes it</source>
         <extracomment>%1 is the size fetched, %2 the file&apos;s whole size (&quot;12 MB of 547 MB&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>模型下载在 %1 / %2 处中断；下次尝试时将继续下载</translation>
     </message>
     <message>
         <source>The model download was cut off at %1; the next try resumes it</source>
         <extracomment>%1 is the size fetched (&quot;12 MB&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>模型下载在 %1 处中断；下次尝试时将继续下载</translation>
     </message>
     <message>
         <source>Could not download the model %1: %2</source>
         <extracomment>%1 is the model&apos;s file name, %2 the network&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法下载模型 %1：%2</translation>
     </message>
     <message>
         <source>Could not lock the model file %1 in %2</source>
         <extracomment>%1 is the model&apos;s file name, %2 a folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法锁定 %2 中的模型文件 %1</translation>
     </message>
     <message>
         <source>Waiting for another download of %1</source>
         <extracomment>%1 is the model&apos;s file name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在等待 %1 的另一个下载</translation>
     </message>
     <message>
         <source>Using the model file of another program: %1</source>
         <extracomment>%1 is the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在使用其他程序的模型文件：%1</translation>
     </message>
     <message>
         <source>Another download fetched %1</source>
         <extracomment>%1 is the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>另一个下载已获取 %1</translation>
     </message>
     <message>
         <source>Resuming at %1</source>
         <extracomment>%1 is the size already fetched (&quot;12 MB&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>从 %1 处继续</translation>
     </message>
     <message>
         <source>Fetching %1</source>
         <extracomment>%1 is the address fetched</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在下载 %1</translation>
     </message>
     <message>
         <source>The server sent the wrong part of the file; starting over</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器发送了错误的文件片段；将重新开始下载</translation>
     </message>
     <message>
         <source>The downloaded model is damaged (checksum mismatch)</source>
-        <translation type="unfinished"></translation>
+        <translation>下载的模型已损坏（校验和不匹配）</translation>
     </message>
     <message>
         <source>Saved %1</source>
         <extracomment>The log&apos;s line once a file is written; %1 is its path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已保存 %1</translation>
     </message>
 </context>
 <context>
@@ -1211,14 +1451,14 @@
     <message>
         <source>Could not move %1 to %2: %3</source>
         <extracomment>%1 is a model file, %2 the folder it was to go to, %3 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法将 %1 移动到 %2：%3</translation>
     </message>
 </context>
 <context>
     <name>ModelInventory</name>
     <message>
         <source>Could not delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除 %1</translation>
     </message>
 </context>
 <context>
@@ -1252,33 +1492,33 @@
     <name>ModelStore</name>
     <message>
         <source>it is not an address</source>
-        <translation type="unfinished"></translation>
+        <translation>这不是地址</translation>
     </message>
     <message>
         <source>it does not start with http:// or https://</source>
-        <translation type="unfinished"></translation>
+        <translation>它不是以 http:// 或 https:// 开头</translation>
     </message>
     <message>
         <source>it names no host</source>
-        <translation type="unfinished"></translation>
+        <translation>它没有指定主机</translation>
     </message>
     <message>
         <source>it has a query (&quot;?&quot;), after which no file name can follow</source>
-        <translation type="unfinished"></translation>
+        <translation>它包含查询部分（“?”），其后不能再跟文件名</translation>
     </message>
     <message>
         <source>it has a fragment (&quot;#&quot;), after which no file name can follow</source>
-        <translation type="unfinished"></translation>
+        <translation>它包含片段（“#”），其后不能再跟文件名</translation>
     </message>
     <message>
         <source>%1 is not a usable address (&quot;%2&quot;): %3</source>
         <extracomment>%1 names where the address was set, %2 is the address, %3 why it is not usable</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 中的地址不可用（“%2”）：%3</translation>
     </message>
     <message>
         <source>The &quot;Download from&quot; address</source>
         <extracomment>Where the address was set: the Models window&apos;s &quot;Download from&quot; field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“下载来源”字段</translation>
     </message>
 </context>
 <context>
@@ -1570,23 +1810,36 @@
     </message>
 </context>
 <context>
+    <name>OutputFormats</name>
+    <message>
+        <source>JS&amp;ON</source>
+        <extracomment>An &quot;Also save&quot; box: the JSON format&apos;s name, with its access key</extracomment>
+        <translation>JS&amp;ON</translation>
+    </message>
+    <message>
+        <source>&amp;CSV</source>
+        <extracomment>An &quot;Also save&quot; box: the CSV format&apos;s name, with its access key</extracomment>
+        <translation>&amp;CSV</translation>
+    </message>
+</context>
+<context>
     <name>OwnOutputs</name>
     <message>
         <source>There is no output format &quot;%1&quot;; the formats are %2</source>
         <extracomment>%1 is the format id given; %2 the ids there are, separated by commas</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有输出格式“%1”；可用的格式为 %2</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法保存 %1：%2</translation>
     </message>
 </context>
 <context>
     <name>PlaylistStage</name>
     <message>
         <source>yt-dlp failed (exit code %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp 失败（退出代码 %1）</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1931,13 @@
         <translation>
             <numerusform>%n 个等待中的任务将被丢弃。</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>QuorvelApp</name>
+    <message>
+        <source>a running Quorvel did not take the files; it may be busy or stuck.</source>
+        <translation>正在运行的 Quorvel 未接收这些文件；它可能正忙或已卡住。</translation>
     </message>
 </context>
 <context>
@@ -1860,51 +2120,63 @@
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>no private folder for the instance socket; files opened later start another window</source>
+        <translation>没有用于实例套接字的私有文件夹；之后打开的文件将启动另一个窗口</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1; files opened later start another window</source>
+        <extracomment>%1 is the socket&apos;s path.</extracomment>
+        <translation>无法监听 %1；之后打开的文件将启动另一个窗口</translation>
+    </message>
+</context>
+<context>
     <name>Stage</name>
     <message>
         <source>%1 MB</source>
         <extracomment>A model file&apos;s size so far or in all; %1 is a whole number of megabytes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>Waiting…</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中…</translation>
     </message>
     <message>
         <source>Downloading audio…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载音频…</translation>
     </message>
     <message>
         <source>Downloading model… %1 of %2</source>
         <extracomment>%1 is the size fetched so far, %2 the model file&apos;s whole size (&quot;12 MB of 547 MB&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在下载模型… %1 / %2</translation>
     </message>
     <message>
         <source>Downloading model…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载模型…</translation>
     </message>
     <message>
         <source>Converting to MP3…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在转换为 MP3…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在转录…</translation>
     </message>
     <message>
         <source>Done</source>
         <extracomment>A job&apos;s stage: it has finished and its files are written</extracomment>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Failed: %1</source>
         <extracomment>A job&apos;s stage; %1 is why it failed</extracomment>
-        <translation type="unfinished">失败：%1</translation>
+        <translation>失败：%1</translation>
     </message>
     <message>
         <source>Cancelled</source>
         <extracomment>A job&apos;s stage: the user stopped it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
 </context>
 <context>
@@ -1978,54 +2250,71 @@
     <name>TranscriptCheck</name>
     <message>
         <source>signal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>信号 %1</translation>
     </message>
     <message>
         <source>signal %1: %2</source>
         <extracomment>%1 is a signal&apos;s number, %2 the system&apos;s name for it (&quot;signal 6: aborted&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>信号 %1：%2</translation>
     </message>
     <message>
         <source>Not enough space in %1: %2 (the disk at %3 is full)</source>
         <extracomment>%1 is the job&apos;s folder, %2 what went wrong there, %3 where the disk is mounted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 中空间不足：%2（%3 处的磁盘已满）</translation>
     </message>
     <message>
         <source>%1 crashed (%2)</source>
         <extracomment>%1 is the engine&apos;s name, %2 the signal that ended it (&quot;signal 6: aborted&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 崩溃（%2）</translation>
     </message>
     <message>
         <source>%1 crashed (%2); its last lines: %3</source>
         <extracomment>%1 is the engine&apos;s name, %2 the signal that ended it, %3 the program&apos;s last lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 崩溃（%2）；最后几行输出：%3</translation>
     </message>
     <message>
         <source>%1 failed (exit code %2)</source>
         <extracomment>%1 is the engine&apos;s name, %2 its exit status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 失败（退出代码 %2）</translation>
     </message>
     <message>
         <source>%1 came out empty</source>
         <extracomment>Why a full disk matters here; %1 is a file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 为空</translation>
     </message>
     <message numerus="yes">
         <source>%1 heard %n segments but wrote an empty %2</source>
         <extracomment>%1 is the engine&apos;s name, %n the segments with text it printed, %2 a file&apos;s name</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 识别出 %n 个片段，却写入了空的 %2</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 wrote an empty %2</source>
         <extracomment>%1 is the engine&apos;s name, %2 a file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 写入了空的 %2</translation>
     </message>
     <message>
         <source>the transcript may be cut short</source>
         <extracomment>Why a full disk matters here</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>转录文本可能不完整</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptLoop</name>
+    <message numerus="yes">
+        <source>Whisper may have looped: “%1” repeats %n times from %2 to %3. Skip silence, or another model or engine, may do better.</source>
+        <extracomment>%1 is the repeated text, %n how often it repeats, %2 and %3 the times it starts and ends (&quot;12:34&quot;)</extracomment>
+        <translation>
+            <numerusform>Whisper 可能陷入了循环：“%1”在 %2 到 %3 之间重复了 %n 次。跳过静音，或换用其他模型或引擎，效果可能会更好。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Whisper may have looped: “%1” repeats %n times in the line at %2. Skip silence, or another model or engine, may do better.</source>
+        <extracomment>%1 is the repeated text, %n how often it repeats within one line, %2 the line&apos;s time (&quot;03:10&quot;)</extracomment>
+        <translation>
+            <numerusform>Whisper 可能陷入了循环：“%1”在 %2 处的一行中重复了 %n 次。跳过静音，或换用其他模型或引擎，效果可能会更好。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2033,40 +2322,40 @@
     <message>
         <source>The model file %1 is not usable: %2</source>
         <extracomment>%1 is a model file&apos;s path, %2 why it cannot be used</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>模型文件 %1 不可用：%2</translation>
     </message>
     <message>
         <source>The model file %1 is damaged and cannot be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>模型文件 %1 已损坏，且无法删除</translation>
     </message>
     <message>
         <source>The model file %1 fetched again is not usable: %2</source>
         <extracomment>%1 is a model file&apos;s path, %2 why it cannot be used</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>重新下载的模型文件 %1 不可用：%2</translation>
     </message>
     <message>
         <source>%1 is not installed</source>
         <extracomment>%1 is the engine&apos;s name (&quot;whisper.cpp&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未安装 %1</translation>
     </message>
     <message>
         <source>The audio file %1 is not there any more</source>
-        <translation type="unfinished"></translation>
+        <translation>音频文件 %1 已不存在</translation>
     </message>
     <message>
         <source>%1 has no model called &quot;%2&quot;</source>
         <extracomment>%1 is the engine&apos;s name, %2 the model asked for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 没有名为“%2”的模型</translation>
     </message>
     <message>
         <source>No voice-activity model beside %1: silence is transcribed too</source>
         <extracomment>%1 is the engine program&apos;s file name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 旁边没有语音活动检测模型：静音部分也会被转录</translation>
     </message>
     <message>
         <source>Saved %1 in %2</source>
         <extracomment>The log&apos;s line once the files are written; %1 lists their names, %2 is their folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已将 %1 保存到 %2</translation>
     </message>
 </context>
 <context>
@@ -2074,7 +2363,7 @@
     <message>
         <source>Unknown engine &quot;%1&quot;: use one of %2</source>
         <extracomment>%1 is the engine id given; %2 the ids there are, separated by commas</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未知引擎“%1”：请使用以下之一：%2</translation>
     </message>
 </context>
 <context>
@@ -2093,6 +2382,27 @@
         <source>Waiting for %1 — install them from Tools</source>
         <extracomment>%1 is the missing programs&apos; names (&quot;whisper and ffmpeg&quot;); &quot;Tools&quot; is the window&apos;s Tools button.</extracomment>
         <translation>正在等待 %1——请在“工具”中安装</translation>
+    </message>
+</context>
+<context>
+    <name>WhisperCppEngine</name>
+    <message>
+        <source>whisper.cpp — fastest on CPU</source>
+        <extracomment>The engine picker&apos;s entry; &quot;whisper.cpp&quot; is a program&apos;s name</extracomment>
+        <translation>whisper.cpp — 在 CPU 上最快</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel-cli</name>
+    <message>
+        <source>%1 (the engine setting).</source>
+        <extracomment>%1 says which engine id is unknown and which ones there are.</extracomment>
+        <translation>%1（引擎设置）。</translation>
+    </message>
+    <message>
+        <source>Unknown format &quot;%1&quot;: use %2 (the Also save setting), or --format.</source>
+        <extracomment>%1 is the stored format id, %2 the formats&apos; ids; &quot;Also save&quot; is the setting&apos;s name in the window.</extracomment>
+        <translation>未知格式“%1”：请使用 %2（“同时保存”设置），或使用 --format。</translation>
     </message>
 </context>
 </TS>
