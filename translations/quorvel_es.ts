@@ -592,7 +592,7 @@
     </message>
     <message>
         <source>Previous match (Shift+F3)</source>
-        <translation>Coincidencia anterior (Mayús+F3)</translation>
+        <translation>Coincidencia anterior (Mayúsculas+F3)</translation>
     </message>
     <message>
         <source>Previous match</source>
@@ -613,7 +613,7 @@
     </message>
     <message>
         <source>Close the find bar (Escape)</source>
-        <translation>Cerrar la barra de búsqueda (Esc)</translation>
+        <translation>Cerrar la barra de búsqueda (Escape)</translation>
     </message>
     <message>
         <source>Close find</source>
@@ -991,7 +991,7 @@
     <message>
         <source>Auto-detect</source>
         <extracomment>The language picker&apos;s entry that lets the engine detect the spoken language.</extracomment>
-        <translation>Detectar automáticamente</translation>
+        <translation>Detectar idioma</translation>
     </message>
     <message>
         <source>English</source>

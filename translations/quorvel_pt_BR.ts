@@ -991,7 +991,7 @@
     <message>
         <source>Auto-detect</source>
         <extracomment>The language picker&apos;s entry that lets the engine detect the spoken language.</extracomment>
-        <translation>Detectar automaticamente</translation>
+        <translation>Detectar idioma</translation>
     </message>
     <message>
         <source>English</source>
@@ -1538,7 +1538,7 @@
     <message>
         <source>%1 downloads its own models the first time one is used, into its cache; Quorvel shows and deletes them here.</source>
         <extracomment>%1 is the engine&apos;s name, such as OpenAI whisper.</extracomment>
-        <translation>O %1 baixa os próprios modelos para o cache dele na primeira vez que cada um é usado; aqui o Quorvel os mostra e permite excluí-los.</translation>
+        <translation>O %1 baixa os próprios modelos para o seu cache na primeira vez que cada um é usado; aqui o Quorvel os mostra e permite excluí-los.</translation>
     </message>
     <message>
         <source>%1 downloads its own models into the Hugging Face cache the first time one is used; Quorvel shows and deletes them here.</source>
@@ -1897,7 +1897,7 @@
     <message>
         <source>%1× real time</source>
         <extracomment>How fast a job went: %1 is how many times faster than the audio plays (&quot;3.9&quot;).</extracomment>
-        <translation>%1× o tempo real</translation>
+        <translation>%1× tempo real</translation>
     </message>
     <message>
         <source>%1× slower than real time</source>
