@@ -1,22 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "job/stage.h"
 
+#include "base/bytetext.h"
+
 #include <QCoreApplication>
 
 #include <utility>
-
-namespace {
-
-// Model sizes are published in binary megabytes ("547 MB" for 547 MiB).
-constexpr qint64 kBytesPerMegabyte = 1024 * 1024;
-
-QString megabytes(qint64 bytes)
-{
-    //: A model file's size so far or in all; %1 is a whole number of megabytes
-    return QCoreApplication::translate("Stage", "%1 MB").arg(bytes / kBytesPerMegabyte);
-}
-
-} // namespace
 
 Stage::Stage()
     : Stage(Kind::Queued, {})
@@ -104,7 +93,7 @@ QString Stage::label() const
         if (m_total > 0) {
             //: %1 is the size fetched so far, %2 the model file's whole size ("12 MB of 547 MB")
             return QCoreApplication::translate("Stage", "Downloading model\u2026 %1 of %2")
-                .arg(megabytes(m_received), megabytes(m_total));
+                .arg(ByteText::megabytes(m_received).text(), ByteText::megabytes(m_total).text());
         }
         return QCoreApplication::translate("Stage", "Downloading model\u2026");
     case Kind::Converting:

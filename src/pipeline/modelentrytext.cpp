@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "pipeline/modelentrytext.h"
 
+#include "base/bytetext.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -9,7 +11,7 @@
 namespace {
 
 constexpr qint64 kKilobyte = 1024;
-constexpr qint64 kMegabyte = kKilobyte * kKilobyte;
+constexpr qint64 kMegabyte = ByteText::kBytesPerMegabyte;
 constexpr qint64 kGigabyte = kKilobyte * kMegabyte;
 constexpr int kGigabyteDecimals = 1;
 
@@ -58,9 +60,8 @@ QString ModelEntryText::size(qint64 bytes)
     //: A size; %1 is a whole number of kilobytes
     if (bytes < kMegabyte)
         return QCoreApplication::translate("ModelEntryText", "%1 KB").arg(locale.toString(bytes / kKilobyte));
-    //: A size; %1 is a whole number of megabytes
     if (bytes < kGigabyte)
-        return QCoreApplication::translate("ModelEntryText", "%1 MB").arg(locale.toString(bytes / kMegabyte));
+        return ByteText::megabytes(bytes).text();
     //: A size; %1 is a number of gigabytes with one decimal
     return QCoreApplication::translate("ModelEntryText", "%1 GB")
         .arg(locale.toString(double(bytes) / double(kGigabyte), 'f', kGigabyteDecimals));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "pipeline/modelfetch.h"
 
+#include "base/bytetext.h"
 #include "base/cancellationerror.h"
 #include "base/filesystem.h"
 #include "base/usertext.h"
@@ -35,24 +36,17 @@
 
 namespace {
 
-constexpr qint64 kBytesPerMegabyte = 1024 * 1024;
 constexpr qint64 kBytesPerKilobyte = 1024;
 constexpr qint64 kMillisecondsPerSecond = 1000;
 // Bytes taken from the reply per read, and the most the reply buffers ahead of the disk.
 constexpr qint64 kChunkBytes = 256 * 1024;
-constexpr qint64 kReadAheadBytes = 4 * kBytesPerMegabyte;
+constexpr qint64 kReadAheadBytes = 4 * ByteText::kBytesPerMegabyte;
 constexpr int kHttpOk = 200;
 constexpr int kHttpPartialContent = 206;
 constexpr int kHttpRangeNotSatisfiable = 416;
 constexpr int kHttpFirstError = 400;
 // A range that came back wrong is fetched again from the start this many times.
 constexpr int kRestarts = 1;
-
-UserText megabytes(qint64 bytes)
-{
-    //: A size; %1 is a whole number of megabytes
-    return UserText::translate("ModelFetch", "%1 MB").arg(QString::number(bytes / kBytesPerMegabyte));
-}
 
 // A line for the job's log, in the installed language.
 void logLine(Job &job, const UserText &line)
@@ -84,8 +78,8 @@ void requireSpace(const QString &folder, const ModelFile &file, qint64 needed)
                                                 "Not enough free space for the model %1: it needs %2 more, %3 "
                                                 "free in %4")
                                 .arg(file.fileName)
-                                .arg(megabytes(needed))
-                                .arg(megabytes(available))
+                                .arg(ByteText::megabytes(needed))
+                                .arg(ByteText::megabytes(available))
                                 .arg(folder));
     }
 }
@@ -239,7 +233,7 @@ public:
                 //: %1 is a size ("600 MB"), %2 the model's file name
                 fail(reply,
                      UserText::translate("ModelFetch", "The model server sent more than the %1 the model %2 can have")
-                         .arg(megabytes(m_limit))
+                         .arg(ByteText::megabytes(m_limit))
                          .arg(m_file.fileName));
                 return;
             }
@@ -278,7 +272,7 @@ public:
     void report(bool always = false)
     {
         const qint64 total = m_total > 0 ? m_total : m_file.size;
-        const qint64 shown = m_position / kBytesPerMegabyte;
+        const qint64 shown = m_position / ByteText::kBytesPerMegabyte;
         if (!always && m_reported && *m_reported == shown)
             return;
         m_reported = shown;
@@ -373,9 +367,9 @@ private:
                 fail(reply,
                      UserText::translate("ModelFetch", "The model server states %1 for the model %2, which is at "
                                                        "most %3")
-                         .arg(megabytes(length))
+                         .arg(ByteText::megabytes(length))
                          .arg(m_file.fileName)
-                         .arg(megabytes(m_limit)));
+                         .arg(ByteText::megabytes(m_limit)));
                 return;
             }
             m_total = lengthKnown ? length : 0;
@@ -491,12 +485,12 @@ UserText failureMessage(const QNetworkReply &reply, const ModelFile &file, const
             //: %1 is the size fetched, %2 the file's whole size ("12 MB of 547 MB")
             return UserText::translate("ModelFetch",
                                        "The model download was cut off at %1 of %2; the next try resumes it")
-                .arg(megabytes(transfer.position()))
-                .arg(megabytes(transfer.total()));
+                .arg(ByteText::megabytes(transfer.position()))
+                .arg(ByteText::megabytes(transfer.total()));
         }
         //: %1 is the size fetched ("12 MB")
         return UserText::translate("ModelFetch", "The model download was cut off at %1; the next try resumes it")
-            .arg(megabytes(transfer.position()));
+            .arg(ByteText::megabytes(transfer.position()));
     }
     //: %1 is the model's file name, %2 the network's reason
     return UserText::translate("ModelFetch", "Could not download the model %1: %2")
@@ -608,7 +602,8 @@ QCoro::Task<QString> ModelFetch::ensure(std::shared_ptr<Job> job, ModelFile file
         if (transfer.offset() > 0) {
             request.setRawHeader("Range", "bytes=" + QByteArray::number(transfer.offset()) + '-');
             //: %1 is the size already fetched ("12 MB")
-            logLine(*job, UserText::translate("ModelFetch", "Resuming at %1").arg(megabytes(transfer.offset())));
+            logLine(*job,
+                    UserText::translate("ModelFetch", "Resuming at %1").arg(ByteText::megabytes(transfer.offset())));
         }
         //: %1 is the address fetched
         logLine(*job, UserText::translate("ModelFetch", "Fetching %1").arg(url.toDisplayString()));

@@ -16,14 +16,14 @@ public:
         const QByteArrayView text(source);
         if (QByteArrayView(context) == "Test" && text == "not found")
             return QStringLiteral("nicht gefunden");
+        if (QByteArrayView(context) == "ByteText" && text == "%1 MB")
+            return QStringLiteral("%1\u00a0MB");
         if (QByteArrayView(context) != "Stage")
             return {};
         if (text == "Failed: %1")
             return QStringLiteral("Fehlgeschlagen: %1");
         if (text == "Downloading model\u2026 %1 of %2")
             return QStringLiteral("Modell wird geladen\u2026 %1 von %2");
-        if (text == "%1 MB")
-            return QStringLiteral("%1\u00a0MB");
         return {};
     }
     bool isEmpty() const override { return false; }
