@@ -33,6 +33,9 @@ constexpr int kListPage = 1;
 constexpr int kEmptyIconSize = 34;
 constexpr int kEmptySpacing = 8;
 constexpr int kClearInset = 8;
+// A translated estimate beside "Clear Finished" on the narrowest list may wrap: Russian's
+// "less than a minute left" takes three lines there.
+constexpr int kFooterLines = 3;
 // The busy bars move at about 30 frames a second while some active job has no progress.
 constexpr int kBusyFrameMs = 33;
 // The footer's figures move with the jobs; a few updates a second are plenty.
@@ -103,10 +106,9 @@ JobList::JobList(AppModel *model, QWidget *parent)
     m_footer->setObjectName(QStringLiteral("footer"));
     m_footer->setFont(Style::font(font(), Style::Size::Caption));
     Style::setTextColour(m_footer, Style::secondary(palette()));
-    // A language with longer words may need a second line beside "Clear Finished"; the row
-    // grows for it.
+    // The row grows for the lines a longer language needs.
     m_footer->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    m_footer->setMaximumLines(2);
+    m_footer->setMaximumLines(kFooterLines);
     m_footer->setElideMode(Qt::ElideRight);
     clearRow->addWidget(m_footer);
     clearRow->addStretch();

@@ -42,7 +42,7 @@ public:
 
     QListView *view() const;
     JobListModel *rows() const;
-    // "4 waiting · about 25 min left" below the list (its fullText()), on two lines where one
+    // "4 waiting · about 25 min left" below the list (its fullText()), wrapped where one line
     // is too short.
     ElidedLabel *footer() const;
 

@@ -81,7 +81,8 @@ private slots:
     void addingAJobInsertsOnlyItsRow_data();
     void addingAJobInsertsOnlyItsRow();
     void footerIsRenamedOnlyWhenItsTextChanges();
-    void aLongFooterTakesTwoLines();
+    void aLongFooterWraps_data();
+    void aLongFooterWraps();
     void focusedRowAnnouncesItsStageNotItsPercent();
 };
 
@@ -141,17 +142,29 @@ void TestJobList::footerIsRenamedOnlyWhenItsTextChanges()
     QCOMPARE(list.footer()->accessibleName(), QStringLiteral("2 waiting"));
 }
 
-void TestJobList::aLongFooterTakesTwoLines()
+void TestJobList::aLongFooterWraps_data()
+{
+    QTest::addColumn<QString>("estimate");
+    QTest::addColumn<QString>("clearFinished");
+    QTest::newRow("two lines") << QStringLiteral("4 в очереди \u00b7 осталось около 1 ч 25 мин")
+                               << QStringLiteral("Clear Finished");
+    QTest::newRow("three lines, beside a longer button")
+        << QStringLiteral("1 в очереди \u00b7 осталось меньше минуты") << QStringLiteral("Убрать завершённые");
+}
+
+void TestJobList::aLongFooterWraps()
 {
     // A translated estimate can be longer than the room beside "Clear Finished" on the
     // narrowest list: it wraps rather than being cut off.
+    QFETCH(QString, estimate);
+    QFETCH(QString, clearFinished);
     UiFixture fixture;
     fixture.addFile(QStringLiteral("waiting.wav"))->setStage(Stage::done());
     JobList list(&fixture.model);
+    list.findChild<LinkButton *>()->setText(clearFinished);
     list.resize(240, 400);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
-    const QString estimate = QStringLiteral("4 в очереди \u00b7 осталось около 1 ч 25 мин");
     list.footer()->setFullText(estimate);
     QTRY_COMPARE(list.footer()->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), estimate);
     QTRY_VERIFY(list.footer()->height() >= list.footer()->heightForWidth(list.footer()->width()));
