@@ -43,10 +43,12 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyleOptionComboBox>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -104,6 +106,20 @@ QWidget *pickerBox(const char *label, QComboBox *picker, int fullWidth, const QF
     box->setMaximumWidth(fullWidth + labelWidthChange);
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return box;
+}
+
+// The width `picker` takes to show its widest entry whole.
+int widestEntryWidth(const QComboBox *picker)
+{
+    const QFontMetrics metrics(picker->font());
+    int text = 0;
+    for (int index = 0; index < picker->count(); ++index)
+        text = std::max(text, metrics.boundingRect(picker->itemText(index)).width());
+    QStyleOptionComboBox option;
+    option.initFrom(picker);
+    return picker->style()
+        ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(text, metrics.height()), picker)
+        .width();
 }
 
 QLabel *iconLabel(const QString &symbol, const QColor &colour, const QString &name, QWidget *parent)
@@ -337,6 +353,8 @@ QWidget *ContentView::buildInputArea()
         pickerBox(QT_TR_NOOP("&Subtitles"), m_subtitlePicker, kSubtitlePickerWidth, callout, area),
         kSubtitlePickerWidth);
     m_subtitlePicker->setAccessibleName(tr("Subtitle lines"));
+    for (QComboBox *picker : {m_enginePicker, m_modelPicker, m_languagePicker, m_subtitlePicker})
+        m_pickerWidths.emplace_back(picker, picker->parentWidget()->maximumWidth());
     m_translate = new QCheckBox(tr("T&ranslate to English"), area);
     m_translate->setAccessibleName(tr("Translate to English"));
     m_translate->setFont(callout);
@@ -479,6 +497,7 @@ void ContentView::readSettings()
     m_enginePicker->setCurrentIndex(m_enginePicker->findData(preferences.engine()));
     if (const std::optional<Engine> engine = EngineRegistry::find(preferences.engine()))
         followEngine(*engine);
+    fitPickers();
     m_modelPicker->setCurrentIndex(m_modelPicker->findData(preferences.whisperModel()));
     m_languagePicker->setCurrentIndex(m_languagePicker->findData(preferences.language()));
     m_translate->setChecked(preferences.translateToEnglish());
@@ -529,6 +548,16 @@ void ContentView::followEngine(const Engine &engine)
     for (int index = 0; index < subtitles.size(); ++index) {
         const SubtitleOption &option = subtitles.at(index);
         m_subtitlePicker->setItemText(index, Settings::subtitleLabel(option, engine.subtitleLines(option)));
+    }
+}
+
+void ContentView::fitPickers()
+{
+    for (const auto &[picker, boxWidth] : m_pickerWidths) {
+        QWidget *box = picker->parentWidget();
+        const QLayout *layout = box->layout();
+        const int room = boxWidth - layout->itemAt(0)->sizeHint().width() - layout->spacing();
+        box->setMaximumWidth(boxWidth + std::max(0, widestEntryWidth(picker) - room));
     }
 }
 

@@ -99,6 +99,9 @@ private:
     void readSettings();
     // The drop zone, the model sizes and the subtitle limits as `engine` has them.
     void followEngine(const Engine &engine);
+    // Each picker's box at the width it was laid out at, or wider where an entry (a translated
+    // one can be longer than any English one) needs more room than the picker has there.
+    void fitPickers();
     void updateDetailPane();
     void updateTranscribeEnabled();
     void updateDefaultAction();
@@ -121,6 +124,8 @@ private:
     ElidedLabel *m_outputPath = nullptr;
     LinkButton *m_change = nullptr;
     LinkButton *m_open = nullptr;
+    // Each picker and the most its box takes beside the label in the user's language.
+    std::vector<std::pair<QComboBox *, int>> m_pickerWidths;
     // The "Also save" box of each format Quorvel writes itself, by the format's id.
     std::vector<std::pair<QString, QCheckBox *>> m_alsoSave;
     // The placeholder's list of the files a job writes.

@@ -154,6 +154,7 @@ private slots:
     void sizes();
     void dropZoneShowsLongerTextsWhole();
     void pickersKeepTheirWidthBesideLongerLabels();
+    void pickersMakeRoomForTheirWidestEntry();
     void severalLinksInTheField();
     void aDropOfManyFilesIsOneChangeOfTheList();
     void aDroppedFolderListsEveryMediaFileInOrder();
@@ -729,7 +730,7 @@ void TestContentView::dropZoneShowsLongerTextsWhole()
 void TestContentView::pickersKeepTheirWidthBesideLongerLabels()
 {
     // The pickers' boxes are as wide as their English labels leave them room for; a longer
-    // label takes its own room, not its picker's.
+    // label takes its own room, not its picker's (whose longer entries may widen it).
     UiFixture fixture;
     const QList<int> english = pickerWidths(fixture);
     QCOMPARE(english.size(), 4);
@@ -737,7 +738,30 @@ void TestContentView::pickersKeepTheirWidthBesideLongerLabels()
     QVERIFY(QCoreApplication::installTranslator(&translator));
     const QList<int> longer = pickerWidths(fixture);
     QCoreApplication::removeTranslator(&translator);
-    QCOMPARE(longer, english);
+    QCOMPARE(longer.size(), english.size());
+    for (qsizetype index = 0; index < english.size(); ++index)
+        QVERIFY2(longer.at(index) >= english.at(index), qPrintable(QString::number(index)));
+}
+
+void TestContentView::pickersMakeRoomForTheirWidestEntry()
+{
+    // A translated entry can be longer than any English one: with room in the row, the picker
+    // shows it whole.
+    UiFixture fixture;
+    ContentView view(&fixture.model);
+    view.languagePicker()->addItem(QStringLiteral("Автоопределение языка по первым тридцати секундам"));
+    view.resize(1600, 700);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    for (const QComboBox *picker :
+         {view.enginePicker(), view.modelPicker(), view.languagePicker(), view.subtitlePicker()}) {
+        QComboBox whole;
+        whole.setFont(picker->font());
+        whole.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        for (int index = 0; index < picker->count(); ++index)
+            whole.addItem(picker->itemText(index));
+        QVERIFY2(picker->width() >= whole.sizeHint().width(), qPrintable(picker->accessibleName()));
+    }
 }
 
 void TestContentView::severalLinksInTheField()
