@@ -75,6 +75,14 @@
     </message>
 </context>
 <context>
+    <name>ByteText</name>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size; %1 is a whole number of megabytes</extracomment>
+        <translation>%1 МБ</translation>
+    </message>
+</context>
+<context>
     <name>CanberraSound</name>
     <message>
         <source>Transcription finished</source>
@@ -91,7 +99,7 @@
     <message>
         <source>%1 downloads its own models the first time one is used; quorvel-cli downloads whisper.cpp&apos;s (--engine whisper-cpp).</source>
         <extracomment>%1 is an engine&apos;s name; the option stays as it is.</extracomment>
-        <translation>%1 сам скачивает свои модели при первом использовании; quorvel-cli скачивает модели whisper.cpp (--engine whisper-cpp).</translation>
+        <translation>%1 сам скачивает модели при первом использовании; quorvel-cli скачивает модели whisper.cpp (--engine whisper-cpp).</translation>
     </message>
     <message>
         <source>the model %1 is already on disk.</source>
@@ -997,7 +1005,7 @@
     <message>
         <source>Auto-detect</source>
         <extracomment>The language picker&apos;s entry that lets the engine detect the spoken language.</extracomment>
-        <translation>Автоопределение</translation>
+        <translation>Автоматически</translation>
     </message>
     <message>
         <source>English</source>
@@ -1317,11 +1325,6 @@
         <translation>%1 КБ</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <extracomment>A size; %1 is a whole number of megabytes</extracomment>
-        <translation>%1 МБ</translation>
-    </message>
-    <message>
         <source>%1 GB</source>
         <extracomment>A size; %1 is a number of gigabytes with one decimal</extracomment>
         <translation>%1 ГБ</translation>
@@ -1329,11 +1332,6 @@
 </context>
 <context>
     <name>ModelFetch</name>
-    <message>
-        <source>%1 MB</source>
-        <extracomment>A size; %1 is a whole number of megabytes</extracomment>
-        <translation>%1 МБ</translation>
-    </message>
     <message>
         <source>Not enough free space for the model %1: it needs %2 more, %3 free in %4</source>
         <extracomment>%1 is the model&apos;s file name, %2 and %3 sizes (&quot;120 MB&quot;), %4 a folder</extracomment>
@@ -1546,12 +1544,12 @@
     <message>
         <source>%1 downloads its own models the first time one is used, into its cache; Quorvel shows and deletes them here.</source>
         <extracomment>%1 is the engine&apos;s name, such as OpenAI whisper.</extracomment>
-        <translation>%1 сам скачивает свои модели в свой кэш при первом использовании; здесь Quorvel показывает и удаляет их.</translation>
+        <translation>%1 сам скачивает модели в свой кэш при первом использовании; здесь Quorvel показывает и удаляет их.</translation>
     </message>
     <message>
         <source>%1 downloads its own models into the Hugging Face cache the first time one is used; Quorvel shows and deletes them here.</source>
         <extracomment>%1 is the engine&apos;s name, such as faster-whisper.</extracomment>
-        <translation>%1 сам скачивает свои модели в кэш Hugging Face при первом использовании; здесь Quorvel показывает и удаляет их.</translation>
+        <translation>%1 сам скачивает модели в кэш Hugging Face при первом использовании; здесь Quorvel показывает и удаляет их.</translation>
     </message>
     <message>
         <source>&amp;Download</source>
@@ -1882,30 +1880,30 @@
     </message>
     <message>
         <source>less than a minute left</source>
-        <translation>осталось меньше минуты</translation>
+        <translation>осталось &lt; 1 мин</translation>
     </message>
     <message numerus="yes">
         <source>about %n min left</source>
         <extracomment>Minutes, abbreviated as the job list&apos;s footer has little room.</extracomment>
         <translation>
-            <numerusform>осталось около %n мин</numerusform>
-            <numerusform>осталось около %n мин</numerusform>
-            <numerusform>осталось около %n мин</numerusform>
+            <numerusform>осталось ~%n мин</numerusform>
+            <numerusform>осталось ~%n мин</numerusform>
+            <numerusform>осталось ~%n мин</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %n h left</source>
         <extracomment>Hours, abbreviated as the job list&apos;s footer has little room.</extracomment>
         <translation>
-            <numerusform>осталось около %n ч</numerusform>
-            <numerusform>осталось около %n ч</numerusform>
-            <numerusform>осталось около %n ч</numerusform>
+            <numerusform>осталось ~%n ч</numerusform>
+            <numerusform>осталось ~%n ч</numerusform>
+            <numerusform>осталось ~%n ч</numerusform>
         </translation>
     </message>
     <message>
         <source>about %1 h %2 min left</source>
         <extracomment>%1 hours and %2 minutes, abbreviated as the job list&apos;s footer has little room.</extracomment>
-        <translation>осталось около %1 ч %2 мин</translation>
+        <translation>осталось ~%1 ч %2 мин</translation>
     </message>
     <message>
         <source>%1× real time</source>
@@ -2163,11 +2161,6 @@
 </context>
 <context>
     <name>Stage</name>
-    <message>
-        <source>%1 MB</source>
-        <extracomment>A model file&apos;s size so far or in all; %1 is a whole number of megabytes</extracomment>
-        <translation>%1 МБ</translation>
-    </message>
     <message>
         <source>Waiting…</source>
         <translation>Ожидание…</translation>

@@ -75,6 +75,14 @@
     </message>
 </context>
 <context>
+    <name>ByteText</name>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size; %1 is a whole number of megabytes</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+</context>
+<context>
     <name>CanberraSound</name>
     <message>
         <source>Transcription finished</source>
@@ -1301,11 +1309,6 @@
         <translation>%1 KB</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <extracomment>A size; %1 is a whole number of megabytes</extracomment>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
         <source>%1 GB</source>
         <extracomment>A size; %1 is a number of gigabytes with one decimal</extracomment>
         <translation>%1 GB</translation>
@@ -1313,11 +1316,6 @@
 </context>
 <context>
     <name>ModelFetch</name>
-    <message>
-        <source>%1 MB</source>
-        <extracomment>A size; %1 is a whole number of megabytes</extracomment>
-        <translation>%1 MB</translation>
-    </message>
     <message>
         <source>Not enough free space for the model %1: it needs %2 more, %3 free in %4</source>
         <extracomment>%1 is the model&apos;s file name, %2 and %3 sizes (&quot;120 MB&quot;), %4 a folder</extracomment>
@@ -2133,11 +2131,6 @@
 </context>
 <context>
     <name>Stage</name>
-    <message>
-        <source>%1 MB</source>
-        <extracomment>A model file&apos;s size so far or in all; %1 is a whole number of megabytes</extracomment>
-        <translation>%1 MB</translation>
-    </message>
     <message>
         <source>Waiting…</source>
         <translation>等待中…</translation>
