@@ -40,7 +40,11 @@ DropZone::DropZone(QWidget *parent)
     , m_chooseFolder(new QPushButton(tr("Choose Folder\u2026"), this))
 {
     setMinimumHeight(kHeight);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // As tall as its texts need at its width, wrapped: a fixed policy would hold it to the
+    // height they take at its preferred width, and cut their last line on a narrow window.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(kContentInset, kVerticalInset, kContentInset, kVerticalInset);
