@@ -802,7 +802,7 @@
     <message>
         <source>No video or audio files in “%1”</source>
         <extracomment>%1 is the folder&apos;s name.</extracomment>
-        <translation>В «%1» нет видео- или аудиофайлов</translation>
+        <translation>В папке «%1» нет видео- или аудиофайлов</translation>
     </message>
 </context>
 <context>

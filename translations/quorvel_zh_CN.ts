@@ -86,7 +86,7 @@
     <name>CanberraSound</name>
     <message>
         <source>Transcription finished</source>
-        <translation>转录完成</translation>
+        <translation>转写完成</translation>
     </message>
 </context>
 <context>
@@ -287,7 +287,7 @@
     <message>
         <source>Transcribe</source>
         <extracomment>The button that adds the link in the field as a job.</extracomment>
-        <translation>转录</translation>
+        <translation>转写</translation>
     </message>
     <message>
         <source>E&amp;ngine</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>Choose a Folder to Transcribe</source>
-        <translation>选择要转录的文件夹</translation>
+        <translation>选择要转写的文件夹</translation>
     </message>
     <message>
         <source>Choose Where to Save</source>
@@ -549,7 +549,7 @@
     <message>
         <source>They&apos;re converted to MP3, then transcribed with %1.</source>
         <extracomment>%1 is the speech engine&apos;s name, such as whisper.cpp.</extracomment>
-        <translation>文件会先转换为 MP3，再用 %1 转录。</translation>
+        <translation>文件会先转换为 MP3，再用 %1 转写。</translation>
     </message>
 </context>
 <context>
@@ -798,7 +798,7 @@
     <message>
         <source>Transcript</source>
         <extracomment>The tab, and the text area&apos;s name, of a job&apos;s transcript.</extracomment>
-        <translation>转录文本</translation>
+        <translation>转写文本</translation>
     </message>
     <message>
         <source>Log</source>
@@ -849,11 +849,11 @@
     </message>
     <message>
         <source>Select the first repeated line in the transcript</source>
-        <translation>选中转录文本中第一处重复的行</translation>
+        <translation>选中转写文本中第一处重复的行</translation>
     </message>
     <message>
         <source>Transcript or log</source>
-        <translation>转录文本或日志</translation>
+        <translation>转写文本或日志</translation>
     </message>
     <message>
         <source>%1%</source>
@@ -922,11 +922,11 @@
     <message>
         <source>No transcriptions</source>
         <extracomment>The picture over &quot;No transcriptions yet&quot;, as a screen reader names it.</extracomment>
-        <translation>没有转录</translation>
+        <translation>没有转写任务</translation>
     </message>
     <message>
         <source>No transcriptions yet</source>
-        <translation>暂无转录</translation>
+        <translation>暂无转写任务</translation>
     </message>
     <message>
         <source>Jobs</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>&amp;Open Transcript</source>
-        <translation>打开转录文本(&amp;O)</translation>
+        <translation>打开转写文本(&amp;O)</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
@@ -1157,7 +1157,7 @@
     </message>
     <message>
         <source>&amp;Open Transcript</source>
-        <translation>打开转录文本(&amp;O)</translation>
+        <translation>打开转写文本(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
@@ -1950,7 +1950,7 @@
     </message>
     <message>
         <source>Its transcription will be stopped.</source>
-        <translation>它的转录将被停止。</translation>
+        <translation>它的转写将被停止。</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -1977,7 +1977,7 @@
     </message>
     <message>
         <source>Quorvel uses these free command-line tools.</source>
-        <translation>Quorvel 使用以下免费的命令行工具。</translation>
+        <translation>Quorvel 使用以下自由命令行工具。</translation>
     </message>
     <message>
         <source>— %1</source>
@@ -2154,7 +2154,7 @@
     </message>
     <message>
         <source>Transcribing…</source>
-        <translation>正在转录…</translation>
+        <translation>正在转写…</translation>
     </message>
     <message>
         <source>Done</source>
@@ -2290,7 +2290,7 @@
     <message>
         <source>the transcript may be cut short</source>
         <extracomment>Why a full disk matters here</extracomment>
-        <translation>转录文本可能不完整</translation>
+        <translation>转写文本可能不完整</translation>
     </message>
 </context>
 <context>
@@ -2343,7 +2343,7 @@
     <message>
         <source>No voice-activity model beside %1: silence is transcribed too</source>
         <extracomment>%1 is the engine program&apos;s file name</extracomment>
-        <translation>%1 旁边没有语音活动检测模型：静音部分也会被转录</translation>
+        <translation>%1 旁边没有语音活动检测模型：静音部分也会被转写</translation>
     </message>
     <message>
         <source>Saved %1 in %2</source>
