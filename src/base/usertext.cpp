@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "base/usertext.h"
 
+#include "base/translations.h"
+
 #include <QCoreApplication>
 #include <QStringList>
+#include <QTranslator>
 
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -102,9 +106,17 @@ QString UserText::made(Language language) const
         // translate() puts the count in for "%n" itself, translated or not.
         pattern = QCoreApplication::translate(m_context, m_source, m_disambiguation, m_count);
     } else {
-        pattern = QString::fromUtf8(m_source);
-        if (m_count >= 0)
+        // English's own forms of a counted text ("1 file", "2 files" for "%n file(s)"), and
+        // the count in plain digits, as a program reading it expects.
+        static const std::unique_ptr<QTranslator> plurals = Translations::englishPlurals();
+        if (m_count >= 0 && plurals)
+            pattern = plurals->translate(m_context, m_source, m_disambiguation, m_count);
+        if (pattern.isEmpty())
+            pattern = QString::fromUtf8(m_source);
+        if (m_count >= 0) {
+            pattern.replace(QStringLiteral("%Ln"), QString::number(m_count));
             pattern.replace(QStringLiteral("%n"), QString::number(m_count));
+        }
     }
     QStringList arguments;
     arguments.reserve(qsizetype(m_arguments.size()));

@@ -42,7 +42,9 @@ public:
 
     // The sentence in the language of the translators installed on the application now.
     QString text() const;
-    // The sentence in English, as written in the source.
+    // The sentence in English, whatever translators are installed: as written in the source,
+    // with a counted text in English's own form for its count ("1 file" for "%n file(s)")
+    // and the count in plain digits.
     QString english() const;
 
     bool isEmpty() const;

@@ -85,6 +85,14 @@ void TestUserText::madeInEitherLanguage_data()
                                   << QStringLiteral("1 job(s) waiting");
     QTest::newRow("count of five") << UserText(kContext, "%n job(s) waiting", 5) << QStringLiteral("5 Aufträge warten")
                                    << QStringLiteral("5 job(s) waiting");
+    // A text of the program's own: English's forms for what programs read, as the window
+    // shows them when no language of its own has the text.
+    QTest::newRow("English's own singular")
+        << UserText::translate("QuitConfirmation", "%n waiting job(s) will be dropped.", nullptr, 1)
+        << QStringLiteral("1 waiting job will be dropped.") << QStringLiteral("1 waiting job will be dropped.");
+    QTest::newRow("English's own plural")
+        << UserText::translate("QuitConfirmation", "%n waiting job(s) will be dropped.", nullptr, 1234)
+        << QStringLiteral("1234 waiting jobs will be dropped.") << QStringLiteral("1234 waiting jobs will be dropped.");
     QTest::newRow("nested sentence in the same language")
         << UserText(kContext, "Failed: %1").arg(UserText(kContext, "not found"))
         << QStringLiteral("Fehlgeschlagen: nicht gefunden") << QStringLiteral("Failed: not found");
