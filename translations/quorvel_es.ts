@@ -75,6 +75,14 @@
     </message>
 </context>
 <context>
+    <name>ByteText</name>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size; %1 is a whole number of megabytes</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+</context>
+<context>
     <name>CanberraSound</name>
     <message>
         <source>Transcription finished</source>
@@ -86,7 +94,7 @@
     <message>
         <source>unknown engine &quot;%1&quot; in the settings.</source>
         <extracomment>%1 is the engine id stored in the settings.</extracomment>
-        <translation>motor desconocido &quot;%1&quot; en la configuración.</translation>
+        <translation>motor desconocido «%1» en la configuración.</translation>
     </message>
     <message>
         <source>%1 downloads its own models the first time one is used; quorvel-cli downloads whisper.cpp&apos;s (--engine whisper-cpp).</source>
@@ -143,32 +151,32 @@
     <message>
         <source>%1 Try &apos;%2&apos;.</source>
         <extracomment>After Qt&apos;s sentence (%1) on a bad option; %2 is the command that shows the help.</extracomment>
-        <translation>%1 Pruebe &apos;%2&apos;.</translation>
+        <translation>%1 Pruebe «%2».</translation>
     </message>
     <message>
         <source>unknown engine &quot;%1&quot;; use one of %2.</source>
         <extracomment>%1 is what the user gave, %2 the engines&apos; ids (they stay as they are).</extracomment>
-        <translation>motor desconocido &quot;%1&quot;; use uno de estos: %2.</translation>
+        <translation>motor desconocido «%1»; use uno de estos: %2.</translation>
     </message>
     <message>
         <source>unknown model &quot;%1&quot;; use one of %2.</source>
         <extracomment>%1 is what the user gave, %2 the models&apos; ids (they stay as they are).</extracomment>
-        <translation>modelo desconocido &quot;%1&quot;; use uno de estos: %2.</translation>
+        <translation>modelo desconocido «%1»; use uno de estos: %2.</translation>
     </message>
     <message>
         <source>unknown language &quot;%1&quot;; use auto or a code such as en, de or ja.</source>
         <extracomment>%1 is what the user gave; &quot;auto&quot;, &quot;en&quot;, &quot;de&quot; and &quot;ja&quot; are values of the option and stay as they are.</extracomment>
-        <translation>idioma desconocido &quot;%1&quot;; use auto o un código como en, de o ja.</translation>
+        <translation>idioma desconocido «%1»; use auto o un código como en, de o ja.</translation>
     </message>
     <message>
         <source>unknown subtitle lines &quot;%1&quot;; use one of %2.</source>
         <extracomment>%1 is what the user gave, %2 the choices&apos; ids (they stay as they are).</extracomment>
-        <translation>valor de líneas de subtítulos desconocido &quot;%1&quot;; use uno de estos: %2.</translation>
+        <translation>valor de líneas de subtítulos desconocido «%1»; use uno de estos: %2.</translation>
     </message>
     <message>
         <source>unknown format &quot;%1&quot;; use one or more of %2.</source>
         <extracomment>%1 is what the user gave, %2 the formats&apos; ids (they stay as they are).</extracomment>
-        <translation>formato desconocido &quot;%1&quot;; use uno o varios de estos: %2.</translation>
+        <translation>formato desconocido «%1»; use uno o varios de estos: %2.</translation>
     </message>
     <message>
         <source>%1 cannot skip silence; --vad works with --engine whisper-cpp or --engine faster-whisper.</source>
@@ -182,7 +190,7 @@
     <message>
         <source>unknown user &quot;%1&quot; in the output folder &quot;%2&quot;.</source>
         <extracomment>%1 is the user name after &quot;~&quot;, %2 the folder as given.</extracomment>
-        <translation>usuario desconocido &quot;%1&quot; en la carpeta de salida &quot;%2&quot;.</translation>
+        <translation>usuario desconocido «%1» en la carpeta de salida «%2».</translation>
     </message>
     <message>
         <source>--models, --download-model and --delete-model go one at a time.</source>
@@ -201,7 +209,7 @@
     <message>
         <source>no file or link given. Try &apos;%1&apos;.</source>
         <extracomment>%1 is the command that shows the help.</extracomment>
-        <translation>no se indicó ningún archivo ni enlace. Pruebe &apos;%1&apos;.</translation>
+        <translation>no se indicó ningún archivo ni enlace. Pruebe «%1».</translation>
     </message>
 </context>
 <context>
@@ -232,12 +240,12 @@
     <message>
         <source>Or install them with:</source>
         <extracomment>Leads to the install command, on the next line. After the offer of the engine that comes with Quorvel.</extracomment>
-        <translation>O instálelas con:</translation>
+        <translation>O instale lo que falta con:</translation>
     </message>
     <message>
         <source>Install them with:</source>
         <extracomment>Leads to the install command, on the next line.</extracomment>
-        <translation>Instálelas con:</translation>
+        <translation>Instale lo que falta con:</translation>
     </message>
     <message>
         <source>Looked in the login shell&apos;s PATH, then this program&apos;s PATH, then the usual install folders:</source>
@@ -249,7 +257,7 @@
     <message>
         <source>%1 Try &apos;%2&apos;.</source>
         <extracomment>After Qt&apos;s sentence (%1) on a bad option; %2 is the command that shows the help.</extracomment>
-        <translation>%1 Pruebe &apos;%2&apos;.</translation>
+        <translation>%1 Pruebe «%2».</translation>
     </message>
 </context>
 <context>
@@ -1309,11 +1317,6 @@
         <translation>%1 KB</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <extracomment>A size; %1 is a whole number of megabytes</extracomment>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
         <source>%1 GB</source>
         <extracomment>A size; %1 is a number of gigabytes with one decimal</extracomment>
         <translation>%1 GB</translation>
@@ -1321,11 +1324,6 @@
 </context>
 <context>
     <name>ModelFetch</name>
-    <message>
-        <source>%1 MB</source>
-        <extracomment>A size; %1 is a whole number of megabytes</extracomment>
-        <translation>%1 MB</translation>
-    </message>
     <message>
         <source>Not enough free space for the model %1: it needs %2 more, %3 free in %4</source>
         <extracomment>%1 is the model&apos;s file name, %2 and %3 sizes (&quot;120 MB&quot;), %4 a folder</extracomment>
@@ -2149,11 +2147,6 @@
 <context>
     <name>Stage</name>
     <message>
-        <source>%1 MB</source>
-        <extracomment>A model file&apos;s size so far or in all; %1 is a whole number of megabytes</extracomment>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
         <source>Waiting…</source>
         <translation>En espera…</translation>
     </message>
@@ -2382,7 +2375,7 @@
     <message>
         <source>Unknown engine &quot;%1&quot;: use one of %2</source>
         <extracomment>%1 is the engine id given; %2 the ids there are, separated by commas</extracomment>
-        <translation>Motor desconocido &quot;%1&quot;: use uno de estos: %2</translation>
+        <translation>Motor desconocido «%1»: use uno de estos: %2</translation>
     </message>
 </context>
 <context>
@@ -2421,7 +2414,7 @@
     <message>
         <source>Unknown format &quot;%1&quot;: use %2 (the Also save setting), or --format.</source>
         <extracomment>%1 is the stored format id, %2 the formats&apos; ids; &quot;Also save&quot; is the setting&apos;s name in the window.</extracomment>
-        <translation>Formato desconocido &quot;%1&quot;: use %2 (el ajuste «Guardar también») o --format.</translation>
+        <translation>Formato desconocido «%1»: use %2 (el ajuste «Guardar también») o --format.</translation>
     </message>
 </context>
 </TS>

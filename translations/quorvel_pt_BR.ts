@@ -75,6 +75,14 @@
     </message>
 </context>
 <context>
+    <name>ByteText</name>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size; %1 is a whole number of megabytes</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+</context>
+<context>
     <name>CanberraSound</name>
     <message>
         <source>Transcription finished</source>
@@ -232,12 +240,12 @@
     <message>
         <source>Or install them with:</source>
         <extracomment>Leads to the install command, on the next line. After the offer of the engine that comes with Quorvel.</extracomment>
-        <translation>Ou instale-as com:</translation>
+        <translation>Ou instale o que falta com:</translation>
     </message>
     <message>
         <source>Install them with:</source>
         <extracomment>Leads to the install command, on the next line.</extracomment>
-        <translation>Instale-as com:</translation>
+        <translation>Instale o que falta com:</translation>
     </message>
     <message>
         <source>Looked in the login shell&apos;s PATH, then this program&apos;s PATH, then the usual install folders:</source>
@@ -1309,11 +1317,6 @@
         <translation>%1 KB</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <extracomment>A size; %1 is a whole number of megabytes</extracomment>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
         <source>%1 GB</source>
         <extracomment>A size; %1 is a number of gigabytes with one decimal</extracomment>
         <translation>%1 GB</translation>
@@ -1321,11 +1324,6 @@
 </context>
 <context>
     <name>ModelFetch</name>
-    <message>
-        <source>%1 MB</source>
-        <extracomment>A size; %1 is a whole number of megabytes</extracomment>
-        <translation>%1 MB</translation>
-    </message>
     <message>
         <source>Not enough free space for the model %1: it needs %2 more, %3 free in %4</source>
         <extracomment>%1 is the model&apos;s file name, %2 and %3 sizes (&quot;120 MB&quot;), %4 a folder</extracomment>
@@ -2149,11 +2147,6 @@
 <context>
     <name>Stage</name>
     <message>
-        <source>%1 MB</source>
-        <extracomment>A model file&apos;s size so far or in all; %1 is a whole number of megabytes</extracomment>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
         <source>Waiting…</source>
         <translation>Aguardando…</translation>
     </message>
@@ -2382,7 +2375,7 @@
     <message>
         <source>Unknown engine &quot;%1&quot;: use one of %2</source>
         <extracomment>%1 is the engine id given; %2 the ids there are, separated by commas</extracomment>
-        <translation>Motor desconhecido &quot;%1&quot;: use um destes: %2</translation>
+        <translation>Motor desconhecido “%1”: use um destes: %2</translation>
     </message>
 </context>
 <context>
@@ -2421,7 +2414,7 @@
     <message>
         <source>Unknown format &quot;%1&quot;: use %2 (the Also save setting), or --format.</source>
         <extracomment>%1 is the stored format id, %2 the formats&apos; ids; &quot;Also save&quot; is the setting&apos;s name in the window.</extracomment>
-        <translation>Formato desconhecido &quot;%1&quot;: use %2 (a configuração “Salvar também”) ou --format.</translation>
+        <translation>Formato desconhecido “%1”: use %2 (a configuração “Salvar também”) ou --format.</translation>
     </message>
 </context>
 </TS>
