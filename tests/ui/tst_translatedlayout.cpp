@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,6 +22,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +35,8 @@ namespace {
 constexpr QSize kRoomy(1280, 800);
 constexpr QSize kSmallest(640, 480);
 constexpr QSize kPreferred(820, 640);
+// What a combo box leaves between its entry's icon and its text.
+constexpr int kIconGap = 4;
 
 QScreen *screenOfSize(const QSize &size)
 {
@@ -51,8 +55,9 @@ QString named(const QWidget *widget, const QString &text)
 }
 
 // The texts under `root` that are shown cut: a label or button narrower than its text, a
-// wrapped label shorter than its lines, a tab narrower than its name, a menu title pushed out
-// of the menu bar. Labels that shorten their text with an ellipsis on purpose are left out.
+// wrapped label shorter than its lines, a picker's chosen entry wider than its field, a tab
+// narrower than its name, a menu title pushed out of the menu bar. Labels that shorten their text with an ellipsis on
+// purpose are left out.
 QStringList cutTexts(const QWidget *root)
 {
     QStringList cut;
@@ -74,6 +79,20 @@ QStringList cutTexts(const QWidget *root)
         } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
             if (!button->text().isEmpty() && button->width() < button->sizeHint().width())
                 cut << named(button, button->text()).arg(button->width()).arg(button->sizeHint().width());
+        } else if (const auto *picker = qobject_cast<const QComboBox *>(widget)) {
+            // The chosen entry, in the field the picker draws it in.
+            QStyleOptionComboBox option;
+            option.initFrom(picker);
+            option.currentText = picker->currentText();
+            option.currentIcon = picker->itemIcon(picker->currentIndex());
+            option.iconSize = picker->iconSize();
+            const int room = picker->style()
+                                 ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, picker)
+                                 .width()
+                             - (option.currentIcon.isNull() ? 0 : option.iconSize.width() + kIconGap);
+            const int needed = picker->fontMetrics().horizontalAdvance(picker->currentText());
+            if (room < needed)
+                cut << named(picker, picker->currentText()).arg(room).arg(needed);
         } else if (const auto *tabs = qobject_cast<const QTabBar *>(widget)) {
             for (int index = 0; index < tabs->count(); ++index) {
                 // The name without its access key's mark, which is drawn as an underline.
