@@ -75,6 +75,14 @@
     </message>
 </context>
 <context>
+    <name>ByteText</name>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size; %1 is a whole number of megabytes</extracomment>
+        <translation>%1&#xa0;Mo</translation>
+    </message>
+</context>
+<context>
     <name>CanberraSound</name>
     <message>
         <source>Transcription finished</source>
@@ -1309,11 +1317,6 @@
         <translation>%1&#xa0;Ko</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <extracomment>A size; %1 is a whole number of megabytes</extracomment>
-        <translation>%1&#xa0;Mo</translation>
-    </message>
-    <message>
         <source>%1 GB</source>
         <extracomment>A size; %1 is a number of gigabytes with one decimal</extracomment>
         <translation>%1&#xa0;Go</translation>
@@ -1321,11 +1324,6 @@
 </context>
 <context>
     <name>ModelFetch</name>
-    <message>
-        <source>%1 MB</source>
-        <extracomment>A size; %1 is a whole number of megabytes</extracomment>
-        <translation>%1&#xa0;Mo</translation>
-    </message>
     <message>
         <source>Not enough free space for the model %1: it needs %2 more, %3 free in %4</source>
         <extracomment>%1 is the model&apos;s file name, %2 and %3 sizes (&quot;120 MB&quot;), %4 a folder</extracomment>
@@ -2148,11 +2146,6 @@
 </context>
 <context>
     <name>Stage</name>
-    <message>
-        <source>%1 MB</source>
-        <extracomment>A model file&apos;s size so far or in all; %1 is a whole number of megabytes</extracomment>
-        <translation>%1&#xa0;Mo</translation>
-    </message>
     <message>
         <source>Waiting…</source>
         <translation>En attente…</translation>
