@@ -8,10 +8,11 @@
 # whisper opens by itself) and output-rows.png (a row of every stage, unselected and selected,
 # in the light and in a dark palette).
 #
-#   scripts/screenshot.sh [--screen WIDTHxHEIGHT] [output.png]
+#   scripts/screenshot.sh [--screen WIDTHxHEIGHT] [--language CODE] [output.png]
 #
 # --screen sets the virtual screen's size (default 1024x720), to see the window on a small
-# screen. When openbox is installed it manages the windows, so the pictures show the window's
+# screen. --language shows Quorvel in that language (de, fr, es, pt_BR, zh_CN, ru; default en);
+# numbers and the rest of the locale stay C. When openbox is installed it manages the windows, so the pictures show the window's
 # frame and title bar as a desktop would place them; without it the windows have no frame.
 # QUORVEL_BINARY picks the binary (default build/src/app/quorvel), QUORVEL_ROWGALLERY the row
 # painter (default build/tests/ui/quorvel_rowgallery). Needs xvfb-run, ffmpeg and
@@ -20,9 +21,18 @@
 set -euo pipefail
 
 screen=1024x720
-if [[ ${1:-} == --screen ]]; then
-    screen=${2:?screenshot.sh: --screen needs a size such as 640x480}
+language=en
+while [[ ${1:-} == --screen || ${1:-} == --language ]]; do
+    if [[ $1 == --screen ]]; then
+        screen=${2:?screenshot.sh: --screen needs a size such as 640x480}
+    else
+        language=${2:?screenshot.sh: --language needs a language such as de or pt_BR}
+    fi
     shift 2
+done
+if [[ ! $language =~ ^[a-z]{2,3}(_[A-Z]{2})?$ ]]; then
+    echo "screenshot.sh: the language is a code such as de or pt_BR, not \"$language\"" >&2
+    exit 2
 fi
 if [[ ! $screen =~ ^[0-9]+x[0-9]+$ ]]; then
     echo "screenshot.sh: the screen size is WIDTHxHEIGHT, such as 640x480, not \"$screen\"" >&2
@@ -101,7 +111,7 @@ SESSION
 chmod +x "$work/session.sh"
 
 env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
-    XDG_RUNTIME_DIR="$work/runtime" SHELL="$work/loginshell" LANG=C.UTF-8 \
+    XDG_RUNTIME_DIR="$work/runtime" SHELL="$work/loginshell" LANG=C.UTF-8 LANGUAGE="$language" \
     QT_QPA_PLATFORM=xcb WHISPER_STANDIN_SEGMENTS=4 WHISPER_STANDIN_DELAY="$segment_delay" \
     xvfb-run --auto-servernum --server-args="-screen 0 ${screen}x24" "$work/session.sh"
 
@@ -126,9 +136,9 @@ wait \$app || true
 SESSION
 chmod +x "$work/setup.sh"
 env -i PATH=/usr/bin:/bin HOME="$work/home2" XDG_CONFIG_HOME="$work/home2/.config" \
-    XDG_RUNTIME_DIR="$work/runtime2" SHELL="$work/loginshell2" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
+    XDG_RUNTIME_DIR="$work/runtime2" SHELL="$work/loginshell2" LANG=C.UTF-8 LANGUAGE="$language" QT_QPA_PLATFORM=xcb \
     xvfb-run --auto-servernum --server-args="-screen 0 ${screen}x24" "$work/setup.sh"
-env -i PATH=/usr/bin:/bin HOME="$work/home2" XDG_RUNTIME_DIR="$work/runtime2" LANG=C.UTF-8 \
+env -i PATH=/usr/bin:/bin HOME="$work/home2" XDG_RUNTIME_DIR="$work/runtime2" LANG=C.UTF-8 LANGUAGE="$language" \
     QT_QPA_PLATFORM=xcb xvfb-run --auto-servernum --server-args="-screen 0 1024x720x24" \
     "$gallery" "$rows_output"
 echo "$output"

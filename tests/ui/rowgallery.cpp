@@ -5,6 +5,7 @@
 //
 //   quorvel_rowgallery OUTPUT.png
 
+#include "base/translations.h"
 #include "job/job.h"
 #include "job/stage.h"
 #include "job/transcriptloop.h"
@@ -62,6 +63,8 @@ QList<std::pair<QPixmap, QPixmap>> rowPictures(UiFixture &fixture, JobList &list
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // In the user's language, as the window is.
+    Translations::install(application);
     if (argc != 2) {
         std::fputs("usage: quorvel_rowgallery OUTPUT.png\n", stderr);
         return 2;
