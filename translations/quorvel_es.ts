@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>Leave out the stretches without speech, where an engine may otherwise repeat itself</source>
-        <translation>Omite los tramos sin voz, en los que el motor podría ponerse a repetirse</translation>
+        <translation>Omite los tramos sin voz, en los que, si no, el motor podría repetirse</translation>
     </message>
     <message>
         <source>%1 cannot skip silence; %2 can</source>
@@ -2015,7 +2015,7 @@
     <message>
         <source>Check &amp;Again</source>
         <extracomment>Looks for the tools again.</extracomment>
-        <translation>Comprobar de &amp;nuevo</translation>
+        <translation>Com&amp;probar</translation>
     </message>
     <message>
         <source>Open in a &amp;Terminal</source>
@@ -2035,7 +2035,7 @@
     <message>
         <source>&amp;Install for Me</source>
         <extracomment>Quorvel runs the install command itself.</extracomment>
-        <translation>&amp;Instalar automáticamente</translation>
+        <translation>&amp;Instalar</translation>
     </message>
     <message>
         <source>&amp;Models…</source>
@@ -2120,7 +2120,7 @@
     <message>
         <source>Install for Me asks for the administrator&apos;s password. Or run this in a terminal:</source>
         <extracomment>&quot;Install for Me&quot; is the name of the sheet&apos;s button.</extracomment>
-        <translation>«Instalar automáticamente» pide la contraseña del administrador. También puede ejecutar esto en una terminal:</translation>
+        <translation>«Instalar» pide la contraseña del administrador. También puede ejecutar esto en una terminal:</translation>
     </message>
     <message>
         <source>Install automatically, or run this in a terminal:</source>

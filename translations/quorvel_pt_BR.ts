@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>No transcriptions yet</source>
-        <translation>Nenhuma transcrição ainda</translation>
+        <translation>Ainda não há transcrições</translation>
     </message>
     <message>
         <source>Jobs</source>
@@ -1965,7 +1965,7 @@
     </message>
     <message>
         <source>Its transcription will be stopped.</source>
-        <translation>A transcrição dela será interrompida.</translation>
+        <translation>A transcrição será interrompida.</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -2015,7 +2015,7 @@
     <message>
         <source>Check &amp;Again</source>
         <extracomment>Looks for the tools again.</extracomment>
-        <translation>&amp;Verificar novamente</translation>
+        <translation>&amp;Verificar de novo</translation>
     </message>
     <message>
         <source>Open in a &amp;Terminal</source>
@@ -2035,7 +2035,7 @@
     <message>
         <source>&amp;Install for Me</source>
         <extracomment>Quorvel runs the install command itself.</extracomment>
-        <translation>&amp;Instalar automaticamente</translation>
+        <translation>&amp;Instalar</translation>
     </message>
     <message>
         <source>&amp;Models…</source>
@@ -2045,7 +2045,7 @@
     <message>
         <source>&amp;Use %1 (built in)</source>
         <extracomment>Makes the engine that came with Quorvel the one in use; %1 is its name, such as whisper.cpp.</extracomment>
-        <translation>&amp;Usar o %1 (integrado)</translation>
+        <translation>&amp;Usar %1 (integrado)</translation>
     </message>
     <message>
         <source>&amp;Use the Built-in Engine</source>
@@ -2120,7 +2120,7 @@
     <message>
         <source>Install for Me asks for the administrator&apos;s password. Or run this in a terminal:</source>
         <extracomment>&quot;Install for Me&quot; is the name of the sheet&apos;s button.</extracomment>
-        <translation>“Instalar automaticamente” pede a senha do administrador. Ou execute isto em um terminal:</translation>
+        <translation>“Instalar” pede a senha do administrador. Ou execute isto em um terminal:</translation>
     </message>
     <message>
         <source>Install automatically, or run this in a terminal:</source>
