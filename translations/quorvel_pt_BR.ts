@@ -2367,7 +2367,7 @@
     <message>
         <source>Saved %1 in %2</source>
         <extracomment>The log&apos;s line once the files are written; %1 lists their names, %2 is their folder</extracomment>
-        <translation>Salvo em %2: %1</translation>
+        <translation>Arquivos salvos em %2: %1</translation>
     </message>
 </context>
 <context>
