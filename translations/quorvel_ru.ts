@@ -2060,11 +2060,11 @@
     <message>
         <source>&amp;Use %1 (built in)</source>
         <extracomment>Makes the engine that came with Quorvel the one in use; %1 is its name, such as whisper.cpp.</extracomment>
-        <translation>&amp;Использовать %1 (встроенный)</translation>
+        <translation>Перейти &amp;на %1</translation>
     </message>
     <message>
         <source>&amp;Use the Built-in Engine</source>
-        <translation>&amp;Использовать встроенный движок</translation>
+        <translation>Перейти &amp;на встроенный движок</translation>
     </message>
     <message>
         <source>Tools missing</source>
