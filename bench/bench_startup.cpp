@@ -32,8 +32,9 @@
 namespace {
 
 // Start-up is the same work every time; the fastest of several launches is the one least
-// disturbed by whatever else the machine does.
-constexpr int kRounds = 15;
+// disturbed by whatever else the machine does. Thirty each: with fifteen, the fastest of
+// each still moved the figure by a tenth between runs on a busy machine.
+constexpr int kRounds = 30;
 constexpr double kTarget = 1.2;
 constexpr int kChildTimeoutMs = 60'000;
 const QString kLoginShellDelay = QStringLiteral("1.5");
