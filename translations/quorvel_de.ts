@@ -2015,7 +2015,7 @@
     <message>
         <source>Check &amp;Again</source>
         <extracomment>Looks for the tools again.</extracomment>
-        <translation>&amp;Erneut prüfen</translation>
+        <translation>Neu &amp;prüfen</translation>
     </message>
     <message>
         <source>Open in a &amp;Terminal</source>
@@ -2035,7 +2035,7 @@
     <message>
         <source>&amp;Install for Me</source>
         <extracomment>Quorvel runs the install command itself.</extracomment>
-        <translation>Automatisch &amp;installieren</translation>
+        <translation>&amp;Installieren</translation>
     </message>
     <message>
         <source>&amp;Models…</source>
@@ -2045,11 +2045,11 @@
     <message>
         <source>&amp;Use %1 (built in)</source>
         <extracomment>Makes the engine that came with Quorvel the one in use; %1 is its name, such as whisper.cpp.</extracomment>
-        <translation>%1 &amp;verwenden (integriert)</translation>
+        <translation>%1 &amp;nutzen (integriert)</translation>
     </message>
     <message>
         <source>&amp;Use the Built-in Engine</source>
-        <translation>Integrierte Engine &amp;verwenden</translation>
+        <translation>Integrierte Engine &amp;nutzen</translation>
     </message>
     <message>
         <source>Tools missing</source>
@@ -2120,7 +2120,7 @@
     <message>
         <source>Install for Me asks for the administrator&apos;s password. Or run this in a terminal:</source>
         <extracomment>&quot;Install for Me&quot; is the name of the sheet&apos;s button.</extracomment>
-        <translation>„Automatisch installieren“ fragt nach dem Administratorpasswort. Oder führen Sie dies in einem Terminal aus:</translation>
+        <translation>„Installieren“ fragt nach dem Administratorpasswort. Oder führen Sie dies in einem Terminal aus:</translation>
     </message>
     <message>
         <source>Install automatically, or run this in a terminal:</source>

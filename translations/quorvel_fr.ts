@@ -2035,7 +2035,7 @@
     <message>
         <source>&amp;Install for Me</source>
         <extracomment>Quorvel runs the install command itself.</extracomment>
-        <translation>&amp;Installer automatiquement</translation>
+        <translation>&amp;Installer</translation>
     </message>
     <message>
         <source>&amp;Models…</source>
@@ -2120,7 +2120,7 @@
     <message>
         <source>Install for Me asks for the administrator&apos;s password. Or run this in a terminal:</source>
         <extracomment>&quot;Install for Me&quot; is the name of the sheet&apos;s button.</extracomment>
-        <translation>«&#xa0;Installer automatiquement&#xa0;» demande le mot de passe administrateur. Ou exécutez ceci dans un terminal&#xa0;:</translation>
+        <translation>«&#xa0;Installer&#xa0;» demande le mot de passe administrateur. Ou exécutez ceci dans un terminal&#xa0;:</translation>
     </message>
     <message>
         <source>Install automatically, or run this in a terminal:</source>
