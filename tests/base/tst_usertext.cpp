@@ -3,6 +3,7 @@
 // programs read, arguments put in once whatever order the translation gives them.
 
 #include "base/usertext.h"
+#include "fixedtranslator.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -12,31 +13,6 @@
 namespace {
 
 constexpr char kContext[] = "Test";
-
-// A translator with a few fixed German sentences; a count picks between two forms as
-// Germanic plurals do.
-class FixedTranslator final : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *disambiguation, int n) const override
-    {
-        if (QByteArrayView(context) != kContext)
-            return {};
-        const QByteArrayView text(source);
-        if (text == "Open" && QByteArrayView(disambiguation) == "a folder")
-            return QStringLiteral("Ordner öffnen");
-        if (text == "Could not move %1 to %2")
-            return QStringLiteral("%2 ist das Ziel; %1 ließ sich nicht verschieben");
-        if (text == "%n job(s) waiting")
-            return n == 1 ? QStringLiteral("%n Auftrag wartet") : QStringLiteral("%n Aufträge warten");
-        if (text == "Failed: %1")
-            return QStringLiteral("Fehlgeschlagen: %1");
-        if (text == "not found")
-            return QStringLiteral("nicht gefunden");
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-};
 
 } // namespace
 
@@ -53,7 +29,14 @@ private slots:
     void equalByWhatHappened();
 
 private:
-    FixedTranslator m_translator;
+    // A few fixed German sentences; a count picks between two forms as Germanic plurals do.
+    FixedTranslator m_translator{{
+        {kContext, "Open", QStringLiteral("Ordner öffnen"), {}, "a folder"},
+        {kContext, "Could not move %1 to %2", QStringLiteral("%2 ist das Ziel; %1 ließ sich nicht verschieben")},
+        {kContext, "%n job(s) waiting", QStringLiteral("%n Auftrag wartet"), QStringLiteral("%n Aufträge warten")},
+        {kContext, "Failed: %1", QStringLiteral("Fehlgeschlagen: %1")},
+        {kContext, "not found", QStringLiteral("nicht gefunden")},
+    }};
 };
 
 void TestUserText::initTestCase()

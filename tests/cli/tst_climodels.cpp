@@ -3,6 +3,7 @@
 // user's language.
 
 #include "cli/climodels.h"
+#include "shoutingtranslator.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -17,17 +18,6 @@
 namespace {
 
 constexpr int kListMs = 30'000;
-
-// Every text in capitals.
-class Shouting final : public QTranslator
-{
-public:
-    QString translate(const char *, const char *source, const char *, int) const override
-    {
-        return QString::fromUtf8(source).toUpper().replace(QStringLiteral("%N"), QStringLiteral("%n"));
-    }
-    bool isEmpty() const override { return false; }
-};
 
 // What was written to `stream` from its start.
 QString written(std::FILE *stream)
@@ -73,7 +63,7 @@ void TestCliModels::linesForScriptsStayEnglish()
     std::FILE *out = std::tmpfile();
     std::FILE *err = std::tmpfile();
     QVERIFY(out && err);
-    Shouting shouting;
+    ShoutingTranslator shouting;
     QVERIFY(QCoreApplication::installTranslator(&shouting));
     {
         CliModels models(options, CliRunner::Output::Lines, out, err);

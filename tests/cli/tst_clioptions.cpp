@@ -2,6 +2,7 @@
 // quorvel-cli's command line: what each option chooses for the run, and the refusals.
 
 #include "cli/clioptions.h"
+#include "shoutingtranslator.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -15,17 +16,6 @@ CliOptions parse(const QStringList &arguments)
 {
     return CliOptions::parse(QStringList{QStringLiteral("quorvel-cli")} + arguments, kCurrent);
 }
-
-// Every text in capitals: Qt's, ours and the catalogs' alike.
-class Shouting final : public QTranslator
-{
-public:
-    QString translate(const char *, const char *source, const char *, int) const override
-    {
-        return QString::fromUtf8(source).toUpper().replace(QStringLiteral("%N"), QStringLiteral("%n"));
-    }
-    bool isEmpty() const override { return false; }
-};
 
 } // namespace
 
@@ -224,7 +214,7 @@ void TestCliOptions::printsHelpAndVersion()
 void TestCliOptions::helpsInEnglishRefusesInTheUsersLanguage()
 {
     const QString english = parse({QStringLiteral("--help")}).text;
-    Shouting shouting;
+    ShoutingTranslator shouting;
     QVERIFY(QCoreApplication::installTranslator(&shouting));
     const QString help = parse({QStringLiteral("--help")}).text;
     const QString refused = parse({QStringLiteral("--model"), QStringLiteral("huge"), QStringLiteral("x")}).text;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "fixedtranslator.h"
 #include "job/stage.h"
 
 #include <QCoreApplication>
@@ -6,28 +7,6 @@
 #include <QTranslator>
 
 namespace {
-
-// A few German texts, as the installed translation would give them.
-class GermanTranslator final : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        const QByteArrayView text(source);
-        if (QByteArrayView(context) == "Test" && text == "not found")
-            return QStringLiteral("nicht gefunden");
-        if (QByteArrayView(context) == "ByteText" && text == "%1 MB")
-            return QStringLiteral("%1\u00a0MB");
-        if (QByteArrayView(context) != "Stage")
-            return {};
-        if (text == "Failed: %1")
-            return QStringLiteral("Fehlgeschlagen: %1");
-        if (text == "Downloading model\u2026 %1 of %2")
-            return QStringLiteral("Modell wird geladen\u2026 %1 von %2");
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-};
 
 } // namespace
 
@@ -114,7 +93,12 @@ void TestStage::madeInTheLanguageShown()
     // Made before the translator is there, as a job fails before its row is drawn.
     const Stage failed = Stage::failed(UserText::translate("Test", "not found"));
     const Stage fetching = Stage::downloadingModel(120 * 1024 * 1024, 574'041'195);
-    GermanTranslator german;
+    FixedTranslator german({
+        {"Test", "not found", QStringLiteral("nicht gefunden")},
+        {"ByteText", "%1 MB", QStringLiteral("%1\u00a0MB")},
+        {"Stage", "Failed: %1", QStringLiteral("Fehlgeschlagen: %1")},
+        {"Stage", "Downloading model\u2026 %1 of %2", QStringLiteral("Modell wird geladen\u2026 %1 von %2")},
+    });
     QVERIFY(QCoreApplication::installTranslator(&german));
     const QString failedLabel = failed.label();
     const QString message = failed.message();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engines/engineregistry.h"
 #include "engines/enginethreads.h"
+#include "fixedtranslator.h"
 #include "ggmlfiles.h"
 #include "job/job.h"
 #include "job/transcripttext.h"
@@ -58,24 +59,6 @@ QList<Stage::Kind> distinctKinds(const QList<Stage::Kind> &kinds)
     }
     return distinct;
 }
-
-// The language catalog's names in German, as the installed translation would give them.
-class LanguageNames final : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (QByteArrayView(context) != "Language")
-            return {};
-        const QByteArrayView text(source);
-        if (text == "English")
-            return QStringLiteral("Englisch");
-        if (text == "German")
-            return QStringLiteral("Deutsch");
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-};
 
 } // namespace
 
@@ -343,7 +326,11 @@ void TestEngines::detectedLanguageInTheWindowsLanguage()
     QFETCH(QString, engine);
     QFETCH(QString, line);
     QFETCH(QString, language);
-    LanguageNames german;
+    // The language catalog's names in German, as the installed translation gives them.
+    FixedTranslator german({
+        {"Language", "English", QStringLiteral("Englisch")},
+        {"Language", "German", QStringLiteral("Deutsch")},
+    });
     QVERIFY(QCoreApplication::installTranslator(&german));
     const Engine::Reading reading = EngineRegistry::require(engine).read(line);
     QCoreApplication::removeTranslator(&german);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "fixedtranslator.h"
 #include "job/job.h"
 #include "job/transcripttext.h"
 #include "pipeline/jobprocessor.h"
@@ -54,20 +55,6 @@ bool said(QProcess &process, QByteArray &seen, const QByteArray &text)
 }
 
 constexpr double kLongInputSeconds = 3600.0; // at 8 kHz, a few seconds of work for ffmpeg
-
-// The unknown engine's sentence in German, as the installed translation would give it.
-class GermanTranslator final : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (QByteArrayView(context) == "UnknownEngineError"
-            && QByteArrayView(source) == "Unknown engine \"%1\": use one of %2")
-            return QStringLiteral("Unbekannte Engine \u201E%1\u201C: m\u00f6glich sind %2");
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-};
 
 } // namespace
 
@@ -200,7 +187,8 @@ void TestJobProcessor::aFailureIsWordedWhenShown()
     const auto job = runJob(Source::file(QUrl::fromLocalFile(input)));
 
     // The failed job keeps what happened, not the English words it failed with.
-    GermanTranslator german;
+    FixedTranslator german({{"UnknownEngineError", "Unknown engine \"%1\": use one of %2",
+                             QStringLiteral("Unbekannte Engine \u201E%1\u201C: m\u00f6glich sind %2")}});
     QVERIFY(QCoreApplication::installTranslator(&german));
     const QString shown = job->stage().message();
     QCoreApplication::removeTranslator(&german);

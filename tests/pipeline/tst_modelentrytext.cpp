@@ -2,6 +2,7 @@
 // A model's state and size: English for what programs read, the user's language and number
 // format for people.
 
+#include "fixedtranslator.h"
 #include "pipeline/modelentrytext.h"
 
 #include <QCoreApplication>
@@ -10,26 +11,6 @@
 #include <QTranslator>
 
 namespace {
-
-// A few German texts, as the installed translation would give them.
-class GermanTranslator final : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *, int n) const override
-    {
-        if (QByteArrayView(context) != "ModelEntryText")
-            return {};
-        const QByteArrayView text(source);
-        if (text == "partly downloaded (%1%)")
-            return QStringLiteral("teilweise geladen (%1\u00a0%)");
-        if (text == "%n bytes")
-            return n == 1 ? QStringLiteral("%n Byte") : QStringLiteral("%n Bytes");
-        if (text == "%1 GB")
-            return QStringLiteral("%1\u00a0GB");
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-};
 
 ModelEntry partial(int percent)
 {
@@ -72,7 +53,11 @@ void TestModelEntryText::inEnglish()
 
 void TestModelEntryText::inGerman()
 {
-    GermanTranslator german;
+    FixedTranslator german({
+        {"ModelEntryText", "partly downloaded (%1%)", QStringLiteral("teilweise geladen (%1\u00a0%)")},
+        {"ModelEntryText", "%n bytes", QStringLiteral("%n Byte"), QStringLiteral("%n Bytes")},
+        {"ModelEntryText", "%1 GB", QStringLiteral("%1\u00a0GB")},
+    });
     QVERIFY(QCoreApplication::installTranslator(&german));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const QString state = ModelEntryText::state(partial(42));

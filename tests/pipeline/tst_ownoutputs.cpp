@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The language Quorvel's own files name: a code, whatever language the window speaks.
 
+#include "fixedtranslator.h"
 #include "job/job.h"
 #include "pipeline/ownoutputs.h"
 
@@ -8,28 +9,6 @@
 #include <QTest>
 #include <QTranslator>
 #include <QUrl>
-
-namespace {
-
-// The language catalog's names in German, as the installed translation would give them.
-class GermanTranslator final : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (QByteArrayView(context) != "Language")
-            return {};
-        const QByteArrayView text(source);
-        if (text == "English")
-            return QStringLiteral("Englisch");
-        if (text == "German")
-            return QStringLiteral("Deutsch");
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-};
-
-} // namespace
 
 class TestOwnOutputs final : public QObject
 {
@@ -60,7 +39,11 @@ void TestOwnOutputs::detectedLanguageBecomesItsCode()
     QFETCH(QString, code);
     Job job(Source::file(QUrl::fromLocalFile(QStringLiteral("/tmp/talk.wav"))));
     job.setDetectedLanguage(detected);
-    GermanTranslator german;
+    // The language catalog's names in German, as the installed translation gives them.
+    FixedTranslator german({
+        {"Language", "English", QStringLiteral("Englisch")},
+        {"Language", "German", QStringLiteral("Deutsch")},
+    });
     QVERIFY(QCoreApplication::installTranslator(&german));
     const OutputContent content = OwnOutputs::content(job, QStringLiteral("whisper"), QStringLiteral("turbo"),
                                                       QStringLiteral("auto"), std::nullopt);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "fixedtranslator.h"
 #include "pipeline/pipelineerror.h"
 
 #include <QCoreApplication>
@@ -8,19 +9,6 @@
 namespace {
 
 constexpr char kContext[] = "Test";
-
-// One German sentence, as an installed translation would give it.
-class GermanTranslator final : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (QByteArrayView(context) == kContext && QByteArrayView(source) == "%1 is not installed")
-            return QStringLiteral("%1 ist nicht installiert");
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-};
 
 } // namespace
 
@@ -34,7 +22,7 @@ private slots:
     void messageForTheUserWhatInEnglish();
 
 private:
-    GermanTranslator m_german;
+    FixedTranslator m_german{{{kContext, "%1 is not installed", QStringLiteral("%1 ist nicht installiert")}}};
 };
 
 void TestPipelineError::initTestCase()

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "fixedtranslator.h"
 #include "settings/settings.h"
 #include "settings/storedvalue.h"
 
@@ -12,27 +13,6 @@
 #include <QTranslator>
 
 namespace {
-
-// A few of the catalogs' words in German, the lines' count picking between two forms.
-class GermanCatalogs final : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *, int n) const override
-    {
-        const QByteArrayView where(context);
-        const QByteArrayView text(source);
-        if (where == "Language" && text == "German")
-            return QStringLiteral("Deutsch");
-        if (where == "Model" && text == "fastest")
-            return QStringLiteral("am schnellsten");
-        if (where == "Subtitles" && text == "Short")
-            return QStringLiteral("Kurz");
-        if (where == "Subtitles" && text == "%1: %2 characters, %n line(s)")
-            return n == 1 ? QStringLiteral("%1: %2 Zeichen, %n Zeile") : QStringLiteral("%1: %2 Zeichen, %n Zeilen");
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-};
 
 } // namespace
 
@@ -438,7 +418,13 @@ void TestSettings::subtitleOptions()
 void TestSettings::catalogsInTheInstalledLanguage()
 {
     QCOMPARE(Settings::languages().at(3).name, QStringLiteral("German"));
-    GermanCatalogs german;
+    FixedTranslator german({
+        {"Language", "German", QStringLiteral("Deutsch")},
+        {"Model", "fastest", QStringLiteral("am schnellsten")},
+        {"Subtitles", "Short", QStringLiteral("Kurz")},
+        {"Subtitles", "%1: %2 characters, %n line(s)", QStringLiteral("%1: %2 Zeichen, %n Zeile"),
+         QStringLiteral("%1: %2 Zeichen, %n Zeilen")},
+    });
     QVERIFY(QCoreApplication::installTranslator(&german));
     const LanguageOption language = Settings::languages().at(3);
     const ModelOption model = Settings::models().first();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Names joined into one phrase by the translated patterns, in English when none is installed.
 
+#include "fixedtranslator.h"
 #include "ui/namelist.h"
 
 #include <QCoreApplication>
@@ -8,25 +9,6 @@
 #include <QTranslator>
 
 namespace {
-
-// Chinese joins two names and the last of a longer list with 和, the others with 、.
-class ChineseLists final : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *disambiguation, int) const override
-    {
-        if (QByteArrayView(context) != "NameList")
-            return {};
-        const QByteArrayView text(source);
-        const QByteArrayView which(disambiguation);
-        if (text == "%1 and %2")
-            return QStringLiteral("%1和%2");
-        if (text == "%1, %2" && which == "list of names")
-            return QStringLiteral("%1、%2");
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-};
 
 } // namespace
 
@@ -61,7 +43,11 @@ void TestNameList::joined()
     QFETCH(bool, chinese);
     QFETCH(QStringList, names);
     QFETCH(QString, expected);
-    ChineseLists translator;
+    // Chinese joins two names and the last of a longer list with 和, the others with 、.
+    FixedTranslator translator({
+        {"NameList", "%1 and %2", QStringLiteral("%1和%2")},
+        {"NameList", "%1, %2", QStringLiteral("%1、%2"), {}, "list of names"},
+    });
     if (chinese)
         QVERIFY(QCoreApplication::installTranslator(&translator));
     const QString joined = NameList::join(names);
