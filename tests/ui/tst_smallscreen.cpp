@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "job/job.h"
+#include "offscreenscreens.h"
 #include "pipeline/loopscan.h"
 #include "ui/contentview.h"
 #include "ui/jobdetail.h"
@@ -7,10 +8,6 @@
 #include "uifixture.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
@@ -252,26 +249,8 @@ int main(int argc, char **argv)
 {
     // The screens are the platform's own configuration, read when the application starts.
     QTemporaryDir dir;
-    const auto screenEntry = [](const char *name, int x, const QSize &size) {
-        return QJsonObject{{"name", name},
-                           {"x", x},
-                           {"y", 0},
-                           {"width", size.width()},
-                           {"height", size.height()},
-                           {"logicalDpi", 96},
-                           {"logicalBaseDpi", 96},
-                           {"dpr", 1.0}};
-    };
-    const QJsonObject configuration{
-        {"windowFrameMargins", true},
-        {"screens",
-         QJsonArray{screenEntry("primary", 0, kPrimary), screenEntry("smallest", kPrimary.width(), kSmallest)}},
-    };
-    QFile file(dir.filePath(QStringLiteral("screens.json")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(configuration).toJson()) < 0)
+    if (!useOffscreenScreens({{"primary", kPrimary}, {"smallest", kSmallest}}, dir))
         return 1;
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(file.fileName()));
     QApplication app(argc, argv);
     TestSmallScreen test;
     return QTest::qExec(&test, argc, argv);

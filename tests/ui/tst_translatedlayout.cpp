@@ -5,6 +5,7 @@
 
 #include "base/translations.h"
 #include "job/job.h"
+#include "offscreenscreens.h"
 #include "ui/contentview.h"
 #include "ui/elidedlabel.h"
 #include "ui/mainwindow.h"
@@ -14,10 +15,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -210,25 +207,8 @@ int main(int argc, char **argv)
 {
     // The screens are the platform's own configuration, read when the application starts.
     QTemporaryDir dir;
-    const auto screenEntry = [](const char *name, int x, const QSize &size) {
-        return QJsonObject{{"name", name},
-                           {"x", x},
-                           {"y", 0},
-                           {"width", size.width()},
-                           {"height", size.height()},
-                           {"logicalDpi", 96},
-                           {"logicalBaseDpi", 96},
-                           {"dpr", 1.0}};
-    };
-    const QJsonObject configuration{
-        {"windowFrameMargins", true},
-        {"screens", QJsonArray{screenEntry("roomy", 0, kRoomy), screenEntry("smallest", kRoomy.width(), kSmallest)}},
-    };
-    QFile file(dir.filePath(QStringLiteral("screens.json")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(configuration).toJson()) < 0)
+    if (!useOffscreenScreens({{"roomy", kRoomy}, {"smallest", kSmallest}}, dir))
         return 1;
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(file.fileName()));
     QApplication app(argc, argv);
     TestTranslatedLayout test;
     return QTest::qExec(&test, argc, argv);
