@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "engines/enginelines.h"
 
-#include "base/sourcetexts.h"
 #include "settings/settings.h"
 
 #include <algorithm>
@@ -28,19 +27,9 @@ EngineLines::Reading EngineLines::language(QString name)
 
 EngineLines::Reading EngineLines::languageNamed(const QString &englishName)
 {
-    QList<LanguageOption> english;
-    {
-        const SourceTexts source;
-        english = Settings::languages();
-    }
-    const auto named = std::find_if(english.cbegin(), english.cend(), [&englishName](const LanguageOption &option) {
-        return option.name.compare(englishName, Qt::CaseInsensitive) == 0;
-    });
-    if (named != english.cend()) {
-        for (const LanguageOption &option : Settings::languages()) {
-            if (option.code == named->code)
-                return language(option.name);
-        }
+    for (const LanguageOption &option : Settings::languages()) {
+        if (option.englishName.compare(englishName, Qt::CaseInsensitive) == 0)
+            return language(option.name);
     }
     return language(englishName);
 }

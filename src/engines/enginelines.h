@@ -22,7 +22,7 @@ public:
     static Reading language(QString name);
     // The detected language by the English name the engine prints ("German"): shown by the
     // language catalog's name for it in the user's language, or as printed where the catalog
-    // has none. Main thread only.
+    // has none.
     static Reading languageNamed(const QString &englishName);
     // The fraction done, capped at 1.
     static Reading progress(double fraction);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "pipeline/ownoutputs.h"
 
-#include "base/sourcetexts.h"
 #include "base/usertext.h"
 #include "job/job.h"
 #include "outputs/outputformats.h"
@@ -17,27 +16,18 @@ namespace {
 
 constexpr QStringView kAutoLanguage = u"auto";
 
-// The code in `options` for a language shown by that name or by its code; empty for none.
-QString codeIn(const QList<LanguageOption> &options, const QString &shown)
+// The catalog's code for a language the job shows by name, or by code already. The name is the
+// catalog's in the user's language (whisper.cpp's code made a name) or the engine's own English
+// one (OpenAI whisper's "English"), whatever language the window speaks; empty for none.
+QString languageCode(const QString &shown)
 {
-    for (const LanguageOption &option : options) {
+    for (const LanguageOption &option : Settings::languages()) {
         if (option.code != kAutoLanguage
-            && (option.name.compare(shown, Qt::CaseInsensitive) == 0 || option.code == shown))
+            && (option.name.compare(shown, Qt::CaseInsensitive) == 0
+                || option.englishName.compare(shown, Qt::CaseInsensitive) == 0 || option.code == shown))
             return option.code;
     }
     return {};
-}
-
-// The catalog's code for a language the job shows by name, or by code already. The name is the
-// catalog's in the user's language (whisper.cpp's code made a name) or the engine's own English
-// one (OpenAI whisper's "English"), whatever language the window speaks.
-QString languageCode(const QString &shown)
-{
-    const QString code = codeIn(Settings::languages(), shown);
-    if (!code.isEmpty())
-        return code;
-    const SourceTexts english;
-    return codeIn(Settings::languages(), shown);
 }
 
 } // namespace

@@ -366,7 +366,8 @@ QList<LanguageOption> Settings::languages()
     QList<LanguageOption> languages;
     languages.reserve(std::size(kLanguages));
     for (const Entry &entry : kLanguages)
-        languages.append({QString::fromLatin1(entry.code), QCoreApplication::translate("Language", entry.name)});
+        languages.append({QString::fromLatin1(entry.code), QCoreApplication::translate("Language", entry.name),
+                          QString::fromLatin1(entry.name)});
     return languages;
 }
 
