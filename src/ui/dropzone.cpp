@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dropzone.h"
 
+#include "ui/dashedframe.h"
 #include "ui/style.h"
 #include "ui/symbolicon.h"
 
@@ -136,13 +137,12 @@ void DropZone::paintEvent(QPaintEvent *)
     // Stroked inside the bounds: the path runs half a stroke in from the edge.
     const qreal half = kStrokeWidth / 2.0;
     const QRectF box = QRectF(rect()).adjusted(half, half, -half, -half);
-    QPainterPath path;
-    path.addRoundedRect(box, kCornerRadius, kCornerRadius);
-
     const QColor accent = palette().color(QPalette::Highlight);
     if (m_targeted) {
         QColor fill = accent;
         fill.setAlphaF(kTargetedFillOpacity);
+        QPainterPath path;
+        path.addRoundedRect(box, kCornerRadius, kCornerRadius);
         painter.fillPath(path, fill);
     }
     QColor stroke = accent;
@@ -152,6 +152,5 @@ void DropZone::paintEvent(QPaintEvent *)
     }
     QPen pen(stroke, kStrokeWidth);
     pen.setDashPattern({kDashOn, kDashOff});
-    painter.setPen(pen);
-    painter.drawPath(path);
+    DashedFrame::draw(painter, box, kCornerRadius, pen);
 }
