@@ -98,9 +98,12 @@ QWidget *pickerBox(const char *label, QComboBox *picker, int fullWidth, const QF
     auto *name = new QLabel(QString::fromUtf8(label), box);
     name->setBuddy(picker);
     name->setFont(font);
-    const int englishWidth = name->sizeHint().width();
-    name->setText(text);
-    const int labelWidthChange = name->sizeHint().width() - englishWidth;
+    int labelWidthChange = 0;
+    if (text != name->text()) {
+        const int englishWidth = name->sizeHint().width();
+        name->setText(text);
+        labelWidthChange = name->sizeHint().width() - englishWidth;
+    }
     layout->addWidget(name);
     layout->addWidget(picker, 1);
     box->setMaximumWidth(fullWidth + labelWidthChange);
@@ -687,9 +690,11 @@ bool ContentView::handleDrop(const QMimeData *data)
 void ContentView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    readSettings();
-    if (m_shownOnce)
+    // The constructor has just read the settings; a window shown again reads them anew.
+    if (m_shownOnce) {
+        readSettings();
         return;
+    }
     m_shownOnce = true;
     // Pasting a link is the quickest way in: the field takes the keys from the start.
     m_link->setFocus(Qt::OtherFocusReason);

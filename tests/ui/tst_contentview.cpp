@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "fixedtranslator.h"
 #include "job/job.h"
 #include "job/joboptions.h"
 #include "longertranslator.h"
@@ -33,6 +34,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -747,9 +749,12 @@ void TestContentView::pickersMakeRoomForTheirWidestEntry()
 {
     // A translated entry can be longer than any English one: with room in the row, the picker
     // shows it whole.
+    FixedTranslator translator(
+        {{"Language", "Auto-detect", QStringLiteral("Автоопределение языка по первым тридцати секундам")}});
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
     UiFixture fixture;
     ContentView view(&fixture.model);
-    view.languagePicker()->addItem(QStringLiteral("Автоопределение языка по первым тридцати секундам"));
     view.resize(1600, 700);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
