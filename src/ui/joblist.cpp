@@ -9,6 +9,7 @@
 #include "ui/elidedlabel.h"
 #include "ui/focusring.h"
 #include "ui/joblistmodel.h"
+#include "ui/joblistview.h"
 #include "ui/jobrow.h"
 #include "ui/linkbutton.h"
 #include "ui/openfolder.h"
@@ -49,7 +50,7 @@ JobList::JobList(AppModel *model, QWidget *parent)
     , m_rows(new JobListModel(model, this))
     , m_delegate(new JobRow(this))
     , m_pages(new QStackedWidget(this))
-    , m_view(new QListView(this))
+    , m_view(new JobListView(this))
     , m_clearFinished(new LinkButton(tr("Clear Finished"), this))
     , m_footer(new ElidedLabel(this))
 {
@@ -86,7 +87,6 @@ JobList::JobList(AppModel *model, QWidget *parent)
     m_view->setAccessibleName(tr("Jobs"));
     m_view->setModel(m_rows);
     m_view->setItemDelegate(m_delegate);
-    m_view->setUniformItemSizes(true);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
