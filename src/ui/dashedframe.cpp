@@ -13,24 +13,24 @@
 namespace {
 
 constexpr double kQuarterTurn = 90.0;
-// A gap Qt still draws as one, in widths, for a pattern whose caps would close its gaps.
+// The gap, in widths, left where the caps would close one: Qt draws no gap of nothing.
 constexpr double kShortestGap = 1e-3;
 
 } // namespace
 
 void DashedFrame::draw(QPainter &painter, const QRectF &box, double radius, const QPen &pen)
 {
+    const double r = std::min({radius, box.width() / 2, box.height() / 2});
     // Thin pens go through Qt's cosmetic stroker, which is quick with curves too and ends its
     // dashes without caps.
     const bool thin = pen.isCosmetic() || pen.widthF() <= 1;
     if (thin || pen.style() == Qt::SolidLine || pen.style() == Qt::NoPen || pen.dashPattern().isEmpty()) {
         QPainterPath path;
-        path.addRoundedRect(box, radius, radius);
+        path.addRoundedRect(box, r, r);
         painter.strokePath(path, pen);
         return;
     }
     const double width = pen.widthF();
-    const double r = std::min({radius, box.width() / 2, box.height() / 2});
     const double diameter = 2 * r;
     const double arcLength = std::numbers::pi * r / 2;
 

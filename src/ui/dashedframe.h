@@ -16,9 +16,10 @@ public:
     DashedFrame() = delete;
 
     // Strokes the rounded rectangle `box` with corners of `radius` (kept to half the shorter
-    // side, so the corners stay round) in `pen`: its width, dash pattern and dash offset, with the dashes ending as
-    // square caps end them whatever the pen's cap style. A pattern's gaps are at least one width long (shorter ones are
-    // closed by the caps anyway). The dashes start, as QPainterPath::addRoundedRect's path does, at the top of the left
-    // side and run clockwise. A pen without dashes, or one a pixel wide or less, strokes the rectangle as one path.
+    // side, so the corners stay round) in `pen`: its width, dash pattern and dash offset, with
+    // the dashes ending as square caps end them whatever the pen's cap style; a gap the caps
+    // close stays closed. The dashes start where QPainterPath::addRoundedRect's path starts, at
+    // the top of the left side, and run clockwise. A pen without dashes, or one a pixel wide or
+    // less, strokes the rectangle as one path.
     static void draw(QPainter &painter, const QRectF &box, double radius, const QPen &pen);
 };

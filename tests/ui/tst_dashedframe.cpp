@@ -101,6 +101,7 @@ void TestDashedFrame::drawsAsOneDashedStroke_data()
     QTest::newRow("a pixel wide") << QRectF(4.5, 5.5, 250, 70) << 8.0 << dashed(Qt::darkBlue, 1, {4, 3});
     QTest::newRow("thick, dash offset") << QRectF(6, 6, 280, 70) << 20.0 << dashed(Qt::black, 4, {2, 1.5}, 1.25);
     QTest::newRow("corners half the height") << QRectF(10, 10, 120, 30) << 15.0 << dashed(Qt::red, 2, {3, 2});
+    QTest::newRow("gaps the caps close") << QRectF(3, 3, 200, 60) << 10.0 << dashed(Qt::black, 2, {3, 0.5});
     QTest::newRow("two-part pattern") << QRectF(2, 2, 200, 60) << 10.0 << dashed(Qt::black, 2, {4, 2, 1, 2});
 }
 
