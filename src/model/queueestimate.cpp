@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/queueestimate.h"
 
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -72,11 +73,11 @@ QString QueueEstimate::jobSummary(double audioSeconds, double workSeconds)
     QString speed;
     if (faster >= 1 || factor <= 0) {
         //: How fast a job went: %1 is how many times faster than the audio plays ("3.9").
-        speed = tr("%1\u00d7 real time").arg(QString::number(faster, 'f', 1));
+        speed = tr("%1\u00d7 real time").arg(QLocale().toString(faster, 'f', 1));
     } else {
         const double slower = std::ceil(workSeconds / audioSeconds * kTenths - kSlack) / kTenths;
         //: How fast a job went: %1 is how many times slower than the audio plays ("2.5").
-        speed = tr("%1\u00d7 slower than real time").arg(QString::number(slower, 'f', 1));
+        speed = tr("%1\u00d7 slower than real time").arg(QLocale().toString(slower, 'f', 1));
     }
     //: A done job: %1 is its audio's length, %2 how long the work took (both M:SS), %3 how fast that was.
     return tr("%1 of audio in %2 \u00b7 %3").arg(clock(audioSeconds), clock(workSeconds), speed);

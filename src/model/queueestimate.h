@@ -45,7 +45,8 @@ public:
     static QString footer(int waiting, std::optional<double> secondsLeft);
     // "12:34 of audio in 3:10 · 3.9× real time" from real time up (the factor cut to one
     // decimal), "0:10 of audio in 0:25 · 2.5× slower than real time" below it (the slowness
-    // rounded up to one). No work time reads as "0.0× real time". In the installed language.
+    // rounded up to one). No work time reads as "0.0× real time". In the installed language,
+    // with the locale's decimal sign ("3,9×" in French).
     static QString jobSummary(double audioSeconds, double workSeconds);
     // M:SS, or H:MM:SS from one hour on; whole seconds, rounded.
     static QString clock(double seconds);

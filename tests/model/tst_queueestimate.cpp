@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "model/queueestimate.h"
 
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 
 using Measured = QueueEstimate::Measured;
@@ -19,6 +21,7 @@ private slots:
     void footer();
     void jobSummary_data();
     void jobSummary();
+    void jobSummaryWritesTheLocalesDecimals();
 };
 
 void TestQueueEstimate::secondsLeft_data()
@@ -100,6 +103,17 @@ void TestQueueEstimate::jobSummary()
     QFETCH(QString, expected);
     QCOMPARE(QueueEstimate::jobSummary(audio, work), expected);
     QCOMPARE(QueueEstimate::clock(-1), QStringLiteral("0:00"));
+}
+
+void TestQueueEstimate::jobSummaryWritesTheLocalesDecimals()
+{
+    const QLocale before;
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QCOMPARE(QueueEstimate::jobSummary(12.0 * 60 + 34, 3.0 * 60 + 10),
+             QStringLiteral("12:34 of audio in 3:10 \u00b7 3,9\u00d7 real time"));
+    QCOMPARE(QueueEstimate::jobSummary(10.0, 25.0),
+             QStringLiteral("0:10 of audio in 0:25 \u00b7 2,5\u00d7 slower than real time"));
 }
 
 QTEST_GUILESS_MAIN(TestQueueEstimate)
