@@ -31,9 +31,11 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -136,14 +138,28 @@ ModelsWindow::~ModelsWindow() = default;
 ModelsWindow *ModelsWindow::open(QWidget *from, const QString &engineId)
 {
     QPointer<ModelsWindow> &window = sharedWindow();
-    if (!window)
+    if (!window) {
         window = new ModelsWindow(from ? from->window() : nullptr);
+        window->fitScreen(from ? from->window() : nullptr);
+    }
     window->showEngine(engineId.isEmpty() ? Preferences::shared().engine() : engineId);
     window->show();
     window->raise();
     window->activateWindow();
     window->m_table->setFocus(Qt::OtherFocusReason);
     return window;
+}
+
+void ModelsWindow::fitScreen(const QWidget *over)
+{
+    const QWidget *anchor = over ? over : this;
+    // Framed as the window it opens over is; the window manager adds the frame around the size.
+    QMargins frame;
+    if (const QWindow *handle = anchor->windowHandle())
+        frame = handle->frameMargins();
+    const QSize room = anchor->screen()->availableGeometry().size()
+                       - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    resize(QSize(kWindowWidth, kWindowHeight).boundedTo(room).expandedTo(minimumSizeHint()));
 }
 
 ModelsWindow *ModelsWindow::shared()

@@ -82,6 +82,9 @@ protected:
 
 private:
     void buildLayout();
+    // The preferred size, kept to the room the screen of `over` (or its own) leaves for a
+    // frame like that of `over`, but never under what the contents need.
+    void fitScreen(const QWidget *over);
     // Fills the rows from `entries`, keeping the selection on the same model id.
     void showEntries(const QList<ModelEntry> &entries);
     void updateRow(int row);

@@ -5,11 +5,14 @@
 #include "ui/contentview.h"
 #include "ui/jobdetail.h"
 #include "ui/mainwindow.h"
+#include "ui/modelswindow.h"
 #include "uifixture.h"
 
 #include <QApplication>
 #include <QLayout>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -139,6 +142,8 @@ private slots:
     void detailLaysOutWithoutOverlap();
     void inputAreaKeepsItsHeight_data();
     void inputAreaKeepsItsHeight();
+    void modelsWindowFitsTheScreen_data();
+    void modelsWindowFitsTheScreen();
 };
 
 void TestSmallScreen::frameFitsTheScreen_data()
@@ -243,6 +248,36 @@ void TestSmallScreen::inputAreaKeepsItsHeight()
         QTest::qWait(50);
         QCOMPARE(input->height(), height);
     }
+}
+
+void TestSmallScreen::modelsWindowFitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("820x600") << kPrimary;
+    QTest::newRow("640x480") << kSmallest;
+}
+
+// Opened from the window on a small screen, the Models window comes up on that screen, its
+// frame within it, and no smaller than its contents need.
+void TestSmallScreen::modelsWindowFitsTheScreen()
+{
+    QFETCH(QSize, screen);
+    UiFixture fixture;
+    const auto window = openOn(fixture, screen);
+    QVERIFY(window);
+    QTRY_VERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+    const QPointer<ModelsWindow> models = ModelsWindow::open(window.get());
+    const auto close = qScopeGuard([&models] { delete models.data(); });
+    QVERIFY(QTest::qWaitForWindowExposed(models.data()));
+    QCOMPARE(models->screen(), window->screen());
+    const QRect available = models->screen()->availableGeometry();
+    QTRY_VERIFY2(available.contains(models->frameGeometry()), qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                                                             .arg(models->frameGeometry().x())
+                                                                             .arg(models->frameGeometry().y())
+                                                                             .arg(models->frameGeometry().width())
+                                                                             .arg(models->frameGeometry().height())));
+    QVERIFY(models->width() >= models->minimumSizeHint().width());
+    QVERIFY(models->height() >= models->minimumSizeHint().height());
 }
 
 int main(int argc, char **argv)
