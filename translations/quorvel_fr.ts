@@ -1633,7 +1633,7 @@
         <translation>Ouvrir le dossier des modèles</translation>
     </message>
     <message>
-        <source>Clos&amp;e</source>
+        <source>Clo&amp;se</source>
         <extracomment>Closes the Models window; the access key differs from the engine picker&apos;s.</extracomment>
         <translation>&amp;Fermer</translation>
     </message>

@@ -1633,7 +1633,7 @@
         <translation>Abrir a pasta dos modelos</translation>
     </message>
     <message>
-        <source>Clos&amp;e</source>
+        <source>Clo&amp;se</source>
         <extracomment>Closes the Models window; the access key differs from the engine picker&apos;s.</extracomment>
         <translation>&amp;Fechar</translation>
     </message>

@@ -1641,7 +1641,7 @@
         <translation>Открыть папку моделей</translation>
     </message>
     <message>
-        <source>Clos&amp;e</source>
+        <source>Clo&amp;se</source>
         <extracomment>Closes the Models window; the access key differs from the engine picker&apos;s.</extracomment>
         <translation>&amp;Закрыть</translation>
     </message>

@@ -1625,7 +1625,7 @@
         <translation>打开模型文件夹</translation>
     </message>
     <message>
-        <source>Clos&amp;e</source>
+        <source>Clo&amp;se</source>
         <extracomment>Closes the Models window; the access key differs from the engine picker&apos;s.</extracomment>
         <translation>关闭(&amp;E)</translation>
     </message>

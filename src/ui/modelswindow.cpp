@@ -282,7 +282,7 @@ void ModelsWindow::buildLayout()
     auto *close = new QDialogButtonBox(QDialogButtonBox::Close, this);
     // The platform's own text may have no access key.
     //: Closes the Models window; the access key differs from the engine picker's.
-    close->button(QDialogButtonBox::Close)->setText(tr("Clos&e"));
+    close->button(QDialogButtonBox::Close)->setText(tr("Clo&se"));
     column->addWidget(close);
 
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);

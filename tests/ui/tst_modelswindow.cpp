@@ -20,13 +20,16 @@
 #include "ui/setupview.h"
 #include "uifixture.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -125,6 +128,7 @@ private slots:
     void aFileThatComesOrGoesIsShown();
     void downloadFromKeepsOnlyAUsableAddress();
     void opensFromTheMenuThePickerAndTheSetupSheet();
+    void eachAccessKeyLeadsToOneControl();
 
 private:
     QString home(const QString &name = {}) const { return m_fixture->path(QStringLiteral("home/") + name); }
@@ -430,6 +434,32 @@ void TestModelsWindow::opensFromTheMenuThePickerAndTheSetupSheet()
     QTRY_VERIFY(!sheet.isVisible());
     QVERIFY(ModelsWindow::shared()->isVisible());
     QCOMPARE(ModelsWindow::shared()->parentWidget(), &main);
+}
+
+// Alt and a letter reaches one control: two with the same key would take turns, and the
+// second could not be reached in one press.
+void TestModelsWindow::eachAccessKeyLeadsToOneControl()
+{
+    ModelsWindow window;
+    window.show();
+    QMap<QKeySequence, QString> taken;
+    QStringList clashes;
+    const auto claim = [&taken, &clashes](const QString &text) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty())
+            return;
+        if (taken.contains(key))
+            clashes.append(text + QStringLiteral(" and ") + taken.value(key));
+        taken.insert(key, text);
+    };
+    for (const QAbstractButton *button : window.findChildren<QAbstractButton *>())
+        claim(button->text());
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
+        if (label->buddy())
+            claim(label->text());
+    }
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
+    QVERIFY(taken.size() >= 5);
 }
 
 QTEST_MAIN(TestModelsWindow)
