@@ -227,25 +227,34 @@
 </context>
 <context>
     <name>CliRunner</name>
-    <message>
+    <message numerus="yes">
         <source>Missing tools: %1.</source>
-        <extracomment>%1 lists the programs&apos; names: &quot;ffmpeg and yt-dlp&quot;.</extracomment>
-        <translation>Fehlende Werkzeuge: %1.</translation>
+        <extracomment>%1 lists the programs&apos; names: &quot;ffmpeg and yt-dlp&quot;; the count is how many there are.</extracomment>
+        <translation>
+            <numerusform>Fehlendes Werkzeug: %1.</numerusform>
+            <numerusform>Fehlende Werkzeuge: %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 comes with Quorvel, with nothing to install: run again with --engine %2.</source>
         <extracomment>%1 is the engine&apos;s name, %2 its id for the option, which stays as it is.</extracomment>
         <translation>%1 wird mit Quorvel geliefert, es muss nichts installiert werden: Starten Sie erneut mit --engine %2.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Or install them with:</source>
         <extracomment>Leads to the install command, on the next line. After the offer of the engine that comes with Quorvel.</extracomment>
-        <translation>Oder installieren Sie sie mit:</translation>
+        <translation>
+            <numerusform>Oder installieren Sie es mit:</numerusform>
+            <numerusform>Oder installieren Sie sie mit:</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Install them with:</source>
         <extracomment>Leads to the install command, on the next line.</extracomment>
-        <translation>Installieren Sie sie mit:</translation>
+        <translation>
+            <numerusform>Installieren Sie es mit:</numerusform>
+            <numerusform>Installieren Sie sie mit:</numerusform>
+        </translation>
     </message>
     <message>
         <source>Looked in the login shell&apos;s PATH, then this program&apos;s PATH, then the usual install folders:</source>

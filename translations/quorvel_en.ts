@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>CliRunner</name>
+    <message numerus="yes">
+        <source>Missing tools: %1.</source>
+        <extracomment>%1 lists the programs&apos; names: &quot;ffmpeg and yt-dlp&quot;; the count is how many there are.</extracomment>
+        <translation>
+            <numerusform>Missing tool: %1.</numerusform>
+            <numerusform>Missing tools: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Or install them with:</source>
+        <extracomment>Leads to the install command, on the next line. After the offer of the engine that comes with Quorvel.</extracomment>
+        <translation>
+            <numerusform>Or install it with:</numerusform>
+            <numerusform>Or install them with:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Install them with:</source>
+        <extracomment>Leads to the install command, on the next line.</extracomment>
+        <translation>
+            <numerusform>Install it with:</numerusform>
+            <numerusform>Install them with:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FindBar</name>
     <message numerus="yes">
         <source>%n match(es)</source>

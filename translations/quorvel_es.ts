@@ -227,25 +227,34 @@
 </context>
 <context>
     <name>CliRunner</name>
-    <message>
+    <message numerus="yes">
         <source>Missing tools: %1.</source>
-        <extracomment>%1 lists the programs&apos; names: &quot;ffmpeg and yt-dlp&quot;.</extracomment>
-        <translation>Faltan herramientas: %1.</translation>
+        <extracomment>%1 lists the programs&apos; names: &quot;ffmpeg and yt-dlp&quot;; the count is how many there are.</extracomment>
+        <translation>
+            <numerusform>Falta una herramienta: %1.</numerusform>
+            <numerusform>Faltan herramientas: %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 comes with Quorvel, with nothing to install: run again with --engine %2.</source>
         <extracomment>%1 is the engine&apos;s name, %2 its id for the option, which stays as it is.</extracomment>
         <translation>%1 viene con Quorvel y no hay que instalar nada: vuelva a ejecutar con --engine %2.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Or install them with:</source>
         <extracomment>Leads to the install command, on the next line. After the offer of the engine that comes with Quorvel.</extracomment>
-        <translation>O instale lo que falta con:</translation>
+        <translation>
+            <numerusform>O instale lo que falta con:</numerusform>
+            <numerusform>O instale lo que falta con:</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Install them with:</source>
         <extracomment>Leads to the install command, on the next line.</extracomment>
-        <translation>Instale lo que falta con:</translation>
+        <translation>
+            <numerusform>Instale lo que falta con:</numerusform>
+            <numerusform>Instale lo que falta con:</numerusform>
+        </translation>
     </message>
     <message>
         <source>Looked in the login shell&apos;s PATH, then this program&apos;s PATH, then the usual install folders:</source>

@@ -227,25 +227,34 @@
 </context>
 <context>
     <name>CliRunner</name>
-    <message>
+    <message numerus="yes">
         <source>Missing tools: %1.</source>
-        <extracomment>%1 lists the programs&apos; names: &quot;ffmpeg and yt-dlp&quot;.</extracomment>
-        <translation>Outils manquants&#xa0;: %1.</translation>
+        <extracomment>%1 lists the programs&apos; names: &quot;ffmpeg and yt-dlp&quot;; the count is how many there are.</extracomment>
+        <translation>
+            <numerusform>Outil manquant&#xa0;: %1.</numerusform>
+            <numerusform>Outils manquants&#xa0;: %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 comes with Quorvel, with nothing to install: run again with --engine %2.</source>
         <extracomment>%1 is the engine&apos;s name, %2 its id for the option, which stays as it is.</extracomment>
         <translation>%1 est fourni avec Quorvel, sans rien à installer&#xa0;: relancez avec --engine %2.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Or install them with:</source>
         <extracomment>Leads to the install command, on the next line. After the offer of the engine that comes with Quorvel.</extracomment>
-        <translation>Ou installez-les avec&#xa0;:</translation>
+        <translation>
+            <numerusform>Ou installez-le avec&#xa0;:</numerusform>
+            <numerusform>Ou installez-les avec&#xa0;:</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Install them with:</source>
         <extracomment>Leads to the install command, on the next line.</extracomment>
-        <translation>Installez-les avec&#xa0;:</translation>
+        <translation>
+            <numerusform>Installez-le avec&#xa0;:</numerusform>
+            <numerusform>Installez-les avec&#xa0;:</numerusform>
+        </translation>
     </message>
     <message>
         <source>Looked in the login shell&apos;s PATH, then this program&apos;s PATH, then the usual install folders:</source>

@@ -227,25 +227,37 @@
 </context>
 <context>
     <name>CliRunner</name>
-    <message>
+    <message numerus="yes">
         <source>Missing tools: %1.</source>
-        <extracomment>%1 lists the programs&apos; names: &quot;ffmpeg and yt-dlp&quot;.</extracomment>
-        <translation>Не хватает инструментов: %1.</translation>
+        <extracomment>%1 lists the programs&apos; names: &quot;ffmpeg and yt-dlp&quot;; the count is how many there are.</extracomment>
+        <translation>
+            <numerusform>Не хватает инструмента: %1.</numerusform>
+            <numerusform>Не хватает инструментов: %1.</numerusform>
+            <numerusform>Не хватает инструментов: %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 comes with Quorvel, with nothing to install: run again with --engine %2.</source>
         <extracomment>%1 is the engine&apos;s name, %2 its id for the option, which stays as it is.</extracomment>
         <translation>%1 входит в Quorvel, устанавливать ничего не нужно: запустите снова с --engine %2.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Or install them with:</source>
         <extracomment>Leads to the install command, on the next line. After the offer of the engine that comes with Quorvel.</extracomment>
-        <translation>Или установите их командой:</translation>
+        <translation>
+            <numerusform>Или установите его командой:</numerusform>
+            <numerusform>Или установите их командой:</numerusform>
+            <numerusform>Или установите их командой:</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Install them with:</source>
         <extracomment>Leads to the install command, on the next line.</extracomment>
-        <translation>Установите их командой:</translation>
+        <translation>
+            <numerusform>Установите его командой:</numerusform>
+            <numerusform>Установите их командой:</numerusform>
+            <numerusform>Установите их командой:</numerusform>
+        </translation>
     </message>
     <message>
         <source>Looked in the login shell&apos;s PATH, then this program&apos;s PATH, then the usual install folders:</source>

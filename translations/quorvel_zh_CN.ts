@@ -227,25 +227,31 @@
 </context>
 <context>
     <name>CliRunner</name>
-    <message>
+    <message numerus="yes">
         <source>Missing tools: %1.</source>
-        <extracomment>%1 lists the programs&apos; names: &quot;ffmpeg and yt-dlp&quot;.</extracomment>
-        <translation>缺少工具：%1。</translation>
+        <extracomment>%1 lists the programs&apos; names: &quot;ffmpeg and yt-dlp&quot;; the count is how many there are.</extracomment>
+        <translation>
+            <numerusform>缺少工具：%1。</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 comes with Quorvel, with nothing to install: run again with --engine %2.</source>
         <extracomment>%1 is the engine&apos;s name, %2 its id for the option, which stays as it is.</extracomment>
         <translation>%1 随 Quorvel 提供，无需安装：请使用 --engine %2 重新运行。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Or install them with:</source>
         <extracomment>Leads to the install command, on the next line. After the offer of the engine that comes with Quorvel.</extracomment>
-        <translation>或者使用以下命令安装：</translation>
+        <translation>
+            <numerusform>或者使用以下命令安装：</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Install them with:</source>
         <extracomment>Leads to the install command, on the next line.</extracomment>
-        <translation>请使用以下命令安装：</translation>
+        <translation>
+            <numerusform>请使用以下命令安装：</numerusform>
+        </translation>
     </message>
     <message>
         <source>Looked in the login shell&apos;s PATH, then this program&apos;s PATH, then the usual install folders:</source>

@@ -93,8 +93,10 @@ QString CliRunner::missingToolsMessage(const QList<Tool> &missing, const ToolLoc
     for (const Tool &tool : missing)
         names.append(tool.rawValue());
     const InstallPlan plan = InstallPlan::make(missing, InstallPlan::machine(locator));
-    //: %1 lists the programs' names: "ffmpeg and yt-dlp".
-    QString message = tr("Missing tools: %1.").arg(QLocale().createSeparatedList(names));
+    // Counted, so that one missing program reads "Missing tool: whisper. Install it with:".
+    const int count = int(names.size());
+    //: %1 lists the programs' names: "ffmpeg and yt-dlp"; the count is how many there are.
+    QString message = tr("Missing tools: %1.", nullptr, count).arg(QLocale().createSeparatedList(names));
     // The engine that came with Quorvel needs nothing installed: the first way out when the
     // chosen engine's program is what is missing.
     const std::optional<Engine> builtIn = EngineRegistry::builtIn(locator);
@@ -109,10 +111,10 @@ QString CliRunner::missingToolsMessage(const QList<Tool> &missing, const ToolLoc
     if (!plan.steps().isEmpty()) {
         if (offerBuiltIn)
             //: Leads to the install command, on the next line. After the offer of the engine that comes with Quorvel.
-            message += u'\n' + tr("Or install them with:");
+            message += u'\n' + tr("Or install them with:", nullptr, count);
         else
             //: Leads to the install command, on the next line.
-            message += u' ' + tr("Install them with:");
+            message += u' ' + tr("Install them with:", nullptr, count);
         message += u'\n' + kIndent + plan.command();
     }
     message += u'\n';

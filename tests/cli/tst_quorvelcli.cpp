@@ -553,7 +553,7 @@ void TestQuorvelCli::missingToolsStartNothing()
     const Result result = run({QStringLiteral("--output"), QStringLiteral("out"), QStringLiteral("here.wav")},
                               environment(path(QStringLiteral("no-whisper"))));
     QCOMPARE(result.exitCode, 3);
-    QVERIFY2(result.err.contains(QStringLiteral("Missing tools: whisper.")), qPrintable(result.err));
+    QVERIFY2(result.err.contains(QStringLiteral("Missing tool: whisper.")), qPrintable(result.err));
     // The command the setup sheet shows on this machine.
     QVERIFY2(result.err.contains(QStringLiteral("pipx install openai-whisper")), qPrintable(result.err));
     // Where it was looked for: the login shell's folder first.
@@ -582,7 +582,7 @@ void TestQuorvelCli::missingToolsMessageFollowsTheSystem()
     const QString command = QStandardPaths::findExecutable(QStringLiteral("pipx")).isEmpty()
                                 ? QStringLiteral("sudo apt install pipx && pipx install openai-whisper")
                                 : QStringLiteral("pipx install openai-whisper");
-    QVERIFY2(result.err.startsWith(QStringLiteral("Missing tools: whisper. Install them with:\n    ") + command
+    QVERIFY2(result.err.startsWith(QStringLiteral("Missing tool: whisper. Install it with:\n    ") + command
                                    + QLatin1Char('\n')),
              qPrintable(result.err));
 }
@@ -600,9 +600,9 @@ void TestQuorvelCli::aMissingEngineNamesTheBuiltInOne()
                                    QStringLiteral("here.wav")};
     const Result result = run(arguments, withEngine);
     QCOMPARE(result.exitCode, 3);
-    QVERIFY2(result.err.startsWith(QStringLiteral("Missing tools: whisper.\nwhisper.cpp comes with Quorvel, with "
+    QVERIFY2(result.err.startsWith(QStringLiteral("Missing tool: whisper.\nwhisper.cpp comes with Quorvel, with "
                                                   "nothing to install: run again with --engine whisper-cpp.\nOr "
-                                                  "install them with:\n    ")),
+                                                  "install it with:\n    ")),
              qPrintable(result.err));
     QVERIFY2(result.err.contains(QStringLiteral("pipx install openai-whisper")), qPrintable(result.err));
     QVERIFY(!QFileInfo::exists(outputFolder()));
@@ -663,7 +663,7 @@ void TestQuorvelCli::theRunsEngineIsUsed()
     if (program != QStringLiteral("whisper")) {
         const Result next = run({QStringLiteral("here.wav")}, environment(tools));
         QCOMPARE(next.exitCode, 3);
-        QVERIFY2(next.err.contains(QStringLiteral("Missing tools: whisper.")), qPrintable(next.err));
+        QVERIFY2(next.err.contains(QStringLiteral("Missing tool: whisper.")), qPrintable(next.err));
     }
 }
 
@@ -675,7 +675,7 @@ void TestQuorvelCli::theRunsEngineDecidesTheMissingTools()
                                QStringLiteral("out"), QStringLiteral("here.wav")},
                               environment(engineFolder(QStringLiteral("whisper-cli"))));
     QCOMPARE(result.exitCode, 3);
-    QVERIFY2(result.err.contains(QStringLiteral("Missing tools: whisper-ctranslate2.")), qPrintable(result.err));
+    QVERIFY2(result.err.contains(QStringLiteral("Missing tool: whisper-ctranslate2.")), qPrintable(result.err));
     // The command the setup sheet shows: Homebrew has no formula for it, pipx has.
     QVERIFY2(result.err.contains(QStringLiteral("pipx install whisper-ctranslate2")), qPrintable(result.err));
     // whisper is not needed, so neither is the other way to get it.
