@@ -184,7 +184,7 @@
         <translation>%1 kann Stille nicht überspringen; --vad funktioniert mit --engine whisper-cpp oder --engine faster-whisper.</translation>
     </message>
     <message>
-        <source>the output folder is empty.</source>
+        <source>no output folder is given: --output is empty.</source>
         <translation>als Ausgabeordner wurde nichts angegeben.</translation>
     </message>
     <message>
@@ -1721,7 +1721,7 @@
         <translation>Das Modell %1 (%2) löschen?</translation>
     </message>
     <message>
-        <source>%1 is deleted from the disk. A job that needs the model later downloads it again.</source>
+        <source>%1 will be deleted from the disk. A job that needs the model later will download it again.</source>
         <extracomment>%1 is the model&apos;s file or folder.</extracomment>
         <translation>%1 wird von der Festplatte gelöscht. Ein Auftrag, der das Modell später braucht, lädt es erneut herunter.</translation>
     </message>

@@ -184,7 +184,7 @@
         <translation>%1 no puede omitir el silencio; --vad funciona con --engine whisper-cpp o --engine faster-whisper.</translation>
     </message>
     <message>
-        <source>the output folder is empty.</source>
+        <source>no output folder is given: --output is empty.</source>
         <translation>el nombre de la carpeta de salida está vacío.</translation>
     </message>
     <message>
@@ -1721,7 +1721,7 @@
         <translation>¿Eliminar el modelo %1 (%2)?</translation>
     </message>
     <message>
-        <source>%1 is deleted from the disk. A job that needs the model later downloads it again.</source>
+        <source>%1 will be deleted from the disk. A job that needs the model later will download it again.</source>
         <extracomment>%1 is the model&apos;s file or folder.</extracomment>
         <translation>%1 se eliminará del disco. Si más adelante una tarea necesita el modelo, lo volverá a descargar.</translation>
     </message>

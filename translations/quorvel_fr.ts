@@ -184,7 +184,7 @@
         <translation>%1 ne sait pas ignorer les silences&#x202f;; --vad fonctionne avec --engine whisper-cpp ou --engine faster-whisper.</translation>
     </message>
     <message>
-        <source>the output folder is empty.</source>
+        <source>no output folder is given: --output is empty.</source>
         <translation>aucun dossier de sortie n’est indiqué.</translation>
     </message>
     <message>
@@ -1721,7 +1721,7 @@
         <translation>Supprimer le modèle %1 (%2)&#x202f;?</translation>
     </message>
     <message>
-        <source>%1 is deleted from the disk. A job that needs the model later downloads it again.</source>
+        <source>%1 will be deleted from the disk. A job that needs the model later will download it again.</source>
         <extracomment>%1 is the model&apos;s file or folder.</extracomment>
         <translation>%1 sera supprimé du disque. Une tâche qui aura besoin du modèle plus tard le téléchargera à nouveau.</translation>
     </message>

@@ -184,7 +184,7 @@
         <translation>%1 não pode pular silêncio; --vad funciona com --engine whisper-cpp ou --engine faster-whisper.</translation>
     </message>
     <message>
-        <source>the output folder is empty.</source>
+        <source>no output folder is given: --output is empty.</source>
         <translation>o nome da pasta de saída está vazio.</translation>
     </message>
     <message>
@@ -1721,7 +1721,7 @@
         <translation>Excluir o modelo %1 (%2)?</translation>
     </message>
     <message>
-        <source>%1 is deleted from the disk. A job that needs the model later downloads it again.</source>
+        <source>%1 will be deleted from the disk. A job that needs the model later will download it again.</source>
         <extracomment>%1 is the model&apos;s file or folder.</extracomment>
         <translation>%1 será excluído do disco. Se uma tarefa precisar do modelo depois, ele será baixado novamente.</translation>
     </message>

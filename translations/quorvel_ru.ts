@@ -184,7 +184,7 @@
         <translation>%1 не умеет пропускать тишину; --vad работает с --engine whisper-cpp или --engine faster-whisper.</translation>
     </message>
     <message>
-        <source>the output folder is empty.</source>
+        <source>no output folder is given: --output is empty.</source>
         <translation>не указана папка результатов.</translation>
     </message>
     <message>
@@ -1732,7 +1732,7 @@
         <translation>Удалить модель %1 (%2)?</translation>
     </message>
     <message>
-        <source>%1 is deleted from the disk. A job that needs the model later downloads it again.</source>
+        <source>%1 will be deleted from the disk. A job that needs the model later will download it again.</source>
         <extracomment>%1 is the model&apos;s file or folder.</extracomment>
         <translation>С диска будет удалено: %1. Если модель понадобится заданию позже, она будет скачана снова.</translation>
     </message>

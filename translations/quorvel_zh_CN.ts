@@ -184,7 +184,7 @@
         <translation>%1 无法跳过静音；--vad 仅适用于 --engine whisper-cpp 或 --engine faster-whisper。</translation>
     </message>
     <message>
-        <source>the output folder is empty.</source>
+        <source>no output folder is given: --output is empty.</source>
         <translation>未指定输出文件夹。</translation>
     </message>
     <message>
@@ -1710,7 +1710,7 @@
         <translation>要删除模型 %1（%2）吗？</translation>
     </message>
     <message>
-        <source>%1 is deleted from the disk. A job that needs the model later downloads it again.</source>
+        <source>%1 will be deleted from the disk. A job that needs the model later will download it again.</source>
         <extracomment>%1 is the model&apos;s file or folder.</extracomment>
         <translation>%1 将从磁盘中删除。以后需要该模型的任务会重新下载它。</translation>
     </message>

@@ -213,7 +213,7 @@ CliOptions CliOptions::parse(const QStringList &arguments, const QString &curren
     if (parser.isSet(output)) {
         const QString value = parser.value(output);
         if (value.trimmed().isEmpty())
-            return fail(tr("the output folder is empty."));
+            return fail(tr("no output folder is given: --output is empty."));
         if (const std::optional<QString> user = FileSystem::unknownTildeUser(value))
             //: %1 is the user name after "~", %2 the folder as given.
             return fail(tr("unknown user \"%1\" in the output folder \"%2\".").arg(*user, value));

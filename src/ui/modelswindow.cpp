@@ -546,8 +546,9 @@ void ModelsWindow::deleteSelected()
     //: %1 is the model, such as base.en; %2 its size, such as 142 MB.
     box.setText(tr("Delete the model %1 (%2)?").arg(entry.modelId, ModelEntryText::size(entry.bytes)));
     //: %1 is the model's file or folder.
-    box.setInformativeText(tr("%1 is deleted from the disk. A job that needs the model later downloads it again.")
-                               .arg(QDir::toNativeSeparators(ModelInventory::bytesPath(entry))));
+    box.setInformativeText(
+        tr("%1 will be deleted from the disk. A job that needs the model later will download it again.")
+            .arg(QDir::toNativeSeparators(ModelInventory::bytesPath(entry))));
     //: Deletes the model's file.
     box.addButton(tr("&Delete"), QMessageBox::DestructiveRole)->setObjectName(QStringLiteral("delete"));
     QPushButton *keep = box.addButton(QMessageBox::Cancel);

@@ -155,7 +155,7 @@ void TestCliOptions::refuses_data()
     QTest::newRow("missing value") << QStringList{QStringLiteral("x"), QStringLiteral("--model")}
                                    << QStringLiteral("Missing value after '--model'");
     QTest::newRow("empty output") << QStringList{QStringLiteral("--output"), QStringLiteral(" "), QStringLiteral("x")}
-                                  << QStringLiteral("the output folder is empty");
+                                  << QStringLiteral("no output folder is given: --output is empty.");
     // Not a folder "~nosuchuser" in the working folder.
     QTest::newRow("unknown user in the output")
         << QStringList{QStringLiteral("--output"), QStringLiteral("~no-such-user-q/x"), QStringLiteral("x")}

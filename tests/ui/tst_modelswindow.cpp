@@ -299,8 +299,8 @@ void TestModelsWindow::deleteAsksNamingTheSize()
     } else {
         window.deleteButton()->click();
     }
-    QCOMPARE(question, QStringLiteral("Delete the model small (466 MB)?\n%1 is deleted from the disk. A job that "
-                                      "needs the model later downloads it again.")
+    QCOMPARE(question, QStringLiteral("Delete the model small (466 MB)?\n%1 will be deleted from the disk. A job "
+                                      "that needs the model later will download it again.")
                            .arg(file));
     QCOMPARE(QFileInfo::exists(file), !deleted);
     QCOMPARE(cell(window, QStringLiteral("small"), ModelsWindow::StateColumn),
