@@ -53,6 +53,20 @@ std::unique_ptr<MainWindow> openOn(UiFixture &fixture, const QSize &size)
     return window;
 }
 
+// The rows of a test run on each small screen.
+void addScreenRows()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("820x600") << kPrimary;
+    QTest::newRow("640x480") << kSmallest;
+}
+
+QString frameText(const QWidget &window)
+{
+    const QRect frame = window.frameGeometry();
+    return QStringLiteral("frame %1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+}
+
 using JobSetup = std::function<void(Job &, const UiFixture &)>;
 
 const QString kLongTitle = QStringLiteral("Interview with the mayor about the harbour, the new bridge and the budget "
@@ -148,9 +162,7 @@ private slots:
 
 void TestSmallScreen::frameFitsTheScreen_data()
 {
-    QTest::addColumn<QSize>("screen");
-    QTest::newRow("820x600") << kPrimary;
-    QTest::newRow("640x480") << kSmallest;
+    addScreenRows();
 }
 
 void TestSmallScreen::frameFitsTheScreen()
@@ -163,11 +175,7 @@ void TestSmallScreen::frameFitsTheScreen()
     const QRect available = window->screen()->availableGeometry();
     QCOMPARE(available.size(), screen);
     // The frame, not only what is inside it, is within the screen.
-    QTRY_VERIFY2(available.contains(window->frameGeometry()), qPrintable(QStringLiteral("frame %1,%2 %3x%4")
-                                                                             .arg(window->frameGeometry().x())
-                                                                             .arg(window->frameGeometry().y())
-                                                                             .arg(window->frameGeometry().width())
-                                                                             .arg(window->frameGeometry().height())));
+    QTRY_VERIFY2(available.contains(window->frameGeometry()), qPrintable(frameText(*window)));
     // It uses the room it has: what the frame leaves of the screen, up to the preferred size.
     const QMargins frame = window->windowHandle()->frameMargins();
     const QSize room = screen - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
@@ -220,9 +228,7 @@ void TestSmallScreen::detailLaysOutWithoutOverlap()
 
 void TestSmallScreen::inputAreaKeepsItsHeight_data()
 {
-    QTest::addColumn<QSize>("screen");
-    QTest::newRow("820x600") << kPrimary;
-    QTest::newRow("640x480") << kSmallest;
+    addScreenRows();
 }
 
 void TestSmallScreen::inputAreaKeepsItsHeight()
@@ -252,9 +258,7 @@ void TestSmallScreen::inputAreaKeepsItsHeight()
 
 void TestSmallScreen::modelsWindowFitsTheScreen_data()
 {
-    QTest::addColumn<QSize>("screen");
-    QTest::newRow("820x600") << kPrimary;
-    QTest::newRow("640x480") << kSmallest;
+    addScreenRows();
 }
 
 // Opened from the window on a small screen, the Models window comes up on that screen, its
@@ -271,11 +275,7 @@ void TestSmallScreen::modelsWindowFitsTheScreen()
     QVERIFY(QTest::qWaitForWindowExposed(models.data()));
     QCOMPARE(models->screen(), window->screen());
     const QRect available = models->screen()->availableGeometry();
-    QTRY_VERIFY2(available.contains(models->frameGeometry()), qPrintable(QStringLiteral("frame %1,%2 %3x%4")
-                                                                             .arg(models->frameGeometry().x())
-                                                                             .arg(models->frameGeometry().y())
-                                                                             .arg(models->frameGeometry().width())
-                                                                             .arg(models->frameGeometry().height())));
+    QTRY_VERIFY2(available.contains(models->frameGeometry()), qPrintable(frameText(*models)));
     QVERIFY(models->width() >= models->minimumSizeHint().width());
     QVERIFY(models->height() >= models->minimumSizeHint().height());
 }
