@@ -2,7 +2,6 @@
 #include "cli/climodels.h"
 
 #include "base/displaytext.h"
-#include "base/sourcetexts.h"
 #include "cli/clireport.h"
 #include "engines/engineregistry.h"
 #include "model/modeldownloads.h"
@@ -44,13 +43,13 @@ int terminalColumns(std::FILE *stream)
 // for scripts: their state is in English whatever the user's language.
 QStringList columns(const QString &engineId, const ModelEntry &entry, CliRunner::Output output)
 {
-    std::optional<SourceTexts> english;
-    if (output == CliRunner::Output::Lines)
-        english.emplace();
-    const QString size = entry.bytes <= 0                        ? kNoSize
-                         : output == CliRunner::Output::Terminal ? ModelEntryText::size(entry.bytes)
-                                                                 : QString::number(entry.bytes);
-    return {engineId, entry.modelId, ModelEntryText::state(entry), size, DisplayText::forTerminal(entry.path)};
+    const bool lines = output == CliRunner::Output::Lines;
+    const UserText state = ModelEntryText::stateText(entry);
+    const QString size = entry.bytes <= 0 ? kNoSize
+                         : lines          ? QString::number(entry.bytes)
+                                          : ModelEntryText::size(entry.bytes);
+    return {engineId, entry.modelId, lines ? state.english() : state.text(), size,
+            DisplayText::forTerminal(entry.path)};
 }
 
 } // namespace
