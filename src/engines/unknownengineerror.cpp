@@ -4,24 +4,8 @@
 UnknownEngineError::UnknownEngineError(const QString &id, const QStringList &known)
     // The ids are what the setting and --engine take, so they are listed as they are typed.
     //: %1 is the engine id given; %2 the ids there are, separated by commas
-    : m_message(UserText::translate("UnknownEngineError", "Unknown engine \"%1\": use one of %2")
+    : UserError(UserText::translate("UnknownEngineError", "Unknown engine \"%1\": use one of %2")
                     .arg(id)
                     .arg(known.join(QStringLiteral(", "))))
-    , m_utf8(m_message.english().toUtf8())
 {
-}
-
-const UserText &UnknownEngineError::userText() const
-{
-    return m_message;
-}
-
-QString UnknownEngineError::message() const
-{
-    return m_message.text();
-}
-
-const char *UnknownEngineError::what() const noexcept
-{
-    return m_utf8.constData();
 }

@@ -2,11 +2,10 @@
 #include "model/modeldownloads.h"
 
 #include "base/cancellationerror.h"
-#include "base/filesystemerror.h"
+#include "base/usererror.h"
 #include "job/job.h"
 #include "job/source.h"
 #include "pipeline/modelfetch.h"
-#include "pipeline/pipelineerror.h"
 #include "pipeline/whispercppmodels.h"
 
 #include <QMetaObject>
@@ -98,10 +97,8 @@ QCoro::Task<> ModelDownloads::fetch(QPointer<ModelDownloads> self, QString model
         path = co_await ModelFetch::ensure(job, file, stop);
     } catch (const CancellationError &) {
         cancelled = true;
-    } catch (const PipelineError &failure) {
+    } catch (const UserError &failure) {
         error = failure.message();
-    } catch (const FileSystemError &failure) {
-        error = failure.description();
     }
     if (self)
         self->end(modelId, path, cancelled, error);

@@ -4,16 +4,14 @@
 #include "base/cancellationerror.h"
 #include "base/filesystem.h"
 #include "base/filesystemerror.h"
+#include "base/usererror.h"
 #include "base/usertext.h"
 #include "engines/engineregistry.h"
-#include "engines/unknownengineerror.h"
 #include "job/job.h"
 #include "pipeline/conversionstage.h"
 #include "pipeline/downloadstage.h"
 #include "pipeline/loopscan.h"
-#include "pipeline/pipelineerror.h"
 #include "pipeline/transcriptionstage.h"
-#include "process/launcherror.h"
 
 #include <QFileInfo>
 
@@ -82,13 +80,7 @@ QCoro::Task<> JobProcessor::process(std::shared_ptr<Job> job, JobOptions options
         co_return;
     } catch (const CancellationError &) {
         // Handled below: no log line for a cancellation the pipeline raised itself.
-    } catch (const PipelineError &error) {
-        failure = error.userText();
-    } catch (const FileSystemError &error) {
-        failure = error.userText();
-    } catch (const UnknownEngineError &error) {
-        failure = error.userText();
-    } catch (const LaunchError &error) {
+    } catch (const UserError &error) {
         failure = error.userText();
     } catch (const std::exception &error) {
         // Not one of ours: its words are shown as they are.

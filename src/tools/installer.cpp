@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tools/installer.h"
 
-#include "process/launcherror.h"
+#include "base/usererror.h"
 #include "process/processrunner.h"
 #include "tools/toollocator.h"
 
@@ -164,8 +164,8 @@ QCoro::Task<std::optional<QString>> Installer::runStep(QPointer<Installer> insta
     try {
         status = co_await ProcessRunner::run(std::move(executable), std::move(arguments), std::move(environment),
                                              onLine, stop);
-    } catch (const LaunchError &error) {
-        QString why = error.description() + u'.';
+    } catch (const UserError &error) {
+        QString why = error.message() + u'.';
         co_return why;
     } catch (const std::exception &error) {
         // Not only a failed launch: anything thrown here would otherwise be lost with the

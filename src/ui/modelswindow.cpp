@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/modelswindow.h"
 
-#include "base/filesystemerror.h"
+#include "base/usererror.h"
 #include "engines/engineregistry.h"
 #include "model/modeldownloads.h"
 #include "pipeline/modelentrytext.h"
@@ -626,10 +626,8 @@ QCoro::Task<> ModelsWindow::move(QPointer<ModelsWindow> window, QStringList file
     QString failure;
     try {
         co_await ModelFolderMove::run(files, to);
-    } catch (const PipelineError &error) {
+    } catch (const UserError &error) {
         failure = error.message();
-    } catch (const FileSystemError &error) {
-        failure = error.description();
     }
     if (failure.isEmpty())
         Settings::setModelsDirectory(storedFolder(to));

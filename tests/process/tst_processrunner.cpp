@@ -53,7 +53,7 @@ QCoro::Task<> runInto(Outcome &outcome, QString executable, QStringList argument
         outcome.status = co_await ProcessRunner::run(std::move(executable), std::move(arguments),
                                                      std::move(environment), onLine, std::move(stop));
     } catch (const LaunchError &error) {
-        outcome.launchError = error.description();
+        outcome.launchError = error.message();
     }
     outcome.done = true;
 }
