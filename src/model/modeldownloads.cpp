@@ -32,7 +32,7 @@ bool ModelDownloads::start(const QString &modelId)
     if (m_running.contains(modelId))
         return true;
     // The job carries the transfer's stage, progress and log, as for a job of the queue.
-    Running running{std::make_shared<Job>(Source::url(file->fileName)), {}};
+    Running running{std::make_shared<Job>(Source::url(file->fileName)), {}, file->fileName};
     connect(running.job.get(), &Job::changed, this, [this, modelId](Job::Changes what) {
         if (what.testAnyFlags(Job::Change::Stage | Job::Change::Progress | Job::Change::Log))
             emit progressed(modelId);
@@ -76,15 +76,16 @@ qint64 ModelDownloads::total(const QString &modelId) const
     return found == m_running.cend() ? 0 : found->job->stage().total();
 }
 
-QString ModelDownloads::lastLine(const QString &modelId) const
+bool ModelDownloads::waitsForAnother(const QString &modelId) const
 {
     const auto found = m_running.constFind(modelId);
     if (found == m_running.cend())
-        return {};
+        return false;
+    // The fetch says so in its log, in the installed language, and says something else next.
     const QString &log = found->job->log();
     const qsizetype end = log.endsWith(u'\n') ? log.size() - 1 : log.size();
     const qsizetype start = log.lastIndexOf(u'\n', end - 1) + 1;
-    return log.mid(start, end - start);
+    return QStringView(log).mid(start, end - start) == ModelFetch::waitingLine(found->fileName).text();
 }
 
 QCoro::Task<> ModelDownloads::fetch(QPointer<ModelDownloads> self, QString modelId, std::shared_ptr<Job> job,

@@ -47,8 +47,9 @@ public:
     // 0 for one that does not run.
     qint64 received(const QString &modelId) const;
     qint64 total(const QString &modelId) const;
-    // The running download's last log line ("Waiting for another download of …"); "" for none.
-    QString lastLine(const QString &modelId) const;
+    // Whether the running download of `modelId` waits for another fetch of its file (another
+    // window's, or quorvel-cli's) to end. False for one that does not run.
+    bool waitsForAnother(const QString &modelId) const;
 
 signals:
     // The running download of `modelId` got further, or said something.
@@ -63,6 +64,7 @@ private:
     {
         std::shared_ptr<Job> job;
         std::stop_source stop;
+        QString fileName;
     };
 
     static QCoro::Task<> fetch(QPointer<ModelDownloads> self, QString modelId, std::shared_ptr<Job> job, ModelFile file,

@@ -536,8 +536,7 @@ QCoro::Task<std::unique_ptr<QLockFile>> lockFile(std::shared_ptr<Job> job, Model
                                     .arg(file.fileName)
                                     .arg(folder));
         if (!told) {
-            //: %1 is the model's file name
-            logLine(*job, UserText::translate("ModelFetch", "Waiting for another download of %1").arg(file.fileName));
+            logLine(*job, ModelFetch::waitingLine(file.fileName));
             told = true;
         }
         const qint64 part = QFileInfo(ModelStore::partPath(folder, file)).size();
@@ -659,4 +658,10 @@ QCoro::Task<QString> ModelFetch::ensure(std::shared_ptr<Job> job, ModelFile file
     //: The log's line once a file is written; %1 is its path
     logLine(*job, UserText::translate("ModelFetch", "Saved %1").arg(target));
     co_return target;
+}
+
+UserText ModelFetch::waitingLine(const QString &fileName)
+{
+    //: %1 is the model's file name
+    return UserText::translate("ModelFetch", "Waiting for another download of %1").arg(fileName);
 }

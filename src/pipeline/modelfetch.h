@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/usertext.h"
 #include "pipeline/fetchlimits.h"
 #include "pipeline/modelfile.h"
 
@@ -42,4 +43,8 @@ public:
     // that does not match (the part is removed). A part with nothing in it never stays.
     static QCoro::Task<QString> ensure(std::shared_ptr<Job> job, ModelFile file, QString folder, QUrl baseUrl,
                                        std::stop_token stop, FetchLimits limits = {});
+
+    // The job's log line while its fetch of the file `fileName` waits for another one to end:
+    // "Waiting for another download of <fileName>".
+    static UserText waitingLine(const QString &fileName);
 };

@@ -404,7 +404,7 @@ QString ModelsWindow::stateText(const ModelEntry &entry) const
     if (m_downloads->isRunning(entry.modelId)) {
         const qint64 received = m_downloads->received(entry.modelId);
         const qint64 total = m_downloads->total(entry.modelId);
-        if (m_downloads->lastLine(entry.modelId).startsWith(QStringLiteral("Waiting for another download")))
+        if (m_downloads->waitsForAnother(entry.modelId))
             //: A model's state: another window or quorvel-cli downloads the same file.
             return tr("waiting for another download");
         if (total <= 0)

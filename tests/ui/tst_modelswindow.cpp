@@ -4,6 +4,7 @@
 // the folder that offers to move the files, another program's file checked off the main
 // thread, the Download-from field, and the ways in (the menu, the model picker, the setup sheet).
 
+#include "fixedtranslator.h"
 #include "model/modeldownloads.h"
 #include "modelserver.h"
 #include "pipeline/modelentrytext.h"
@@ -29,10 +30,12 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMap>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -120,6 +123,7 @@ private slots:
     void rowsSizesStatesAndFreeSpace();
     void theOtherEnginesOfferNoDownload();
     void aDownloadShowsProgressAndIsStoppedThenResumed();
+    void aDownloadWaitingForAnotherSaysSoInTheUsersLanguage();
     void deleteAsksNamingTheSize_data();
     void deleteAsksNamingTheSize();
     void aFolderChangeOffersToMoveTheFiles_data();
@@ -266,6 +270,33 @@ void TestModelsWindow::aDownloadShowsProgressAndIsStoppedThenResumed()
     QVERIFY2(server.requests().constLast().contains(QStringLiteral("range=bytes=1048576-")),
              qPrintable(server.requests().constLast()));
     QCOMPARE(cell(window, QStringLiteral("tiny"), ModelsWindow::StateColumn), QStringLiteral("not downloaded"));
+}
+
+// Another program fetches the same file: the row says the download waits for it, in the
+// language the window speaks, whose words the fetch's log line is in too.
+void TestModelsWindow::aDownloadWaitingForAnotherSaysSoInTheUsersLanguage()
+{
+    FixedTranslator german({
+        {"ModelFetch", "Waiting for another download of %1", QStringLiteral("Warte auf einen anderen Download von %1")},
+        {"ModelsWindow", "waiting for another download", QStringLiteral("wartet auf einen anderen Download")},
+    });
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    const auto removeTranslator = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+    const std::optional<ModelFile> tiny = WhisperCppModels::forModel(QStringLiteral("tiny"));
+    QVERIFY(tiny);
+    const QString folder = ModelStore::folder();
+    QVERIFY(QDir().mkpath(folder));
+    QLockFile other(ModelStore::lockPath(folder, *tiny));
+    QVERIFY(other.tryLock(0));
+
+    ModelsWindow window;
+    window.show();
+    select(window, QStringLiteral("tiny"));
+    window.downloadButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(cell(window, QStringLiteral("tiny"), ModelsWindow::StateColumn),
+                              QStringLiteral("wartet auf einen anderen Download"), kWaitMs);
+    window.cancelButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window.downloads()->anyRunning(), kWaitMs);
 }
 
 void TestModelsWindow::deleteAsksNamingTheSize_data()
