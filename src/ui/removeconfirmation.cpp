@@ -4,30 +4,26 @@
 #include "job/job.h"
 #include "model/appmodel.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include <algorithm>
 
-namespace {
-
-bool askToRemoveRunning(QWidget *parent)
+bool RemoveConfirmation::askToRemoveRunning(QWidget *parent)
 {
     QMessageBox box(parent);
     box.setObjectName(QStringLiteral("removeConfirmation"));
-    box.setWindowTitle(QCoreApplication::translate("RemoveConfirmation", "Remove Job"));
+    box.setWindowTitle(tr("Remove Job"));
     box.setWindowModality(Qt::WindowModal);
     box.setIcon(QMessageBox::Warning);
-    box.setText(QCoreApplication::translate("RemoveConfirmation", "Remove the running job?"));
-    box.setInformativeText(QCoreApplication::translate("RemoveConfirmation", "Its transcription will be stopped."));
+    box.setText(tr("Remove the running job?"));
+    box.setInformativeText(tr("Its transcription will be stopped."));
     //: Removes the running job from the list.
-    box.addButton(QCoreApplication::translate("RemoveConfirmation", "&Remove"), QMessageBox::DestructiveRole)
-        ->setObjectName(QStringLiteral("remove"));
+    box.addButton(tr("&Remove"), QMessageBox::DestructiveRole)->setObjectName(QStringLiteral("remove"));
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
     // The platform's own text may have no access key.
     //: Keeps the job running.
-    cancel->setText(QCoreApplication::translate("RemoveConfirmation", "&Cancel"));
+    cancel->setText(tr("&Cancel"));
     // Stopping work takes a deliberate choice: Return keeps the job running.
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
@@ -35,8 +31,6 @@ bool askToRemoveRunning(QWidget *parent)
     const QAbstractButton *clicked = box.clickedButton();
     return clicked && clicked->objectName() == QLatin1String("remove");
 }
-
-} // namespace
 
 void RemoveConfirmation::remove(QWidget *parent, AppModel &model, const std::shared_ptr<Job> &job)
 {

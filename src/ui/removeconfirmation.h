@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QCoreApplication>
+
 #include <memory>
 
 class AppModel;
@@ -11,6 +13,8 @@ class QWidget;
 // finished job goes without a question, as it loses nothing that runs.
 class RemoveConfirmation final
 {
+    Q_DECLARE_TR_FUNCTIONS(RemoveConfirmation)
+
 public:
     RemoveConfirmation() = delete;
 
@@ -19,4 +23,8 @@ public:
     // Cancel the default for Return and Escape. Does nothing when the user cancels, or when
     // the job left the list while the question was up.
     static void remove(QWidget *parent, AppModel &model, const std::shared_ptr<Job> &job);
+
+private:
+    // Asks; true when the user chose "Remove".
+    static bool askToRemoveRunning(QWidget *parent);
 };
