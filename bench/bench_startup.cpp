@@ -82,7 +82,7 @@ int runChild(QApplication &application, const QString &mode)
         window.show();
         return QApplication::exec();
     }
-    // What main does before the window: the user's language (nothing to load in English).
+    // What main does before the window: the user's language, and English's plurals beneath it.
     Translations::install(application);
     // What QuorvelApp::run does once it knows it is the one instance.
     QuorvelApp::setApplicationNames();

@@ -346,16 +346,16 @@ void SetupView::refresh()
     // Where a missing tool was looked for: one that is there but not found is then easy to tell.
     //: %1 is the list of folders looked in, separated by colons as in PATH.
     const QString notFound = tr("Not found in %1").arg(locator.searchPath().join(QLatin1Char(':')));
+    //: A tool's state, read by screen readers beside its name.
+    const QString installed = tr("Installed");
+    //: A tool's state, read by screen readers beside its name.
+    const QString missingText = tr("Missing");
     for (const ToolRow &row : std::as_const(m_rows)) {
         const bool present = !missing.contains(row.tool);
         row.icon->setPixmap(
             SymbolIcon::glyph(present ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("xmark.circle.fill"),
                               Style::glyphIn(present ? Style::green() : Style::red(), palette(), Style::Surface::Group))
                 .pixmap(kRowIconPixels, kRowIconPixels));
-        //: A tool's state, read by screen readers beside its name.
-        const QString installed = tr("Installed");
-        //: A tool's state, read by screen readers beside its name.
-        const QString missingText = tr("Missing");
         row.icon->setAccessibleName(present ? installed : missingText);
         // Looked up afresh: a tool installed a moment ago shows its path before the next check.
         row.path->setFullText(locator.find(row.tool.rawValue()).value_or(notFound));

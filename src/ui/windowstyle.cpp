@@ -19,7 +19,7 @@ QIcon WindowStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
     // The option and the widget may be gone by the time the icon is first drawn: what the
     // icon depends on of them, the direction it points in, is kept.
     const Qt::LayoutDirection direction = option ? option->direction : QGuiApplication::layoutDirection();
-    const QPointer<WindowStyle> style(const_cast<WindowStyle *>(this));
+    const QPointer<const WindowStyle> style(this);
     return DeferredIcon::icon([style, icon, direction] {
         QStyleOption pointing;
         pointing.direction = direction;
