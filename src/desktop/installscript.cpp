@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/installscript.h"
 
+#include "base/accesskey.h"
 #include "desktop/privatefolder.h"
 #include "desktop/terminal.h"
 #include "tools/installcommand.h"
@@ -8,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -25,17 +25,6 @@ const QFileDevice::Permissions kScriptPermissions = QFileDevice::ReadOwner | QFi
                                                     | QFileDevice::ReadGroup | QFileDevice::ExeGroup
                                                     | QFileDevice::ReadOther | QFileDevice::ExeOther;
 
-// `label` as a sentence names it: without the marks of its access key ("Check &Again", and
-// "(&A)" after a label that has no such letter).
-QString withoutAccessKey(QString label)
-{
-    static const QRegularExpression appendedKey(QStringLiteral("\\s*\\(&[^&]\\)"));
-    static const QRegularExpression keyMark(QStringLiteral("&(.)"));
-    label.remove(appendedKey);
-    label.replace(keyMark, QStringLiteral("\\1"));
-    return label;
-}
-
 // A line that prints `text` as it is, whatever the translation holds.
 QString printed(const QString &text)
 {
@@ -51,7 +40,7 @@ QString InstallScript::text(const QString &command)
     //: Printed in the terminal before the install command runs.
     const QString greeting = QCoreApplication::translate("InstallScript", "Installing tools for Quorvel\u2026");
     // The setup sheet's button, as it is named there.
-    const QString checkAgain = withoutAccessKey(QCoreApplication::translate("SetupView", "Check &Again"));
+    const QString checkAgain = AccessKey::removed(QCoreApplication::translate("SetupView", "Check &Again"));
     //: Printed in the terminal once the install command succeeded; %1 is the setup sheet's button.
     const QString finished
         = QCoreApplication::translate("InstallScript", "Finished. Return to Quorvel and click '%1'.").arg(checkAgain);

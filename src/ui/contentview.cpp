@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/contentview.h"
 
+#include "base/accesskey.h"
 #include "engines/engineregistry.h"
 #include "job/job.h"
 #include "model/appmodel.h"
@@ -90,7 +91,7 @@ QWidget *pickerBox(const char *label, QComboBox *picker, int fullWidth, const QF
     auto *layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     picker->setParent(box);
-    picker->setAccessibleName(QString(text).remove(u'&'));
+    picker->setAccessibleName(AccessKey::removed(text));
     picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     picker->setMinimumContentsLength(kPickerMinimumCharacters);
     picker->setFont(font);
