@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QTest>
-#include <QTranslator>
 
 namespace {
 

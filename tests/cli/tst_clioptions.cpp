@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QTest>
-#include <QTranslator>
 
 namespace {
 

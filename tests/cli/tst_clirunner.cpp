@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "base/translations.h"
 #include "cli/clirunner.h"
 #include "testfiles.h"
 #include "tools/tool.h"
 #include "tools/toollocator.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 #include <QProcessEnvironment>
@@ -27,9 +25,6 @@ private:
 
 void TestCliRunner::initTestCase()
 {
-    // English, as quorvel-cli is for one who reads English: its plural forms come from its
-    // English translation.
-    Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")});
     // A Debian machine, whose install command names the tools in one apt line.
     const QString osRelease = QDir(m_root.path()).filePath(QStringLiteral("os-release"));
     QVERIFY(TestFiles::writeFile(osRelease, "PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nID=debian\n"));

@@ -314,7 +314,7 @@ void TestQuorvelCli::refusesInTheUsersLanguageHelpsInEnglish()
     QProcessEnvironment german = environment(path(QStringLiteral("tools")));
     german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
     const Result refused = run({QStringLiteral("--fast"), QStringLiteral("a.wav")}, german);
-    QCOMPARE(refused.exitCode, 2);
+    QCOMPARE(refused.exitCode, kBadUsage);
     QVERIFY2(refused.err.startsWith(QStringLiteral("quorvel-cli: Unbekannte Option 'fast'.")), qPrintable(refused.err));
     const Result help = run({QStringLiteral("--help")}, german);
     QCOMPARE(help.exitCode, 0);

@@ -4,11 +4,6 @@
 
 #include <QCoreApplication>
 #include <QTest>
-#include <QTranslator>
-
-namespace {
-
-} // namespace
 
 class TestStage final : public QObject
 {

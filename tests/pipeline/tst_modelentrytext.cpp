@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTest>
-#include <QTranslator>
 
 namespace {
 

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QTest>
-#include <QTranslator>
 #include <QUrl>
 
 class TestOwnOutputs final : public QObject

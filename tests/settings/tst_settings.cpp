@@ -10,11 +10,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
-
-namespace {
-
-} // namespace
 
 class TestSettings final : public QObject
 {

@@ -6,11 +6,6 @@
 
 #include <QCoreApplication>
 #include <QTest>
-#include <QTranslator>
-
-namespace {
-
-} // namespace
 
 class TestNameList final : public QObject
 {

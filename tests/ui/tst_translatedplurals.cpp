@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Counted words in the user's language: Russian has three forms (1 and 21; 2 to 4 and 22; 5
-// to 20 and 11), German two, Chinese one; the translation picks the form for the count.
+// Counted words in the user's language, in Russian, whose three forms are the most to pick
+// from: 1 and 21; 2 to 4 and 22; 5 to 20 and 11.
 
 #include "base/translations.h"
 #include "ui/quitconfirmation.h"
