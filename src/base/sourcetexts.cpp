@@ -14,7 +14,7 @@ class SourceTranslator final : public QTranslator
 {
 public:
     SourceTranslator()
-        : m_english(Translations::englishPlurals())
+        : m_english(Translations::sharedEnglishPlurals())
     {
     }
 
@@ -30,7 +30,7 @@ public:
     bool isEmpty() const override { return false; }
 
 private:
-    std::unique_ptr<QTranslator> m_english;
+    const QTranslator *m_english;
 };
 
 } // namespace

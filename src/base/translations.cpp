@@ -75,3 +75,9 @@ std::unique_ptr<QTranslator> Translations::englishPlurals()
 {
     return loaded(QLocale(QLocale::English), kOurs, kResources);
 }
+
+const QTranslator *Translations::sharedEnglishPlurals()
+{
+    static const std::unique_ptr<QTranslator> shared = englishPlurals();
+    return shared.get();
+}

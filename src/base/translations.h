@@ -44,4 +44,7 @@ public:
     // Quorvel's English plurals, loaded but not installed, for a translator of its own that
     // answers in English whatever is installed. Null when the program's resources lack them.
     static std::unique_ptr<QTranslator> englishPlurals();
+    // One englishPlurals(), loaded on first use and kept, for whoever asks English's forms
+    // without installing a translator; null when the program's resources lack them.
+    static const QTranslator *sharedEnglishPlurals();
 };

@@ -8,7 +8,6 @@
 #include <QTranslator>
 
 #include <cstring>
-#include <memory>
 #include <utility>
 
 namespace {
@@ -108,7 +107,7 @@ QString UserText::made(Language language) const
     } else {
         // English's own forms of a counted text ("1 file", "2 files" for "%n file(s)"), and
         // the count in plain digits, as a program reading it expects.
-        static const std::unique_ptr<QTranslator> plurals = Translations::englishPlurals();
+        const QTranslator *plurals = Translations::sharedEnglishPlurals();
         if (m_count >= 0 && plurals)
             pattern = plurals->translate(m_context, m_source, m_disambiguation, m_count);
         if (pattern.isEmpty())
