@@ -2,6 +2,7 @@
 #include "desktop/installscript.h"
 #include "desktop/terminal.h"
 #include "engines/enginetools.h"
+#include "fixedtranslator.h"
 #include "setupsandbox.h"
 #include "testfiles.h"
 #include "testpaths.h"
@@ -10,12 +11,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QProcess>
 #include <QTest>
-#include <QTranslator>
-
-#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,25 +30,6 @@ const QString kClosing = QStringLiteral(
 // escapes and printf's conversions.
 const QString kShellWords = QStringLiteral("'$HOME' \"$(id)\" `id` \\n %s");
 
-// A translation of the script's sentences, as a language's file would give them.
-class ScriptTranslator final : public QTranslator
-{
-public:
-    explicit ScriptTranslator(QHash<QString, QString> texts)
-        : m_texts(std::move(texts))
-    {
-    }
-
-    QString translate(const char *, const char *source, const char *, int) const override
-    {
-        return m_texts.value(QString::fromUtf8(source));
-    }
-
-    bool isEmpty() const override { return false; }
-
-private:
-    QHash<QString, QString> m_texts;
-};
 // The command of a machine, as the setup sheet offers it.
 QString commandFor(const QList<Tool> &missing, Platform::Family family)
 {
@@ -152,12 +130,13 @@ void TestInstallScript::translatedWordsArePrintedAsTheyAre()
     QFETCH(QString, command);
     QFETCH(QString, button);
     QFETCH(QString, lastLine);
-    ScriptTranslator translator({
-        {QStringLiteral("Installing tools for Quorvel\u2026"), QStringLiteral("Installation ") + kShellWords},
-        {QStringLiteral("Check &Again"), button},
-        {QStringLiteral("Finished. Return to Quorvel and click '%1'."),
+    // The script's sentences as a language's file would give them.
+    FixedTranslator translator({
+        {"InstallScript", "Installing tools for Quorvel\u2026", QStringLiteral("Installation ") + kShellWords},
+        {"SetupView", "Check &Again", button},
+        {"InstallScript", "Finished. Return to Quorvel and click '%1'.",
          QStringLiteral("Fertig: \u201e%1\u201c ") + kShellWords},
-        {QStringLiteral("Failed: the command exited with code %1. Its messages above say why."),
+        {"InstallScript", "Failed: the command exited with code %1. Its messages above say why.",
          QStringLiteral("Fehler %1 ") + kShellWords},
     });
     QVERIFY(QCoreApplication::installTranslator(&translator));
