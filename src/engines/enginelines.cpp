@@ -25,13 +25,10 @@ EngineLines::Reading EngineLines::language(QString name)
     return reading;
 }
 
-EngineLines::Reading EngineLines::languageNamed(const QString &englishName)
+EngineLines::Reading EngineLines::languageNamed(const QString &word)
 {
-    for (const LanguageOption &option : Settings::languages()) {
-        if (option.englishName.compare(englishName, Qt::CaseInsensitive) == 0)
-            return language(option.name);
-    }
-    return language(englishName);
+    const std::optional<LanguageOption> known = Settings::language(word);
+    return language(known ? known->name : word);
 }
 
 EngineLines::Reading EngineLines::progress(double fraction)

@@ -20,10 +20,10 @@ public:
     static Reading ofKind(Reading::Kind kind);
     // The detected language, by the name the job shows.
     static Reading language(QString name);
-    // The detected language by the English name the engine prints ("German"): shown by the
-    // language catalog's name for it in the user's language, or as printed where the catalog
-    // has none.
-    static Reading languageNamed(const QString &englishName);
+    // The detected language by the English name or the code the engine prints ("German",
+    // "de"): shown by the language catalog's name for it in the user's language, or as printed
+    // where the catalog has none.
+    static Reading languageNamed(const QString &word);
     // The fraction done, capped at 1.
     static Reading progress(double fraction);
     // A Python program's line: its download bars (containing "%|") are ProgressUnknown, a line

@@ -15,16 +15,6 @@ namespace {
 constexpr QStringView kAutoLanguage = u"auto";
 constexpr double kPercent = 100.0;
 
-// The name the language catalog gives a code; the code itself when the catalog has none.
-QString languageName(const QString &code)
-{
-    for (const LanguageOption &option : Settings::languages()) {
-        if (option.code == code)
-            return option.name;
-    }
-    return code;
-}
-
 QStringList subtitleArguments(const SubtitleOption &subtitles)
 {
     return SubtitleArguments::of(subtitles, SubtitleArguments::Dialect::WhisperCpp);
@@ -120,7 +110,7 @@ EngineDescriptor::Reading readLine(const QString &line)
     if (line.contains(u"auto-detected language: ")) {
         const QRegularExpressionMatch match = detected.match(line);
         if (match.hasMatch())
-            return EngineLines::language(languageName(match.captured(1)));
+            return EngineLines::languageNamed(match.captured(1));
     }
     return EngineLines::plain();
 }

@@ -21,13 +21,8 @@ constexpr QStringView kAutoLanguage = u"auto";
 // one (OpenAI whisper's "English"), whatever language the window speaks; empty for none.
 QString languageCode(const QString &shown)
 {
-    for (const LanguageOption &option : Settings::languages()) {
-        if (option.code != kAutoLanguage
-            && (option.name.compare(shown, Qt::CaseInsensitive) == 0
-                || option.englishName.compare(shown, Qt::CaseInsensitive) == 0 || option.code == shown))
-            return option.code;
-    }
-    return {};
+    const std::optional<LanguageOption> known = Settings::language(shown);
+    return known ? known->code : QString();
 }
 
 } // namespace

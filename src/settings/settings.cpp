@@ -17,6 +17,9 @@
 
 namespace {
 
+// The language catalog's code for "let the engine detect it".
+constexpr char kAutoLanguage[] = "auto";
+
 // The defaults registered for this run. They are never written to the store.
 QVariantMap &registeredDefaults()
 {
@@ -113,7 +116,7 @@ private:
 // The engine's default is the engine registry's first, which sits above the settings.
 const Setting<QString> engineSetting("engine", [] { return QStringLiteral("whisper"); });
 const Setting<QString> whisperModelSetting("whisperModel", [] { return QStringLiteral("turbo"); });
-const Setting<QString> languageSetting("language", [] { return QStringLiteral("auto"); });
+const Setting<QString> languageSetting("language", [] { return QString::fromLatin1(kAutoLanguage); });
 const Setting<bool> translateToEnglishSetting("translateToEnglish", [] { return false; });
 const Setting<bool> skipSilenceSetting("skipSilence", [] { return false; });
 const Setting<QString> outputDirectorySetting("outputDirectory", &Settings::defaultOutputDirectory);
@@ -353,14 +356,22 @@ QList<LanguageOption> Settings::languages()
     };
     static constexpr Entry kLanguages[] = {
         //: The language picker's entry that lets the engine detect the spoken language.
-        {"auto", QT_TRANSLATE_NOOP("Language", "Auto-detect")}, {"en", QT_TRANSLATE_NOOP("Language", "English")},
-        {"tr", QT_TRANSLATE_NOOP("Language", "Turkish")},       {"de", QT_TRANSLATE_NOOP("Language", "German")},
-        {"fr", QT_TRANSLATE_NOOP("Language", "French")},        {"es", QT_TRANSLATE_NOOP("Language", "Spanish")},
-        {"it", QT_TRANSLATE_NOOP("Language", "Italian")},       {"pt", QT_TRANSLATE_NOOP("Language", "Portuguese")},
-        {"nl", QT_TRANSLATE_NOOP("Language", "Dutch")},         {"ru", QT_TRANSLATE_NOOP("Language", "Russian")},
-        {"uk", QT_TRANSLATE_NOOP("Language", "Ukrainian")},     {"ar", QT_TRANSLATE_NOOP("Language", "Arabic")},
-        {"fa", QT_TRANSLATE_NOOP("Language", "Persian")},       {"hi", QT_TRANSLATE_NOOP("Language", "Hindi")},
-        {"ja", QT_TRANSLATE_NOOP("Language", "Japanese")},      {"ko", QT_TRANSLATE_NOOP("Language", "Korean")},
+        {kAutoLanguage, QT_TRANSLATE_NOOP("Language", "Auto-detect")},
+        {"en", QT_TRANSLATE_NOOP("Language", "English")},
+        {"tr", QT_TRANSLATE_NOOP("Language", "Turkish")},
+        {"de", QT_TRANSLATE_NOOP("Language", "German")},
+        {"fr", QT_TRANSLATE_NOOP("Language", "French")},
+        {"es", QT_TRANSLATE_NOOP("Language", "Spanish")},
+        {"it", QT_TRANSLATE_NOOP("Language", "Italian")},
+        {"pt", QT_TRANSLATE_NOOP("Language", "Portuguese")},
+        {"nl", QT_TRANSLATE_NOOP("Language", "Dutch")},
+        {"ru", QT_TRANSLATE_NOOP("Language", "Russian")},
+        {"uk", QT_TRANSLATE_NOOP("Language", "Ukrainian")},
+        {"ar", QT_TRANSLATE_NOOP("Language", "Arabic")},
+        {"fa", QT_TRANSLATE_NOOP("Language", "Persian")},
+        {"hi", QT_TRANSLATE_NOOP("Language", "Hindi")},
+        {"ja", QT_TRANSLATE_NOOP("Language", "Japanese")},
+        {"ko", QT_TRANSLATE_NOOP("Language", "Korean")},
         {"zh", QT_TRANSLATE_NOOP("Language", "Chinese")},
     };
     QList<LanguageOption> languages;
@@ -369,6 +380,18 @@ QList<LanguageOption> Settings::languages()
         languages.append({QString::fromLatin1(entry.code), QCoreApplication::translate("Language", entry.name),
                           QString::fromLatin1(entry.name)});
     return languages;
+}
+
+std::optional<LanguageOption> Settings::language(const QString &word)
+{
+    for (const LanguageOption &option : languages()) {
+        if (option.code != QLatin1StringView(kAutoLanguage)
+            && (option.code.compare(word, Qt::CaseInsensitive) == 0
+                || option.name.compare(word, Qt::CaseInsensitive) == 0
+                || option.englishName.compare(word, Qt::CaseInsensitive) == 0))
+            return option;
+    }
+    return std::nullopt;
 }
 
 QList<SubtitleOption> Settings::subtitleOptions()

@@ -112,6 +112,10 @@ public:
     // installed then; the ids never change. Never fail.
     static QList<ModelOption> models();
     static QList<LanguageOption> languages();
+    // The language whose code, name in the installed language or English name is `word`,
+    // case aside: what an engine or a job names a language by. None for any other word, and
+    // for detection's "auto".
+    static std::optional<LanguageOption> language(const QString &word);
     // The first entry, lines as the engine makes them, is the default.
     static QList<SubtitleOption> subtitleOptions();
     // The catalog entry with this id; the default entry for an id the catalog does not have.
