@@ -18,8 +18,9 @@ packages=(
     ffmpeg yt-dlp python3 pipx
     # run time: Qt's own texts (standard buttons, file dialogs) in the user's language
     qt6-translations-l10n
-    # tests: a virtual display, desktop-file checks, screenshots
-    xvfb xauth x11-utils imagemagick fonts-dejavu-core
+    # tests: a virtual display, desktop-file checks, screenshots (Chinese ones need a font
+    # with its characters)
+    xvfb xauth x11-utils imagemagick fonts-dejavu-core fonts-droid-fallback
     # tests: a private session bus with a stand-in file manager
     dbus-daemon
     desktop-file-utils appstream locales-all
