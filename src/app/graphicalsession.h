@@ -20,7 +20,7 @@ public:
     // Makes the QApplication. When Qt cannot reach a display (none set, or one that does not
     // answer) or load a platform plugin, prints kNoDisplayMessage in the user's language, as
     // one line, to standard error and ends the process with kNoDisplayExitCode instead of Qt's
-    // abort; Qt's own messages about it are then left out. Messages from a construction that succeeds are passed on as
-    // usual.
+    // abort; Qt's own messages about it are then left out. Messages from a construction that
+    // succeeds are passed on as usual.
     static std::unique_ptr<QApplication> open(int &argc, char **argv);
 };
